@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The services the book takes from the desktop, behind one seam so that tests
+// can replace the clock, the date, the beep and the message boxes.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Milliseconds on a clock that never goes backwards.
+    virtual std::int64_t tickCount() = 0;
+    // Suspends the calling thread for a short while; minimum-display waits
+    // call it in small steps instead of spinning on the clock.
+    virtual void sleepMs(int ms) = 0;
+
+    // Today's local calendar date.
+    virtual QDate today() = 0;
+    // The user's short date format, in QDate::toString() notation.
+    virtual QString shortDateFormat() = 0;
+
+    virtual void beep() = 0;
+    // Modal boxes with one OK button; they return when the box is closed.
+    virtual void informationBox(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void errorBox(QWidget *parent, const QString &title, const QString &text) = 0;
+
+    // Lets queued user input run (a Stop click among it); returns when the
+    // queue is empty.
+    virtual void processPendingEvents() = 0;
+};
+
+// Waits until tickCount() reaches deadline without handling window messages.
+void WaitUntilTick(Platform &platform, std::int64_t deadline);

@@ -1,0 +1,37 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QThread>
+
+QtPlatform::QtPlatform() { clock_.start(); }
+
+std::int64_t QtPlatform::tickCount() { return clock_.elapsed(); }
+
+void QtPlatform::sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+QDate QtPlatform::today() { return QDate::currentDate(); }
+
+QString QtPlatform::shortDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+static void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtPlatform::informationBox(QWidget *parent, const QString &title, const QString &text)
+{
+    showBox(parent, QMessageBox::Information, title, text);
+}
+
+void QtPlatform::errorBox(QWidget *parent, const QString &title, const QString &text)
+{
+    showBox(parent, QMessageBox::Critical, title, text);
+}
+
+void QtPlatform::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

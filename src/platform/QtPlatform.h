@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QElapsedTimer>
+
+// The real desktop: Qt's monotonic clock, the system locale and QMessageBox.
+class QtPlatform final : public Platform {
+public:
+    QtPlatform();
+
+    std::int64_t tickCount() override;
+    void sleepMs(int ms) override;
+    QDate today() override;
+    QString shortDateFormat() override;
+    void beep() override;
+    void informationBox(QWidget *parent, const QString &title, const QString &text) override;
+    void errorBox(QWidget *parent, const QString &title, const QString &text) override;
+    void processPendingEvents() override;
+
+private:
+    QElapsedTimer clock_;
+};

@@ -1,0 +1,12 @@
+#include "support/FakePlatform.h"
+
+#include <QCoreApplication>
+
+void FakePlatform::processPendingEvents()
+{
+    ++pendingEventCalls;
+    if (onPendingEvents)
+        onPendingEvents();
+    if (deliverQtEvents)
+        QCoreApplication::processEvents();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <functional>
+
+// A platform for tests: the clock and the date are set by the test, sleeping
+// advances the clock, and beeps and message boxes are recorded instead of shown.
+class FakePlatform final : public Platform {
+public:
+    struct Box {
+        enum Kind { Information, Error } kind;
+        QString title;
+        QString text;
+    };
+
+    std::int64_t now = 0;
+    QDate date = QDate(1999, 6, 30);
+    QString dateFormat = QStringLiteral("M/d/yyyy");
+    int beeps = 0;
+    QList<Box> boxes;
+    int pendingEventCalls = 0;
+    // Runs inside a message box, as the user would while it is up.
+    std::function<void(const Box &)> onBox;
+    // Runs inside processPendingEvents, as queued input would.
+    std::function<void()> onPendingEvents;
+    // When true, processPendingEvents also lets Qt deliver queued events.
+    bool deliverQtEvents = false;
+
+    std::int64_t tickCount() override { return now; }
+    void sleepMs(int ms) override { now += ms; }
+    QDate today() override { return date; }
+    QString shortDateFormat() override { return dateFormat; }
+    void beep() override { ++beeps; }
+    void informationBox(QWidget *, const QString &title, const QString &text) override
+    {
+        record({Box::Information, title, text});
+    }
+    void errorBox(QWidget *, const QString &title, const QString &text) override
+    {
+        record({Box::Error, title, text});
+    }
+    void processPendingEvents() override;
+
+private:
+    void record(const Box &box)
+    {
+        boxes.append(box);
+        if (onBox)
+            onBox(box);
+    }
+};
