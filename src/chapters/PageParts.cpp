@@ -1,0 +1,48 @@
+#include "chapters/PageParts.h"
+
+#include "shell/ChapterFrame.h"
+
+#include <QLabel>
+
+namespace PageParts {
+
+QFont pixelFont(int pixelSize, bool bold)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize, bool bold,
+                  const QColor &ink)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(pixelFont(pixelSize, bold));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    label->setPalette(pal);
+    return label;
+}
+
+QLabel *heading(QWidget *parent, const QString &text, int top)
+{
+    auto *label = textLabel(parent, QRect(12, top, ChapterFrame::PageWidth - 24, 26), text, 18, true, Maroon);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,
+                      const QColor &background, int pixelSize, bool bold)
+{
+    auto *label = textLabel(parent, geometry, text, pixelSize, bold, ink);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, background);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace PageParts

@@ -1,0 +1,403 @@
+#include "chapters/TChapter_001.h"
+
+#include "chapters/SpinButton.h"
+#include "platform/Platform.h"
+#include "shell/MakerSettings.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+const QColor Green(0x00, 0x80, 0x00);
+const QColor Maroon(0x80, 0x00, 0x00);
+const QColor Teal(0x00, 0x80, 0x80);
+const QColor ShadowGrey(0x80, 0x80, 0x80);
+
+const QString CheckAgainLine =
+    QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
+
+QFont pixelFont(int pixelSize, bool bold = false)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize,
+                  bool bold, const QColor &ink = Qt::black)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(pixelFont(pixelSize, bold));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    label->setPalette(pal);
+    return label;
+}
+
+// A picture from the content resources, drawn at the label's size; the label
+// stays empty if the picture is missing.
+QLabel *svgPicture(QWidget *parent, const QRect &geometry, const QString &resource,
+                   const QString &description)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setAccessibleName(description);
+    QSvgRenderer renderer(resource);
+    if (renderer.isValid()) {
+        QPixmap pm(geometry.size());
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p);
+        p.end();
+        label->setPixmap(pm);
+    }
+    return label;
+}
+
+// A flat grey copy of `geometry`, 4 pixels right and down, under a picture.
+void dropShadow(QWidget *parent, const QRect &geometry)
+{
+    auto *shadow = new QFrame(parent);
+    shadow->setGeometry(geometry.translated(4, 4));
+    QPalette pal = shadow->palette();
+    pal.setColor(QPalette::Window, ShadowGrey);
+    shadow->setPalette(pal);
+    shadow->setAutoFillBackground(true);
+}
+
+QLabel *tealPanel(QWidget *parent, const QRect &geometry)
+{
+    auto *panel = new QLabel(QStringLiteral("1"), parent);
+    panel->setGeometry(geometry);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFont(pixelFont(15, true));
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Teal);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// The page-5 chart, drawn from its figures: months to pay off $2100 at 17.9 %
+// with $53 a month, by card minimum payments and as a loan.
+QPixmap payoffChart(const QSize &size)
+{
+    struct Bar {
+        int months;
+        QColor colour;
+        QString name;
+        QString time;
+    };
+    const Bar bars[] = {
+        {183, Green, QStringLiteral("Credit Card"), QStringLiteral("15 years 3 months")},
+        {61, Maroon, QStringLiteral("Loan"), QStringLiteral("5 years 1 month")},
+    };
+    const int scaleTop = 200;
+    const int scaleStep = 20;
+
+    QPixmap pm(size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.setPen(Qt::black);
+    p.setFont(pixelFont(15, true));
+    p.drawText(QRect(0, 4, size.width(), 20), Qt::AlignHCenter, QStringLiteral("LENGTH OF PAYOFF"));
+    p.setFont(pixelFont(11));
+    p.drawText(QRect(0, 24, size.width(), 16), Qt::AlignHCenter,
+               QStringLiteral("$2100 at 17.9% APR with a $53 payment"));
+
+    const QRect plot(48, 52, size.width() - 64, size.height() - 52 - 44);
+    auto yFor = [&](int months) { return plot.bottom() - plot.height() * months / scaleTop; };
+
+    p.setFont(pixelFont(10));
+    for (int m = scaleStep; m <= scaleTop; m += scaleStep) {
+        const int y = yFor(m);
+        p.setPen(QColor(0xD8, 0xD8, 0xD8));
+        p.drawLine(plot.left() + 1, y, plot.right(), y);
+        p.setPen(Qt::black);
+        p.drawLine(plot.left() - 4, y, plot.left(), y);
+        p.drawText(QRect(plot.left() - 36, y - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(m));
+    }
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+
+    p.save();
+    p.translate(10, plot.center().y());
+    p.rotate(-90);
+    p.setFont(pixelFont(11, true));
+    p.drawText(QRect(-40, -8, 80, 16), Qt::AlignCenter, QStringLiteral("Months"));
+    p.restore();
+
+    const int slot = plot.width() / 2;
+    const int barWidth = slot / 2;
+    for (int i = 0; i < 2; ++i) {
+        const Bar &bar = bars[i];
+        const int x = plot.left() + i * slot + (slot - barWidth) / 2;
+        const QRect r(QPoint(x, yFor(bar.months)), QPoint(x + barWidth, plot.bottom() - 1));
+        p.fillRect(r.translated(3, 0).adjusted(0, 3, 0, 0), ShadowGrey);
+        p.fillRect(r, bar.colour);
+        p.setPen(Qt::black);
+        p.drawRect(r);
+        p.setFont(pixelFont(11, true));
+        p.drawText(QRect(x - 20, r.top() - 16, barWidth + 40, 14), Qt::AlignCenter,
+                   QStringLiteral("%1 months").arg(bar.months));
+        p.drawText(QRect(x - 30, plot.bottom() + 4, barWidth + 60, 14), Qt::AlignCenter, bar.name);
+        p.setFont(pixelFont(10));
+        p.drawText(QRect(x - 30, plot.bottom() + 20, barWidth + 60, 14), Qt::AlignCenter, bar.time);
+    }
+    return pm;
+}
+
+} // namespace
+
+ChapterSpec TChapter_001::Spec()
+{
+    ChapterSpec spec;
+    spec.number = 1;
+    spec.title = QStringLiteral("Introduction to Quillamy");
+    spec.colour = QColor(0x40, 0x00, 0x00);
+    spec.hasPrevChapter = false;
+    spec.order = ChapterSpec::Order::PageFirst;
+    spec.pages = PlainPages(0, 5);
+    return spec;
+}
+
+TChapter_001::TChapter_001(Platform &platform, QWidget *parent)
+    : ChapterFrame(Spec(), platform, parent)
+{
+    buildTitlePage(Page(0));
+    buildIntroductionPage(Page(1));
+    buildQuizPage(Page(2));
+    buildLoanPage(Page(3));
+    buildChartPage(Page(4));
+}
+
+void TChapter_001::buildTitlePage(QWidget *page)
+{
+    QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
+    auto *name = textLabel(panel, QRect(0, 36, PageWidth, 56), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+                           48, true, Maroon);
+    name->setAlignment(Qt::AlignCenter);
+    auto *line1 = textLabel(panel, QRect(0, 100, PageWidth, 18), QString::fromUtf8(NoticeLine1Setting),
+                            13, true);
+    line1->setAlignment(Qt::AlignCenter);
+    auto *line2 = textLabel(panel, QRect(0, 120, PageWidth, 18), QString::fromUtf8(NoticeLine2Setting),
+                            13, true);
+    line2->setAlignment(Qt::AlignCenter);
+    addProse(panel, QRect(48, 160, PageWidth - 96, 170), QStringLiteral(":/content/chapter1/page1.html"));
+}
+
+void TChapter_001::buildIntroductionPage(QWidget *page)
+{
+    QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
+    addProse(panel, QRect(16, 12, PageWidth - 32, PageHeight - 24),
+             QStringLiteral(":/content/chapter1/page2.html"), 15);
+}
+
+void TChapter_001::buildQuizPage(QWidget *page)
+{
+    QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
+
+    Label4 = textLabel(panel, QRect(16, 10, 592, 20),
+                       QStringLiteral("Let's begin by looking at a typical credit card..."), 15, true);
+    Image1 = svgPicture(panel, QRect(16, 40, 224, 142), QStringLiteral(":/content/chapter1/card.svg"),
+                        QStringLiteral("A credit card: 17.9% APR, balance $2100, payment $53"));
+    Label9 = addProse(panel, QRect(256, 38, 352, 148), QStringLiteral(":/content/chapter1/page3-question.html"),
+                      12);
+
+    Label6 = textLabel(panel, QRect(256, 188, 200, 20), QStringLiteral("Take a guess..."), 15, true, Maroon);
+    Label7 = textLabel(panel, QRect(256, 212, 70, 18), QStringLiteral("Years"), 13, true, Green);
+    Label8 = textLabel(panel, QRect(346, 212, 70, 18), QStringLiteral("Months"), 13, true, Green);
+
+    Page02_Years = tealPanel(panel, QRect(256, 232, 42, 28));
+    SpinButton_Years = new SpinButton(panel);
+    SpinButton_Years->setGeometry(300, 232, 17, 28);
+    SpinButton_Years->setAccessibleName(QStringLiteral("Years"));
+    Page02_Months = tealPanel(panel, QRect(346, 232, 42, 28));
+    SpinButton_Months = new SpinButton(panel);
+    SpinButton_Months->setGeometry(390, 232, 17, 28);
+    SpinButton_Months->setAccessibleName(QStringLiteral("Months"));
+    connect(SpinButton_Years, &SpinButton::UpClick, this, &TChapter_001::SpinButton_YearsUpClick);
+    connect(SpinButton_Years, &SpinButton::DownClick, this, &TChapter_001::SpinButton_YearsDownClick);
+    connect(SpinButton_Months, &SpinButton::UpClick, this, &TChapter_001::SpinButton_MonthsUpClick);
+    connect(SpinButton_Months, &SpinButton::DownClick, this, &TChapter_001::SpinButton_MonthsDownClick);
+
+    BtnCheckAnswer = new QPushButton(QStringLiteral("Check Answer"), panel);
+    BtnCheckAnswer->setGeometry(436, 206, 110, 26);
+    connect(BtnCheckAnswer, &QPushButton::clicked, this, [this] { BtnCheckAnswerClick(true); });
+    BtnShowAnswer = new QPushButton(QStringLiteral("Show Answer"), panel);
+    BtnShowAnswer->setGeometry(436, 236, 110, 26);
+    BtnShowAnswer->hide();
+    connect(BtnShowAnswer, &QPushButton::clicked, this, &TChapter_001::BtnShowAnswerClick);
+
+    Page02_Answer = textLabel(panel, QRect(207, 270, 401, 66), QString(), 12, true, Maroon);
+    Page02_Answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TChapter_001::buildLoanPage(QWidget *page)
+{
+    QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
+
+    textLabel(panel, QRect(16, 8, 200, 26), QStringLiteral("Now..."), 20, true, Maroon);
+    addProse(panel, QRect(16, 38, 592, 98), QStringLiteral(":/content/chapter1/page4.html"));
+
+    const QRect car(20, 142, 170, 100);
+    const QRect house(210, 142, 130, 100);
+    dropShadow(panel, car);
+    svgPicture(panel, car, QStringLiteral(":/content/chapter1/car.svg"), QStringLiteral("A car"));
+    dropShadow(panel, house);
+    svgPicture(panel, house, QStringLiteral(":/content/chapter1/house.svg"), QStringLiteral("A house"));
+
+    textLabel(panel, QRect(368, 138, 240, 24), QStringLiteral("Remember..."), 18, true, Maroon);
+    auto *figures = textLabel(panel, QRect(368, 164, 240, 36),
+                              QStringLiteral("We are using $2100.00 at 17.9% APR with a monthly payment of $53.00"),
+                              12, false);
+    figures->setWordWrap(true);
+
+    Button3 = new QPushButton(QStringLiteral("Answer"), panel);
+    Button3->setGeometry(368, 206, 90, 26);
+    connect(Button3, &QPushButton::clicked, this, &TChapter_001::Button3Click);
+    Page03_Answer = textLabel(panel, QRect(368, 238, 240, 24), QStringLiteral("5 years and 1 month."), 14,
+                              true, Green);
+    Page03_Answer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Page03_Answer->hide();
+
+    auto *legal = new QFrame(panel);
+    legal->setGeometry(16, 264, 592, 72);
+    Page03_LegalPanel = legal;
+    addProse(legal, QRect(0, 2, 592, 68), QStringLiteral(":/content/chapter1/page4-legal.html"), 15);
+    legal->hide();
+}
+
+void TChapter_001::buildChartPage(QWidget *page)
+{
+    QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
+    textLabel(panel, QRect(16, 8, 592, 26), QStringLiteral("Why The Big Difference?"), 20, true, Maroon);
+    auto *chart = new QLabel(panel);
+    chart->setGeometry(16, 42, 300, 290);
+    chart->setPixmap(payoffChart(chart->size()));
+    chart->setAccessibleName(QStringLiteral(
+        "Length of payoff: credit card 183 months, loan 61 months"));
+    addProse(panel, QRect(332, 44, 276, 286), QStringLiteral(":/content/chapter1/page5.html"));
+}
+
+void TChapter_001::ChapterActivate()
+{
+    Page03_Answer->hide();
+    Page03_LegalPanel->hide();
+    BtnShowAnswer->hide();
+    quizYears_ = MinYears;
+    quizMonths_ = MinMonths;
+    Page02_Years->setText(QString::number(quizYears_));
+    Page02_Months->setText(QString::number(quizMonths_));
+    Page02_Answer->clear();
+    BtnCheckAnswer->setText(QStringLiteral("Check Answer"));
+}
+
+void TChapter_001::SpinButton_YearsUpClick()
+{
+    if (quizYears_ > MaxYears - 1) {
+        platform().beep();
+        return;
+    }
+    ++quizYears_;
+    Page02_Years->setText(QString::number(quizYears_));
+}
+
+void TChapter_001::SpinButton_YearsDownClick()
+{
+    if (quizYears_ < MinYears + 1) {
+        platform().beep();
+        return;
+    }
+    --quizYears_;
+    Page02_Years->setText(QString::number(quizYears_));
+}
+
+void TChapter_001::SpinButton_MonthsUpClick()
+{
+    if (quizMonths_ > MaxMonths - 1) {
+        platform().beep();
+        return;
+    }
+    ++quizMonths_;
+    Page02_Months->setText(QString::number(quizMonths_));
+}
+
+void TChapter_001::SpinButton_MonthsDownClick()
+{
+    if (quizMonths_ < MinMonths + 1) {
+        platform().beep();
+        return;
+    }
+    --quizMonths_;
+    Page02_Months->setText(QString::number(quizMonths_));
+}
+
+void TChapter_001::setAnswerColour(const QColor &colour)
+{
+    QPalette pal = Page02_Answer->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    Page02_Answer->setPalette(pal);
+}
+
+void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
+{
+    QString yearsHint;
+    if (quizYears_ < CorrectYears)
+        yearsHint = QStringLiteral("\nIncrease the number of years.");
+    else if (quizYears_ == CorrectYears)
+        yearsHint = QStringLiteral("\nThe years are correct.");
+    else
+        yearsHint = QStringLiteral("\nDecrease the number of years.");
+
+    QString monthsHint;
+    if (quizMonths_ < CorrectMonths)
+        monthsHint = QStringLiteral("\nIncrease the number of months.") + CheckAgainLine;
+    else if (quizMonths_ == CorrectMonths)
+        monthsHint = QStringLiteral("\nThe months are correct.") + CheckAgainLine;
+    else
+        monthsHint = QStringLiteral("\nDecrease the number of months.") + CheckAgainLine;
+
+    if (quizYears_ == CorrectYears && quizMonths_ == CorrectMonths) {
+        Page02_Answer->setText(
+            byCheckButton
+                ? QStringLiteral("Right!!!\nGood job!\n15 Years and 3 Months seems hard to believe doesn't it.")
+                : QStringLiteral("\n15 Years and 3 Months.  Seems hard to believe doesn't it."));
+        setAnswerColour(Green);
+        return;
+    }
+
+    BtnCheckAnswer->setText(QStringLiteral("Check Again"));
+    BtnShowAnswer->show();
+    setAnswerColour(Maroon);
+    platform().beep();
+    Page02_Answer->setText(QStringLiteral("Wrong!!!") + yearsHint + monthsHint);
+}
+
+void TChapter_001::BtnShowAnswerClick()
+{
+    quizYears_ = CorrectYears;
+    Page02_Years->setText(QString::number(quizYears_));
+    quizMonths_ = CorrectMonths;
+    Page02_Months->setText(QString::number(quizMonths_));
+    BtnCheckAnswerClick(false);
+}
+
+void TChapter_001::Button3Click()
+{
+    Page03_Answer->show();
+    Page03_LegalPanel->show();
+}

@@ -1,0 +1,279 @@
+#include "chapters/TChapter_002.h"
+
+#include "chapters/PageParts.h"
+#include "chapters/calculator/CalculatorFields.h"
+#include "chapters/calculator/CalculatorRun.h"
+#include "chapters/calculator/PayoffResultPanel.h"
+#include "chapters/calculator/PercentGauge.h"
+#include "numeric/MoneyText.h"
+#include "payoff/PayoffEngine.h"
+#include "platform/Platform.h"
+#include "shell/MakerSettings.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PageParts;
+
+namespace {
+
+struct FigureLine {
+    const char *label;
+    const char *value;
+};
+
+struct TermPage {
+    const char *heading;
+    std::initializer_list<FigureLine> figures;
+};
+
+// Pages 2 to 7: each term's heading and its worked figures, as shown.
+const TermPage kTermPages[] = {
+    {"PERIODIC RATE",
+     {{" Example  17.9% divided by 12", " = 1.4916666%"},
+      {" Rounded", " = 1.49167%"},
+      {" Converted to a decimal number", " = 0.0149167"}}},
+    {"MONTHLY FINANCE CHARGE",
+     {{" Example $2100 multiplied by 0.0149167", " = $31.32507"}, {" Rounded", " = $31.33"}}},
+    {"MINIMUM PAYMENT PERCENTAGE",
+     {{" Example Minimum Payment Percentage", " = 2.5%"},
+      {" Converted to a whole number (divide by 100)", " = 0.025"}}},
+    {"MINIMUM MONTHLY PAYMENT",
+     {{" Example  $2100 multiplied by 0.025", " = $52.50"}, {" Rounded", " = $53.00"}}},
+    {"FINANCE CHARGE CALCULATION METHODS", {}},
+    {"INTRODUCTORY OFFERS", {}},
+};
+
+QString money(SixByteReal v) { return QLatin1Char('$') + QString::fromStdString(RealToMoney(v)); }
+
+} // namespace
+
+ChapterSpec TChapter_002::Spec()
+{
+    ChapterSpec spec;
+    spec.number = 2;
+    spec.title = QStringLiteral("Terms and Definitions");
+    spec.colour = QColor(0x80, 0x00, 0x00);
+    spec.order = ChapterSpec::Order::PageFirst;
+    spec.pages = PlainPages(0, 8);
+    return spec;
+}
+
+TChapter_002::TChapter_002(Platform &platform, QWidget *parent)
+    : ChapterFrame(Spec(), platform, parent)
+{
+    heading(Page(0), QStringLiteral("Terms and Definitions"));
+    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter2/page1.html"));
+    buildTermPages();
+    buildCalculatorPage(Page(7));
+}
+
+void TChapter_002::buildTermPages()
+{
+    for (int i = 0; i < 6; ++i) {
+        QWidget *page = Page(i + 1);
+        const TermPage &t = kTermPages[i];
+        heading(page, QString::fromLatin1(t.heading));
+        const bool hasFigures = t.figures.size() > 0;
+        const int proseHeight = hasFigures ? 150 : PageHeight - 50;
+        addProse(page, QRect(24, 40, PageWidth - 48, proseHeight),
+                 QStringLiteral(":/content/chapter2/page%1.html").arg(i + 2));
+        if (!hasFigures)
+            continue;
+        const int rows = static_cast<int>(t.figures.size());
+        QWidget *panel = addWhitePanel(page, QRect(60, 200, PageWidth - 120, 16 + rows * 30));
+        int y = 8;
+        for (const FigureLine &f : t.figures) {
+            textLabel(panel, QRect(10, y, 330, 26), QString::fromLatin1(f.label), 14, true);
+            textLabel(panel, QRect(350, y, 140, 26), QString::fromLatin1(f.value), 14, true, Maroon);
+            y += 30;
+        }
+    }
+}
+
+void TChapter_002::buildCalculatorPage(QWidget *page)
+{
+    heading(page, QStringLiteral("Check Out One of Your Credit Cards"));
+    addProse(page, QRect(24, 32, PageWidth - 48, 50), QStringLiteral(":/content/chapter2/page8-intro.html"), 12);
+
+    auto *editPanel = new QFrame(page);
+    editPanel->setObjectName(QStringLiteral("EditPanel"));
+    editPanel->setGeometry(12, 88, 300, 160);
+    editPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *editLayout = new QVBoxLayout(editPanel);
+    editLayout->setContentsMargins(10, 10, 10, 10);
+    Fields = new CalculatorFields(platform(), CalculatorKind::Card, editPanel);
+    editLayout->addWidget(Fields);
+    BtnGoFigure = new QPushButton(QStringLiteral("Calculate"), editPanel);
+    BtnGoFigure->setObjectName(QStringLiteral("BtnGoFigure"));
+    BtnGoFigure->setFont(pixelFont(13, true));
+    editLayout->addWidget(BtnGoFigure, 0, Qt::AlignHCenter);
+    connect(BtnGoFigure, &QPushButton::clicked, this, &TChapter_002::BtnGoFigureClick);
+
+    PanelWhy = new QFrame(page);
+    PanelWhy->setObjectName(QStringLiteral("PanelWhy"));
+    PanelWhy->setGeometry(12, 258, 300, 74);
+    PanelWhy->setAutoFillBackground(true);
+    QPalette whyPalette = PanelWhy->palette();
+    whyPalette.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
+    PanelWhy->setPalette(whyPalette);
+    auto *why = addProse(PanelWhy, QRect(10, 8, 280, 58), QStringLiteral(":/content/chapter2/page8-why.html"), 13);
+    why->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
+    why->setAlignment(Qt::AlignCenter);
+
+    LblAbort = colouredLabel(page, QRect(324, 88, 288, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
+                             Yellow, Maroon, 13, true);
+    LblAbort->setObjectName(QStringLiteral("LblAbort"));
+    LblAbort->setAlignment(Qt::AlignCenter);
+
+    Gauge = new PercentGauge(page);
+    Gauge->setObjectName(QStringLiteral("Gauge"));
+    Gauge->setGeometry(324, 114, 288, 18);
+
+    StdPanel = new PayoffResultPanel(QString(), QStringLiteral("Average Payment"), 12, page);
+    StdPanel->setObjectName(QStringLiteral("StdPanel"));
+    StdPanel->setGeometry(324, 136, 288, 160);
+    EditStdYr = StdPanel->Years;
+    EditStdMo = StdPanel->Months;
+    EditStdPayments = StdPanel->TotalPayments;
+    EditStdInterest = StdPanel->InterestPaid;
+    EditStdMoney = StdPanel->MoneyPaid;
+    EditStdAverage = StdPanel->Extra;
+    EditStdYr->setObjectName(QStringLiteral("EditStdYr"));
+    EditStdMo->setObjectName(QStringLiteral("EditStdMo"));
+    EditStdPayments->setObjectName(QStringLiteral("EditStdPayments"));
+    EditStdInterest->setObjectName(QStringLiteral("EditStdInterest"));
+    EditStdMoney->setObjectName(QStringLiteral("EditStdMoney"));
+    EditStdAverage->setObjectName(QStringLiteral("EditStdAverage"));
+
+    BtnStop = new QPushButton(QStringLiteral("Stop"), page);
+    BtnStop->setObjectName(QStringLiteral("BtnStop"));
+    BtnStop->setFont(pixelFont(13, true));
+    BtnStop->setGeometry(418, 302, 100, 28);
+    connect(BtnStop, &QPushButton::clicked, this, &TChapter_002::BtnStopClick);
+}
+
+void TChapter_002::ChapterActivate()
+{
+    LblAbort->hide();
+    PanelWhy->hide();
+    Fields->Entered = EnteredValues();
+    BtnStop->hide();
+}
+
+void TChapter_002::AfterPageNumber(int page)
+{
+    if (page == 8)
+        Fields->EditName->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget *> TChapter_002::resultControls() const
+{
+    return QList<QWidget *>{Gauge} + StdPanel->figureWidgets();
+}
+
+void TChapter_002::BtnGoFigureClick()
+{
+    if (activeRun_)
+        return; // the button is disabled during a run; a queued click finds nothing to do
+    LblAbort->hide();
+    if (!Fields->CheckForCalculate())
+        return;
+    if (Fields->Entered.Apr.value() > 0) {
+        BtnGoFigure->setEnabled(false);
+        BtnStop->show();
+        BtnGoFigure->repaint();
+        BtnStop->repaint();
+        LockNavigation();
+        runPayoff();
+        BtnStop->hide();
+        platform().processPendingEvents();
+        BtnGoFigure->setEnabled(true);
+        UnlockNavigation();
+        PanelWhy->show();
+    } else {
+        runPayoff();
+    }
+}
+
+void TChapter_002::runPayoff()
+{
+    const EnteredValues &in = Fields->Entered;
+    Gauge->setValue(in.Balance.value() == 0 ? 100 : 0);
+    EditStdYr->setText(QStringLiteral("0"));
+    EditStdMo->setText(QStringLiteral("0"));
+    EditStdPayments->setText(QStringLiteral("0"));
+    EditStdInterest->setText(QStringLiteral("$0.00"));
+    EditStdMoney->setText(QStringLiteral("$0.00"));
+    EditStdAverage->clear();
+    for (QWidget *w : resultControls())
+        w->repaint();
+    if (in.Balance.value() == 0)
+        return;
+
+    PayoffRun run;
+    run.Apr = in.Apr;
+    run.StartBalance = in.Balance;
+    run.FirstPayment = in.Payment;
+    run.Method = PaymentMethod::pmDeclining;
+    CalculatorRun hooks(platform(), [this](const PayoffRun &r) { ShowPayoffProgress(r); }, resultControls());
+    try {
+        if (in.Apr.value() == 0) {
+            ZeroAprPayoff(run, hooks);
+        } else {
+            stopClicked_ = false;
+            activeRun_ = &run;
+            SimulatePayoff(run, PayoffVariant::CardCalculator, hooks);
+            activeRun_ = nullptr;
+            if (run.StopRequested && !stopClicked_)
+                LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
+        }
+    } catch (const FloatingPointError &e) {
+        activeRun_ = nullptr;
+        platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
+    }
+    hooks.paintNow();
+}
+
+void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
+{
+    Gauge->setValue(run.Progress);
+    StdPanel->showFigures(run);
+    EditStdAverage->setText(money(run.AveragePayment));
+}
+
+void TChapter_002::BtnStopClick()
+{
+    LblAbort->show();
+    stopClicked_ = true;
+    if (activeRun_)
+        activeRun_->StopRequested = true;
+}
+
+void TChapter_002::done(int result)
+{
+    // Closing the window mid-run ends the run at its next pause for input.
+    if (activeRun_)
+        activeRun_->StopRequested = true;
+    ChapterFrame::done(result);
+}
+
+void TChapter_002::LockNavigation()
+{
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
+        b->setEnabled(false);
+        b->repaint();
+    }
+}
+
+void TChapter_002::UnlockNavigation()
+{
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
+        b->setEnabled(true);
+        b->repaint();
+    }
+}

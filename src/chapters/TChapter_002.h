@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/ChapterFrame.h"
+
+class CalculatorFields;
+class PayoffResultPanel;
+class PercentGauge;
+class QFrame;
+class QLineEdit;
+struct PayoffRun;
+
+// Terms and Definitions: seven pages of terms with worked figures, then a
+// calculator that pays off one of the reader's cards with declining minimum
+// payments.
+class TChapter_002 : public ChapterFrame {
+    Q_OBJECT
+public:
+    explicit TChapter_002(Platform &platform, QWidget *parent = nullptr);
+
+    // Heading, buttons and page map of this chapter.
+    static ChapterSpec Spec();
+
+    // Calculator page.
+    CalculatorFields *Fields = nullptr;
+    QPushButton *BtnGoFigure = nullptr;
+    QPushButton *BtnStop = nullptr;
+    QLabel *LblAbort = nullptr;
+    QFrame *PanelWhy = nullptr;
+    PercentGauge *Gauge = nullptr;
+    PayoffResultPanel *StdPanel = nullptr;
+    QLineEdit *EditStdYr = nullptr;
+    QLineEdit *EditStdMo = nullptr;
+    QLineEdit *EditStdPayments = nullptr;
+    QLineEdit *EditStdInterest = nullptr;
+    QLineEdit *EditStdMoney = nullptr;
+    QLineEdit *EditStdAverage = nullptr;
+
+    void BtnGoFigureClick();
+    void BtnStopClick();
+    bool isCalculating() const { return activeRun_ != nullptr; }
+
+    void done(int result) override;
+
+protected:
+    void ChapterActivate() override;
+    void AfterPageNumber(int page) override;
+
+private:
+    void buildTermPages();
+    void buildCalculatorPage(QWidget *page);
+    void runPayoff();
+    void ShowPayoffProgress(const PayoffRun &run);
+    void LockNavigation();
+    void UnlockNavigation();
+    QList<QWidget *> resultControls() const;
+
+    PayoffRun *activeRun_ = nullptr;
+    bool stopClicked_ = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/ChapterFrame.h"
+
+class TChapter_003 : public ChapterFrame {
+    Q_OBJECT
+public:
+    explicit TChapter_003(Platform &platform, QWidget *parent = nullptr);
+
+    // Heading, buttons and page map of this chapter.
+    static ChapterSpec Spec();
+};

@@ -1,0 +1,561 @@
+#include "chapters/TChapter_007.h"
+
+#include "chapters/PageParts.h"
+#include "chapters/calculator/CalculatorFields.h"
+#include "chapters/calculator/CalculatorRun.h"
+#include "chapters/calculator/PayoffResultPanel.h"
+#include "chapters/calculator/PercentGauge.h"
+#include "numeric/MoneyText.h"
+#include "payoff/PayoffEngine.h"
+#include "platform/Platform.h"
+#include "shell/MakerSettings.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace PageParts;
+
+namespace {
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+const char *const kCardRows[SampleCardCount][4] = {
+    {"Card 1", "19.8", "$1,543.68", "$32.00"}, {"Card 2", "17.9", "$2,100.00", "$53.00"},
+    {"Card 3", "12.9", "$1,784.32", "$37.00"}, {"Card 4", "19.8", "$832.91", "$17.00"},
+    {"Card 5", "21.0", "$765.72", "$19.00"},
+};
+
+// The table's fixed captions: name, APR, balance, payment.
+const char *const kTableRows[SampleCardCount][4] = {
+    {"Card 1", "19.8%", "1,543.68", "32.00"}, {"Card 2", "17.9%", "2,100.00", "53.00"},
+    {"Card 3", "12.9%", "1,784.32", "37.00"}, {"Card 4", "19.8%", "    832.91", "17.00"},
+    {"Card 5", "21.0%", "    765.72", "19.00"},
+};
+
+const char *const kExtraItems[] = {"     5", "   10", "   15", "   20", "   25", "   50",
+                                   "   75", " 100",   " 250",  " 500",  "1000"};
+
+QString fromModel(const std::string &s) { return QString::fromStdString(s); }
+
+QLabel *cell(QWidget *parent, const QRect &geometry, const QString &text, bool bold, Qt::Alignment align)
+{
+    auto *c = colouredLabel(parent, geometry, text, Qt::black, Qt::white, 12, bold);
+    c->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c->setAlignment(align | Qt::AlignVCenter);
+    return c;
+}
+
+void setCellColours(QLabel *c, const QColor &ink, const QColor &background)
+{
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    pal.setColor(QPalette::Window, background);
+    c->setPalette(pal);
+}
+
+// A line of fixed fragments and value labels, read left to right.
+QHBoxLayout *sentenceLine(QVBoxLayout *into)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
+    into->addLayout(line);
+    return line;
+}
+
+QLabel *fragment(QHBoxLayout *line, QWidget *parent, const QString &text, const QColor &ink = Qt::black)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(pixelFont(13, ink != Qt::black));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    l->setPalette(pal);
+    line->addWidget(l);
+    return l;
+}
+
+} // namespace
+
+ChapterSpec TChapter_007::Spec()
+{
+    ChapterSpec spec;
+    spec.number = 7;
+    spec.title = QStringLiteral(" The Effect of Adding $5 to Each Payment");
+    spec.colour = QColor(0x00, 0x80, 0x80);
+    spec.order = ChapterSpec::Order::NumberFirst;
+    spec.pages = PlainPages(0, 2) + InnerGroup(2, 2, 2) + PlainPages(3, 1);
+    return spec;
+}
+
+TChapter_007::TChapter_007(Platform &platform, QWidget *parent)
+    : ChapterFrame(Spec(), platform, parent)
+{
+    buildOverviewPages();
+    buildTablePage(Page(2));
+    buildSummaryPage(InnerPage(2, 0), false);
+    buildSummaryPage(InnerPage(2, 1), true);
+    buildCalculatorPage(Page(3));
+}
+
+void TChapter_007::buildOverviewPages()
+{
+    heading(Page(0), QStringLiteral("A Few Dollars More"));
+    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter7/page1.html"));
+
+    heading(Page(1), QStringLiteral("The Five Sample Cards"));
+    addProse(Page(1), QRect(24, 40, PageWidth - 48, 90), QStringLiteral(":/content/chapter7/page2.html"));
+    QWidget *list = addWhitePanel(Page(1), QRect(112, 140, 400, 6 * 26 + 12));
+    const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
+    const int x[4] = {14, 110, 190, 300};
+    for (int c = 0; c < 4; ++c)
+        textLabel(list, QRect(x[c], 6, 96, 24), QString::fromLatin1(headings[c]), 14, true, Maroon);
+    for (int r = 0; r < SampleCardCount; ++r)
+        for (int c = 0; c < 4; ++c)
+            textLabel(list, QRect(x[c], 32 + r * 26, 96, 24), QString::fromLatin1(kCardRows[r][c]), 14, false);
+}
+
+void TChapter_007::buildTablePage(QWidget *page)
+{
+    Title01 = textLabel(page, QRect(12, 10, 290, 26), QString(), 18, true, Maroon);
+    Title01->setObjectName(QStringLiteral("Title01"));
+    textLabel(page, QRect(312, 2, 304, 16),
+              QStringLiteral("Click each button to see the effect of adding different amounts."), 11, false);
+    const struct {
+        QPushButton *TChapter_007::*member;
+        const char *caption, *hint, *name;
+        void (TChapter_007::*click)();
+    } buttons[] = {
+        {&TChapter_007::BtnPlus05, "$5 Extra", "Changes extra amount to $5", "BtnPlus05", &TChapter_007::BtnPlus05Click},
+        {&TChapter_007::BtnPlus10, "$10 Extra", "Changes extra amount to $10", "BtnPlus10", &TChapter_007::BtnPlus10Click},
+        {&TChapter_007::BtnPlus20, "$20 Extra", "Changes extra amount to $20", "BtnPlus20", &TChapter_007::BtnPlus20Click},
+    };
+    int bx = 330;
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(b.caption), page);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromLatin1(b.hint));
+        button->setFont(pixelFont(12, true));
+        button->setGeometry(bx, 20, 88, 24);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, b.click);
+        this->*b.member = button;
+        bx += 94;
+    }
+
+    auto *table = new QFrame(page);
+    table->setObjectName(QStringLiteral("Panel1"));
+    table->setGeometry(12, 50, 600, 7 * 19 + 1);
+    SetUpTableCells(table);
+
+    Notebook2->setGeometry(0, 188, PageWidth, PageHeight - 188);
+}
+
+void TChapter_007::SetUpTableCells(QWidget *table)
+{
+    const int widths[7] = {72, 62, 96, 80, 100, 90, 100};
+    int xs[7];
+    for (int c = 0, x = 0; c < 7; x += widths[c], ++c)
+        xs[c] = x;
+    const auto at = [&](int row, int col) { return QRect(xs[col], row * 19, widths[col] + 1, 20); };
+    const char *const headings[7] = {"Name", "APR", "Balance", "Payment", "Interest", "Extra $", "Interest"};
+    const char *const headingNames[7] = {"", "", "", "", "IntA00", "Extra00", "IntB00"};
+    for (int c = 0; c < 7; ++c) {
+        QLabel *h = cell(table, at(0, c), QString::fromLatin1(headings[c]), true, Qt::AlignHCenter);
+        h->setObjectName(QString::fromLatin1(headingNames[c]));
+    }
+    for (int r = 0; r < SampleCardCount; ++r)
+        for (int c = 0; c < 4; ++c)
+            cell(table, at(r + 1, c), QString::fromLatin1(kTableRows[r][c]), false,
+                 c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    cell(table, at(6, 3), QStringLiteral("Totals"), true, Qt::AlignHCenter);
+    for (int r = 0; r <= SampleCardCount; ++r) {
+        const bool total = r == SampleCardCount;
+        const QString suffix = total ? QStringLiteral("Total") : QStringLiteral("0%1").arg(r + 1);
+        IntACells[std::size_t(r)] = cell(table, at(r + 1, 4), QString(), total, Qt::AlignRight);
+        ExtraCells[std::size_t(r)] = cell(table, at(r + 1, 5), QString(), total, Qt::AlignRight);
+        IntBCells[std::size_t(r)] = cell(table, at(r + 1, 6), QString(), total, Qt::AlignRight);
+        IntACells[std::size_t(r)]->setObjectName(QStringLiteral("IntA") + suffix);
+        ExtraCells[std::size_t(r)]->setObjectName(QStringLiteral("Extra") + suffix);
+        IntBCells[std::size_t(r)]->setObjectName(QStringLiteral("IntB") + suffix);
+    }
+}
+
+void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 0, 16, 6);
+    column->setSpacing(4);
+    QHBoxLayout *line = sentenceLine(column);
+    if (!constant) {
+        fragment(line, page, QStringLiteral("In this example, by adding "));
+        lblExtraPg2 = fragment(line, page, QString(), Maroon);
+        fragment(line, page, QStringLiteral("to each payment you will save "));
+        lblSavingsPg2 = fragment(line, page, QString(), Maroon);
+        fragment(line, page, QStringLiteral("in interest."));
+        line->addStretch();
+        line = sentenceLine(column);
+        fragment(line, page, QStringLiteral("That's a savings of"));
+        lblPercentPg2 = fragment(line, page, QString(), Maroon);
+    } else {
+        fragment(line, page, QStringLiteral("By adding an extra"));
+        lblExtraPg3 = fragment(line, page, QString(), Green);
+        fragment(line, page, QStringLiteral("to each payment you will save an additional "));
+        lblSavingsPg3 = fragment(line, page, QString(), Green);
+        fragment(line, page, QStringLiteral(".  When you"));
+        line->addStretch();
+        line = sentenceLine(column);
+        fragment(line, page, QStringLiteral("add this to the"));
+        fragment(line, page, QStringLiteral(" $5,032.14 "), Green);
+        fragment(line, page, QStringLiteral("already saved by paying constant payments, you save a total of"));
+        lblTotalSavingsPg3 = fragment(line, page, QString(), Green);
+        line->addStretch();
+        line = sentenceLine(column);
+        fragment(line, page, QStringLiteral("That's an overall savings of"));
+        lblPercentPg3 = fragment(line, page, QString(), Green);
+    }
+    line->addStretch();
+    auto *prose = addProse(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
+                                                   : QStringLiteral(":/content/chapter7/page3.html"), 12);
+    column->addWidget(prose, 1);
+}
+
+void TChapter_007::buildCalculatorPage(QWidget *page)
+{
+    heading(page, QStringLiteral("Try Extra Money on One of Your Cards"), 2);
+    addProse(page, QRect(16, 28, PageWidth - 32, 46), QStringLiteral(":/content/chapter7/page5-intro.html"), 12);
+
+    auto *editPanel = new QFrame(page);
+    editPanel->setObjectName(QStringLiteral("EditPanel"));
+    editPanel->setGeometry(8, 78, 250, 262);
+    editPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *left = new QVBoxLayout(editPanel);
+    left->setContentsMargins(8, 8, 8, 8);
+    left->setSpacing(6);
+    Fields = new CalculatorFields(platform(), CalculatorKind::ExtraMoney, editPanel);
+    left->addWidget(Fields);
+    connect(Fields, &CalculatorFields::inputChanged, this, &TChapter_007::EditNameChange);
+
+    auto *lists = new QGridLayout;
+    lists->setVerticalSpacing(6);
+    const auto listRow = [&](int row, const QString &label, QComboBox *&combo, const QString &name) {
+        auto *l = new QLabel(label, editPanel);
+        l->setFont(pixelFont(12, true));
+        combo = new QComboBox(editPanel);
+        combo->setObjectName(name);
+        combo->setFont(pixelFont(12));
+        combo->setAccessibleName(label);
+        combo->setFocusPolicy(Qt::ClickFocus); // a fixed list outside the tab order
+        lists->addWidget(l, row, 0);
+        lists->addWidget(combo, row, 1);
+    };
+    listRow(0, QStringLiteral("Extra Money Amount"), ExtraMoney, QStringLiteral("ExtraMoney"));
+    listRow(1, QStringLiteral("Treat Like A ..."), TreatLike, QStringLiteral("TreatLike"));
+    for (const char *item : kExtraItems)
+        ExtraMoney->addItem(QString::fromLatin1(item));
+    TreatLike->addItem(QStringLiteral(" Credit Card"));
+    TreatLike->addItem(QStringLiteral(" Loan"));
+    connect(ExtraMoney, &QComboBox::currentIndexChanged, this, &TChapter_007::ExtraMoneyChange);
+    connect(TreatLike, &QComboBox::currentIndexChanged, this, &TChapter_007::EditNameChange);
+    left->addLayout(lists);
+
+    auto *buttons = new QHBoxLayout;
+    BtnCalculate = new QPushButton(QStringLiteral("Calculate"), editPanel);
+    BtnCalculate->setObjectName(QStringLiteral("BtnCalculate"));
+    BtnStop = new QPushButton(QStringLiteral("Stop"), editPanel);
+    BtnStop->setObjectName(QStringLiteral("BtnStop"));
+    for (QPushButton *b : {BtnCalculate, BtnStop}) {
+        b->setFont(pixelFont(13, true));
+        buttons->addWidget(b);
+    }
+    left->addLayout(buttons);
+    left->addStretch();
+    connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
+    connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
+
+    LblAbort = colouredLabel(page, QRect(266, 78, 350, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
+                             Yellow, Maroon, 12, true);
+    LblAbort->setObjectName(QStringLiteral("LblAbort"));
+    LblAbort->setAlignment(Qt::AlignCenter);
+
+    Gauge1 = new PercentGauge(page);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(266, 102, 172, 16);
+    Gauge2 = new PercentGauge(page);
+    Gauge2->setObjectName(QStringLiteral("Gauge2"));
+    Gauge2->setGeometry(444, 102, 172, 16);
+
+    Panel3 = new PayoffResultPanel(QStringLiteral("Calculations Without Extra Money"), QString(), 11, page);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(266, 122, 172, 218);
+    StdPanel = new PayoffResultPanel(QStringLiteral("Calculations With Extra Money"), QStringLiteral("MONEY SAVED"),
+                                     11, page);
+    StdPanel->setObjectName(QStringLiteral("StdPanel"));
+    StdPanel->setGeometry(444, 122, 172, 218);
+    MoneySaved2 = StdPanel->Extra;
+    const auto name = [](PayoffResultPanel *p, int n) {
+        p->Years->setObjectName(QStringLiteral("Years%1").arg(n));
+        p->Months->setObjectName(QStringLiteral("Months%1").arg(n));
+        p->TotalPayments->setObjectName(QStringLiteral("TotalPayments%1").arg(n));
+        p->InterestPaid->setObjectName(QStringLiteral("InterestPaid%1").arg(n));
+        p->MoneyPaid->setObjectName(QStringLiteral("MoneyPaid%1").arg(n));
+    };
+    name(Panel3, 1);
+    name(StdPanel, 2);
+    MoneySaved2->setObjectName(QStringLiteral("MoneySaved2"));
+}
+
+void TChapter_007::ChapterActivate()
+{
+    // This chapter sets its page-1 buttons through the table as well.
+    SetNavButtons();
+
+    WithoutExtraStale = true;
+    WithExtraStale = true;
+    ExtraMoney->setCurrentIndex(0);
+    TreatLike->setCurrentIndex(0);
+    LblAbort->hide();
+    Fields->Entered = EnteredValues();
+    BtnStop->hide();
+    activeRun_ = nullptr;
+
+    DecliningChoice = ConstantChoice = 1;
+    LoadDecliningTables();
+    ShowInterestColumn();
+    ShowExtraColumns();
+    ShowDecliningSummary();
+}
+
+void TChapter_007::PageShown(int page)
+{
+    if (page == 3 || page == 4) {
+        const bool declining = page == 3;
+        ShownChoice = declining ? DecliningChoice : ConstantChoice;
+        QLabel *total = IntACells[SampleCardCount];
+        setCellColours(total, declining ? Qt::black : Qt::white, declining ? Silver : Green);
+        Title01->setText(declining ? QStringLiteral("Declining Payment Method")
+                                   : QStringLiteral("Constant Payment Method"));
+        QPalette pal = Title01->palette();
+        pal.setColor(QPalette::WindowText, declining ? Maroon : Green);
+        Title01->setPalette(pal);
+        if (declining)
+            LoadDecliningTables();
+        else
+            LoadConstantTables();
+        ShowInterestColumn();
+        ShowExtraColumns();
+        if (declining)
+            ShowDecliningSummary();
+        else
+            ShowConstantSummary();
+    } else if (page == 5) {
+        Fields->EditName->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TChapter_007::ShowInterestColumn()
+{
+    for (int r = 0; r <= SampleCardCount; ++r)
+        IntACells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
+}
+
+void TChapter_007::ShowExtraColumns()
+{
+    ShownChoice = CurrentPage() == 3 ? DecliningChoice : ConstantChoice;
+    const auto k = std::size_t(ShownChoice - 1);
+    for (int r = 0; r <= SampleCardCount; ++r) {
+        IntBCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
+        ExtraCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.extra[k][std::size_t(r)])));
+    }
+}
+
+void TChapter_007::ShowDecliningSummary()
+{
+    const DecliningSummaryText s = DecliningSummary(IntACells[SampleCardCount]->text().toStdString(),
+                                                    IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
+    lblSavingsPg2->setText(fromModel(s.savings));
+    lblExtraPg2->setText(fromModel(s.extra));
+    lblPercentPg2->setText(fromModel(s.percent));
+}
+
+void TChapter_007::ShowConstantSummary()
+{
+    const ConstantSummaryText s = ConstantSummary(IntACells[SampleCardCount]->text().toStdString(),
+                                                  IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
+    lblSavingsPg3->setText(fromModel(s.savings));
+    lblTotalSavingsPg3->setText(fromModel(s.totalSavings));
+    lblPercentPg3->setText(fromModel(s.percent));
+    lblExtraPg3->setText(fromModel(s.extra));
+}
+
+void TChapter_007::chooseExtra(int choice)
+{
+    if (CurrentPage() == 3)
+        DecliningChoice = choice;
+    else
+        ConstantChoice = choice;
+    ShowExtraColumns();
+    if (CurrentPage() == 3)
+        ShowDecliningSummary();
+    else
+        ShowConstantSummary();
+}
+
+// The two lists are read when Calculate needs them; nothing else depends on
+// what they hold in between.
+void TChapter_007::ExtraMoneyExit() { ExtraAmount = ExtraMoney->currentText().trimmed().toInt(); }
+
+void TChapter_007::TreatLikeExit() { TreatAsLoan = TreatLike->currentIndex() != 0; }
+
+void TChapter_007::EditNameChange()
+{
+    WithoutExtraStale = true;
+    WithExtraStale = true;
+    ClearStaleResults();
+}
+
+void TChapter_007::ExtraMoneyChange()
+{
+    WithExtraStale = true;
+    ClearStaleResults();
+}
+
+void TChapter_007::ClearStaleResults()
+{
+    if (WithoutExtraStale) {
+        Panel3->clearFigures();
+        Gauge1->setValue(0);
+    }
+    if (WithExtraStale) {
+        StdPanel->clearFigures();
+        Gauge2->setValue(0);
+    }
+}
+
+void TChapter_007::BtnCalculateClick()
+{
+    if (activeRun_)
+        return; // disabled during a run; a queued click finds nothing to do
+    LblAbort->hide();
+    if (!Fields->CheckForCalculate())
+        return;
+    ExtraMoneyExit();
+    TreatLikeExit();
+    if (Fields->Entered.Balance.value() > 0) {
+        BtnCalculate->setEnabled(false);
+        BtnCalculate->repaint();
+        BtnStop->show();
+        BtnStop->repaint();
+        LockNavigation(true);
+        RunExtraMoneyPayoff();
+        BtnStop->hide();
+        BtnCalculate->setEnabled(true);
+        LockNavigation(false);
+    } else {
+        RunExtraMoneyPayoff();
+    }
+}
+
+void TChapter_007::RunExtraMoneyPayoff()
+{
+    const int firstPass = WithoutExtraStale ? 1 : 2;
+    ClearStaleResults();
+    WithoutExtraStale = false;
+    WithExtraStale = false;
+    const EnteredValues &in = Fields->Entered;
+    if (in.Balance.value() == 0)
+        return;
+
+    for (int pass = firstPass; pass <= 2; ++pass) {
+        PayoffRun run;
+        run.Apr = in.Apr;
+        run.StartBalance = in.Balance;
+        run.FirstPayment = in.Payment;
+        run.Method = TreatAsLoan ? PaymentMethod::pmConstant : PaymentMethod::pmDeclining;
+        run.Extra = pass == 1 ? 0 : ExtraAmount;
+        QList<QWidget *> painted{pass == 1 ? Gauge1 : Gauge2};
+        painted += (pass == 1 ? Panel3 : StdPanel)->figureWidgets();
+        CalculatorRun hooks(
+            platform(),
+            [this, pass](const PayoffRun &r) {
+                if (pass == 1)
+                    ShowWithoutExtra(r);
+                else
+                    ShowWithExtra(r);
+            },
+            painted);
+        stopClicked_ = false;
+        activeRun_ = &run;
+        try {
+            SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks);
+        } catch (const FloatingPointError &e) {
+            activeRun_ = nullptr;
+            hooks.paintNow();
+            WithoutExtraStale = WithExtraStale = true;
+            platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
+            return;
+        }
+        activeRun_ = nullptr;
+        hooks.paintNow();
+        if (run.StopRequested) {
+            if (!stopClicked_) // the month counter ran out: end as a Stop would
+                BtnStopClick();
+            return;
+        }
+    }
+    platform().processPendingEvents();
+}
+
+void TChapter_007::ShowWithoutExtra(const PayoffRun &run)
+{
+    Gauge1->setValue(run.Progress);
+    Panel3->showFigures(run);
+}
+
+void TChapter_007::ShowWithExtra(const PayoffRun &run)
+{
+    Gauge2->setValue(run.Progress);
+    StdPanel->showFigures(run);
+    if (Gauge2->value() != 100)
+        return;
+    // The saving reads both money-paid figures as shown.
+    const QString shown1 = Panel3->MoneyPaid->text();
+    const QString shown2 = StdPanel->MoneyPaid->text();
+    if (shown1.isEmpty()) {
+        MoneySaved2->clear(); // the first panel was emptied by a change during the run
+        return;
+    }
+    const SixByteReal paidWithout = StoreReal(MoneyToReal(shown1.mid(1).toStdString()));
+    const SixByteReal paidWith = StoreReal(MoneyToReal(shown2.mid(1).toStdString()));
+    MoneySaved2->setText(QLatin1Char('$') + fromModel(RealToMoney(StoreReal(paidWithout - paidWith))));
+}
+
+void TChapter_007::BtnStopClick()
+{
+    LblAbort->show();
+    stopClicked_ = true;
+    WithoutExtraStale = true;
+    WithExtraStale = true;
+    if (activeRun_)
+        activeRun_->StopRequested = true;
+}
+
+void TChapter_007::done(int result)
+{
+    // Closing the window mid-run ends the run at its next pause for input.
+    if (activeRun_)
+        activeRun_->StopRequested = true;
+    ChapterFrame::done(result);
+}
+
+void TChapter_007::LockNavigation(bool locked)
+{
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt})
+        b->setEnabled(!locked);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "payoff/SampleCardTables.h"
+#include "shell/ChapterFrame.h"
+
+#include <array>
+
+class CalculatorFields;
+class PayoffResultPanel;
+class PercentGauge;
+class QComboBox;
+class QLineEdit;
+struct PayoffRun;
+
+// The Effect of Adding $5 to Each Payment: the five sample cards with $5,
+// $10 and $20 extra under both payment methods, then a calculator that pays
+// one of the reader's cards off with and without extra money.
+class TChapter_007 : public ChapterFrame {
+    Q_OBJECT
+public:
+    explicit TChapter_007(Platform &platform, QWidget *parent = nullptr);
+
+    // Heading, buttons and page map of this chapter.
+    static ChapterSpec Spec();
+
+    // Sample-card tables (pages 3 and 4).
+    QLabel *Title01 = nullptr;
+    QPushButton *BtnPlus05 = nullptr;
+    QPushButton *BtnPlus10 = nullptr;
+    QPushButton *BtnPlus20 = nullptr;
+    std::array<QLabel *, SampleCardCount + 1> IntACells{}; // IntA01..IntA05, IntATotal
+    std::array<QLabel *, SampleCardCount + 1> IntBCells{}; // IntB01..IntB05, IntBTotal
+    std::array<QLabel *, SampleCardCount + 1> ExtraCells{}; // Extra01..Extra05, ExtraTotal
+    QLabel *lblExtraPg2 = nullptr;
+    QLabel *lblSavingsPg2 = nullptr;
+    QLabel *lblPercentPg2 = nullptr;
+    QLabel *lblExtraPg3 = nullptr;
+    QLabel *lblSavingsPg3 = nullptr;
+    QLabel *lblTotalSavingsPg3 = nullptr;
+    QLabel *lblPercentPg3 = nullptr;
+
+    void BtnPlus05Click() { chooseExtra(1); }
+    void BtnPlus10Click() { chooseExtra(2); }
+    void BtnPlus20Click() { chooseExtra(3); }
+
+    // Calculator (page 5).
+    CalculatorFields *Fields = nullptr;
+    QComboBox *ExtraMoney = nullptr;
+    QComboBox *TreatLike = nullptr;
+    QPushButton *BtnCalculate = nullptr;
+    QPushButton *BtnStop = nullptr;
+    QLabel *LblAbort = nullptr;
+    PercentGauge *Gauge1 = nullptr;
+    PercentGauge *Gauge2 = nullptr;
+    PayoffResultPanel *Panel3 = nullptr;   // without extra money
+    PayoffResultPanel *StdPanel = nullptr; // with extra money
+    QLineEdit *MoneySaved2 = nullptr;
+
+    void BtnCalculateClick();
+    void BtnStopClick();
+    bool isCalculating() const { return activeRun_ != nullptr; }
+
+    void done(int result) override;
+
+protected:
+    void ChapterActivate() override;
+    void PageShown(int page) override;
+
+private:
+    void buildOverviewPages();
+    void buildTablePage(QWidget *page);
+    void buildSummaryPage(QWidget *page, bool constant);
+    void buildCalculatorPage(QWidget *page);
+
+    void SetUpTableCells(QWidget *table);
+    void LoadDecliningTables() { tables_ = LoadSampleTables(SampleMethod::Declining); }
+    void LoadConstantTables() { tables_ = LoadSampleTables(SampleMethod::Constant); }
+    void ShowInterestColumn();
+    void ShowExtraColumns();
+    void ShowDecliningSummary();
+    void ShowConstantSummary();
+    void chooseExtra(int choice);
+
+    void ExtraMoneyExit();
+    void TreatLikeExit();
+    void EditNameChange();
+    void ExtraMoneyChange();
+    void ClearStaleResults();
+    void RunExtraMoneyPayoff();
+    void ShowWithoutExtra(const PayoffRun &run);
+    void ShowWithExtra(const PayoffRun &run);
+    void LockNavigation(bool locked);
+
+    SampleTables tables_;
+    int DecliningChoice = 1;
+    int ConstantChoice = 1;
+    int ShownChoice = 1;
+
+    int ExtraAmount = 5;
+    bool TreatAsLoan = false;
+    bool WithoutExtraStale = true;
+    bool WithExtraStale = true;
+    PayoffRun *activeRun_ = nullptr;
+    bool stopClicked_ = false;
+};

@@ -1,0 +1,31 @@
+#include "chapters/calculator/CalculatorRun.h"
+
+#include "platform/Platform.h"
+
+#include <QWidget>
+
+CalculatorRun::CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted)
+    : platform_(platform), show_(std::move(show))
+{
+    for (QWidget *w : painted)
+        painted_.append(w);
+}
+
+void CalculatorRun::ReportProgress(const PayoffRun &run)
+{
+    show_(run);
+    if (!paintedOnce_ || platform_.tickCount() - lastPaint_ >= PaintIntervalMs)
+        paintNow();
+}
+
+void CalculatorRun::ProcessPendingEvents() { platform_.processPendingEvents(); }
+
+void CalculatorRun::paintNow()
+{
+    for (const QPointer<QWidget> &w : painted_)
+        if (w && w->isVisible())
+            w->repaint();
+    lastPaint_ = platform_.tickCount();
+    paintedOnce_ = true;
+    ++paints_;
+}

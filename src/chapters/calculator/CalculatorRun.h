@@ -1,0 +1,39 @@
+#pragma once
+
+#include "payoff/PayoffEngine.h"
+
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class Platform;
+class QWidget;
+
+// Connects a payoff run to a calculator's result controls. Every report
+// updates the figures; the controls are painted at once only when at least
+// PaintIntervalMs have passed since their last painting (no screen shows
+// frames faster), and always when the run ends, so the last report is what
+// stays on screen.
+class CalculatorRun final : public PayoffHooks {
+public:
+    static constexpr int PaintIntervalMs = 16;
+    using Show = std::function<void(const PayoffRun &)>;
+
+    CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted);
+
+    void ReportProgress(const PayoffRun &run) override;
+    void ProcessPendingEvents() override;
+
+    // Paints the result controls now (the run's end).
+    void paintNow();
+
+    int paints() const { return paints_; }
+
+private:
+    Platform &platform_;
+    Show show_;
+    QList<QPointer<QWidget>> painted_;
+    std::int64_t lastPaint_ = 0;
+    bool paintedOnce_ = false;
+    int paints_ = 0;
+};

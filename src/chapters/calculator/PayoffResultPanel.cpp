@@ -1,0 +1,116 @@
+#include "chapters/calculator/PayoffResultPanel.h"
+
+#include "numeric/MoneyText.h"
+#include "payoff/PayoffEngine.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QLabel *whiteLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+QString money(SixByteReal v) { return QLatin1Char('$') + QString::fromStdString(RealToMoney(v)); }
+
+} // namespace
+
+PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extraLabel, int pixelSize,
+                                     QWidget *parent)
+    : QFrame(parent), pixelSize_(pixelSize)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x00, 0x40, 0x40));
+    setPalette(pal);
+    QFont f = font();
+    f.setPixelSize(pixelSize_);
+    f.setBold(true);
+    setFont(f);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    if (!caption.isEmpty()) {
+        auto *title = whiteLabel(caption, this);
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        title->setStyleSheet(QStringLiteral("color: yellow;"));
+        grid->addWidget(title, row++, 0, 1, 5);
+    }
+    grid->addWidget(whiteLabel(QStringLiteral("Payoff Time"), this), row, 0);
+    Years = addField(QStringLiteral("Years"));
+    Months = addField(QStringLiteral("Months"));
+    Years->setFixedWidth(3 * pixelSize_);
+    Months->setFixedWidth(3 * pixelSize_);
+    grid->addWidget(Years, row, 1);
+    grid->addWidget(whiteLabel(QStringLiteral(" Yr "), this), row, 2);
+    grid->addWidget(Months, row, 3);
+    grid->addWidget(whiteLabel(QStringLiteral(" Mo "), this), row, 4);
+    ++row;
+    const auto addLine = [&](const QString &label, QLineEdit *field) {
+        grid->addWidget(whiteLabel(label, this), row, 0);
+        grid->addWidget(field, row, 1, 1, 4);
+        ++row;
+    };
+    TotalPayments = addField(QStringLiteral("TotalPayments"));
+    addLine(QStringLiteral(" Total Payments "), TotalPayments);
+    InterestPaid = addField(QStringLiteral("InterestPaid"));
+    addLine(QStringLiteral("Interest Paid "), InterestPaid);
+    MoneyPaid = addField(QStringLiteral("MoneyPaid"));
+    addLine(QStringLiteral("Money Paid "), MoneyPaid);
+    if (!extraLabel.isEmpty()) {
+        Extra = addField(QStringLiteral("Extra"));
+        addLine(extraLabel, Extra);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+QLineEdit *PayoffResultPanel::addField(const QString &objectName)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(objectName);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus); // outside the tab order
+    e->setCursor(Qt::ArrowCursor);
+    e->setAlignment(Qt::AlignRight);
+    QFont f = e->font();
+    f.setBold(false);
+    e->setFont(f);
+    e->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    return e;
+}
+
+void PayoffResultPanel::showFigures(const PayoffRun &run)
+{
+    Years->setText(QString::number(run.Years));
+    Months->setText(QString::number(run.RemMonths));
+    TotalPayments->setText(QString::fromStdString(IntToCommaStr(run.Months)));
+    InterestPaid->setText(money(run.TotalInterest));
+    MoneyPaid->setText(money(run.TotalPaid));
+}
+
+void PayoffResultPanel::clearFigures()
+{
+    for (QLineEdit *e : {Years, Months, TotalPayments, InterestPaid, MoneyPaid, Extra})
+        if (e)
+            e->clear();
+}
+
+QList<QWidget *> PayoffResultPanel::figureWidgets() const
+{
+    QList<QWidget *> w{Years, Months, TotalPayments, InterestPaid, MoneyPaid};
+    if (Extra)
+        w << Extra;
+    return w;
+}

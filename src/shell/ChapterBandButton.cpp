@@ -1,0 +1,98 @@
+#include "shell/ChapterBandButton.h"
+
+#include "shell/ShellArt.h"
+
+#include <QPainter>
+
+namespace {
+
+const int NumberBoxWidth = 33;
+
+} // namespace
+
+ChapterBandButton::ChapterBandButton(int chapter, const QString &title, const QColor &band,
+                                     QWidget *parent)
+    : QAbstractButton(parent), chapter_(chapter), title_(title), band_(band)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setText(QStringLiteral("%1  %2").arg(chapter).arg(title));
+    setAccessibleName(QStringLiteral("Chapter %1: %2").arg(chapter).arg(title));
+    setFont(PixelFont(13, true));
+}
+
+QSize ChapterBandButton::sizeHint() const { return QSize(307, 33); }
+
+QRect ChapterBandButton::titleBox() const
+{
+    return QRect(NumberBoxWidth + 4, 2, width() - NumberBoxWidth - 10, height() - 4);
+}
+
+int ChapterBandButton::fittingTitleSize() const
+{
+    QFont titleFont = font();
+    while (titleFont.pixelSize() > 8
+           && QFontMetrics(titleFont).horizontalAdvance(title_) > titleBox().width())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    return titleFont.pixelSize();
+}
+
+void ChapterBandButton::enterEvent(QEnterEvent *event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ChapterBandButton::leaveEvent(QEvent *event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void ChapterBandButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown();
+
+    // Resting on the button lifts the band a little, so a reader sees which
+    // chapter a click will open.
+    const QColor face = hovered_ && isEnabled() ? band_.lighter(135) : band_;
+    p.fillRect(r, face);
+
+    const QColor light = face.lighter(175);
+    const QColor dark = face.darker(250);
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect in = r.adjusted(1, 1, -2, -2);
+    p.setPen(down ? dark : light);
+    p.drawLine(in.topLeft(), in.topRight());
+    p.drawLine(in.topLeft(), in.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(in.bottomLeft(), in.bottomRight());
+    p.drawLine(in.topRight(), in.bottomRight());
+
+    const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+
+    // The number sits in a sunken box of its own at the left of the band.
+    const QRect numberBox = QRect(4, 4, NumberBoxWidth - 6, r.height() - 8).translated(shift);
+    p.fillRect(numberBox, face.darker(160));
+    p.setPen(face.darker(300));
+    p.drawLine(numberBox.topLeft(), numberBox.topRight());
+    p.drawLine(numberBox.topLeft(), numberBox.bottomLeft());
+    p.setPen(face.lighter(175));
+    p.drawLine(numberBox.bottomLeft(), numberBox.bottomRight());
+    p.drawLine(numberBox.topRight(), numberBox.bottomRight());
+
+    const QColor ink = isEnabled() ? QColor(Qt::white) : face.lighter(150);
+    p.setFont(font());
+    p.setPen(ink);
+    p.drawText(numberBox, Qt::AlignCenter, QString::number(chapter_));
+
+    QFont titleFont = font();
+    titleFont.setPixelSize(fittingTitleSize());
+    p.setFont(titleFont);
+    p.drawText(titleBox().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, title_);
+}

@@ -1,0 +1,455 @@
+#include "shell/ChapterFrame.h"
+
+#include "content/ContentText.h"
+#include "shell/MakerSettings.h"
+#include "shell/PictureButton.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor TealGrey(0x40, 0x80, 0x80);
+const QColor Maroon(0x80, 0x00, 0x00);
+
+// Heading strip: the three chapter boxes at the left, the four page boxes at
+// the right.
+const int HeadingTop = 6;
+const int HeadingHeight = 26;
+const QRect ChapterWordBox(8, HeadingTop, 64, HeadingHeight);
+const QRect ChapterNumberBox(74, HeadingTop, 26, HeadingHeight);
+const QRect ChapterTitleBox(102, HeadingTop, 380, HeadingHeight);
+const QRect PageWordBox(488, HeadingTop, 44, HeadingHeight);
+const QRect PageNumberBox(534, HeadingTop, 30, HeadingHeight);
+const QRect OfWordBox(566, HeadingTop, 26, HeadingHeight);
+const QRect TotalPagesBox(594, HeadingTop, 38, HeadingHeight);
+const QRect PageArea(8, 38, ChapterFrame::PageWidth, ChapterFrame::PageHeight);
+const QRect WebPanelBox(22, 430, 330, 30);
+
+QFont boldFont(int pixelSize)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    return f;
+}
+
+void paintColours(QWidget *w, const QColor &ground, const QColor &ink)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ground);
+    pal.setColor(QPalette::WindowText, ink);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A raised heading box with white bold text.
+QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
+                   const QColor &colour, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *box = new QLabel(text, parent);
+    box->setGeometry(geometry);
+    box->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    box->setLineWidth(1);
+    box->setFont(boldFont(13));
+    box->setAlignment(alignment);
+    box->setTextFormat(Qt::PlainText);
+    paintColours(box, colour, Qt::white);
+    return box;
+}
+
+// The same box as a picture: a bevelled face in `colour` with the text
+// drawn on it and a dark shadow under the letters.
+QPixmap headingPicture(const QSize &size, const QString &text, const QColor &colour,
+                       Qt::Alignment alignment)
+{
+    QPixmap pm(size);
+    pm.fill(colour);
+    QPainter p(&pm);
+    const QRect r(QPoint(0, 0), size);
+    p.setPen(colour.lighter(170));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(colour.darker(250));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setFont(boldFont(13));
+    const QRect textRect = r.adjusted(4, 0, -4, 0);
+    p.setPen(colour.darker(300));
+    p.drawText(textRect.translated(1, 1), alignment, text);
+    p.setPen(Qt::white);
+    p.drawText(textRect, alignment, text);
+    return pm;
+}
+
+} // namespace
+
+QList<PageLocation> PlainPages(int firstNotebook1Page, int count)
+{
+    QList<PageLocation> pages;
+    for (int k = 0; k < count; ++k)
+        pages.append({firstNotebook1Page + k, 0, 0});
+    return pages;
+}
+
+QList<PageLocation> InnerGroup(int notebook1Page, int stack, int count)
+{
+    QList<PageLocation> pages;
+    for (int k = 0; k < count; ++k)
+        pages.append({notebook1Page, stack, k});
+    return pages;
+}
+
+ChapterFrame::ChapterFrame(const ChapterSpec &spec, Platform &platform, QWidget *parent)
+    : QDialog(parent), spec_(spec), platform_(platform)
+{
+    setWindowTitle(QStringLiteral("Chapter %1").arg(spec_.number));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(640, 480);
+    QFont f;
+    f.setPixelSize(12);
+    setFont(f);
+    paintColours(this, Silver, Qt::black);
+
+    buildHeading();
+    buildPages();
+    buildNavigation();
+    if (spec_.number >= 1 && spec_.number <= 8)
+        buildWebPanel();
+
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+ChapterFrame::~ChapterFrame() = default;
+
+void ChapterFrame::buildHeading()
+{
+    const QString number = QString::number(spec_.number);
+    const Qt::Alignment titleAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    if (spec_.titleAsPicture) {
+        const struct {
+            QRect box;
+            QString text;
+            Qt::Alignment align;
+        } boxes[] = {
+            {ChapterWordBox, QStringLiteral("Chapter"), Qt::AlignCenter},
+            {ChapterNumberBox, number, Qt::AlignCenter},
+            {ChapterTitleBox, spec_.title, titleAlign},
+        };
+        for (const auto &b : boxes) {
+            auto *picture = new QLabel(this);
+            picture->setGeometry(b.box);
+            picture->setPixmap(headingPicture(b.box.size(), b.text, spec_.colour, b.align));
+            picture->setAccessibleName(b.text);
+        }
+    } else {
+        headingBox(this, ChapterWordBox, QStringLiteral("Chapter"), spec_.colour);
+        headingBox(this, ChapterNumberBox, number, spec_.colour);
+        QLabel *title = headingBox(this, ChapterTitleBox, spec_.title, spec_.colour, titleAlign);
+        title->setIndent(4);
+    }
+
+    headingBox(this, PageWordBox, QStringLiteral("Page"), TealGrey);
+    PageNumberPanel = headingBox(this, PageNumberBox, QStringLiteral("1"), TealGrey);
+    headingBox(this, OfWordBox, QStringLiteral("of"), TealGrey);
+    TotalPages = headingBox(this, TotalPagesBox, QString::number(PageCount()), TealGrey);
+}
+
+void ChapterFrame::buildPages()
+{
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setGeometry(PageArea);
+
+    int notebook1Pages = 0;
+    for (const PageLocation &loc : spec_.pages)
+        notebook1Pages = std::max(notebook1Pages, loc.notebook1Page + 1);
+    for (int k = 0; k < notebook1Pages; ++k)
+        addPage();
+
+    for (const PageLocation &loc : spec_.pages) {
+        if (loc.innerStack != 2 && loc.innerStack != 3)
+            continue;
+        QStackedWidget *stack = innerStack(loc.innerStack, Page(loc.notebook1Page));
+        while (stack->count() <= loc.innerPage)
+            addInnerPage(stack);
+    }
+}
+
+void ChapterFrame::buildNavigation()
+{
+    auto make = [this](const QString &label, const QRect &place, void (ChapterFrame::*click)()) {
+        auto *button = new PictureButton(label, this);
+        button->setGeometry(place);
+        connect(button, &QPushButton::clicked, this, click);
+        return button;
+    };
+    BtnQuit = make(QStringLiteral("Quit"), QRect(22, 389, 91, 29), &ChapterFrame::BtnQuitClick);
+    BtnContents = make(QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
+                       &ChapterFrame::BtnContentsClick);
+    BtnBack = make(QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
+    if (spec_.hasPrevChapter)
+        BtnPrevChapt = make(QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
+                            &ChapterFrame::BtnPrevChaptClick);
+    BtnNext = make(QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
+    if (spec_.hasNextChapter)
+        BtnNextChapt = make(QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
+                            &ChapterFrame::BtnNextChaptClick);
+    BtnNext->setDefault(true);
+
+    // As designed: page 1's buttons, before any activation.
+    BtnBack->hide();
+    if (BtnNextChapt)
+        BtnNextChapt->hide();
+}
+
+void ChapterFrame::buildWebPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setGeometry(WebPanelBox);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+
+    auto *lead = new QLabel(QStringLiteral("Visit our website at"), panel);
+    lead->setFont(boldFont(12));
+    lead->adjustSize();
+    lead->move(8, (panel->height() - lead->height()) / 2);
+
+    auto *address = new QLabel(QString::fromUtf8(WebAddressSetting), panel);
+    address->setFont(boldFont(12));
+    QPalette pal = address->palette();
+    pal.setColor(QPalette::WindowText, Maroon);
+    address->setPalette(pal);
+    address->adjustSize();
+    address->move(lead->x() + lead->width() + 6, (panel->height() - address->height()) / 2);
+}
+
+QWidget *ChapterFrame::Page(int k) const
+{
+    if (!Notebook1 || k < 0 || k >= Notebook1->count())
+        return nullptr;
+    return Notebook1->widget(k);
+}
+
+QWidget *ChapterFrame::InnerPage(int which, int k) const
+{
+    const QStackedWidget *stack = which == 2 ? Notebook2 : which == 3 ? Notebook3 : nullptr;
+    if (!stack || k < 0 || k >= stack->count())
+        return nullptr;
+    return stack->widget(k);
+}
+
+QWidget *ChapterFrame::addPage()
+{
+    auto *page = new QWidget(Notebook1);
+    Notebook1->addWidget(page);
+    return page;
+}
+
+QStackedWidget *&ChapterFrame::stackRef(int which)
+{
+    return which == 2 ? Notebook2 : Notebook3;
+}
+
+QStackedWidget *ChapterFrame::innerStack(int which, QWidget *onPage)
+{
+    if (which != 2 && which != 3)
+        return nullptr;
+    QStackedWidget *&stack = stackRef(which);
+    if (!stack && onPage) {
+        stack = new QStackedWidget(onPage);
+        stack->setGeometry(QRect(QPoint(0, 0), PageArea.size()));
+    }
+    return stack;
+}
+
+QWidget *ChapterFrame::addInnerPage(QStackedWidget *stack)
+{
+    if (!stack)
+        return nullptr;
+    auto *page = new QWidget(stack);
+    stack->addWidget(page);
+    return page;
+}
+
+QLabel *ChapterFrame::addProse(QWidget *parent, const QRect &geometry, const QString &resourcePath,
+                               int pixelSize)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f;
+    f.setPixelSize(pixelSize);
+    label->setFont(f);
+    label->setText(ContentText(resourcePath));
+    return label;
+}
+
+QWidget *ChapterFrame::addWhitePanel(QWidget *parent, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void ChapterFrame::FormActivate()
+{
+    TotalPages->setText(QString::number(PageCount()));
+    previousPage_ = 0;
+    currentPage_ = 1;
+    for (QStackedWidget *stack : {Notebook1, Notebook2, Notebook3}) {
+        if (stack && stack->count() > 0)
+            stack->setCurrentIndex(0);
+    }
+    // A page-1 location may name an inner page other than 0.
+    if (PageCount() > 0)
+        switchStacks(1);
+
+    BtnBack->hide();
+    if (BtnNextChapt)
+        BtnNextChapt->hide();
+    if (BtnPrevChapt)
+        BtnPrevChapt->show();
+    BtnNext->show();
+
+    if (spec_.repaintNavOnActivate) {
+        for (QPushButton *b : {BtnQuit, BtnContents, BtnPrevChapt, BtnNext}) {
+            if (b)
+                b->repaint();
+        }
+    }
+    ChapterActivate();
+}
+
+void ChapterFrame::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A spontaneous show is the desktop restoring the window, not a new showing.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void ChapterFrame::keyPressEvent(QKeyEvent *event)
+{
+    // Escape must not end the visit; only the buttons and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ChapterFrame::reject()
+{
+    done(crQuit);
+}
+
+void ChapterFrame::SetNavButtons()
+{
+    const int page = currentPage_;
+    const int count = PageCount();
+    bool prevChapt, back, nextChapt, next;
+    if (page == 1) {
+        prevChapt = true, back = false, nextChapt = false, next = true;
+    } else if (page == 2 || page == count - 1) {
+        prevChapt = false, back = true, nextChapt = false, next = true;
+    } else if (page == count) {
+        prevChapt = false, back = true, nextChapt = true, next = false;
+    } else {
+        return; // a middle page keeps its neighbour's buttons, which are the same
+    }
+    const struct {
+        QPushButton *button;
+        bool visible;
+    } states[] = {{BtnPrevChapt, prevChapt}, {BtnBack, back}, {BtnNextChapt, nextChapt}, {BtnNext, next}};
+    for (const auto &s : states) {
+        if (!s.button)
+            continue;
+        // Hiding the focused button would pass the focus down the chain to
+        // some other button, which Enter would then press; with no focus,
+        // Enter goes to Next Page, and only while it is visible.
+        if (!s.visible && focusWidget() == s.button)
+            s.button->clearFocus();
+        s.button->setVisible(s.visible);
+    }
+}
+
+void ChapterFrame::BtnNextClick()
+{
+    if (currentPage_ < PageCount())
+        stepTo(currentPage_ + 1);
+}
+
+void ChapterFrame::BtnBackClick()
+{
+    if (currentPage_ > 1)
+        stepTo(currentPage_ - 1);
+}
+
+void ChapterFrame::ShowPage(int page)
+{
+    if (PageCount() == 0)
+        return;
+    stepTo(std::clamp(page, 1, PageCount()));
+}
+
+void ChapterFrame::stepTo(int page)
+{
+    previousPage_ = currentPage_;
+    currentPage_ = page;
+    if (spec_.order == ChapterSpec::Order::NumberFirst) {
+        writePageNumber();
+        AfterPageNumber(page);
+        SetNavButtons();
+        switchStacks(page);
+        PageShown(page);
+    } else {
+        switchStacks(page);
+        PageShown(page);
+        writePageNumber();
+        AfterPageNumber(page);
+        SetNavButtons();
+    }
+}
+
+void ChapterFrame::switchStacks(int page)
+{
+    if (page < 1 || page > PageCount())
+        return;
+    const PageLocation &loc = spec_.pages.at(page - 1);
+    // The inner page first, so that the Notebook1 page never appears with a
+    // stale inner page.
+    if (loc.innerStack == 2 || loc.innerStack == 3) {
+        QStackedWidget *stack = stackRef(loc.innerStack);
+        if (stack && loc.innerPage >= 0 && loc.innerPage < stack->count())
+            stack->setCurrentIndex(loc.innerPage);
+    }
+    if (loc.notebook1Page >= 0 && loc.notebook1Page < Notebook1->count())
+        Notebook1->setCurrentIndex(loc.notebook1Page);
+}
+
+void ChapterFrame::writePageNumber()
+{
+    PageNumberPanel->setText(QString::number(currentPage_));
+    PageNumberPanel->repaint();
+}

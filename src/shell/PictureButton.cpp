@@ -1,0 +1,68 @@
+#include "shell/PictureButton.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+PictureButton::PictureButton(const QString &label, QWidget *parent)
+    : QPushButton(label, parent), face_(0xC0, 0xC0, 0xC0)
+{
+    setAccessibleName(label);
+    QFont f = font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    setFont(f);
+}
+
+void PictureButton::setFaceColour(const QColor &colour)
+{
+    face_ = colour;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown() || isChecked();
+    const bool enabled = isEnabled();
+
+    p.fillRect(r, face_);
+
+    // Bevel: light top-left, dark bottom-right; reversed while pressed.
+    const QColor light = face_.lighter(160);
+    const QColor dark = face_.darker(200);
+    const QColor frame = isDefault() && enabled ? Qt::black : face_.darker(300);
+    p.setPen(frame);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect in = r.adjusted(1, 1, -2, -2);
+    p.setPen(down ? dark : light);
+    p.drawLine(in.topLeft(), in.topRight());
+    p.drawLine(in.topLeft(), in.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(in.bottomLeft(), in.bottomRight());
+    p.drawLine(in.topRight(), in.bottomRight());
+
+    QRect textRect = r.adjusted(3, 2, -3, -2);
+    if (down)
+        textRect.translate(1, 1);
+
+    const QColor ink = face_.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
+    p.setFont(font());
+    if (enabled) {
+        p.setPen(ink);
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    } else {
+        // Greyed image: an embossed white copy under a grey one.
+        p.setPen(Qt::white);
+        p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.setPen(face_.darker(160));
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+    if (hasFocus() && enabled) {
+        QPen pen(ink, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}

@@ -1,0 +1,58 @@
+#include "shell/Startup.h"
+
+#include "platform/Platform.h"
+#include "shell/MakerSettings.h"
+#include "shell/ShellArt.h"
+#include "shell/TChapter_000.h"
+#include "shell/TSplashScreen.h"
+#include "shell/TStaleDate.h"
+#include "shell/Tgoodbye.h"
+
+#include <QApplication>
+
+BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter)
+{
+    BookFactories factories;
+    factories.createSplash = [] { return new TSplashScreen; };
+    factories.createContents = [&platform, createChapter = std::move(createChapter)] {
+        return new TChapter_000(platform, createChapter);
+    };
+    factories.createFarewell = [](QWidget *contents) { return new Tgoodbye(contents); };
+    factories.createReminder = [](QWidget *contents) { return new TStaleDate(contents); };
+    return factories;
+}
+
+std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories)
+{
+    const std::int64_t start = platform.tickCount();
+
+    std::unique_ptr<TSplashScreen> splash(factories.createSplash());
+    splash->show();
+    splash->repaint();
+    platform.processPendingEvents();
+
+    QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    QApplication::setWindowIcon(ProductIcon());
+
+    std::unique_ptr<TChapter_000> contents(factories.createContents());
+    // The order form is built here, after the contents window and before
+    // the farewell window, so that it too lives for the whole run.
+    contents->setFarewellWindow(factories.createFarewell(contents.get()));
+    contents->setReminderWindow(factories.createReminder(contents.get()));
+
+    // A plain wait on the clock: the splash is not redrawn and no input is
+    // taken until it ends.
+    WaitUntilTick(platform, start + SplashMinimum);
+
+    splash->hide();
+    splash.reset();
+    platform.processPendingEvents();
+    return contents;
+}
+
+int RunBook(Platform &platform, const BookFactories &factories)
+{
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
+    contents->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/ChapterRunner.h"
+
+#include <functional>
+#include <memory>
+
+class Platform;
+class QWidget;
+class TChapter_000;
+class TSplashScreen;
+class TStaleDate;
+class Tgoodbye;
+
+// The splash stays up until this long after the book's first clock reading
+// (ms), however fast the start-up windows are built.
+inline constexpr int SplashMinimum = 3000;
+
+// How the start-up sequence builds its windows. Tests wrap these to time the
+// build and to record its order.
+struct BookFactories {
+    std::function<TSplashScreen *()> createSplash;
+    std::function<TChapter_000 *()> createContents;
+    std::function<Tgoodbye *(QWidget *contents)> createFarewell;
+    std::function<TStaleDate *(QWidget *contents)> createReminder;
+};
+
+// The book's own windows; chapter windows come from createChapter.
+BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter);
+
+// Everything before the message loop: shows the splash, names the
+// application, builds the contents window (the main window) and the windows
+// that live for the whole run, holds the splash for SplashMinimum and
+// removes it. Returns the contents window, not yet shown; it owns the other
+// windows.
+std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories);
+
+// The whole run: StartBook, then the message loop, which shows the contents
+// window and ends once it has closed. Returns the loop's exit code.
+int RunBook(Platform &platform, const BookFactories &factories);

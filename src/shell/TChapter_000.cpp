@@ -1,0 +1,209 @@
+#include "shell/TChapter_000.h"
+
+#include "platform/Platform.h"
+#include "shell/CentreOnScreen.h"
+#include "shell/ChapterBandButton.h"
+#include "shell/MakerSettings.h"
+#include "shell/PictureButton.h"
+#include "shell/ShellArt.h"
+#include "shell/TStaleDate.h"
+#include "shell/Tgoodbye.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor Maroon(0x80, 0x00, 0x00);
+const QColor TitleInk(0x00, 0x00, 0x80);
+const QColor HintBand(0x40, 0x80, 0x80);
+
+struct ChapterBand {
+    const char *title;
+    QColor colour;
+};
+
+// Titles and band colours of the chapter buttons; the colours match the
+// chapter windows' heading strips.
+const std::array<ChapterBand, 9> ChapterBands = {{
+    {"Quillamy Introduction", QColor(0x40, 0x00, 0x00)},
+    {"Terms and Definitions", QColor(0x80, 0x00, 0x00)},
+    {"Minimum Payments vs Constant Payments", QColor(0x80, 0x40, 0x00)},
+    {"Year to Date Totals", QColor(0x80, 0x80, 0x00)},
+    {"New Charges & Skipped Payments", QColor(0x00, 0x80, 0x00)},
+    {"The Effect of Multiple Credit Cards", QColor(0x00, 0x80, 0x40)},
+    {"The Effect of Adding $5 to Each Payment", QColor(0x00, 0x80, 0x80)},
+    {"Maximizing the Use of Your Money", QColor(0x00, 0x40, 0x40)},
+    {"A Computer Based Rapid Debt Program", QColor(0x00, 0x00, 0x40)},
+}};
+
+const int ChapterButtonLeft = 317;
+const int ChapterButtonTop = 76;
+const int ChapterButtonStep = 36;
+
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+void setInk(QWidget *widget, const QColor &ink)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapter, QWidget *parent)
+    : QWidget(parent), platform_(platform), runner_(platform, std::move(createChapter))
+{
+    buildLayout();
+    FormCreate();
+}
+
+void TChapter_000::buildLayout()
+{
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    setWindowIcon(ProductIcon());
+    setFixedSize(640, 480);
+    SetColours(this, Silver, Qt::black);
+
+    Label1 = textLabel(this, QRect(20, 6, 290, 50), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(42, true));
+    setInk(Label1, TitleInk);
+    Label2 = textLabel(this, QRect(22, 56, 290, 16), QString::fromUtf8(NoticeLine1Setting), PixelFont(11, true));
+    Label5 = textLabel(this, QRect(22, 72, 290, 16), QString::fromUtf8(NoticeLine2Setting), PixelFont(11, true));
+
+    Panel2 = new QFrame(this);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setGeometry(ChapterButtonLeft, 12, 307, 52);
+    // It holds the focus whenever the contents window is active, so that no
+    // button is pressed by a stray Enter or Space.
+    Panel2->setFocusPolicy(Qt::ClickFocus);
+    Label3 = textLabel(Panel2, QRect(4, 5, 299, 18), QStringLiteral("Visit our website at"), PixelFont(12),
+                       Qt::AlignCenter);
+    Label4 = textLabel(Panel2, QRect(4, 24, 299, 22), QString::fromUtf8(WebAddressSetting), PixelFont(15, true),
+                       Qt::AlignCenter);
+    setInk(Label4, Maroon);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    Panel1->setGeometry(16, 100, 285, 297);
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(6, 6, 273, 258);
+    Image1->setPixmap(ContentsPicture(Image1->size()));
+    Label7 = textLabel(Panel1, QRect(6, 268, 273, 22), QStringLiteral("April 1998"), PixelFont(13, true),
+                       Qt::AlignCenter);
+
+    for (int i = 0; i < static_cast<int>(ChapterBands.size()); ++i) {
+        const int chapter = i + 1;
+        auto *button = new ChapterBandButton(chapter, QString::fromUtf8(ChapterBands[i].title),
+                                             ChapterBands[i].colour, this);
+        button->setGeometry(ChapterButtonLeft, ChapterButtonTop + i * ChapterButtonStep, 307, 33);
+        connect(button, &ChapterBandButton::clicked, this, [this, chapter] { ChapterButtonClick(chapter); });
+        chapterButtons_.append(button);
+    }
+    // One type size for all titles, the largest at which the longest fits.
+    int titleSize = chapterButtons_.first()->font().pixelSize();
+    for (ChapterBandButton *button : chapterButtons_)
+        titleSize = std::min(titleSize, button->fittingTitleSize());
+    for (ChapterBandButton *button : chapterButtons_)
+        button->setFont(PixelFont(titleSize, true));
+    SBtn01 = chapterButtons_[0];
+    SBtn02 = chapterButtons_[1];
+    SBtn03 = chapterButtons_[2];
+    SBtn04 = chapterButtons_[3];
+    SBtn05 = chapterButtons_[4];
+    SBtn06 = chapterButtons_[5];
+    SBtn07 = chapterButtons_[6];
+    SBtn08 = chapterButtons_[7];
+    SBtn10 = chapterButtons_[8];
+
+    BtnQuit = new PictureButton(QStringLiteral("Quit"), this);
+    BtnQuit->setGeometry(16, 438, 91, 29);
+    connect(BtnQuit, &PictureButton::clicked, this, &TChapter_000::BtnQuitClick);
+
+    Label6 = textLabel(this, QRect(123, 438, 378, 29), QStringLiteral("Click Start button or any Chapter button"),
+                       PixelFont(13, true), Qt::AlignCenter);
+    Label6->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetColours(Label6, HintBand, Qt::white);
+
+    BtnStart = new PictureButton(QStringLiteral("Start"), this);
+    BtnStart->setGeometry(517, 438, 107, 29);
+    connect(BtnStart, &PictureButton::clicked, this, &TChapter_000::BtnStartClick);
+
+    CentreOnScreen(this);
+}
+
+void TChapter_000::FormCreate()
+{
+    staleNoticeShown_ = false;
+    runner_.setCurrentChapter(FirstChapter);
+}
+
+void TChapter_000::FormActivate()
+{
+    if (activating_)
+        return;
+    activating_ = true;
+    if (reminder_ && IsStaleDate(platform_.today()) && !staleNoticeShown_) {
+        BtnQuit->setEnabled(false);
+        BtnStart->setEnabled(false);
+        reminder_->exec();
+        BtnQuit->setEnabled(true);
+        BtnStart->setEnabled(true);
+        staleNoticeShown_ = true;
+    }
+    Panel2->setFocus();
+    activating_ = false;
+}
+
+void TChapter_000::ChapterButtonClick(int chapter)
+{
+    runner_.setCurrentChapter(chapter);
+    RunChapters();
+}
+
+void TChapter_000::RunChapters()
+{
+    if (runner_.RunChapters(this, {BtnQuit, BtnStart}) == crQuit) {
+        close();
+        return;
+    }
+    // Back from a chapter, the contents window is the book's active window
+    // again.
+    activateWindow();
+    FormActivate();
+}
+
+void TChapter_000::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window-system activation is not used as the trigger: it also
+    // comes when the reader switches from another program, and not at all
+    // on a desktop without a window manager. The first display is run once
+    // the window is on the screen, so the reminder appears over it.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, [this] { if (isVisible()) FormActivate(); }, Qt::QueuedConnection);
+}
+
+void TChapter_000::closeEvent(QCloseEvent *event)
+{
+    hide();
+    if (farewell_)
+        farewell_->exec();
+    event->accept();
+}

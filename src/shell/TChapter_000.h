@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/ChapterRunner.h"
+
+#include <QList>
+#include <QWidget>
+
+class ChapterBandButton;
+class Platform;
+class PictureButton;
+class QFrame;
+class QLabel;
+class TStaleDate;
+class Tgoodbye;
+
+// The contents window and the book's main window: nine chapter buttons and
+// Start open chapters through the chapter runner; closing it shows the
+// farewell window and ends the run.
+class TChapter_000 : public QWidget {
+    Q_OBJECT
+public:
+    TChapter_000(Platform &platform, ChapterWindowFactory createChapter, QWidget *parent = nullptr);
+
+    // The farewell and reminder windows live for the whole run; they are
+    // created after this window, as its children.
+    void setFarewellWindow(Tgoodbye *farewell) { farewell_ = farewell; }
+    void setReminderWindow(TStaleDate *reminder) { reminder_ = reminder; }
+    Tgoodbye *farewellWindow() const { return farewell_; }
+    TStaleDate *reminderWindow() const { return reminder_; }
+
+    int CurrentChapter() const { return runner_.CurrentChapter(); }
+    bool StaleNoticeShown() const { return staleNoticeShown_; }
+
+    // The chapter button for chapter 1..9 (SBtn01 .. SBtn08, SBtn10).
+    ChapterBandButton *chapterButton(int chapter) const { return chapterButtons_.value(chapter - 1); }
+
+    ChapterBandButton *SBtn01 = nullptr;
+    ChapterBandButton *SBtn02 = nullptr;
+    ChapterBandButton *SBtn03 = nullptr;
+    ChapterBandButton *SBtn04 = nullptr;
+    ChapterBandButton *SBtn05 = nullptr;
+    ChapterBandButton *SBtn06 = nullptr;
+    ChapterBandButton *SBtn07 = nullptr;
+    ChapterBandButton *SBtn08 = nullptr;
+    ChapterBandButton *SBtn10 = nullptr;
+    PictureButton *BtnStart = nullptr;
+    PictureButton *BtnQuit = nullptr;
+    QLabel *Label1 = nullptr; // title
+    QLabel *Label2 = nullptr; // notice, first line
+    QLabel *Label5 = nullptr; // notice, second line
+    QLabel *Label6 = nullptr; // hint
+    QFrame *Panel2 = nullptr; // web address
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QFrame *Panel1 = nullptr; // picture and release date
+    QLabel *Image1 = nullptr;
+    QLabel *Label7 = nullptr;
+
+    // Runs each time the window becomes active from another window of the
+    // book: at its first display and when a chapter visit ends. Shows the
+    // out-of-date reminder once per run, then parks the focus on Panel2.
+    void FormActivate();
+    void ChapterButtonClick(int chapter);
+    void BtnStartClick() { RunChapters(); }
+    void BtnQuitClick() { close(); }
+    void RunChapters();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override; // FormClose
+
+private:
+    void FormCreate();
+    void buildLayout();
+
+    Platform &platform_;
+    ChapterRunner runner_;
+    QList<ChapterBandButton *> chapterButtons_;
+    Tgoodbye *farewell_ = nullptr;
+    TStaleDate *reminder_ = nullptr;
+    bool staleNoticeShown_ = false;
+    bool activating_ = false;
+};

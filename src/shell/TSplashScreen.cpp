@@ -1,0 +1,50 @@
+#include "shell/TSplashScreen.h"
+
+#include "shell/CentreOnScreen.h"
+#include "shell/MakerSettings.h"
+#include "shell/ShellArt.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+QLabel *textLine(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    setFixedSize(306, 113);
+    SetColours(this, Silver, Qt::black);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setGeometry(rect());
+
+    Image1 = new QLabel(panel);
+    Image1->setPixmap(ProductIconPixmap(64));
+    Image1->setGeometry(14, 14, 64, 64);
+
+    Label1 = textLine(panel, QRect(92, 10, 204, 44), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(34, true));
+    Label2 = textLine(panel, QRect(92, 60, 204, 18), QString::fromUtf8(NoticeLine1Setting), PixelFont(11, true));
+    Label3 = textLine(panel, QRect(92, 80, 204, 18), QString::fromUtf8(NoticeLine2Setting), PixelFont(11, true));
+
+    CentreOnScreen(this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// From this date on the copy counts as out of date and the reminder is
+// shown; the reminder restricts nothing.
+inline const QDate StaleDateThreshold(1999, 7, 1);
+
+inline bool IsStaleDate(const QDate &today) { return today >= StaleDateThreshold; }
+
+// The reminder that this copy is out of date, shown modally with one OK
+// button. It is created once and shown again whenever it is needed.
+class TStaleDate : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStaleDate(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr; // heading
+    QLabel *Label2 = nullptr; // "This software is over a year old..."
+    QLabel *Label3 = nullptr; // web address
+    QLabel *Label4 = nullptr; // "and download..."
+    QLabel *Label5 = nullptr; // the maker's second paragraph
+    QLabel *Label6 = nullptr; // "Sincerely,"
+    QLabel *Label7 = nullptr; // signature
+    QLabel *Label8 = nullptr; // company line
+    QLabel *Image1 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    void Button1Click() { accept(); }
+};

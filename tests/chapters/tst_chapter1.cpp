@@ -1,0 +1,258 @@
+#include "chapters/SpinButton.h"
+#include "chapters/TChapter_001.h"
+#include "support/FakePlatform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor Green(0x00, 0x80, 0x00);
+const QColor Maroon(0x80, 0x00, 0x00);
+const QString CheckAgain = QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
+
+struct Quiz {
+    FakePlatform platform;
+    std::unique_ptr<TChapter_001> w;
+
+    Quiz() : w(new TChapter_001(platform))
+    {
+        w->show();
+        w->ShowPage(3);
+    }
+
+    void clicks(QToolButton *arrow, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    // Sets the guess with the arrows, as a reader would, from 1 year 1 month.
+    void guess(int years, int months)
+    {
+        clicks(w->SpinButton_Years->upButton(), years - 1);
+        clicks(w->SpinButton_Months->upButton(), months - 1);
+    }
+    QColor answerColour() const { return w->Page02_Answer->palette().color(QPalette::WindowText); }
+};
+
+} // namespace
+
+class TestChapter1 : public QObject {
+    Q_OBJECT
+private slots:
+    void spinBoundsBeep_data();
+    void spinBoundsBeep();
+    void arrowsRepeatWhileHeld();
+    void verdicts_data();
+    void verdicts();
+    void rightAfterWrongKeepsCheckAgain();
+    void pageFourAnswer();
+    void newWindowResetsQuiz();
+    void contentIsLoaded();
+};
+
+void TestChapter1::spinBoundsBeep_data()
+{
+    QTest::addColumn<bool>("years");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("years") << true << 1 << 20;
+    QTest::newRow("months") << false << 1 << 12;
+}
+
+void TestChapter1::spinBoundsBeep()
+{
+    QFETCH(bool, years);
+    QFETCH(int, low);
+    QFETCH(int, high);
+
+    Quiz q;
+    SpinButton *spin = years ? q.w->SpinButton_Years : q.w->SpinButton_Months;
+    QLabel *panel = years ? q.w->Page02_Years : q.w->Page02_Months;
+    auto value = [&] { return years ? q.w->QuizYears() : q.w->QuizMonths(); };
+
+    QCOMPARE(panel->text(), QString::number(low));
+    q.clicks(spin->downButton(), 1);
+    QCOMPARE(q.platform.beeps, 1);
+    QCOMPARE(panel->text(), QString::number(low));
+    QCOMPARE(value(), low);
+
+    q.clicks(spin->upButton(), high - low);
+    QCOMPARE(q.platform.beeps, 1);
+    QCOMPARE(panel->text(), QString::number(high));
+
+    q.clicks(spin->upButton(), 2); // never wraps
+    QCOMPARE(q.platform.beeps, 3);
+    QCOMPARE(panel->text(), QString::number(high));
+    QCOMPARE(value(), high);
+
+    q.clicks(spin->downButton(), 1);
+    QCOMPARE(panel->text(), QString::number(high - 1));
+    QCOMPARE(q.platform.beeps, 3);
+}
+
+void TestChapter1::arrowsRepeatWhileHeld()
+{
+    Quiz q;
+    for (QToolButton *arrow : {q.w->SpinButton_Years->upButton(), q.w->SpinButton_Years->downButton(),
+                               q.w->SpinButton_Months->upButton(), q.w->SpinButton_Months->downButton()}) {
+        QVERIFY(arrow->autoRepeat());
+        QCOMPARE(arrow->autoRepeatDelay(), 400);
+        QCOMPARE(arrow->autoRepeatInterval(), 100);
+        QVERIFY(!arrow->accessibleName().isEmpty());
+    }
+    // Held for about a second, the arrow steps on its own several times.
+    QToolButton *up = q.w->SpinButton_Months->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(1000);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QVERIFY2(q.w->QuizMonths() >= 4, qPrintable(QString::number(q.w->QuizMonths())));
+    QCOMPARE(q.w->Page02_Months->text(), QString::number(q.w->QuizMonths()));
+}
+
+void TestChapter1::verdicts_data()
+{
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("showAnswer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("15y1m")
+        << 15 << 1 << false
+        << QString("Wrong!!!\nThe years are correct.\nIncrease the number of months." + CheckAgain) << Maroon
+        << "Check Again" << 1;
+    QTest::newRow("10y8m")
+        << 10 << 8 << false
+        << QString("Wrong!!!\nIncrease the number of years.\nDecrease the number of months." + CheckAgain)
+        << Maroon << "Check Again" << 1;
+    QTest::newRow("20y3m")
+        << 20 << 3 << false
+        << QString("Wrong!!!\nDecrease the number of years.\nThe months are correct." + CheckAgain) << Maroon
+        << "Check Again" << 1;
+    QTest::newRow("15y3m")
+        << 15 << 3 << false
+        << "Right!!!\nGood job!\n15 Years and 3 Months seems hard to believe doesn't it." << Green
+        << "Check Answer" << 0;
+    QTest::newRow("show answer after 2y5m")
+        << 2 << 5 << true << "\n15 Years and 3 Months.  Seems hard to believe doesn't it." << Green
+        << "Check Again" << 1;
+}
+
+void TestChapter1::verdicts()
+{
+    QFETCH(int, years);
+    QFETCH(int, months);
+    QFETCH(bool, showAnswer);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(QString, caption);
+    QFETCH(int, beeps);
+
+    Quiz q;
+    QVERIFY(q.w->BtnShowAnswer->isHidden());
+    q.guess(years, months);
+    QCOMPARE(q.w->Page02_Years->text(), QString::number(years));
+    QCOMPARE(q.w->Page02_Months->text(), QString::number(months));
+    QCOMPARE(q.platform.beeps, 0);
+
+    QTest::mouseClick(q.w->BtnCheckAnswer, Qt::LeftButton);
+    if (showAnswer) {
+        QVERIFY(!q.w->BtnShowAnswer->isHidden());
+        QTest::mouseClick(q.w->BtnShowAnswer, Qt::LeftButton);
+        QCOMPARE(q.w->Page02_Years->text(), QStringLiteral("15"));
+        QCOMPARE(q.w->Page02_Months->text(), QStringLiteral("3"));
+        QCOMPARE(q.w->QuizYears(), 15);
+        QCOMPARE(q.w->QuizMonths(), 3);
+    }
+    QCOMPARE(q.w->Page02_Answer->text(), text);
+    QCOMPARE(q.answerColour(), colour);
+    QCOMPARE(q.w->BtnCheckAnswer->text(), caption);
+    QCOMPARE(q.w->BtnShowAnswer->isHidden(), caption == "Check Answer");
+    QCOMPARE(q.platform.beeps, beeps);
+}
+
+void TestChapter1::rightAfterWrongKeepsCheckAgain()
+{
+    Quiz q;
+    q.guess(15, 4);
+    QTest::mouseClick(q.w->BtnCheckAnswer, Qt::LeftButton);
+    QCOMPARE(q.answerColour(), Maroon);
+    q.clicks(q.w->SpinButton_Months->downButton(), 1);
+    QTest::mouseClick(q.w->BtnCheckAnswer, Qt::LeftButton);
+    QCOMPARE(q.w->Page02_Answer->text(),
+             QStringLiteral("Right!!!\nGood job!\n15 Years and 3 Months seems hard to believe doesn't it."));
+    QCOMPARE(q.answerColour(), Green);
+    QCOMPARE(q.w->BtnCheckAnswer->text(), QStringLiteral("Check Again"));
+    QVERIFY(!q.w->BtnShowAnswer->isHidden());
+    QCOMPARE(q.platform.beeps, 1);
+}
+
+void TestChapter1::pageFourAnswer()
+{
+    Quiz q;
+    q.w->BtnNext->click();
+    QCOMPARE(q.w->CurrentPage(), 4);
+    QVERIFY(!q.w->Page03_Answer->isVisible());
+    QVERIFY(!q.w->Page03_LegalPanel->isVisible());
+    QTest::mouseClick(q.w->Button3, Qt::LeftButton);
+    QVERIFY(q.w->Page03_Answer->isVisible());
+    QVERIFY(q.w->Page03_LegalPanel->isVisible());
+    QCOMPARE(q.w->Page03_Answer->text(), QStringLiteral("5 years and 1 month."));
+    QTest::mouseClick(q.w->Button3, Qt::LeftButton);
+    QVERIFY(q.w->Page03_Answer->isVisible());
+    QVERIFY(q.w->Page03_LegalPanel->isVisible());
+}
+
+void TestChapter1::newWindowResetsQuiz()
+{
+    FakePlatform platform;
+    {
+        Quiz q;
+        q.guess(9, 9);
+        QTest::mouseClick(q.w->BtnCheckAnswer, Qt::LeftButton);
+        q.w->BtnNext->click();
+        q.w->Button3Click();
+        q.w->BtnContentsClick();
+    }
+    TChapter_001 w(platform);
+    w.show();
+    QCOMPARE(w.CurrentPage(), 1);
+    QCOMPARE(w.QuizYears(), 1);
+    QCOMPARE(w.QuizMonths(), 1);
+    QCOMPARE(w.Page02_Years->text(), QStringLiteral("1"));
+    QCOMPARE(w.Page02_Months->text(), QStringLiteral("1"));
+    QVERIFY(w.Page02_Answer->text().isEmpty());
+    QCOMPARE(w.BtnCheckAnswer->text(), QStringLiteral("Check Answer"));
+    QVERIFY(w.BtnShowAnswer->isHidden());
+    QVERIFY(w.Page03_Answer->isHidden());
+    QVERIFY(w.Page03_LegalPanel->isHidden());
+}
+
+void TestChapter1::contentIsLoaded()
+{
+    Quiz q;
+    QVERIFY(!q.w->Image1->pixmap().isNull());
+    QVERIFY(!q.w->Label9->text().isEmpty());
+    // Every prose label of the chapter found its resource.
+    for (int page = 0; page < q.w->Notebook1->count(); ++page) {
+        bool prose = false;
+        for (QLabel *label : q.w->Notebook1->widget(page)->findChildren<QLabel *>()) {
+            if (label->textFormat() == Qt::RichText) {
+                prose = true;
+                QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(QString::number(page + 1)));
+            }
+        }
+        QVERIFY2(prose, qPrintable(QString::number(page + 1)));
+    }
+}
+
+QTEST_MAIN(TestChapter1)
+#include "tst_chapter1.moc"

@@ -1,0 +1,382 @@
+#include "chapters/ChapterFactory.h"
+#include "content/ContentText.h"
+#include "shell/ChapterFrame.h"
+#include "support/FakePlatform.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ChapterFrame> openChapter(int number, FakePlatform &platform)
+{
+    std::unique_ptr<ChapterFrame> w(CreateChapterWindow(number, platform, nullptr));
+    if (w)
+        w->show();
+    return w;
+}
+
+void nextPages(ChapterFrame &w, int steps)
+{
+    for (int i = 0; i < steps; ++i)
+        w.BtnNext->click();
+}
+
+bool shown(const QPushButton *b) { return b && !b->isHidden(); }
+
+// The navigation buttons a reader can see, in bar order.
+QString visibleButtons(const ChapterFrame &w)
+{
+    QStringList names;
+    const struct {
+        const QPushButton *button;
+        const char *name;
+    } bar[] = {{w.BtnQuit, "Quit"},       {w.BtnContents, "Contents"}, {w.BtnPrevChapt, "PrevChapter"},
+               {w.BtnBack, "Back"},       {w.BtnNextChapt, "NextChapter"}, {w.BtnNext, "Next"}};
+    for (const auto &b : bar) {
+        if (shown(b.button))
+            names << QString::fromLatin1(b.name);
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+// Where the stacks stand: "1" for a Notebook1 page alone, "1/2:0" for
+// Notebook1 page 1 with Notebook2 page 0.
+QString placeOf(const ChapterFrame &w, int innerStack)
+{
+    QString place = QString::number(w.Notebook1->currentIndex());
+    if (innerStack == 2)
+        place += QStringLiteral("/2:%1").arg(w.Notebook2->currentIndex());
+    else if (innerStack == 3)
+        place += QStringLiteral("/3:%1").arg(w.Notebook3->currentIndex());
+    return place;
+}
+
+} // namespace
+
+class TestChapterFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void everyChapterBuilds();
+    void navButtons_data();
+    void navButtons();
+    void pageMapForwardAndBack_data();
+    void pageMapForwardAndBack();
+    void chapter4BackIntoFirstGroupShowsItsLastPage();
+    void enterTurnsPageOnlyWhileNextIsVisible_data();
+    void enterTurnsPageOnlyWhileNextIsVisible();
+    void everyVisitStartsOnPageOne();
+    void activationRunsOncePerShowing();
+    void closingButtonsGiveResults_data();
+    void closingButtonsGiveResults();
+    void closeBoxQuitsAndEscapeDoesNot();
+    void execReturnsTheResult();
+    void badInputIsHarmless();
+};
+
+void TestChapterFrame::everyChapterBuilds()
+{
+    FakePlatform platform;
+    const int pageCounts[] = {5, 8, 11, 10, 7, 8, 5, 9, 3};
+    for (int n = 1; n <= 9; ++n) {
+        auto w = openChapter(n, platform);
+        QVERIFY2(w, qPrintable(QString::number(n)));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Chapter %1").arg(n));
+        QCOMPARE(w->size(), QSize(640, 480));
+        QCOMPARE(w->PageCount(), pageCounts[n - 1]);
+        QCOMPARE(w->TotalPages->text(), QString::number(pageCounts[n - 1]));
+        QCOMPARE(w->BtnPrevChapt == nullptr, n == 1);
+        QCOMPARE(w->BtnNextChapt == nullptr, n == 9);
+        QVERIFY(w->BtnNext->isDefault());
+        // Pairs share a place.
+        if (w->BtnPrevChapt)
+            QCOMPARE(w->BtnPrevChapt->geometry().center().x(), w->BtnBack->geometry().center().x());
+        if (w->BtnNextChapt)
+            QCOMPARE(w->BtnNextChapt->geometry().center().x(), w->BtnNext->geometry().center().x());
+        for (QPushButton *b : {w->BtnQuit, w->BtnContents, w->BtnPrevChapt, w->BtnBack, w->BtnNextChapt,
+                               w->BtnNext}) {
+            if (b)
+                QCOMPARE(b->accessibleName(), b->text());
+        }
+    }
+}
+
+void TestChapterFrame::navButtons_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("buttons");
+
+    QTest::newRow("ch1 first") << 1 << 1 << "Quit Contents Next";
+    QTest::newRow("ch1 second") << 1 << 2 << "Quit Contents Back Next";
+    QTest::newRow("ch1 second-to-last") << 1 << 4 << "Quit Contents Back Next";
+    QTest::newRow("ch1 last") << 1 << 5 << "Quit Contents Back NextChapter";
+    QTest::newRow("ch2 first") << 2 << 1 << "Quit Contents PrevChapter Next";
+    QTest::newRow("ch2 second") << 2 << 2 << "Quit Contents Back Next";
+    QTest::newRow("ch2 second-to-last") << 2 << 7 << "Quit Contents Back Next";
+    QTest::newRow("ch2 last") << 2 << 8 << "Quit Contents Back NextChapter";
+    QTest::newRow("ch3 first") << 3 << 1 << "Quit Contents PrevChapter Next";
+    QTest::newRow("ch3 second") << 3 << 2 << "Quit Contents Back Next";
+    QTest::newRow("ch3 middle") << 3 << 6 << "Quit Contents Back Next";
+    QTest::newRow("ch3 second-to-last") << 3 << 10 << "Quit Contents Back Next";
+    QTest::newRow("ch3 last") << 3 << 11 << "Quit Contents Back NextChapter";
+    QTest::newRow("ch9 first") << 9 << 1 << "Quit Contents PrevChapter Next";
+    QTest::newRow("ch9 second = second-to-last") << 9 << 2 << "Quit Contents Back Next";
+    QTest::newRow("ch9 last") << 9 << 3 << "Quit Contents Back";
+}
+
+void TestChapterFrame::navButtons()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, buttons);
+
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    nextPages(*w, page - 1);
+    QCOMPARE(w->CurrentPage(), page);
+    QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+    QCOMPARE(visibleButtons(*w), buttons);
+
+    // Stepping on and coming back gives the same buttons as arriving forward.
+    if (page < w->PageCount()) {
+        w->BtnNext->click();
+        w->BtnBack->click();
+        QCOMPARE(w->CurrentPage(), page);
+        QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+        QCOMPARE(visibleButtons(*w), buttons);
+    }
+}
+
+void TestChapterFrame::pageMapForwardAndBack_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QStringList>("places");
+
+    QTest::newRow("ch1") << 1 << QStringList{"0", "1", "2", "3", "4"};
+    QTest::newRow("ch3") << 3
+                         << QStringList{"0", "1/2:0", "1/2:1", "1/2:2", "1/2:3", "1/2:4", "1/2:5",
+                                        "1/2:6", "1/2:7", "1/2:8", "1/2:9"};
+    QTest::newRow("ch4") << 4
+                         << QStringList{"0", "1/2:0", "1/2:1", "1/2:2", "2/3:0", "2/3:1", "2/3:2",
+                                        "2/3:3", "2/3:4", "3"};
+    QTest::newRow("ch5") << 5 << QStringList{"0", "1/2:0", "1/2:1", "1/2:2", "1/2:3", "2", "3"};
+    QTest::newRow("ch6") << 6
+                         << QStringList{"0", "1", "2/2:0", "2/2:1", "2/2:2", "3/3:0", "3/3:1", "3/3:2"};
+    QTest::newRow("ch7") << 7 << QStringList{"0", "1", "2/2:0", "2/2:1", "3"};
+    QTest::newRow("ch8") << 8
+                         << QStringList{"0", "1", "2/3:0", "3", "4", "5", "6/2:0", "6/2:1", "6/2:2"};
+    QTest::newRow("ch9") << 9 << QStringList{"0", "1", "2"};
+}
+
+void TestChapterFrame::pageMapForwardAndBack()
+{
+    QFETCH(int, chapter);
+    QFETCH(QStringList, places);
+
+    auto innerOf = [](const QString &place) {
+        const int slash = place.indexOf(QLatin1Char('/'));
+        return slash < 0 ? 0 : place.mid(slash + 1, 1).toInt();
+    };
+
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    QCOMPARE(w->PageCount(), places.size());
+    for (int page = 1; page <= places.size(); ++page) {
+        if (page > 1)
+            w->BtnNext->click();
+        QCOMPARE(w->CurrentPage(), page);
+        QCOMPARE(placeOf(*w, innerOf(places[page - 1])), places[page - 1]);
+    }
+    for (int page = places.size() - 1; page >= 1; --page) {
+        w->BtnBack->click();
+        QCOMPARE(w->CurrentPage(), page);
+        QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+        QCOMPARE(placeOf(*w, innerOf(places[page - 1])), places[page - 1]);
+    }
+}
+
+void TestChapterFrame::chapter4BackIntoFirstGroupShowsItsLastPage()
+{
+    FakePlatform platform;
+    auto w = openChapter(4, platform);
+    nextPages(*w, 4);
+    QCOMPARE(w->CurrentPage(), 5);
+    QCOMPARE(w->Notebook1->currentIndex(), 2);
+    QCOMPARE(w->Notebook3->currentIndex(), 0);
+    w->BtnBack->click();
+    QCOMPARE(w->CurrentPage(), 4);
+    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("4"));
+    QCOMPARE(w->Notebook1->currentIndex(), 1);
+    QCOMPARE(w->Notebook2->currentIndex(), 2);
+}
+
+void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::newRow("ch1") << 1;
+    QTest::newRow("ch4") << 4;
+    QTest::newRow("ch9") << 9;
+}
+
+void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    auto pressEnter = [&] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+    for (int page = 2; page <= w->PageCount(); ++page) {
+        pressEnter();
+        QCOMPARE(w->CurrentPage(), page);
+    }
+    QVERIFY(w->BtnNext->isHidden());
+    pressEnter();
+    QTest::keyClick(w.get(), Qt::Key_Enter);
+    QCOMPARE(w->CurrentPage(), w->PageCount());
+    QVERIFY(w->isVisible());
+}
+
+void TestChapterFrame::everyVisitStartsOnPageOne()
+{
+    FakePlatform platform;
+    for (int n = 1; n <= 9; ++n) {
+        {
+            auto first = openChapter(n, platform);
+            nextPages(*first, first->PageCount() - 1);
+            QCOMPARE(first->CurrentPage(), first->PageCount());
+            first->BtnContentsClick();
+        }
+        auto w = openChapter(n, platform);
+        QCOMPARE(w->CurrentPage(), 1);
+        QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("1"));
+        QCOMPARE(w->TotalPages->text(), QString::number(w->PageCount()));
+        QCOMPARE(w->Notebook1->currentIndex(), 0);
+        for (QStackedWidget *inner : {w->Notebook2, w->Notebook3}) {
+            if (inner)
+                QCOMPARE(inner->currentIndex(), 0);
+        }
+        QVERIFY(w->BtnBack->isHidden());
+        QVERIFY(!w->BtnNext->isHidden());
+        if (w->BtnNextChapt)
+            QVERIFY(w->BtnNextChapt->isHidden());
+        if (w->BtnPrevChapt)
+            QVERIFY(!w->BtnPrevChapt->isHidden());
+    }
+}
+
+void TestChapterFrame::activationRunsOncePerShowing()
+{
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    nextPages(*w, 3);
+    {
+        // A box over the chapter comes and goes; the chapter stays where it was.
+        QDialog box(w.get());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.close();
+    }
+    w->activateWindow();
+    QCOMPARE(w->CurrentPage(), 4);
+    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("4"));
+    QCOMPARE(w->Notebook2->currentIndex(), 2);
+}
+
+void TestChapterFrame::closingButtonsGiveResults_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("quit") << 2 << "Quit" << int(crQuit);
+    QTest::newRow("contents") << 2 << "Contents" << int(crContents);
+    QTest::newRow("prev chapter") << 2 << "PrevChapter" << int(crPrevChapter);
+    QTest::newRow("next chapter") << 2 << "NextChapter" << int(crNextChapter);
+    QTest::newRow("ch1 next chapter") << 1 << "NextChapter" << int(crNextChapter);
+    QTest::newRow("ch9 quit") << 9 << "Quit" << int(crQuit);
+}
+
+void TestChapterFrame::closingButtonsGiveResults()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    QPushButton *b = button == "Quit"       ? w->BtnQuit
+                     : button == "Contents" ? w->BtnContents
+                     : button == "PrevChapter" ? w->BtnPrevChapt
+                                               : w->BtnNextChapt;
+    QVERIFY(b);
+    if (b == w->BtnNextChapt)
+        nextPages(*w, w->PageCount() - 1);
+    QVERIFY(!b->isHidden());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(w->result(), result);
+    QVERIFY(!w->isVisible());
+}
+
+void TestChapterFrame::closeBoxQuitsAndEscapeDoesNot()
+{
+    FakePlatform platform;
+    auto w = openChapter(5, platform);
+    w->BtnNext->click();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->CurrentPage(), 2);
+
+    QVERIFY(w->close());
+    QCOMPARE(w->result(), int(crQuit));
+    QCOMPARE(int(crQuit), 2);
+    QVERIFY(!w->isVisible());
+}
+
+void TestChapterFrame::execReturnsTheResult()
+{
+    FakePlatform platform;
+    std::unique_ptr<ChapterFrame> w(CreateChapterWindow(6, platform, nullptr));
+    QTimer::singleShot(0, w.get(), [&] {
+        w->BtnNext->click();
+        w->BtnBack->click();
+        w->BtnContents->click();
+    });
+    QCOMPARE(w->exec(), int(crContents));
+}
+
+void TestChapterFrame::badInputIsHarmless()
+{
+    FakePlatform platform;
+    QCOMPARE(CreateChapterWindow(0, platform, nullptr), nullptr);
+    QCOMPARE(CreateChapterWindow(10, platform, nullptr), nullptr);
+    QVERIFY(ContentText(QStringLiteral(":/content/no/such/page.html")).isEmpty());
+
+    auto w = openChapter(8, platform);
+    w->ShowPage(99);
+    QCOMPARE(w->CurrentPage(), 9);
+    w->ShowPage(-3);
+    QCOMPARE(w->CurrentPage(), 1);
+    w->BtnBackClick(); // not offered on page 1
+    QCOMPARE(w->CurrentPage(), 1);
+    w->ShowPage(9);
+    w->BtnNextClick(); // not offered on the last page
+    QCOMPARE(w->CurrentPage(), 9);
+    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("9"));
+    QVERIFY(w->Page(-1) == nullptr && w->Page(7) == nullptr);
+    QVERIFY(w->InnerPage(4, 0) == nullptr && w->InnerPage(2, 3) == nullptr);
+}
+
+QTEST_MAIN(TestChapterFrame)
+#include "tst_chapterframe.moc"

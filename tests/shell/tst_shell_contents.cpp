@@ -1,0 +1,255 @@
+// The contents window's out-of-date reminder, and the fixed texts and
+// layout of the book's own windows.
+
+#include "ShellFakes.h"
+
+#include "shell/ChapterBandButton.h"
+#include "shell/MakerSettings.h"
+#include "shell/PictureButton.h"
+#include "shell/TPleaseStandBy.h"
+#include "shell/TSplashScreen.h"
+#include "shell/TStaleDate.h"
+#include "shell/Tgoodbye.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// What a label shows, with rich text reduced to its characters.
+QString shownText(const QLabel *label)
+{
+    if (label->textFormat() != Qt::RichText)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QStringList shownTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            texts.append(shownText(label));
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        texts.append(button->text());
+    return texts;
+}
+
+} // namespace
+
+class ContentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reminderAtActivation_data();
+    void reminderAtActivation();
+    void chapterButtons();
+    void windowTexts_data();
+    void windowTexts();
+    void farewellEmphasis();
+};
+
+void ContentsTest::reminderAtActivation_data()
+{
+    QTest::addColumn<QList<QDate>>("dates");     // today at each activation
+    QTest::addColumn<QList<bool>>("reminders"); // reminder shown at it
+
+    const QDate june30(1999, 6, 30);
+    const QDate july1(1999, 7, 1);
+    QTest::newRow("30 June 1999") << QList<QDate>{june30, june30} << QList<bool>{false, false};
+    QTest::newRow("1 July 1999") << QList<QDate>{july1, july1, july1} << QList<bool>{true, false, false};
+    QTest::newRow("years later") << QList<QDate>{QDate(2031, 1, 2), QDate(2031, 1, 2)}
+                                 << QList<bool>{true, false};
+    QTest::newRow("threshold passed during the run")
+        << QList<QDate>{june30, july1, july1} << QList<bool>{false, true, false};
+}
+
+// The first activation is the contents window's first display; each later
+// one is the return from a chapter by Table of Contents.
+void ContentsTest::reminderAtActivation()
+{
+    QFETCH(QList<QDate>, dates);
+    QFETCH(QList<bool>, reminders);
+    BookFixture book;
+    TChapter_000 &contents = *book.contents;
+    bool contentsShownUnderReminder = true;
+    book.watcher->onReminder = [&] { contentsShownUnderReminder &= contents.isVisible(); };
+
+    for (int i = 0; i < dates.size(); ++i) {
+        book.platform.date = dates[i];
+        const int remindersBefore = book.watcher->log.size();
+        if (i == 0) {
+            book.showContents();
+        } else {
+            book.chapters.setResults({crContents});
+            book.chapters.visits.clear();
+            book.click(contents.BtnStart);
+            QCOMPARE(book.chapters.visits.size(), 1);
+        }
+        const QStringList shown = book.watcher->log.mid(remindersBefore);
+        QCOMPARE(shown, reminders[i] ? QStringList{"reminder, Quit and Start disabled"} : QStringList{});
+        QVERIFY(contents.BtnQuit->isEnabled());
+        QVERIFY(contents.BtnStart->isEnabled());
+        QCOMPARE(contents.focusWidget(), contents.Panel2);
+    }
+    QVERIFY(contentsShownUnderReminder);
+    QCOMPARE(contents.StaleNoticeShown(), reminders.contains(true));
+}
+
+void ContentsTest::chapterButtons()
+{
+    FakePlatform platform;
+    TChapter_000 contents(platform, [](int, Platform &, QWidget *) -> QDialog * { return nullptr; });
+    const QStringList titles = {
+        "Quillamy Introduction",
+        "Terms and Definitions",
+        "Minimum Payments vs Constant Payments",
+        "Year to Date Totals",
+        "New Charges & Skipped Payments",
+        "The Effect of Multiple Credit Cards",
+        "The Effect of Adding $5 to Each Payment",
+        "Maximizing the Use of Your Money",
+        "A Computer Based Rapid Debt Program",
+    };
+    const QList<ChapterBandButton *> named = {contents.SBtn01, contents.SBtn02, contents.SBtn03,
+                                              contents.SBtn04, contents.SBtn05, contents.SBtn06,
+                                              contents.SBtn07, contents.SBtn08, contents.SBtn10};
+    int previousBottom = -1;
+    for (int chapter = 1; chapter <= 9; ++chapter) {
+        ChapterBandButton *button = named[chapter - 1];
+        QCOMPARE(contents.chapterButton(chapter), button);
+        QCOMPARE(button->chapter(), chapter);
+        QCOMPARE(button->title(), titles[chapter - 1]);
+        QCOMPARE(button->size(), QSize(307, 33));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(contents.rect().contains(button->geometry()));
+        QVERIFY2(button->y() > previousBottom, "chapter buttons are stacked in chapter order");
+        previousBottom = button->geometry().bottom();
+        // All titles share one type size, large enough to read.
+        QCOMPARE(button->font().pixelSize(), contents.SBtn01->font().pixelSize());
+        QVERIFY(button->fittingTitleSize() == button->font().pixelSize());
+        QVERIFY(button->font().pixelSize() >= 11);
+    }
+}
+
+void ContentsTest::windowTexts_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");
+
+    const QString notice1 = QString::fromUtf8(NoticeLine1Setting);
+    const QString notice2 = QString::fromUtf8(NoticeLine2Setting);
+    const QString web = QString::fromUtf8(WebAddressSetting);
+    const QString feedback = QString::fromUtf8(FeedbackAddressSetting);
+    const QString signature = QString::fromUtf8(SignatureSetting);
+
+    QTest::newRow("contents") << "contents" << QSize(640, 480) << "Quillamy"
+                              << QStringList{"Quillamy", notice1, notice2, "Click Start button or any Chapter button",
+                                             "Visit our website at", web, "April 1998", "Start", "Quit"};
+    QTest::newRow("splash") << "splash" << QSize(306, 113) << "Quillamy"
+                            << QStringList{"Quillamy", notice1, notice2};
+    QTest::newRow("loading notice") << "notice" << QSize(361, 119) << "Quillamy"
+                                    << QStringList{"Loading Chapter", "7", "Please stand by..."};
+    QTest::newRow("reminder")
+        << "reminder" << QSize(426, 264) << "Quillamy"
+        << QStringList{"Special Message From Fenwright",
+                       "This software is over a year old and has probably been updated.  Please visit our website at",
+                       web,
+                       "and download the latest copy of this software.",
+                       QString::fromUtf8(ReminderNoteSetting),
+                       "Sincerely,", signature, "Fenwright", "OK"};
+    QTest::newRow("farewell")
+        << "farewell" << QSize(577, 357) << "Thank You!"
+        << QStringList{"Thank you for trying Quillamy.  We hope you have enjoyed using our software.",
+                       "Quillamy is and always will be a free program.  You are encouraged to share this program "
+                       "with as many people as you like. ",
+                       "We would like to hear what you think of this book.  Please send your comments by e-mail to "
+                           + feedback + ".",
+                       "Please visit our website at " + web + " and tell your friends about Quillamy.",
+                       "Sincerely,", signature, "Romans 3:23", "Close"};
+}
+
+// Each window has its fixed size and texts, and every text fits its place:
+// the windows cannot grow, so a label that needs more room is cut off.
+void ContentsTest::windowTexts()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+
+    FakePlatform platform;
+    TChapter_000 contents(platform, [](int, Platform &, QWidget *) -> QDialog * { return nullptr; });
+    std::unique_ptr<QWidget> owned;
+    QWidget *shown = nullptr;
+    if (window == "contents") {
+        shown = &contents;
+    } else if (window == "splash") {
+        owned = std::make_unique<TSplashScreen>();
+    } else if (window == "notice") {
+        auto notice = std::make_unique<TPleaseStandBy>(&contents);
+        notice->ChapterNumber->setText("7");
+        owned = std::move(notice);
+    } else if (window == "reminder") {
+        owned = std::make_unique<TStaleDate>(&contents);
+    } else {
+        owned = std::make_unique<Tgoodbye>(&contents);
+    }
+    if (owned)
+        shown = owned.get();
+    shown->show();
+
+    QCOMPARE(shown->size(), size);
+    QCOMPARE(shown->minimumSize(), size);
+    QCOMPARE(shown->maximumSize(), size);
+    QCOMPARE(shown->windowTitle(), caption);
+    const QStringList found = shownTexts(shown);
+    for (const QString &text : texts)
+        QVERIFY2(found.contains(text), qPrintable("missing text: \"" + text + "\""));
+
+    for (const QLabel *label : shown->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QString what = "text does not fit: \"" + shownText(label) + "\"";
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(what));
+        else
+            QVERIFY2(label->sizeHint().width() <= room.width() + 2 * label->frameWidth(), qPrintable(what));
+        QVERIFY2(shown->rect().contains(label->mapTo(shown, QPoint(0, 0))), qPrintable(what));
+    }
+}
+
+// The farewell window stresses "free" and the maker's addresses, the web
+// address in maroon.
+void ContentsTest::farewellEmphasis()
+{
+    Tgoodbye farewell;
+    const auto emphasised = [](const QLabel *label) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        QStringList words;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (format.fontWeight() >= QFont::Bold && format.fontUnderline())
+                    words.append(fragment.text() + " " + format.foreground().color().name());
+            }
+        return words;
+    };
+    QCOMPARE(emphasised(farewell.Label2), QStringList{"free #000000"});
+    QCOMPARE(emphasised(farewell.Label3), QStringList{QString::fromUtf8(FeedbackAddressSetting) + " #000000"});
+    QCOMPARE(emphasised(farewell.Label4), QStringList{QString::fromUtf8(WebAddressSetting) + " #800000"});
+    QCOMPARE(emphasised(farewell.Label1), QStringList{});
+}
+
+QTEST_MAIN(ContentsTest)
+#include "tst_shell_contents.moc"
