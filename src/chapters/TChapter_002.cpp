@@ -98,11 +98,11 @@ void TChapter_002::buildTermPages()
 void TChapter_002::buildCalculatorPage(QWidget *page)
 {
     heading(page, QStringLiteral("Check Out One of Your Credit Cards"));
-    addProse(page, QRect(24, 32, PageWidth - 48, 50), QStringLiteral(":/content/chapter2/page8-intro.html"), 12);
+    addProse(page, QRect(24, 32, PageWidth - 48, 64), QStringLiteral(":/content/chapter2/page8-intro.html"), 12);
 
     auto *editPanel = new QFrame(page);
     editPanel->setObjectName(QStringLiteral("EditPanel"));
-    editPanel->setGeometry(12, 88, 300, 160);
+    editPanel->setGeometry(12, 98, 300, 156);
     editPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *editLayout = new QVBoxLayout(editPanel);
     editLayout->setContentsMargins(10, 10, 10, 10);
@@ -116,27 +116,27 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
 
     PanelWhy = new QFrame(page);
     PanelWhy->setObjectName(QStringLiteral("PanelWhy"));
-    PanelWhy->setGeometry(12, 258, 300, 74);
+    PanelWhy->setGeometry(12, 262, 300, 72);
     PanelWhy->setAutoFillBackground(true);
     QPalette whyPalette = PanelWhy->palette();
     whyPalette.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
     PanelWhy->setPalette(whyPalette);
-    auto *why = addProse(PanelWhy, QRect(10, 8, 280, 58), QStringLiteral(":/content/chapter2/page8-why.html"), 13);
+    auto *why = addProse(PanelWhy, QRect(10, 6, 280, 60), QStringLiteral(":/content/chapter2/page8-why.html"), 13);
     why->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     why->setAlignment(Qt::AlignCenter);
 
-    LblAbort = colouredLabel(page, QRect(324, 88, 288, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(324, 98, 288, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
                              Yellow, Maroon, 13, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
 
     Gauge = new PercentGauge(page);
     Gauge->setObjectName(QStringLiteral("Gauge"));
-    Gauge->setGeometry(324, 114, 288, 18);
+    Gauge->setGeometry(324, 124, 288, 18);
 
     StdPanel = new PayoffResultPanel(QString(), QStringLiteral("Average Payment"), 12, page);
     StdPanel->setObjectName(QStringLiteral("StdPanel"));
-    StdPanel->setGeometry(324, 136, 288, 160);
+    StdPanel->setGeometry(324, 146, 288, 156);
     EditStdYr = StdPanel->Years;
     EditStdMo = StdPanel->Months;
     EditStdPayments = StdPanel->TotalPayments;
@@ -153,7 +153,7 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     BtnStop = new QPushButton(QStringLiteral("Stop"), page);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
     BtnStop->setFont(pixelFont(13, true));
-    BtnStop->setGeometry(418, 302, 100, 28);
+    BtnStop->setGeometry(418, 306, 100, 28);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_002::BtnStopClick);
 }
 

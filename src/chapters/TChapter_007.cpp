@@ -73,7 +73,7 @@ QLabel *fragment(QHBoxLayout *line, QWidget *parent, const QString &text, const 
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(pixelFont(13, ink != Qt::black));
+    l->setFont(pixelFont(12, ink != Qt::black));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, ink);
     l->setPalette(pal);
@@ -123,10 +123,10 @@ void TChapter_007::buildOverviewPages()
 
 void TChapter_007::buildTablePage(QWidget *page)
 {
-    Title01 = textLabel(page, QRect(12, 10, 290, 26), QString(), 18, true, Maroon);
+    Title01 = textLabel(page, QRect(20, 2, 300, 26), QString(), 18, true, Maroon);
     Title01->setObjectName(QStringLiteral("Title01"));
-    textLabel(page, QRect(312, 2, 304, 16),
-              QStringLiteral("Click each button to see the effect of adding different amounts."), 11, false);
+    textLabel(page, QRect(20, 30, 326, 16),
+              QStringLiteral("Click each button to see the effect of adding different amounts."), 10, false);
     const struct {
         QPushButton *TChapter_007::*member;
         const char *caption, *hint, *name;
@@ -136,22 +136,22 @@ void TChapter_007::buildTablePage(QWidget *page)
         {&TChapter_007::BtnPlus10, "$10 Extra", "Changes extra amount to $10", "BtnPlus10", &TChapter_007::BtnPlus10Click},
         {&TChapter_007::BtnPlus20, "$20 Extra", "Changes extra amount to $20", "BtnPlus20", &TChapter_007::BtnPlus20Click},
     };
-    int bx = 330;
+    int bx = 340;
     for (const auto &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), page);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setFont(pixelFont(12, true));
-        button->setGeometry(bx, 20, 88, 24);
+        button->setGeometry(bx, 10, 86, 26);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.click);
         this->*b.member = button;
-        bx += 94;
+        bx += 90;
     }
 
     auto *table = new QFrame(page);
     table->setObjectName(QStringLiteral("Panel1"));
-    table->setGeometry(12, 50, 600, 7 * 19 + 1);
+    table->setGeometry(20, 50, 585, 7 * 19 + 1);
     SetUpTableCells(table);
 
     Notebook2->setGeometry(0, 188, PageWidth, PageHeight - 188);
@@ -159,7 +159,7 @@ void TChapter_007::buildTablePage(QWidget *page)
 
 void TChapter_007::SetUpTableCells(QWidget *table)
 {
-    const int widths[7] = {72, 62, 96, 80, 100, 90, 100};
+    const int widths[7] = {70, 56, 90, 76, 100, 90, 102};
     int xs[7];
     for (int c = 0, x = 0; c < 7; x += widths[c], ++c)
         xs[c] = x;
@@ -190,7 +190,7 @@ void TChapter_007::SetUpTableCells(QWidget *table)
 void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
 {
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 0, 16, 6);
+    column->setContentsMargins(20, 0, 16, 6);
     column->setSpacing(4);
     QHBoxLayout *line = sentenceLine(column);
     if (!constant) {
@@ -213,7 +213,7 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
         line = sentenceLine(column);
         fragment(line, page, QStringLiteral("add this to the"));
         fragment(line, page, QStringLiteral(" $5,032.14 "), Green);
-        fragment(line, page, QStringLiteral("already saved by paying constant payments, you save a total of"));
+        fragment(line, page, QStringLiteral("already saved by the constant payments, you save"));
         lblTotalSavingsPg3 = fragment(line, page, QString(), Green);
         line->addStretch();
         line = sentenceLine(column);
@@ -228,12 +228,11 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
 
 void TChapter_007::buildCalculatorPage(QWidget *page)
 {
-    heading(page, QStringLiteral("Try Extra Money on One of Your Cards"), 2);
-    addProse(page, QRect(16, 28, PageWidth - 32, 46), QStringLiteral(":/content/chapter7/page5-intro.html"), 12);
+    heading(page, QStringLiteral("Try Extra Money on One of Your Cards"), 0);
 
     auto *editPanel = new QFrame(page);
     editPanel->setObjectName(QStringLiteral("EditPanel"));
-    editPanel->setGeometry(8, 78, 250, 262);
+    editPanel->setGeometry(8, 28, 246, 206);
     editPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *left = new QVBoxLayout(editPanel);
     left->setContentsMargins(8, 8, 8, 8);
@@ -246,12 +245,13 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     lists->setVerticalSpacing(6);
     const auto listRow = [&](int row, const QString &label, QComboBox *&combo, const QString &name) {
         auto *l = new QLabel(label, editPanel);
-        l->setFont(pixelFont(12, true));
+        l->setFont(pixelFont(11, true));
         combo = new QComboBox(editPanel);
         combo->setObjectName(name);
         combo->setFont(pixelFont(12));
         combo->setAccessibleName(label);
         combo->setFocusPolicy(Qt::ClickFocus); // a fixed list outside the tab order
+        combo->setFixedWidth(100);
         lists->addWidget(l, row, 0);
         lists->addWidget(combo, row, 1);
     };
@@ -275,29 +275,29 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
         buttons->addWidget(b);
     }
     left->addLayout(buttons);
-    left->addStretch();
     connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
 
-    LblAbort = colouredLabel(page, QRect(266, 78, 350, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(8, 238, 246, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
                              Yellow, Maroon, 12, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
+    addProse(page, QRect(10, 262, 244, 80), QStringLiteral(":/content/chapter7/page5-intro.html"), 11);
 
+    const int x = 262, width = PageWidth - x - 8;
     Gauge1 = new PercentGauge(page);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(266, 102, 172, 16);
+    Gauge1->setGeometry(x, 30, width, 16);
+    Panel3 = new PayoffResultPanel(QStringLiteral("Calculations Without Extra Money"), QString(), 12, page);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(x, 48, width, 124);
     Gauge2 = new PercentGauge(page);
     Gauge2->setObjectName(QStringLiteral("Gauge2"));
-    Gauge2->setGeometry(444, 102, 172, 16);
-
-    Panel3 = new PayoffResultPanel(QStringLiteral("Calculations Without Extra Money"), QString(), 11, page);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(266, 122, 172, 218);
+    Gauge2->setGeometry(x, 178, width, 16);
     StdPanel = new PayoffResultPanel(QStringLiteral("Calculations With Extra Money"), QStringLiteral("MONEY SAVED"),
-                                     11, page);
+                                     12, page);
     StdPanel->setObjectName(QStringLiteral("StdPanel"));
-    StdPanel->setGeometry(444, 122, 172, 218);
+    StdPanel->setGeometry(x, 196, width, 146);
     MoneySaved2 = StdPanel->Extra;
     const auto name = [](PayoffResultPanel *p, int n) {
         p->Years->setObjectName(QStringLiteral("Years%1").arg(n));
@@ -382,6 +382,7 @@ void TChapter_007::ShowDecliningSummary()
     lblSavingsPg2->setText(fromModel(s.savings));
     lblExtraPg2->setText(fromModel(s.extra));
     lblPercentPg2->setText(fromModel(s.percent));
+    InnerPage(2, 0)->layout()->activate(); // the value labels change width
 }
 
 void TChapter_007::ShowConstantSummary()
@@ -392,6 +393,7 @@ void TChapter_007::ShowConstantSummary()
     lblTotalSavingsPg3->setText(fromModel(s.totalSavings));
     lblPercentPg3->setText(fromModel(s.percent));
     lblExtraPg3->setText(fromModel(s.extra));
+    InnerPage(2, 1)->layout()->activate(); // the value labels change width
 }
 
 void TChapter_007::chooseExtra(int choice)

@@ -36,9 +36,9 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
     setFont(f);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setContentsMargins(6, 4, 6, 5);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(pixelSize_ < 12 ? 3 : 5);
     int row = 0;
     if (!caption.isEmpty()) {
         auto *title = whiteLabel(caption, this);
@@ -88,6 +88,7 @@ QLineEdit *PayoffResultPanel::addField(const QString &objectName)
     f.setBold(false);
     e->setFont(f);
     e->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    e->setFixedHeight(pixelSize_ + 9);
     return e;
 }
 
