@@ -1,6 +1,7 @@
 #include "shell/ChapterRunner.h"
 
 #include "platform/Platform.h"
+#include "shell/ShowAtOnce.h"
 #include "shell/TPleaseStandBy.h"
 
 #include <QDialog>
@@ -41,8 +42,7 @@ ChapterResult ChapterRunner::RunChapters(QWidget *contents, const QList<QWidget 
         notice->ChapterNumber->setText(QString::number(currentChapter_));
         notice->ChapterNumber->repaint();
         setEnabled(locked, false);
-        notice->show();
-        notice->repaint();
+        ShowAtOnce(notice, platform_);
 
         QDialog *chapter = createChapter_(currentChapter_, platform_, contents);
 

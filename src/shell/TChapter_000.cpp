@@ -68,7 +68,10 @@ void setInk(QWidget *widget, const QColor &ink)
 } // namespace
 
 TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapter, QWidget *parent)
-    : QWidget(parent), platform_(platform), runner_(platform, std::move(createChapter))
+    // A fixed-size window: no maximise button.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      platform_(platform), runner_(platform, std::move(createChapter))
 {
     buildLayout();
     FormCreate();

@@ -28,8 +28,8 @@ QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, c
 } // namespace
 
 TStaleDate::TStaleDate(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setFixedSize(426, 264);

@@ -61,7 +61,7 @@ void RunnerTest::movesBetweenChapters_data()
     QTest::newRow("next from 4") << 4 << QList<int>{crNextChapter, crContents} << QList<int>{4, 5} << 5;
     QTest::newRow("previous from 4") << 4 << QList<int>{crPrevChapter, crContents} << QList<int>{4, 3} << 3;
     QTest::newRow("through the book")
-        << 1 << QList<int>{6, 6, 6, 6, 6, 6, 6, 6, crContents} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 9;
+        << 1 << QList<int>(8, crNextChapter) + QList<int>{crContents} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 9;
     QTest::newRow("back and forth")
         << 2 << QList<int>{crNextChapter, crPrevChapter, crPrevChapter, crContents} << QList<int>{2, 3, 2, 1} << 1;
     // Past either end the number goes back to chapter 1 and the run goes on.

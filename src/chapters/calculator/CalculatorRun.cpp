@@ -7,8 +7,19 @@
 CalculatorRun::CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted)
     : platform_(platform), show_(std::move(show))
 {
-    for (QWidget *w : painted)
+    for (QWidget *w : painted) {
         painted_.append(w);
+        w->setUpdatesEnabled(false);
+    }
+}
+
+CalculatorRun::~CalculatorRun()
+{
+    for (const QPointer<QWidget> &w : painted_)
+        if (w) {
+            w->setUpdatesEnabled(true);
+            w->update();
+        }
 }
 
 void CalculatorRun::ReportProgress(const PayoffRun &run)
@@ -22,9 +33,14 @@ void CalculatorRun::ProcessPendingEvents() { platform_.processPendingEvents(); }
 
 void CalculatorRun::paintNow()
 {
-    for (const QPointer<QWidget> &w : painted_)
-        if (w && w->isVisible())
+    for (const QPointer<QWidget> &w : painted_) {
+        if (!w)
+            continue;
+        w->setUpdatesEnabled(true);
+        if (w->isVisible())
             w->repaint();
+        w->setUpdatesEnabled(false);
+    }
     lastPaint_ = platform_.tickCount();
     paintedOnce_ = true;
     ++paints_;

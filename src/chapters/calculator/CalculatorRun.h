@@ -13,13 +13,17 @@ class QWidget;
 // updates the figures; the controls are painted at once only when at least
 // PaintIntervalMs have passed since their last painting (no screen shows
 // frames faster), and always when the run ends, so the last report is what
-// stays on screen.
+// stays on screen. Between paintings the controls' own update requests are
+// held back, or the pending-events pause every seventh month would paint them.
 class CalculatorRun final : public PayoffHooks {
 public:
     static constexpr int PaintIntervalMs = 16;
     using Show = std::function<void(const PayoffRun &)>;
 
     CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted);
+    ~CalculatorRun();
+    CalculatorRun(const CalculatorRun &) = delete;
+    CalculatorRun &operator=(const CalculatorRun &) = delete;
 
     void ReportProgress(const PayoffRun &run) override;
     void ProcessPendingEvents() override;
