@@ -31,6 +31,11 @@ public:
     // Lets queued user input run (a Stop click among it); returns when the
     // queue is empty.
     virtual void processPendingEvents() = 0;
+
+    // Shows a window and has it drawn on the screen before returning, for
+    // windows that must be seen through waits that handle no messages (the
+    // splash, the loading notice). Queued user input keeps waiting.
+    virtual void showAtOnce(QWidget *window) = 0;
 };
 
 // Waits until tickCount() reaches deadline without handling window messages.

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 QtPlatform::QtPlatform() { clock_.start(); }
 
@@ -35,3 +37,22 @@ void QtPlatform::errorBox(QWidget *parent, const QString &title, const QString &
 }
 
 void QtPlatform::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtPlatform::showAtOnce(QWidget *window)
+{
+    // Desktops that map windows asynchronously (X11) paint a window only once
+    // the window system has exposed it; one that never does (another
+    // workspace, say) must not hold the book up.
+    constexpr int ExposeLimitMs = 250;
+    const auto letWindowSystemRun = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    window->show();
+    const QWindow *handle = window->windowHandle();
+    const std::int64_t giveUp = tickCount() + ExposeLimitMs;
+    letWindowSystemRun();
+    while (handle && !handle->isExposed() && tickCount() < giveUp) {
+        sleepMs(5);
+        letWindowSystemRun();
+    }
+    window->repaint();
+    letWindowSystemRun(); // sends the painted picture to the screen now
+}

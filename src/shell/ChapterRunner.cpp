@@ -1,7 +1,6 @@
 #include "shell/ChapterRunner.h"
 
 #include "platform/Platform.h"
-#include "shell/ShowAtOnce.h"
 #include "shell/TPleaseStandBy.h"
 
 #include <QDialog>
@@ -42,7 +41,7 @@ ChapterResult ChapterRunner::RunChapters(QWidget *contents, const QList<QWidget 
         notice->ChapterNumber->setText(QString::number(currentChapter_));
         notice->ChapterNumber->repaint();
         setEnabled(locked, false);
-        ShowAtOnce(notice, platform_);
+        platform_.showAtOnce(notice);
 
         QDialog *chapter = createChapter_(currentChapter_, platform_, contents);
 

@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 #include "shell/MakerSettings.h"
 #include "shell/ShellArt.h"
-#include "shell/ShowAtOnce.h"
 #include "shell/TChapter_000.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
@@ -28,7 +27,7 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     const std::int64_t start = platform.tickCount();
 
     std::unique_ptr<TSplashScreen> splash(factories.createSplash());
-    ShowAtOnce(splash.get(), platform);
+    platform.showAtOnce(splash.get());
     platform.processPendingEvents();
 
     QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));

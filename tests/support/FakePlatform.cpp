@@ -1,6 +1,7 @@
 #include "support/FakePlatform.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 void FakePlatform::processPendingEvents()
 {
@@ -9,4 +10,11 @@ void FakePlatform::processPendingEvents()
         onPendingEvents();
     if (deliverQtEvents)
         QCoreApplication::processEvents();
+}
+
+void FakePlatform::showAtOnce(QWidget *window)
+{
+    ++windowsShownAtOnce;
+    window->show();
+    window->repaint();
 }

@@ -42,6 +42,8 @@ public:
         record({Box::Error, title, text});
     }
     void processPendingEvents() override;
+    void showAtOnce(QWidget *window) override;
+    int windowsShownAtOnce = 0;
 
 private:
     void record(const Box &box)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -26,3 +27,9 @@ void ScreenshotPlatform::errorBox(QWidget *, const QString &title, const QString
 }
 
 void ScreenshotPlatform::processPendingEvents() { QCoreApplication::processEvents(); }
+
+void ScreenshotPlatform::showAtOnce(QWidget *window)
+{
+    window->show();
+    window->repaint();
+}

@@ -20,6 +20,7 @@ public:
     void informationBox(QWidget *parent, const QString &title, const QString &text) override;
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
+    void showAtOnce(QWidget *window) override;
 
 private:
     QElapsedTimer clock_;
