@@ -1,18 +1,13 @@
 #include "chapters/PageParts.h"
 
 #include "shell/ChapterFrame.h"
+#include "shell/ShellArt.h"
 
 #include <QLabel>
 
 namespace PageParts {
 
-QFont pixelFont(int pixelSize, bool bold)
-{
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
+QFont pixelFont(int pixelSize, bool bold) { return PixelFont(pixelSize, bold); }
 
 QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize, bool bold,
                   const QColor &ink)
@@ -38,10 +33,7 @@ QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &tex
                       const QColor &background, int pixelSize, bool bold)
 {
     auto *label = textLabel(parent, geometry, text, pixelSize, bold, ink);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, background);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
+    SetColours(label, background, ink);
     return label;
 }
 

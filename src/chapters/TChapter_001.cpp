@@ -1,5 +1,6 @@
 #include "chapters/TChapter_001.h"
 
+#include "chapters/PageParts.h"
 #include "chapters/SpinButton.h"
 #include "platform/Platform.h"
 #include "shell/MakerSettings.h"
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+using PageParts::pixelFont;
+using PageParts::textLabel;
+
 namespace {
 
 const QColor Green(0x00, 0x80, 0x00);
@@ -20,27 +24,6 @@ const QColor ShadowGrey(0x80, 0x80, 0x80);
 
 const QString CheckAgainLine =
     QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
-
-QFont pixelFont(int pixelSize, bool bold = false)
-{
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize,
-                  bool bold, const QColor &ink = Qt::black)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(pixelFont(pixelSize, bold));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ink);
-    label->setPalette(pal);
-    return label;
-}
 
 // A picture from the content resources, drawn at the label's size; the label
 // stays empty if the picture is missing.

@@ -39,7 +39,19 @@ SampleColumn column(const Figures &figures)
 
 std::string extraText(int choice)
 {
-    return "$" + std::to_string(ExtraChoiceDollars[static_cast<std::size_t>(choice)]);
+    std::string text = "$";
+    text += std::to_string(ExtraChoiceDollars[static_cast<std::size_t>(choice)]);
+    return text;
+}
+
+// before + text + after, built by appending (GCC 12 misreads the
+// temporaries of operator+ chains here as overlapping copies).
+std::string framed(const char *before, const std::string &text, const char *after)
+{
+    std::string s = before;
+    s += text;
+    s += after;
+    return s;
 }
 
 } // namespace
@@ -59,7 +71,7 @@ SampleTables LoadSampleTables(SampleMethod method)
     return t;
 }
 
-std::string SampleCellText(SixByteReal amount) { return RealToMoney(amount) + "   "; }
+std::string SampleCellText(SixByteReal amount) { return framed("", RealToMoney(amount), "   "); }
 
 DecliningSummaryText DecliningSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice)
 {
@@ -67,7 +79,7 @@ DecliningSummaryText DecliningSummary(std::string_view totalWithoutCell, std::st
     const SixByteReal b = StoreReal(MoneyToReal(totalWithCell));
     const SixByteReal saved = StoreReal(a - b);
     const SixByteReal percent = StoreReal(saved * 100 / a);
-    return {extraText(choice), " $" + RealToMoney(saved) + " ", RealToMoney(percent) + "%"};
+    return {extraText(choice), framed(" $", RealToMoney(saved), " "), framed("", RealToMoney(percent), "%")};
 }
 
 ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice)
@@ -78,6 +90,6 @@ ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::stri
     const SixByteReal total = StoreReal(saved + ConstantMethodSavings);
     const SixByteReal base = StoreReal(a + ConstantMethodSavings);
     const SixByteReal percent = StoreReal((base - b) * 100 / base);
-    return {extraText(choice), " $" + RealToMoney(saved) + " ", " $" + RealToMoney(total) + " ",
-            " " + RealToMoney(percent) + "% "};
+    return {extraText(choice), framed(" $", RealToMoney(saved), " "), framed(" $", RealToMoney(total), " "),
+            framed(" ", RealToMoney(percent), "% ")};
 }

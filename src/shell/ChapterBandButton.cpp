@@ -66,13 +66,7 @@ void ChapterBandButton::paintEvent(QPaintEvent *)
     const QColor dark = face.darker(250);
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect in = r.adjusted(1, 1, -2, -2);
-    p.setPen(down ? dark : light);
-    p.drawLine(in.topLeft(), in.topRight());
-    p.drawLine(in.topLeft(), in.bottomLeft());
-    p.setPen(down ? light : dark);
-    p.drawLine(in.bottomLeft(), in.bottomRight());
-    p.drawLine(in.topRight(), in.bottomRight());
+    DrawBevel(p, r, light, dark, down);
 
     const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
 

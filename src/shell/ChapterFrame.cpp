@@ -1,5 +1,7 @@
 #include "shell/ChapterFrame.h"
 
+#include "shell/ShellArt.h"
+
 #include "content/ContentText.h"
 #include "shell/MakerSettings.h"
 #include "shell/PictureButton.h"
@@ -36,23 +38,6 @@ const QRect TotalPagesBox(594, HeadingTop, 38, HeadingHeight);
 const QRect PageArea(8, 38, ChapterFrame::PageWidth, ChapterFrame::PageHeight);
 const QRect WebPanelBox(22, 430, 330, 30);
 
-QFont boldFont(int pixelSize)
-{
-    QFont f;
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
-void paintColours(QWidget *w, const QColor &ground, const QColor &ink)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ground);
-    pal.setColor(QPalette::WindowText, ink);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 // A raised heading box with white bold text.
 QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
                    const QColor &colour, Qt::Alignment alignment = Qt::AlignCenter)
@@ -61,10 +46,10 @@ QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
     box->setGeometry(geometry);
     box->setFrameStyle(QFrame::Panel | QFrame::Raised);
     box->setLineWidth(1);
-    box->setFont(boldFont(13));
+    box->setFont(PixelFont(13, true));
     box->setAlignment(alignment);
     box->setTextFormat(Qt::PlainText);
-    paintColours(box, colour, Qt::white);
+    SetColours(box, colour, Qt::white);
     return box;
 }
 
@@ -83,7 +68,7 @@ QPixmap headingPicture(const QSize &size, const QString &text, const QColor &col
     p.setPen(colour.darker(250));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setFont(boldFont(13));
+    p.setFont(PixelFont(13, true));
     const QRect textRect = r.adjusted(4, 0, -4, 0);
     p.setPen(colour.darker(300));
     p.drawText(textRect.translated(1, 1), alignment, text);
@@ -120,7 +105,7 @@ ChapterFrame::ChapterFrame(const ChapterSpec &spec, Platform &platform, QWidget 
     QFont f;
     f.setPixelSize(12);
     setFont(f);
-    paintColours(this, Silver, Qt::black);
+    SetColours(this, Silver, Qt::black);
 
     buildHeading();
     buildPages();
@@ -222,12 +207,12 @@ void ChapterFrame::buildWebPanel()
     panel->setLineWidth(1);
 
     auto *lead = new QLabel(QStringLiteral("Visit our website at"), panel);
-    lead->setFont(boldFont(12));
+    lead->setFont(PixelFont(12, true));
     lead->adjustSize();
     lead->move(8, (panel->height() - lead->height()) / 2);
 
     auto *address = new QLabel(QString::fromUtf8(WebAddressSetting), panel);
-    address->setFont(boldFont(12));
+    address->setFont(PixelFont(12, true));
     QPalette pal = address->palette();
     pal.setColor(QPalette::WindowText, Maroon);
     address->setPalette(pal);

@@ -1,5 +1,7 @@
 #include "shell/PictureButton.h"
 
+#include "shell/ShellArt.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -34,13 +36,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QColor frame = isDefault() && enabled ? Qt::black : face_.darker(300);
     p.setPen(frame);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect in = r.adjusted(1, 1, -2, -2);
-    p.setPen(down ? dark : light);
-    p.drawLine(in.topLeft(), in.topRight());
-    p.drawLine(in.topLeft(), in.bottomLeft());
-    p.setPen(down ? light : dark);
-    p.drawLine(in.bottomLeft(), in.bottomRight());
-    p.drawLine(in.topRight(), in.bottomRight());
+    DrawBevel(p, r, light, dark, down);
 
     QRect textRect = r.adjusted(3, 2, -3, -2);
     if (down)

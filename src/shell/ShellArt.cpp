@@ -52,3 +52,14 @@ void SetColours(QWidget *widget, const QColor &ground, const QColor &ink)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down)
+{
+    const QRect in = r.adjusted(1, 1, -2, -2);
+    painter.setPen(down ? dark : light);
+    painter.drawLine(in.topLeft(), in.topRight());
+    painter.drawLine(in.topLeft(), in.bottomLeft());
+    painter.setPen(down ? light : dark);
+    painter.drawLine(in.bottomLeft(), in.bottomRight());
+    painter.drawLine(in.topRight(), in.bottomRight());
+}

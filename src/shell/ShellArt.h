@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // The product's icon drawn at a square size in device-independent pixels.
@@ -20,3 +22,7 @@ QFont PixelFont(int pixelSize, bool bold = false);
 
 // Gives a widget a solid background and a text colour.
 void SetColours(QWidget *widget, const QColor &ground, const QColor &ink);
+
+// A one-pixel bevel just inside r: light top-left and dark bottom-right, the
+// other way round while the button is held down.
+void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down);
