@@ -145,20 +145,20 @@ QPixmap payoffChart(const QSize &size)
 
 } // namespace
 
-ChapterSpec TChapter_001::Spec()
+ChapterPlan TChapter_001::Plan()
 {
-    ChapterSpec spec;
-    spec.number = 1;
-    spec.title = QStringLiteral("Introduction to Quillamy");
-    spec.colour = QColor(0x40, 0x00, 0x00);
-    spec.hasPrevChapter = false;
-    spec.order = ChapterSpec::Order::PageFirst;
-    spec.pages = PlainPages(0, 5);
-    return spec;
+    ChapterPlan plan;
+    plan.number = 1;
+    plan.title = QStringLiteral("Introduction to Quillamy");
+    plan.colour = QColor(0x40, 0x00, 0x00);
+    plan.hasPrevChapter = false;
+    plan.order = ChapterPlan::Order::PageFirst;
+    plan.pages = PlainPages(0, 5);
+    return plan;
 }
 
 TChapter_001::TChapter_001(Platform &platform, QWidget *parent)
-    : ChapterFrame(Spec(), platform, parent)
+    : ChapterFrame(Plan(), platform, parent)
 {
     buildTitlePage(Page(0));
     buildIntroductionPage(Page(1));

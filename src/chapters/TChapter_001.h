@@ -16,7 +16,7 @@ public:
     explicit TChapter_001(Platform &platform, QWidget *parent = nullptr);
 
     // Heading, buttons and page map of this chapter.
-    static ChapterSpec Spec();
+    static ChapterPlan Plan();
 
     static constexpr int CorrectYears = 15;
     static constexpr int CorrectMonths = 3;

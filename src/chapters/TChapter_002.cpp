@@ -52,19 +52,19 @@ QString money(SixByteReal v) { return QLatin1Char('$') + QString::fromStdString(
 
 } // namespace
 
-ChapterSpec TChapter_002::Spec()
+ChapterPlan TChapter_002::Plan()
 {
-    ChapterSpec spec;
-    spec.number = 2;
-    spec.title = QStringLiteral("Terms and Definitions");
-    spec.colour = QColor(0x80, 0x00, 0x00);
-    spec.order = ChapterSpec::Order::PageFirst;
-    spec.pages = PlainPages(0, 8);
-    return spec;
+    ChapterPlan plan;
+    plan.number = 2;
+    plan.title = QStringLiteral("Terms and Definitions");
+    plan.colour = QColor(0x80, 0x00, 0x00);
+    plan.order = ChapterPlan::Order::PageFirst;
+    plan.pages = PlainPages(0, 8);
+    return plan;
 }
 
 TChapter_002::TChapter_002(Platform &platform, QWidget *parent)
-    : ChapterFrame(Spec(), platform, parent)
+    : ChapterFrame(Plan(), platform, parent)
 {
     heading(Page(0), QStringLiteral("Terms and Definitions"));
     addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter2/page1.html"));
@@ -85,11 +85,11 @@ void TChapter_002::buildTermPages()
         if (!hasFigures)
             continue;
         const int rows = static_cast<int>(t.figures.size());
-        QWidget *panel = addWhitePanel(page, QRect(60, 200, PageWidth - 120, 16 + rows * 30));
+        QWidget *panel = addWhitePanel(page, QRect(40, 200, PageWidth - 80, 16 + rows * 30));
         int y = 8;
         for (const FigureLine &f : t.figures) {
-            textLabel(panel, QRect(10, y, 330, 26), QString::fromLatin1(f.label), 14, true);
-            textLabel(panel, QRect(350, y, 140, 26), QString::fromLatin1(f.value), 14, true, Maroon);
+            textLabel(panel, QRect(10, y, 394, 26), QString::fromLatin1(f.label), 14, true);
+            textLabel(panel, QRect(410, y, 124, 26), QString::fromLatin1(f.value), 14, true, Maroon);
             y += 30;
         }
     }

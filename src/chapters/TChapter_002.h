@@ -18,7 +18,7 @@ public:
     explicit TChapter_002(Platform &platform, QWidget *parent = nullptr);
 
     // Heading, buttons and page map of this chapter.
-    static ChapterSpec Spec();
+    static ChapterPlan Plan();
 
     // Calculator page.
     CalculatorFields *Fields = nullptr;

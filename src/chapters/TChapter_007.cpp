@@ -83,19 +83,19 @@ QLabel *fragment(QHBoxLayout *line, QWidget *parent, const QString &text, const 
 
 } // namespace
 
-ChapterSpec TChapter_007::Spec()
+ChapterPlan TChapter_007::Plan()
 {
-    ChapterSpec spec;
-    spec.number = 7;
-    spec.title = QStringLiteral(" The Effect of Adding $5 to Each Payment");
-    spec.colour = QColor(0x00, 0x80, 0x80);
-    spec.order = ChapterSpec::Order::NumberFirst;
-    spec.pages = PlainPages(0, 2) + InnerGroup(2, 2, 2) + PlainPages(3, 1);
-    return spec;
+    ChapterPlan plan;
+    plan.number = 7;
+    plan.title = QStringLiteral(" The Effect of Adding $5 to Each Payment");
+    plan.colour = QColor(0x00, 0x80, 0x80);
+    plan.order = ChapterPlan::Order::NumberFirst;
+    plan.pages = PlainPages(0, 2) + InnerGroup(2, 2, 2) + PlainPages(3, 1);
+    return plan;
 }
 
 TChapter_007::TChapter_007(Platform &platform, QWidget *parent)
-    : ChapterFrame(Spec(), platform, parent)
+    : ChapterFrame(Plan(), platform, parent)
 {
     buildOverviewPages();
     buildTablePage(Page(2));
@@ -232,7 +232,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
 
     auto *editPanel = new QFrame(page);
     editPanel->setObjectName(QStringLiteral("EditPanel"));
-    editPanel->setGeometry(8, 28, 246, 206);
+    editPanel->setGeometry(8, 28, 258, 206);
     editPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *left = new QVBoxLayout(editPanel);
     left->setContentsMargins(8, 8, 8, 8);
@@ -278,13 +278,13 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
 
-    LblAbort = colouredLabel(page, QRect(8, 238, 246, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(8, 238, 258, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
                              Yellow, Maroon, 12, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
-    addProse(page, QRect(10, 262, 244, 80), QStringLiteral(":/content/chapter7/page5-intro.html"), 11);
+    addProse(page, QRect(10, 262, 256, 80), QStringLiteral(":/content/chapter7/page5-intro.html"), 11);
 
-    const int x = 262, width = PageWidth - x - 8;
+    const int x = 274, width = PageWidth - x - 8;
     Gauge1 = new PercentGauge(page);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setGeometry(x, 30, width, 16);
@@ -470,7 +470,9 @@ void TChapter_007::RunExtraMoneyPayoff()
     ClearStaleResults();
     WithoutExtraStale = false;
     WithExtraStale = false;
-    const EnteredValues &in = Fields->Entered;
+    // Both passes run on the inputs the run started with, whatever the reader
+    // edits while it runs.
+    const EnteredValues in = Fields->Entered;
     if (in.Balance.value() == 0)
         return;
 

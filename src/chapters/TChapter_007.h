@@ -21,7 +21,7 @@ public:
     explicit TChapter_007(Platform &platform, QWidget *parent = nullptr);
 
     // Heading, buttons and page map of this chapter.
-    static ChapterSpec Spec();
+    static ChapterPlan Plan();
 
     // Sample-card tables (pages 3 and 4).
     QLabel *Title01 = nullptr;

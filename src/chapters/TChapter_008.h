@@ -8,5 +8,5 @@ public:
     explicit TChapter_008(Platform &platform, QWidget *parent = nullptr);
 
     // Heading, buttons and page map of this chapter.
-    static ChapterSpec Spec();
+    static ChapterPlan Plan();
 };

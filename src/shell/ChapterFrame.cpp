@@ -95,10 +95,10 @@ QList<PageLocation> InnerGroup(int notebook1Page, int stack, int count)
     return pages;
 }
 
-ChapterFrame::ChapterFrame(const ChapterSpec &spec, Platform &platform, QWidget *parent)
-    : QDialog(parent), spec_(spec), platform_(platform)
+ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget *parent)
+    : QDialog(parent), plan_(plan), platform_(platform)
 {
-    setWindowTitle(QStringLiteral("Chapter %1").arg(spec_.number));
+    setWindowTitle(QStringLiteral("Chapter %1").arg(plan_.number));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(640, 480);
@@ -110,7 +110,7 @@ ChapterFrame::ChapterFrame(const ChapterSpec &spec, Platform &platform, QWidget 
     buildHeading();
     buildPages();
     buildNavigation();
-    if (spec_.number >= 1 && spec_.number <= 8)
+    if (plan_.number >= 1 && plan_.number <= 8)
         buildWebPanel();
 
     if (QScreen *s = QGuiApplication::primaryScreen())
@@ -121,9 +121,9 @@ ChapterFrame::~ChapterFrame() = default;
 
 void ChapterFrame::buildHeading()
 {
-    const QString number = QString::number(spec_.number);
+    const QString number = QString::number(plan_.number);
     const Qt::Alignment titleAlign = Qt::AlignLeft | Qt::AlignVCenter;
-    if (spec_.titleAsPicture) {
+    if (plan_.titleAsPicture) {
         const struct {
             QRect box;
             QString text;
@@ -131,18 +131,18 @@ void ChapterFrame::buildHeading()
         } boxes[] = {
             {ChapterWordBox, QStringLiteral("Chapter"), Qt::AlignCenter},
             {ChapterNumberBox, number, Qt::AlignCenter},
-            {ChapterTitleBox, spec_.title, titleAlign},
+            {ChapterTitleBox, plan_.title, titleAlign},
         };
         for (const auto &b : boxes) {
             auto *picture = new QLabel(this);
             picture->setGeometry(b.box);
-            picture->setPixmap(headingPicture(b.box.size(), b.text, spec_.colour, b.align));
+            picture->setPixmap(headingPicture(b.box.size(), b.text, plan_.colour, b.align));
             picture->setAccessibleName(b.text);
         }
     } else {
-        headingBox(this, ChapterWordBox, QStringLiteral("Chapter"), spec_.colour);
-        headingBox(this, ChapterNumberBox, number, spec_.colour);
-        QLabel *title = headingBox(this, ChapterTitleBox, spec_.title, spec_.colour, titleAlign);
+        headingBox(this, ChapterWordBox, QStringLiteral("Chapter"), plan_.colour);
+        headingBox(this, ChapterNumberBox, number, plan_.colour);
+        QLabel *title = headingBox(this, ChapterTitleBox, plan_.title, plan_.colour, titleAlign);
         title->setIndent(4);
     }
 
@@ -158,12 +158,12 @@ void ChapterFrame::buildPages()
     Notebook1->setGeometry(PageArea);
 
     int notebook1Pages = 0;
-    for (const PageLocation &loc : spec_.pages)
+    for (const PageLocation &loc : plan_.pages)
         notebook1Pages = std::max(notebook1Pages, loc.notebook1Page + 1);
     for (int k = 0; k < notebook1Pages; ++k)
         addPage();
 
-    for (const PageLocation &loc : spec_.pages) {
+    for (const PageLocation &loc : plan_.pages) {
         if (loc.innerStack != 2 && loc.innerStack != 3)
             continue;
         QStackedWidget *stack = innerStack(loc.innerStack, Page(loc.notebook1Page));
@@ -184,11 +184,11 @@ void ChapterFrame::buildNavigation()
     BtnContents = make(QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
                        &ChapterFrame::BtnContentsClick);
     BtnBack = make(QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
-    if (spec_.hasPrevChapter)
+    if (plan_.hasPrevChapter)
         BtnPrevChapt = make(QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
                             &ChapterFrame::BtnPrevChaptClick);
     BtnNext = make(QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
-    if (spec_.hasNextChapter)
+    if (plan_.hasNextChapter)
         BtnNextChapt = make(QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
                             &ChapterFrame::BtnNextChaptClick);
     BtnNext->setDefault(true);
@@ -317,7 +317,7 @@ void ChapterFrame::FormActivate()
         BtnPrevChapt->show();
     BtnNext->show();
 
-    if (spec_.repaintNavOnActivate) {
+    if (plan_.repaintNavOnActivate) {
         for (QPushButton *b : {BtnQuit, BtnContents, BtnPrevChapt, BtnNext}) {
             if (b)
                 b->repaint();
@@ -402,7 +402,7 @@ void ChapterFrame::stepTo(int page)
 {
     previousPage_ = currentPage_;
     currentPage_ = page;
-    if (spec_.order == ChapterSpec::Order::NumberFirst) {
+    if (plan_.order == ChapterPlan::Order::NumberFirst) {
         writePageNumber();
         AfterPageNumber(page);
         SetNavButtons();
@@ -421,7 +421,7 @@ void ChapterFrame::switchStacks(int page)
 {
     if (page < 1 || page > PageCount())
         return;
-    const PageLocation &loc = spec_.pages.at(page - 1);
+    const PageLocation &loc = plan_.pages.at(page - 1);
     // The inner page first, so that the Notebook1 page never appears with a
     // stale inner page.
     if (loc.innerStack == 2 || loc.innerStack == 3) {

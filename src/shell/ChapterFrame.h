@@ -21,7 +21,7 @@ struct PageLocation {
     int innerPage = 0;
 };
 
-struct ChapterSpec {
+struct ChapterPlan {
     enum class Order { PageFirst, NumberFirst };
 
     int number = 1;            // 1..9
@@ -53,12 +53,12 @@ public:
     static constexpr int PageWidth = 624;
     static constexpr int PageHeight = 344;
 
-    ChapterFrame(const ChapterSpec &spec, Platform &platform, QWidget *parent = nullptr);
+    ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget *parent = nullptr);
     ~ChapterFrame() override;
 
     int CurrentPage() const { return currentPage_; }
-    int PageCount() const { return static_cast<int>(spec_.pages.size()); }
-    int chapterNumber() const { return spec_.number; }
+    int PageCount() const { return static_cast<int>(plan_.pages.size()); }
+    int chapterNumber() const { return plan_.number; }
 
     // Navigation buttons; BtnPrevChapt / BtnNextChapt are null where the
     // chapter has none.
@@ -94,7 +94,7 @@ public:
 
 protected:
     Platform &platform() { return platform_; }
-    const ChapterSpec &spec() const { return spec_; }
+    const ChapterPlan &plan() const { return plan_; }
     // The page shown before the step now running (0 during activation), so
     // that a hook can tell a step forward from a step back.
     int previousPage() const { return previousPage_; }
@@ -140,7 +140,7 @@ private:
     void writePageNumber();
     QStackedWidget *&stackRef(int which);
 
-    ChapterSpec spec_;
+    ChapterPlan plan_;
     Platform &platform_;
     int currentPage_ = 1;
     int previousPage_ = 0;

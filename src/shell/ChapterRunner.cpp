@@ -50,12 +50,15 @@ ChapterResult ChapterRunner::RunChapters(QWidget *contents, const QList<QWidget 
         WaitUntilTick(platform_, noticeDeadline);
 
         notice->hide();
-        notice->deleteLater();
+        delete notice; // nothing of the notice is running: release it now
         setEnabled(locked, true);
 
         chapter->setWindowTitle(contents->windowTitle() + QStringLiteral(" - ") + chapter->windowTitle());
         lastResult = toChapterResult(chapter->exec());
-        chapter->deleteLater();
+        // exec() has returned, so none of the chapter's handlers is running;
+        // a deferred delete would wait for the main loop, which a reader who
+        // pages on through the book never returns to.
+        delete chapter;
         platform_.processPendingEvents();
 
         if (lastResult == crNextChapter)

@@ -34,8 +34,8 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     QApplication::setWindowIcon(ProductIcon());
 
     std::unique_ptr<TChapter_000> contents(factories.createContents());
-    // The order form is built here, after the contents window and before
-    // the farewell window, so that it too lives for the whole run.
+    // The order form, when the book has one, is built here: after the
+    // contents window and before the farewell window, for the whole run.
     contents->setFarewellWindow(factories.createFarewell(contents.get()));
     contents->setReminderWindow(factories.createReminder(contents.get()));
 

@@ -176,13 +176,22 @@ void TChapter_000::FormActivate()
 
 void TChapter_000::ChapterButtonClick(int chapter)
 {
+    if (runnerActive_)
+        return;
     runner_.setCurrentChapter(chapter);
     RunChapters();
 }
 
 void TChapter_000::RunChapters()
 {
-    if (runner_.RunChapters(this, {BtnQuit, BtnStart}) == crQuit) {
+    // The runner lets pending events through between chapters; a click or a
+    // close request queued then must not start a second runner inside it.
+    if (runnerActive_)
+        return;
+    runnerActive_ = true;
+    const ChapterResult result = runner_.RunChapters(this, {BtnQuit, BtnStart});
+    runnerActive_ = false;
+    if (result == crQuit) {
         close();
         return;
     }
@@ -205,6 +214,10 @@ void TChapter_000::showEvent(QShowEvent *event)
 
 void TChapter_000::closeEvent(QCloseEvent *event)
 {
+    if (runnerActive_) { // the runner closes the book itself when a chapter quits
+        event->ignore();
+        return;
+    }
     hide();
     if (farewell_)
         farewell_->exec();

@@ -80,4 +80,5 @@ private:
     TStaleDate *reminder_ = nullptr;
     bool staleNoticeShown_ = false;
     bool activating_ = false;
+    bool runnerActive_ = false;
 };

@@ -222,18 +222,30 @@ void TestChapter1::newWindowResetsQuiz()
         q.w->Button3Click();
         q.w->BtnContentsClick();
     }
+    const auto expectReset = [](TChapter_001 &w) {
+        QCOMPARE(w.CurrentPage(), 1);
+        QCOMPARE(w.QuizYears(), 1);
+        QCOMPARE(w.QuizMonths(), 1);
+        QCOMPARE(w.Page02_Years->text(), QStringLiteral("1"));
+        QCOMPARE(w.Page02_Months->text(), QStringLiteral("1"));
+        QVERIFY(w.Page02_Answer->text().isEmpty());
+        QCOMPARE(w.BtnCheckAnswer->text(), QStringLiteral("Check Answer"));
+        QVERIFY(w.BtnShowAnswer->isHidden());
+        QVERIFY(w.Page03_Answer->isHidden());
+        QVERIFY(w.Page03_LegalPanel->isHidden());
+    };
     TChapter_001 w(platform);
     w.show();
-    QCOMPARE(w.CurrentPage(), 1);
-    QCOMPARE(w.QuizYears(), 1);
-    QCOMPARE(w.QuizMonths(), 1);
-    QCOMPARE(w.Page02_Years->text(), QStringLiteral("1"));
-    QCOMPARE(w.Page02_Months->text(), QStringLiteral("1"));
-    QVERIFY(w.Page02_Answer->text().isEmpty());
-    QCOMPARE(w.BtnCheckAnswer->text(), QStringLiteral("Check Answer"));
-    QVERIFY(w.BtnShowAnswer->isHidden());
-    QVERIFY(w.Page03_Answer->isHidden());
-    QVERIFY(w.Page03_LegalPanel->isHidden());
+    expectReset(w);
+    // The activation itself resets the quiz, also on a window shown again.
+    w.ShowPage(3);
+    QTest::mouseClick(w.SpinButton_Years->upButton(), Qt::LeftButton);
+    QTest::mouseClick(w.BtnCheckAnswer, Qt::LeftButton);
+    w.ShowPage(4);
+    w.Button3Click();
+    w.hide();
+    w.show();
+    expectReset(w);
 }
 
 void TestChapter1::contentIsLoaded()

@@ -45,6 +45,7 @@ private slots:
     void stopDuringEitherPass_data();
     void stopDuringEitherPass();
     void zeroRatePaysTheBalance();
+    void editsDuringARunWaitForTheNextCalculate();
     void listsHoldTheirItems();
     void sampleTables_data();
     void sampleTables();
@@ -167,13 +168,38 @@ void TestChapter7::stopDuringEitherPass()
         QVERIFY(c.w->StdPanel->TotalPayments->text().isEmpty()); // pass 2 never ran
     else
         QCOMPARE(c.w->Panel3->TotalPayments->text(), QString("3,144"));
-    // The next Calculate runs both passes again and hides the notice.
-    type(c.w->Fields->EditPmt, "300");
-    c.platform.onPendingEvents = {};
+    // Nothing changed since: the next Calculate still runs both passes anew.
+    bool pass1Ran = false;
+    pauses = 0;
+    c.platform.onPendingEvents = [&] {
+        pass1Ran |= c.w->Gauge1->value() < 100;
+        if (++pauses == 3000)
+            c.w->BtnStop->click(); // the never-ending card must not run on forever
+    };
     click(c.w->BtnCalculate);
-    QVERIFY(c.w->LblAbort->isHidden());
-    QCOMPARE(c.w->Gauge1->value(), 100);
-    QCOMPARE(c.w->Gauge2->value(), 100);
+    QVERIFY(pass1Ran);
+    QVERIFY(c.w->LblAbort->isVisible() == (payment == "256"));
+}
+
+void TestChapter7::editsDuringARunWaitForTheNextCalculate()
+{
+    Chapter7 c;
+    c.w->ShowPage(5);
+    enter(c.w->Fields, "17.9", "2100", "53");
+    bool edited = false;
+    c.platform.onPendingEvents = [&] {
+        if (edited || c.w->Gauge1->value() == 100)
+            return;
+        edited = true; // during pass 1: a new balance, converted as the reader leaves the field
+        type(c.w->Fields->EditBal, "500");
+        QTest::keyClick(c.w->Fields->EditBal, Qt::Key_Tab);
+    };
+    click(c.w->BtnCalculate);
+    QVERIFY(edited);
+    QCOMPARE(c.w->Fields->EditBal->text(), QString("500.00"));
+    // Pass 2 ran on the inputs the run started with.
+    QCOMPARE(c.w->StdPanel->TotalPayments->text(), QString("124"));
+    QCOMPARE(c.w->StdPanel->MoneyPaid->text(), QString("$3,863.36"));
 }
 
 void TestChapter7::zeroRatePaysTheBalance()

@@ -65,6 +65,8 @@ QDialog *ChapterScript::build(int number, Platform &platform, QWidget *parent)
     visit.number = number;
     visit.buildStartedAt = platform_.now;
     visit.pendingEventCallsAtBuild = platform_.pendingEventCalls;
+    if (!visits.isEmpty())
+        visit.previousReleasedAtBuild = visits.last().window.isNull() && visits.last().notice.isNull();
     visit.notice = visibleNotice();
     if (visit.notice) {
         visit.noticeNumber = visit.notice->ChapterNumber->text();

@@ -42,6 +42,8 @@ struct ChapterVisit {
     std::int64_t noticeHiddenAt = -1;
     int pendingEventCallsAtBuild = -1;
     int pendingEventCallsAtShow = -1;
+    // Whether the windows of the visit before were gone when this one was built.
+    bool previousReleasedAtBuild = true;
 };
 
 // Stands in for the chapter factory: records every visit and closes each
@@ -120,6 +122,5 @@ struct BookFixture {
 // is still running after a generous time limit ends with 99.
 int RunMessageLoop();
 
-// Deletes windows released with deleteLater; tests call the runner from
-// outside any event loop, where Qt would otherwise hold them back.
+// Deletes windows released with deleteLater by the test's own fixtures.
 void FlushReleasedWindows();

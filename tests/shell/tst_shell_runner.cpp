@@ -25,6 +25,7 @@ private slots:
     void quitEndsAtFarewell();
     void noticeStaysForLoadingMinimum_data();
     void noticeStaysForLoadingMinimum();
+    void inputQueuedDuringTheRunnerStartsNoSecondRunner();
 };
 
 void RunnerTest::chapterButtonOpensItsChapter_data()
@@ -90,7 +91,6 @@ void RunnerTest::movesBetweenChapters()
 
     // Each visit has a fresh notice showing the chapter being opened and a
     // freshly built window, and both are released after the visit.
-    FlushReleasedWindows();
     for (const ChapterVisit &visit : book.chapters.visits) {
         QCOMPARE(visit.noticeNumber, QString::number(visit.number));
         QVERIFY(visit.contentsLockedDuringBuild);
@@ -99,6 +99,7 @@ void RunnerTest::movesBetweenChapters()
         QCOMPARE(visit.caption, QStringLiteral("Quillamy - Chapter %1").arg(visit.number));
         QVERIFY(visit.notice.isNull());
         QVERIFY(visit.window.isNull());
+        QVERIFY(visit.previousReleasedAtBuild); // released after its visit, not at the end
     }
 }
 
@@ -137,7 +138,6 @@ void RunnerTest::contentsThenStartReopensChapterOnFirstPage()
 
     QCOMPARE(book.chapters.openedChapters(), (QList<int>{6, 6}));
     QCOMPARE(pagesOnArrival, (QList<int>{1, 1}));
-    FlushReleasedWindows();
     QVERIFY(book.chapters.visits[0].window.isNull());
     QVERIFY(book.chapters.visits[1].window.isNull());
 }
@@ -220,3 +220,26 @@ void RunnerTest::noticeStaysForLoadingMinimum()
 
 QTEST_MAIN(RunnerTest)
 #include "tst_shell_runner.moc"
+
+void RunnerTest::inputQueuedDuringTheRunnerStartsNoSecondRunner()
+{
+    // Between two chapters the runner lets pending events run; a chapter
+    // click and a close request queued then must neither nest a runner nor
+    // end the book behind the chapters' back.
+    BookFixture book;
+    book.showContents();
+    book.chapters.setResults({crNextChapter, crContents});
+    book.platform.deliverQtEvents = true;
+    bool queued = false;
+    book.platform.onPendingEvents = [&] {
+        if (queued)
+            return;
+        queued = true;
+        QMetaObject::invokeMethod(book.contents->SBtn08, "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(book.contents.get(), "close", Qt::QueuedConnection);
+    };
+    book.click(book.contents->chapterButton(2));
+    QCOMPARE(book.chapters.openedChapters(), (QList<int>{2, 3}));
+    QVERIFY(book.contents->isVisible());
+    QCOMPARE(book.contents->CurrentChapter(), 3);
+}

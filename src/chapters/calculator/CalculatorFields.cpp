@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -125,7 +126,7 @@ bool CalculatorFields::eventFilter(QObject *watched, QEvent *event)
 void CalculatorFields::fieldExit(InputField field, Qt::FocusReason reason)
 {
     const InputVerdict v = FieldExit(field, edit(field)->text().toStdString(), Entered);
-    QWidget *target = QApplication::focusWidget();
+    const QPointer<QWidget> target = QApplication::focusWidget(); // a box comes up in between
     apply(v);
     if (reason == Qt::MouseFocusReason && showsBox(v) && target && target != edit(field))
         new PressSwallower(target);
