@@ -34,3 +34,33 @@ SixByteReal SixByteReal::fromBits(std::uint64_t image)
     return r;
 }
 
+// The working-precision expressions behind the fast paths.
+
+SixByteReal numeric_detail::SlowStoreSum(double a, double b) { return StoreReal(static_cast<Working>(a) + b); }
+
+SixByteReal numeric_detail::SlowStoreDifferencePlus(double a, double b, double c)
+{
+    return StoreReal((static_cast<Working>(a) - b) + c);
+}
+
+SixByteReal numeric_detail::SlowStoreProduct(double a, double b) { return StoreReal(static_cast<Working>(a) * b); }
+
+std::int32_t numeric_detail::SlowRoundEvenProduct(double a, double b)
+{
+    return RoundEven(static_cast<Working>(a) * b);
+}
+
+std::int32_t numeric_detail::SlowRoundEvenHundredfoldQuotient(double a, double b)
+{
+    return RoundEven(static_cast<Working>(a) * 100 / b);
+}
+
+SixByteReal numeric_detail::SlowRoundToCents(double x)
+{
+    return StoreReal(static_cast<Working>(RoundEven(static_cast<Working>(x) * 100)) * wp::Hundredth);
+}
+
+SixByteReal numeric_detail::SlowTruncToCentsQuotient(double a, std::int32_t n)
+{
+    return TruncToCents(static_cast<Working>(a) / static_cast<Working>(n));
+}

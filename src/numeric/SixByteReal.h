@@ -11,15 +11,26 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 static_assert(LDBL_MANT_DIG == 64,
               "Quillamy's numeric model needs long double with a 64-bit significand "
               "(x87 extended precision, as on x86-64 Linux). On other targets supply a "
               "software type with a 64-bit significand rounded to nearest even.");
 
+// The fast paths below reason about double arithmetic rounded once per step.
+static_assert(FLT_EVAL_METHOD == 0, "Quillamy's numeric model needs double arithmetic in double precision (SSE2).");
+
 // Working precision.
 using Working = long double;
+
+namespace numeric_detail {
+struct KeptAccess;
+} // namespace numeric_detail
 
 // A kept value: zero, or a magnitude from 2^-128 to just under 2^127 with a
 // 40-bit significand. It converts to working precision exactly. The value is
@@ -39,6 +50,7 @@ public:
 
 private:
     friend SixByteReal StoreReal(Working x);
+    friend struct numeric_detail::KeptAccess;
     double v_ = 0.0;
 };
 
@@ -144,9 +156,209 @@ inline Working IntPart(Working x)
     return n < x ? n + 1 : n;
 }
 
-inline SixByteReal RoundToCents(SixByteReal x)
+inline SixByteReal TruncToCents(Working x) { return StoreReal(IntPart(x * 100) * wp::Hundredth); }
+
+// Fast paths for the month loop, bit-identical to the working-precision
+// expressions they replace.
+//
+// Let v be the exact result of an operation on exact doubles. Double
+// arithmetic gives s = v rounded to 53 bits, working precision w = v rounded
+// to 64 bits, both to nearest. Every point where the next rounding changes its
+// answer (a 40-bit midpoint, a half-integer, an integer) is representable in
+// both formats, and rounding is monotonic, so s and w lie on the same side of
+// each such point unless s is the point itself. Only then, or outside the
+// plain range, is the step redone in working precision.
+//
+// These rely on the default SSE rounding (nearest even), as the model relies on
+// the default x87 control word.
+namespace numeric_detail {
+
+struct KeptAccess {
+    static constexpr double get(SixByteReal x) { return x.v_; }
+    static SixByteReal make(double d)
+    {
+        SixByteReal r;
+        r.v_ = d;
+        return r;
+    }
+};
+
+inline constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 13) - 1; // below the 40-bit significand
+inline constexpr std::uint64_t kHalfUlp = std::uint64_t{1} << 12;
+
+// 2^-127 <= |s| < 2^126: the 40-bit rounding of s, or of any value rounding
+// to s, is kept, with no underflow or overflow to decide.
+inline bool InPlainRange(std::uint64_t bits) { return ((bits << 1) >> 53) - (1023 - 127) < 253; }
+inline bool IsMidpoint40(std::uint64_t bits) { return (bits & kDroppedBits) == kHalfUlp; }
+
+// s rounded to 40 bits, ties away: half an ulp added to the magnitude, the
+// dropped bits cleared; a carry moves the exponent, as it should. Done in the
+// vector unit so the value never leaves its register.
+inline double Round40(double s)
 {
-    return StoreReal(static_cast<Working>(RoundEven(x.value() * 100)) * wp::Hundredth);
+#ifdef __SSE2__
+    __m128i v = _mm_castpd_si128(_mm_set_sd(s));
+    v = _mm_add_epi64(v, _mm_cvtsi64_si128(static_cast<long long>(kHalfUlp)));
+    v = _mm_and_si128(v, _mm_cvtsi64_si128(static_cast<long long>(~kDroppedBits)));
+    return _mm_cvtsd_f64(_mm_castsi128_pd(v));
+#else
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(s) + kHalfUlp) & ~kDroppedBits);
+#endif
 }
 
-inline SixByteReal TruncToCents(Working x) { return StoreReal(IntPart(x * 100) * wp::Hundredth); }
+// s to the nearest integer, ties to even, for |s| < 2^51: adding 1.5 * 2^52
+// rounds at the units place.
+inline double NearestIntegerOf(double s)
+{
+    constexpr double kShift = 0x1.8p52;
+    return (s + kShift) - kShift;
+}
+
+// The rounding error of a + b, exactly (Knuth's TwoSum).
+inline double SumError(double a, double b, double s)
+{
+    const double bb = s - a;
+    return (a - (s - bb)) + (b - bb);
+}
+
+// Working-precision fallbacks, out of line.
+[[gnu::cold]] SixByteReal SlowStoreSum(double a, double b);
+[[gnu::cold]] SixByteReal SlowStoreDifferencePlus(double a, double b, double c);
+[[gnu::cold]] SixByteReal SlowStoreProduct(double a, double b);
+[[gnu::cold]] std::int32_t SlowRoundEvenProduct(double a, double b);
+[[gnu::cold]] std::int32_t SlowRoundEvenHundredfoldQuotient(double a, double b);
+[[gnu::cold]] SixByteReal SlowRoundToCents(double x);
+[[gnu::cold]] SixByteReal SlowTruncToCentsQuotient(double a, std::int32_t n);
+
+// Where its fast path does not apply, each helper below hands the
+// working-precision fallback to onSlow, which by default runs it. The month
+// loop passes a policy that gives up instead and redoes the month plainly.
+struct RunFallback {
+    template <class Slow>
+    auto operator()(Slow slow) const
+    {
+        return slow();
+    }
+};
+
+// StoreReal(a + b) for exact doubles a and b (kept values, int32 values).
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreSumOf(double a, double b, OnSlow onSlow = {})
+{
+    const double s = a + b;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+    // At a midpoint only an exact sum rounds away as s does.
+    if (!InPlainRange(bits) || (IsMidpoint40(bits) && SumError(a, b, s) != 0)) [[unlikely]]
+        return onSlow([=] { return SlowStoreSum(a, b); });
+    return KeptAccess::make(Round40(s));
+}
+
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreSum(SixByteReal a, SixByteReal b, OnSlow onSlow = {})
+{
+    return StoreSumOf(KeptAccess::get(a), KeptAccess::get(b), onSlow);
+}
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreSum(SixByteReal a, std::int32_t n, OnSlow onSlow = {})
+{
+    return StoreSumOf(KeptAccess::get(a), n, onSlow);
+}
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreDifference(SixByteReal a, SixByteReal b, OnSlow onSlow = {})
+{
+    return StoreSumOf(KeptAccess::get(a), -KeptAccess::get(b), onSlow);
+}
+
+// StoreReal((a - b) + c): the inner difference is held in working precision,
+// so the double path is taken only when that difference is exact.
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreDifferencePlus(SixByteReal a, SixByteReal b, SixByteReal c, OnSlow onSlow = {})
+{
+    const double x = KeptAccess::get(a), y = -KeptAccess::get(b), z = KeptAccess::get(c);
+    const double t = x + y;
+    const double s = t + z;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+    if (SumError(x, y, t) != 0 || !InPlainRange(bits) || (IsMidpoint40(bits) && SumError(t, z, s) != 0))
+        [[unlikely]]
+        return onSlow([=] { return SlowStoreDifferencePlus(x, -y, z); });
+    return KeptAccess::make(Round40(s));
+}
+
+// StoreReal(a * b).
+template <class OnSlow = RunFallback>
+inline SixByteReal StoreProduct(SixByteReal a, SixByteReal b, OnSlow onSlow = {})
+{
+    const double s = KeptAccess::get(a) * KeptAccess::get(b);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+    if (!InPlainRange(bits) || IsMidpoint40(bits)) [[unlikely]]
+        return onSlow([=] { return SlowStoreProduct(KeptAccess::get(a), KeptAccess::get(b)); });
+    return KeptAccess::make(Round40(s));
+}
+
+// RoundEven of a value whose 53-bit rounding is s; false when s is a
+// half-integer or too large to decide here.
+inline bool PlainRoundEven(double s, std::int32_t &out)
+{
+    const double n = NearestIntegerOf(s);
+    if (!(std::fabs(s) < 0x1p30) || std::fabs(s - n) == 0.5) // s - n is exact
+        return false;
+    out = static_cast<std::int32_t>(n);
+    return true;
+}
+
+// RoundEven(a * b).
+template <class OnSlow = RunFallback>
+inline std::int32_t RoundEvenProduct(SixByteReal a, SixByteReal b, OnSlow onSlow = {})
+{
+    std::int32_t n;
+    if (!PlainRoundEven(KeptAccess::get(a) * KeptAccess::get(b), n)) [[unlikely]]
+        return onSlow([=] { return SlowRoundEvenProduct(KeptAccess::get(a), KeptAccess::get(b)); });
+    return n;
+}
+
+// RoundEven(a * 100 / b); a * 100 is exact in both formats.
+template <class OnSlow = RunFallback>
+inline std::int32_t RoundEvenHundredfoldQuotient(SixByteReal a, SixByteReal b, OnSlow onSlow = {})
+{
+    std::int32_t n;
+    if (!PlainRoundEven(KeptAccess::get(a) * 100 / KeptAccess::get(b), n)) [[unlikely]]
+        return onSlow([=] { return SlowRoundEvenHundredfoldQuotient(KeptAccess::get(a), KeptAccess::get(b)); });
+    return n;
+}
+
+// StoreReal(k * 0.01L) for an int32 k, given as a double: k * 0.01 in double
+// lies far nearer k / 100 than any 40-bit midpoint does (the tests check every
+// int32), so its 40-bit rounding is the store of the working product.
+inline SixByteReal CentsToKept(double k) { return KeptAccess::make(Round40(k * 0.01)); }
+
+// RoundToCents(x): x * 100 is exact, so RoundEven needs no care.
+template <class OnSlow = RunFallback>
+inline SixByteReal RoundKeptToCents(SixByteReal x, OnSlow onSlow = {})
+{
+    const double y = KeptAccess::get(x) * 100;
+    if (!(std::fabs(y) < 0x1p30)) [[unlikely]]
+        return onSlow([=] { return SlowRoundToCents(KeptAccess::get(x)); });
+    return CentsToKept(NearestIntegerOf(y));
+}
+
+// TruncToCents(a / n). The working chain a / n * 100 rounds twice, yet stays
+// within 2^-62 of a * 100 / n, nearer than s = a * 100 / n rounded once can
+// be to an integer without being one. So unless s is an integer, both lie
+// strictly between the same two integers.
+template <class OnSlow = RunFallback>
+inline SixByteReal TruncToCentsQuotient(SixByteReal a, std::int32_t n, OnSlow onSlow = {})
+{
+    const double s = KeptAccess::get(a) * 100 / n;
+#ifdef __SSE2__
+    const double cut = static_cast<double>(_mm_cvttsd_si64(_mm_set_sd(s))); // defined for any s
+#else
+    const double cut = std::fabs(s) < 0x1p30 ? std::trunc(s) : 0;
+#endif
+    if (!(std::fabs(s) < 0x1p30) || s == cut) [[unlikely]]
+        return onSlow([=] { return SlowTruncToCentsQuotient(KeptAccess::get(a), n); });
+    return CentsToKept(cut);
+}
+
+} // namespace numeric_detail
+
+inline SixByteReal RoundToCents(SixByteReal x) { return numeric_detail::RoundKeptToCents(x); }

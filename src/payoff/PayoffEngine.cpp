@@ -1,6 +1,153 @@
 #include "payoff/PayoffEngine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
+
+namespace {
+
+using numeric_detail::KeptAccess;
+
+double Plain(SixByteReal x) { return KeptAccess::get(x); }
+
+// One month; the fast helpers store and round exactly as the
+// working-precision expressions noted beside them. A lazy month leaves the
+// calendar, the average and the progress, which only a report or an error
+// shows, to Settle.
+template <PayoffVariant variant, bool lazy, class OnSlow>
+[[gnu::always_inline]] inline void Month(PayoffRun &r, OnSlow onSlow)
+{
+    using namespace numeric_detail;
+    if (r.Months == 0) {
+        r.Payment = r.FirstPayment;
+    } else if (r.Method == PaymentMethod::pmDeclining) {
+        std::int32_t dollars = RoundEvenProduct(r.Balance, r.PaymentRatio, onSlow); // RoundEven(Balance * PaymentRatio)
+        if (dollars < MinimumPaymentFloor)
+            dollars = MinimumPaymentFloor;
+        r.Payment = KeptAccess::make(dollars); // an int32 is kept exactly
+    } else {
+        r.Payment = r.FirstPayment;
+    }
+    if (r.Extra != 0)
+        r.Payment = StoreSum(r.Payment, r.Extra, onSlow);
+
+    if (Plain(r.Apr) == 0) {
+        r.Interest = SixByteReal();
+    } else {
+        // The product is stored before it is rounded to the cent.
+        r.Interest = RoundKeptToCents(StoreProduct(r.Balance, r.Rate, onSlow), onSlow);
+    }
+    r.Balance = StoreSum(r.Interest, r.Balance, onSlow);
+    if (!(Plain(r.Payment) < Plain(r.Balance)))
+        r.Payment = r.Balance; // the last payment is exactly what is owed
+    r.Balance = StoreDifference(r.Balance, r.Payment, onSlow);
+
+    r.PrincipalPaid = StoreDifferencePlus(r.Payment, r.Interest, r.PrincipalPaid, onSlow);
+    r.TotalInterest = StoreSum(r.TotalInterest, r.Interest, onSlow);
+    r.TotalPaid = StoreSum(r.TotalPaid, r.Payment, onSlow);
+
+    ++r.Months;
+    if constexpr (!lazy) {
+        r.Years = r.Months / 12;
+        r.RemMonths = r.Months % 12;
+        if constexpr (variant == PayoffVariant::CardCalculator)
+            r.AveragePayment = TruncToCentsQuotient(r.TotalPaid, r.Months, onSlow); // TruncToCents(TotalPaid / Months)
+        r.Progress = RoundEvenHundredfoldQuotient(r.PrincipalPaid, r.StartBalance, onSlow); // RoundEven(PrincipalPaid * 100 / StartBalance)
+        if (r.Progress == 100)
+            r.Progress = 99;
+    }
+}
+
+// What the lazy months skipped, from the last month's figures.
+template <PayoffVariant variant>
+void Settle(PayoffRun &r)
+{
+    r.Years = r.Months / 12;
+    r.RemMonths = r.Months % 12;
+    if constexpr (variant == PayoffVariant::CardCalculator)
+        r.AveragePayment = numeric_detail::TruncToCentsQuotient(r.TotalPaid, r.Months);
+    r.Progress = numeric_detail::RoundEvenHundredfoldQuotient(r.PrincipalPaid, r.StartBalance);
+    if (r.Progress == 100)
+        r.Progress = 99;
+}
+
+// Makes a lazy month give up where a fast path does not apply.
+struct GiveUp {
+    bool &failed;
+    template <class Slow>
+    auto operator()(Slow) const
+    {
+        failed = true;
+        return decltype(std::declval<Slow>()()){};
+    }
+};
+
+// Settle cannot raise while |PrincipalPaid| <= this (progress stays below
+// 2^31) and, for the average, |TotalPaid| <= 2^126 and Months > 0 (no
+// overflow).
+double ProgressBound(SixByteReal startBalance)
+{
+    return Plain(startBalance) > 0 ? Plain(startBalance) * 0x1p24 : -1;
+}
+
+// The months after the first. Between two reports only the engine touches
+// the run, so the months run lazily on a local copy the compiler keeps in
+// registers, while the caller's run stays at the last report. A month that
+// meets anything unusual (a fast path that does not apply, a figure that
+// could raise) is redone plainly on the caller's run, after the months since
+// the report, so an error leaves the run as the plain loop would.
+template <PayoffVariant variant>
+void RunMonths(PayoffRun &run, PayoffHooks &hooks)
+{
+    PayoffRun r = run;
+    bool behind = false; // r's calendar, average and progress lag its months
+    double progressBound = ProgressBound(r.StartBalance);
+    const auto publish = [&] {
+        run = r;
+        if (behind)
+            Settle<variant>(run);
+    };
+    while (Plain(r.Balance) > 0 && !r.StopRequested) {
+        if (r.Months >= r.MonthLimit) {
+            r.StopRequested = true;
+            break;
+        }
+        // Up to the next report or the limit, whichever comes first (a hook
+        // may have set any month count).
+        const std::int64_t nextReport =
+            r.Months + ProgressInterval - ((r.Months % ProgressInterval) + ProgressInterval) % ProgressInterval;
+        const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(nextReport, r.MonthLimit));
+        do {
+            const std::int32_t month = r.Months;
+            bool failed = false;
+            Month<variant, true>(r, GiveUp{failed});
+            failed |= !(std::fabs(Plain(r.PrincipalPaid)) <= progressBound);
+            if constexpr (variant == PayoffVariant::CardCalculator)
+                failed |= !(std::fabs(Plain(r.TotalPaid)) <= 0x1p126 && r.Months > 0);
+            if (failed) [[unlikely]] {
+                while (run.Months < month)
+                    MonthStep(run, variant);
+                MonthStep(run, variant);
+                r = run;
+                behind = false;
+            } else {
+                behind = true;
+            }
+        } while (r.Months < end && Plain(r.Balance) > 0);
+        if (r.Months % ProgressInterval == 0) {
+            publish();
+            hooks.ReportProgress(run);
+            hooks.ProcessPendingEvents();
+            r = run;
+            behind = false;
+            progressBound = ProgressBound(r.StartBalance);
+        }
+    }
+    publish();
+}
+
+} // namespace
 
 SixByteReal PeriodicRate(SixByteReal apr)
 {
@@ -10,43 +157,10 @@ SixByteReal PeriodicRate(SixByteReal apr)
 
 void MonthStep(PayoffRun &r, PayoffVariant variant)
 {
-    if (r.Months == 0) {
-        r.Payment = r.FirstPayment;
-    } else if (r.Method == PaymentMethod::pmDeclining) {
-        std::int32_t dollars = RoundEven(r.Balance * r.PaymentRatio);
-        if (dollars < MinimumPaymentFloor)
-            dollars = MinimumPaymentFloor;
-        r.Payment = StoreReal(dollars);
-    } else {
-        r.Payment = r.FirstPayment;
-    }
-    if (r.Extra != 0)
-        r.Payment = StoreReal(r.Payment + static_cast<Working>(r.Extra));
-
-    if (r.Apr.value() == 0) {
-        r.Interest = SixByteReal();
-    } else {
-        // The product is stored before it is rounded to the cent.
-        r.Interest = RoundToCents(StoreReal(r.Balance * r.Rate));
-    }
-    r.Balance = StoreReal(r.Interest + r.Balance);
-    if (!(r.Payment < r.Balance))
-        r.Payment = r.Balance; // the last payment is exactly what is owed
-    r.Balance = StoreReal(r.Balance - r.Payment);
-
-    r.PrincipalPaid = StoreReal((r.Payment - r.Interest) + r.PrincipalPaid);
-    r.TotalInterest = StoreReal(r.TotalInterest + r.Interest);
-    r.TotalPaid = StoreReal(r.TotalPaid + r.Payment);
-
-    ++r.Months;
-    r.Years = r.Months / 12;
-    r.RemMonths = r.Months % 12;
     if (variant == PayoffVariant::CardCalculator)
-        r.AveragePayment = TruncToCents(r.TotalPaid / static_cast<Working>(r.Months));
-
-    r.Progress = RoundEven(r.PrincipalPaid * 100 / r.StartBalance);
-    if (r.Progress == 100)
-        r.Progress = 99;
+        Month<PayoffVariant::CardCalculator, false>(r, numeric_detail::RunFallback());
+    else
+        Month<PayoffVariant::ExtraMoneyCalculator, false>(r, numeric_detail::RunFallback());
 }
 
 void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
@@ -62,17 +176,10 @@ void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
     MonthStep(r, variant);
     hooks.ReportProgress(r);
 
-    while (r.Balance.value() > 0 && !r.StopRequested) {
-        if (r.Months >= r.MonthLimit) {
-            r.StopRequested = true;
-            break;
-        }
-        MonthStep(r, variant);
-        if (r.Months % ProgressInterval == 0) {
-            hooks.ReportProgress(r);
-            hooks.ProcessPendingEvents();
-        }
-    }
+    if (variant == PayoffVariant::CardCalculator)
+        RunMonths<PayoffVariant::CardCalculator>(r, hooks);
+    else
+        RunMonths<PayoffVariant::ExtraMoneyCalculator>(r, hooks);
 
     r.Years = r.Months / 12;
     r.RemMonths = r.Months % 12;
