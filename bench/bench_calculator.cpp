@@ -2,6 +2,7 @@
 // case (30 %, 10,000.00, 260.00: 3,144 months), through the real window drawn
 // offscreen, beside the engine alone on the same run.
 
+#include "LongestRun.h"
 #include "RatioReporter.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
@@ -14,19 +15,11 @@
 
 namespace {
 
-struct NoHooks final : PayoffHooks {
-    void ReportProgress(const PayoffRun &) override {}
-    void ProcessPendingEvents() override {}
-};
-
 void BM_EngineOnly(benchmark::State &state)
 {
     NoHooks hooks;
     for (auto _ : state) {
-        PayoffRun r;
-        r.Apr = StoreReal(30);
-        r.StartBalance = StoreReal(10000);
-        r.FirstPayment = StoreReal(260);
+        PayoffRun r = LongestRun();
         SimulatePayoff(r, PayoffVariant::CardCalculator, hooks);
         benchmark::DoNotOptimize(r.TotalInterest);
     }

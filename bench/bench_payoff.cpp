@@ -2,6 +2,7 @@
 // longest completing case of the card calculator (30 %, 10,000.00, 260.00:
 // 3,144 months).
 
+#include "LongestRun.h"
 #include "RatioReporter.h"
 #include "payoff/PayoffEngine.h"
 
@@ -9,22 +10,14 @@
 
 namespace {
 
-struct NoHooks final : PayoffHooks {
-    void ReportProgress(const PayoffRun &) override {}
-    void ProcessPendingEvents() override {}
-};
-
 void BM_ModelRun(benchmark::State &state)
 {
     NoHooks hooks;
     for (auto _ : state) {
-        PayoffRun r;
-        r.Apr = StoreReal(30);
-        r.StartBalance = StoreReal(10000);
-        r.FirstPayment = StoreReal(260);
+        PayoffRun r = LongestRun();
         SimulatePayoff(r, PayoffVariant::CardCalculator, hooks);
         benchmark::DoNotOptimize(r.TotalInterest);
-        if (r.Months != 3144)
+        if (r.Months != LongestRunMonths)
             state.SkipWithError("wrong month count");
     }
 }
