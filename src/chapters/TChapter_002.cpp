@@ -225,11 +225,10 @@ void TChapter_002::runPayoff()
         if (in.Apr.value() == 0) {
             ZeroAprPayoff(run, hooks);
         } else {
-            stopClicked_ = false;
             activeRun_ = &run;
             SimulatePayoff(run, PayoffVariant::CardCalculator, hooks);
             activeRun_ = nullptr;
-            if (run.StopRequested && !stopClicked_)
+            if (run.Months >= run.MonthLimit)
                 LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
         }
     } catch (const FloatingPointError &e) {
@@ -249,7 +248,6 @@ void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
 void TChapter_002::BtnStopClick()
 {
     LblAbort->show();
-    stopClicked_ = true;
     if (activeRun_)
         activeRun_->StopRequested = true;
 }
@@ -262,18 +260,14 @@ void TChapter_002::done(int result)
     ChapterFrame::done(result);
 }
 
-void TChapter_002::LockNavigation()
-{
-    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
-        b->setEnabled(false);
-        b->repaint();
-    }
-}
+void TChapter_002::LockNavigation() { setNavigationEnabled(false); }
 
-void TChapter_002::UnlockNavigation()
+void TChapter_002::UnlockNavigation() { setNavigationEnabled(true); }
+
+void TChapter_002::setNavigationEnabled(bool enabled)
 {
     for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
-        b->setEnabled(true);
+        b->setEnabled(enabled);
         b->repaint();
     }
 }

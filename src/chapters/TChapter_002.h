@@ -52,8 +52,8 @@ private:
     void ShowPayoffProgress(const PayoffRun &run);
     void LockNavigation();
     void UnlockNavigation();
+    void setNavigationEnabled(bool enabled);
     QList<QWidget *> resultControls() const;
 
     PayoffRun *activeRun_ = nullptr;
-    bool stopClicked_ = false;
 };

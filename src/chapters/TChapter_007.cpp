@@ -9,6 +9,7 @@
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
 #include "shell/MakerSettings.h"
+#include "shell/ShellArt.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -50,14 +51,6 @@ QLabel *cell(QWidget *parent, const QRect &geometry, const QString &text, bool b
     c->setFrameStyle(QFrame::Box | QFrame::Plain);
     c->setAlignment(align | Qt::AlignVCenter);
     return c;
-}
-
-void setCellColours(QLabel *c, const QColor &ink, const QColor &background)
-{
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, ink);
-    pal.setColor(QPalette::Window, background);
-    c->setPalette(pal);
 }
 
 // A line of fixed fragments and value labels, read left to right.
@@ -338,7 +331,7 @@ void TChapter_007::PageShown(int page)
         const bool declining = page == 3;
         ShownChoice = declining ? DecliningChoice : ConstantChoice;
         QLabel *total = IntACells[SampleCardCount];
-        setCellColours(total, declining ? Qt::black : Qt::white, declining ? Silver : Green);
+        SetColours(total, declining ? Silver : Green, declining ? Qt::black : Qt::white);
         Title01->setText(declining ? QStringLiteral("Declining Payment Method")
                                    : QStringLiteral("Constant Payment Method"));
         QPalette pal = Title01->palette();
@@ -494,7 +487,6 @@ void TChapter_007::RunExtraMoneyPayoff()
                     ShowWithExtra(r);
             },
             painted);
-        stopClicked_ = false;
         activeRun_ = &run;
         try {
             SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks);
@@ -508,7 +500,7 @@ void TChapter_007::RunExtraMoneyPayoff()
         activeRun_ = nullptr;
         hooks.paintNow();
         if (run.StopRequested) {
-            if (!stopClicked_) // the month counter ran out: end as a Stop would
+            if (run.Months >= run.MonthLimit) // the month counter ran out: end as a Stop would
                 BtnStopClick();
             return;
         }
@@ -543,7 +535,6 @@ void TChapter_007::ShowWithExtra(const PayoffRun &run)
 void TChapter_007::BtnStopClick()
 {
     LblAbort->show();
-    stopClicked_ = true;
     WithoutExtraStale = true;
     WithExtraStale = true;
     if (activeRun_)

@@ -101,5 +101,4 @@ private:
     bool WithoutExtraStale = true;
     bool WithExtraStale = true;
     PayoffRun *activeRun_ = nullptr;
-    bool stopClicked_ = false;
 };

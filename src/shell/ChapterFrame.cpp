@@ -1,18 +1,16 @@
 #include "shell/ChapterFrame.h"
 
-#include "shell/ShellArt.h"
-
 #include "content/ContentText.h"
+#include "shell/CentreOnScreen.h"
 #include "shell/MakerSettings.h"
 #include "shell/PictureButton.h"
+#include "shell/ShellArt.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -102,9 +100,7 @@ ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget 
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(640, 480);
-    QFont f;
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(PixelFont(12));
     SetColours(this, Silver, Qt::black);
 
     buildHeading();
@@ -113,8 +109,7 @@ ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget 
     if (plan_.number >= 1 && plan_.number <= 8)
         buildWebPanel();
 
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 ChapterFrame::~ChapterFrame() = default;
@@ -276,9 +271,7 @@ QLabel *ChapterFrame::addProse(QWidget *parent, const QRect &geometry, const QSt
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f;
-    f.setPixelSize(pixelSize);
-    label->setFont(f);
+    label->setFont(PixelFont(pixelSize));
     label->setText(ContentText(resourcePath));
     return label;
 }
@@ -289,11 +282,7 @@ QWidget *ChapterFrame::addWhitePanel(QWidget *parent, const QRect &geometry)
     panel->setGeometry(geometry);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(1);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
+    SetColours(panel, Qt::white, Qt::black);
     return panel;
 }
 

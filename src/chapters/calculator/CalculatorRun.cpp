@@ -5,7 +5,7 @@
 #include <QWidget>
 
 CalculatorRun::CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted)
-    : platform_(platform), show_(std::move(show))
+    : platform_(platform), show_(std::move(show)), lastPaint_(platform.tickCount() - PaintIntervalMs)
 {
     for (QWidget *w : painted) {
         painted_.append(w);
@@ -25,7 +25,7 @@ CalculatorRun::~CalculatorRun()
 void CalculatorRun::ReportProgress(const PayoffRun &run)
 {
     show_(run);
-    if (!paintedOnce_ || platform_.tickCount() - lastPaint_ >= PaintIntervalMs)
+    if (platform_.tickCount() - lastPaint_ >= PaintIntervalMs) // the first report always paints
         paintNow();
 }
 
@@ -42,6 +42,5 @@ void CalculatorRun::paintNow()
         w->setUpdatesEnabled(false);
     }
     lastPaint_ = platform_.tickCount();
-    paintedOnce_ = true;
     ++paints_;
 }

@@ -37,7 +37,6 @@ private:
     Platform &platform_;
     Show show_;
     QList<QPointer<QWidget>> painted_;
-    std::int64_t lastPaint_ = 0;
-    bool paintedOnce_ = false;
+    std::int64_t lastPaint_;
     int paints_ = 0;
 };
