@@ -1,6 +1,6 @@
 #include "chapters/ChapterFactory.h"
 #include "platform/QtPlatform.h"
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 #include "shell/Startup.h"
 
 #include <QApplication>

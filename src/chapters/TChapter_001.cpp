@@ -1,9 +1,9 @@
 #include "chapters/TChapter_001.h"
 
-#include "chapters/PageParts.h"
-#include "chapters/SpinButton.h"
+#include "widgets/PageParts.h"
+#include "widgets/SpinButton.h"
 #include "platform/Platform.h"
-#include "shell/MakerSettings.h"
+#include "content/MakerSettings.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "chapters/TChapter_002.h"
 
-#include "chapters/PageParts.h"
+#include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
 #include "chapters/calculator/PayoffResultPanel.h"
@@ -8,7 +8,7 @@
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
-#include "shell/MakerSettings.h"
+#include "content/MakerSettings.h"
 
 #include <QFrame>
 #include <QGridLayout>

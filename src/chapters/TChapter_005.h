@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 
 class TChapter_005 : public ChapterFrame {
     Q_OBJECT

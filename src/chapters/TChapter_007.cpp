@@ -1,6 +1,6 @@
 #include "chapters/TChapter_007.h"
 
-#include "chapters/PageParts.h"
+#include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
 #include "chapters/calculator/PayoffResultPanel.h"
@@ -8,8 +8,8 @@
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
-#include "shell/MakerSettings.h"
-#include "shell/ShellArt.h"
+#include "content/MakerSettings.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payoff/SampleCardTables.h"
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "shell/ChapterBandButton.h"
 
-#include "shell/ShellArt.h"
+#include "widgets/Look.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChapterResult.h"
+#include "widgets/ChapterResult.h"
 
 #include <QList>
 #include <functional>

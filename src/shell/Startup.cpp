@@ -1,8 +1,9 @@
 #include "shell/Startup.h"
 
 #include "platform/Platform.h"
-#include "shell/MakerSettings.h"
+#include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
+#include "widgets/Look.h"
 #include "shell/TChapter_000.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"

@@ -1,11 +1,12 @@
 #include "shell/TChapter_000.h"
 
 #include "platform/Platform.h"
-#include "shell/CentreOnScreen.h"
+#include "widgets/CentreOnScreen.h"
 #include "shell/ChapterBandButton.h"
-#include "shell/MakerSettings.h"
-#include "shell/PictureButton.h"
+#include "content/MakerSettings.h"
+#include "widgets/PictureButton.h"
 #include "shell/ShellArt.h"
+#include "widgets/Look.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 

@@ -1,8 +1,9 @@
 #include "shell/TStaleDate.h"
 
-#include "shell/CentreOnScreen.h"
-#include "shell/MakerSettings.h"
+#include "widgets/CentreOnScreen.h"
+#include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "chapters/ChapterFactory.h"
 #include "content/ContentText.h"
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
 
 #include <QDialog>
@@ -181,20 +181,20 @@ void TestChapterFrame::pageMapForwardAndBack()
     QFETCH(QStringList, places);
 
     auto innerOf = [](const QString &place) {
-        const int slash = place.indexOf(QLatin1Char('/'));
+        const auto slash = place.indexOf(QLatin1Char('/'));
         return slash < 0 ? 0 : place.mid(slash + 1, 1).toInt();
     };
 
     FakePlatform platform;
     auto w = openChapter(chapter, platform);
     QCOMPARE(w->PageCount(), places.size());
-    for (int page = 1; page <= places.size(); ++page) {
+    for (int page = 1; page <= int(places.size()); ++page) {
         if (page > 1)
             w->BtnNext->click();
         QCOMPARE(w->CurrentPage(), page);
         QCOMPARE(placeOf(*w, innerOf(places[page - 1])), places[page - 1]);
     }
-    for (int page = places.size() - 1; page >= 1; --page) {
+    for (int page = int(places.size()) - 1; page >= 1; --page) {
         w->BtnBack->click();
         QCOMPARE(w->CurrentPage(), page);
         QCOMPARE(w->PageNumberPanel->text(), QString::number(page));

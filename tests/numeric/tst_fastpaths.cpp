@@ -17,6 +17,9 @@
 
 using numeric_detail::KeptAccess;
 
+// The exact product of two 40-bit significands needs 80 bits.
+__extension__ typedef unsigned __int128 U128;
+
 namespace {
 
 // What an operation gave: the double behind a kept value (so a stray sign of
@@ -417,10 +420,10 @@ void TestFastPaths::products()
     while (edges < 400) {
         const std::uint64_t A = (std::uint64_t{1} << 39) | g.bits(39);
         const int top = 79;
-        const unsigned __int128 target = (unsigned __int128)1 << top;
+        const U128 target = U128{1} << top;
         const std::uint64_t B = std::uint64_t(target / A) + g.range(0, 1);
-        const unsigned __int128 p = (unsigned __int128)A * B;
-        const unsigned __int128 gap = p > target ? p - target : target - p;
+        const U128 p = U128{A} * B;
+        const U128 gap = p > target ? p - target : target - p;
         if (B >> 39 != 1 || B >> 40 != 0 || gap >> 25 != 0)
             continue;
         ++edges;

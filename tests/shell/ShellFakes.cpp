@@ -1,8 +1,8 @@
 #include "ShellFakes.h"
 
 #include "chapters/ChapterFactory.h"
-#include "shell/ChapterFrame.h"
-#include "shell/PictureButton.h"
+#include "widgets/ChapterFrame.h"
+#include "widgets/PictureButton.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"

@@ -4,8 +4,8 @@
 #include "ShellFakes.h"
 
 #include "shell/ChapterBandButton.h"
-#include "shell/MakerSettings.h"
-#include "shell/PictureButton.h"
+#include "content/MakerSettings.h"
+#include "widgets/PictureButton.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
@@ -82,7 +82,7 @@ void ContentsTest::reminderAtActivation()
 
     for (int i = 0; i < dates.size(); ++i) {
         book.platform.date = dates[i];
-        const int remindersBefore = book.watcher->log.size();
+        const auto remindersBefore = book.watcher->log.size();
         if (i == 0) {
             book.showContents();
         } else {

@@ -5,8 +5,8 @@
 #include "ShellFakes.h"
 
 #include "shell/ChapterBandButton.h"
-#include "shell/ChapterFrame.h"
-#include "shell/PictureButton.h"
+#include "widgets/ChapterFrame.h"
+#include "widgets/PictureButton.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/Tgoodbye.h"
 

@@ -4,7 +4,7 @@
 
 #include "ShellFakes.h"
 
-#include "shell/PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "shell/Startup.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
@@ -146,7 +146,7 @@ void StartupTest::readerGoesFromSplashToFarewell()
     watcher.onReminder = [&] {
         reminderAt = platform.now;
         splashGoneAtReminder = !splashExists();
-        chaptersBeforeReminder = chapters.visits.size();
+        chaptersBeforeReminder = int(chapters.visits.size());
     };
 
     // Start is pressed once the contents window is up and free of the

@@ -4,7 +4,7 @@
 #include "ScreenshotPlatform.h"
 
 #include "chapters/ChapterFactory.h"
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 #include "shell/TChapter_000.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TSplashScreen.h"

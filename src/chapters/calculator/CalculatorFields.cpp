@@ -1,7 +1,7 @@
 #include "chapters/calculator/CalculatorFields.h"
 
 #include "platform/Platform.h"
-#include "shell/MakerSettings.h"
+#include "content/MakerSettings.h"
 
 #include <QApplication>
 #include <QEvent>

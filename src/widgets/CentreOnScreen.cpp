@@ -1,4 +1,4 @@
-#include "shell/CentreOnScreen.h"
+#include "widgets/CentreOnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "shell/ChapterFrame.h"
+#include "widgets/ChapterFrame.h"
 
 #include "content/ContentText.h"
-#include "shell/CentreOnScreen.h"
-#include "shell/MakerSettings.h"
-#include "shell/PictureButton.h"
-#include "shell/ShellArt.h"
+#include "widgets/CentreOnScreen.h"
+#include "content/MakerSettings.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Look.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "shell/PictureButton.h"
+#include "widgets/PictureButton.h"
 
-#include "shell/ShellArt.h"
+#include "widgets/Look.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "chapters/SpinButton.h"
+#include "widgets/SpinButton.h"
 
 #include <QToolButton>
 

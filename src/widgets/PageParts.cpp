@@ -1,7 +1,7 @@
-#include "chapters/PageParts.h"
+#include "widgets/PageParts.h"
 
-#include "shell/ChapterFrame.h"
-#include "shell/ShellArt.h"
+#include "widgets/ChapterFrame.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+class QRect;
+class QWidget;
+
+// The book's fixed colours, named once for every window.
+namespace Colours {
+inline const QColor Silver(0xC0, 0xC0, 0xC0);
+inline const QColor Maroon(0x80, 0x00, 0x00);
+inline const QColor Green(0x00, 0x80, 0x00);
+inline const QColor Yellow(0xFF, 0xFF, 0x00);
+inline const QColor Teal(0x00, 0x80, 0x80);
+inline const QColor TealGrey(0x40, 0x80, 0x80);
+inline const QColor DarkTeal(0x00, 0x40, 0x40);
+inline const QColor Navy(0x00, 0x00, 0x80);
+inline const QColor Olive(0x80, 0x80, 0x00);
+inline const QColor Grey(0x80, 0x80, 0x80);
+} // namespace Colours
+
+// A font of the desktop's family at a fixed pixel size, so the fixed-size
+// windows lay out the same whatever point size the desktop prefers.
+QFont PixelFont(int pixelSize, bool bold = false);
+
+// Gives a widget a solid background and a text colour, through its palette
+// (Window and WindowText), the one way the book colours a control.
+void SetColours(QWidget *widget, const QColor &ground, const QColor &ink);
+// Sets only the text colour (WindowText).
+void SetInk(QWidget *widget, const QColor &ink);
+
+// A one-pixel bevel just inside r: light top-left and dark bottom-right, the
+// other way round while the button is held down.
+void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down);
