@@ -1,6 +1,4 @@
-#include "chapters/ChapterFactory.h"
 #include "platform/QtPlatform.h"
-#include "widgets/ChapterFrame.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -9,5 +7,5 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QtPlatform platform;
-    return RunBook(platform, StandardBookFactories(platform, &CreateChapterWindow));
+    return RunBook(platform, StandardBookFactories(platform));
 }

@@ -10,7 +10,8 @@
 #include "chapters/TChapter_008.h"
 #include "chapters/TChapter_009.h"
 
-ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *parent)
+ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *parent,
+                                  const ChapterServices &services)
 {
     switch (number) {
     case 1: return new TChapter_001(platform, parent);
@@ -21,7 +22,7 @@ ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *paren
     case 6: return new TChapter_006(platform, parent);
     case 7: return new TChapter_007(platform, parent);
     case 8: return new TChapter_008(platform, parent);
-    case 9: return new TChapter_009(platform, parent);
+    case 9: return new TChapter_009(platform, services, parent);
     default: return nullptr;
     }
 }

@@ -165,9 +165,9 @@ void TChapter_002::ChapterActivate()
     BtnStop->hide();
 }
 
-void TChapter_002::AfterPageNumber(int page)
+void TChapter_002::AfterPageNumber(int, int to)
 {
-    if (page == 8)
+    if (to == 8)
         Fields->EditName->setFocus(Qt::OtherFocusReason);
 }
 
@@ -188,12 +188,12 @@ void TChapter_002::BtnGoFigureClick()
         BtnStop->show();
         BtnGoFigure->repaint();
         BtnStop->repaint();
-        LockNavigation();
+        setNavigationEnabled(false);
         runPayoff();
         BtnStop->hide();
         platform().processPendingEvents();
         BtnGoFigure->setEnabled(true);
-        UnlockNavigation();
+        setNavigationEnabled(true);
         PanelWhy->show();
     } else {
         runPayoff();
@@ -258,16 +258,4 @@ void TChapter_002::done(int result)
     if (activeRun_)
         activeRun_->StopRequested = true;
     ChapterFrame::done(result);
-}
-
-void TChapter_002::LockNavigation() { setNavigationEnabled(false); }
-
-void TChapter_002::UnlockNavigation() { setNavigationEnabled(true); }
-
-void TChapter_002::setNavigationEnabled(bool enabled)
-{
-    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
-        b->setEnabled(enabled);
-        b->repaint();
-    }
 }

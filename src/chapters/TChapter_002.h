@@ -43,16 +43,13 @@ public:
 
 protected:
     void ChapterActivate() override;
-    void AfterPageNumber(int page) override;
+    void AfterPageNumber(int from, int to) override;
 
 private:
     void buildTermPages();
     void buildCalculatorPage(QWidget *page);
     void runPayoff();
     void ShowPayoffProgress(const PayoffRun &run);
-    void LockNavigation();
-    void UnlockNavigation();
-    void setNavigationEnabled(bool enabled);
     QList<QWidget *> resultControls() const;
 
     PayoffRun *activeRun_ = nullptr;

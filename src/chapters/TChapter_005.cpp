@@ -9,7 +9,7 @@ ChapterPlan TChapter_005::Plan()
     plan.titleAsPicture = true;
     plan.order = ChapterPlan::Order::PageFirst;
     plan.repaintNavOnActivate = true;
-    plan.pages = PlainPages(0, 1) + InnerGroup(1, 2, 4) + PlainPages(2, 2);
+    plan.pages = PlainPages(0, 1) + InnerGroup(1, Stack::Notebook2, 4) + PlainPages(2, 2);
     return plan;
 }
 
@@ -17,6 +17,6 @@ TChapter_005::TChapter_005(Platform &platform, QWidget *parent)
     : ChapterFrame(Plan(), platform, parent)
 {
     // Page(0): the overview; Page(1): the purchase table over Notebook2
-    // (InnerPage(2, 0..3)); Page(2): skipping a payment; Page(3): the
+    // (InnerPage(Stack::Notebook2, 0..3)); Page(2): skipping a payment; Page(3): the
     // skipped-payment tables.
 }

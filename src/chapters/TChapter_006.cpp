@@ -8,7 +8,7 @@ ChapterPlan TChapter_006::Plan()
     plan.colour = QColor(0x00, 0x80, 0x40);
     plan.order = ChapterPlan::Order::NumberFirst;
     plan.repaintNavOnActivate = true;
-    plan.pages = PlainPages(0, 2) + InnerGroup(2, 2, 3) + InnerGroup(3, 3, 3);
+    plan.pages = PlainPages(0, 2) + InnerGroup(2, Stack::Notebook2, 3) + InnerGroup(3, Stack::Notebook3, 3);
     return plan;
 }
 
@@ -16,6 +16,6 @@ TChapter_006::TChapter_006(Platform &platform, QWidget *parent)
     : ChapterFrame(Plan(), platform, parent)
 {
     // Page(0): the overview; Page(1): the introduction; Page(2): the interest
-    // graph beside Notebook2 (InnerPage(2, 0..2)); Page(3): the time graph
-    // beside Notebook3 (InnerPage(3, 0..2)).
+    // graph beside Notebook2 (InnerPage(Stack::Notebook2, 0..2)); Page(3): the time graph
+    // beside Notebook3 (InnerPage(Stack::Notebook3, 0..2)).
 }

@@ -83,7 +83,7 @@ ChapterPlan TChapter_007::Plan()
     plan.title = QStringLiteral(" The Effect of Adding $5 to Each Payment");
     plan.colour = QColor(0x00, 0x80, 0x80);
     plan.order = ChapterPlan::Order::NumberFirst;
-    plan.pages = PlainPages(0, 2) + InnerGroup(2, 2, 2) + PlainPages(3, 1);
+    plan.pages = PlainPages(0, 2) + InnerGroup(2, Stack::Notebook2, 2) + PlainPages(3, 1);
     return plan;
 }
 
@@ -92,8 +92,8 @@ TChapter_007::TChapter_007(Platform &platform, QWidget *parent)
 {
     buildOverviewPages();
     buildTablePage(Page(2));
-    buildSummaryPage(InnerPage(2, 0), false);
-    buildSummaryPage(InnerPage(2, 1), true);
+    buildSummaryPage(InnerPage(Stack::Notebook2, 0), false);
+    buildSummaryPage(InnerPage(Stack::Notebook2, 1), true);
     buildCalculatorPage(Page(3));
 }
 
@@ -147,7 +147,7 @@ void TChapter_007::buildTablePage(QWidget *page)
     table->setGeometry(20, 50, 585, 7 * 19 + 1);
     SetUpTableCells(table);
 
-    Notebook2->setGeometry(0, 188, PageWidth, PageHeight - 188);
+    notebook(Stack::Notebook2)->setGeometry(0, 188, PageWidth, PageHeight - 188);
 }
 
 void TChapter_007::SetUpTableCells(QWidget *table)
@@ -325,7 +325,7 @@ void TChapter_007::ChapterActivate()
     ShowDecliningSummary();
 }
 
-void TChapter_007::PageShown(int page)
+void TChapter_007::PageShown(int, int page)
 {
     if (page == 3 || page == 4) {
         const bool declining = page == 3;
@@ -375,7 +375,7 @@ void TChapter_007::ShowDecliningSummary()
     lblSavingsPg2->setText(fromModel(s.savings));
     lblExtraPg2->setText(fromModel(s.extra));
     lblPercentPg2->setText(fromModel(s.percent));
-    InnerPage(2, 0)->layout()->activate(); // the value labels change width
+    InnerPage(Stack::Notebook2, 0)->layout()->activate(); // the value labels change width
 }
 
 void TChapter_007::ShowConstantSummary()
@@ -386,7 +386,7 @@ void TChapter_007::ShowConstantSummary()
     lblTotalSavingsPg3->setText(fromModel(s.totalSavings));
     lblPercentPg3->setText(fromModel(s.percent));
     lblExtraPg3->setText(fromModel(s.extra));
-    InnerPage(2, 1)->layout()->activate(); // the value labels change width
+    InnerPage(Stack::Notebook2, 1)->layout()->activate(); // the value labels change width
 }
 
 void TChapter_007::chooseExtra(int choice)
@@ -447,11 +447,11 @@ void TChapter_007::BtnCalculateClick()
         BtnCalculate->repaint();
         BtnStop->show();
         BtnStop->repaint();
-        LockNavigation(true);
+        setNavigationEnabled(false);
         RunExtraMoneyPayoff();
         BtnStop->hide();
         BtnCalculate->setEnabled(true);
-        LockNavigation(false);
+        setNavigationEnabled(true);
     } else {
         RunExtraMoneyPayoff();
     }
@@ -547,10 +547,4 @@ void TChapter_007::done(int result)
     if (activeRun_)
         activeRun_->StopRequested = true;
     ChapterFrame::done(result);
-}
-
-void TChapter_007::LockNavigation(bool locked)
-{
-    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt})
-        b->setEnabled(!locked);
 }

@@ -64,7 +64,7 @@ public:
 
 protected:
     void ChapterActivate() override;
-    void PageShown(int page) override;
+    void PageShown(int from, int to) override;
 
 private:
     void buildOverviewPages();
@@ -89,7 +89,6 @@ private:
     void RunExtraMoneyPayoff();
     void ShowWithoutExtra(const PayoffRun &run);
     void ShowWithExtra(const PayoffRun &run);
-    void LockNavigation(bool locked);
 
     SampleTables tables_;
     int DecliningChoice = 1;

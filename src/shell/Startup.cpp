@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "chapters/ChapterFactory.h"
+#include "widgets/ChapterFrame.h"
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
@@ -21,6 +23,13 @@ BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory cre
     factories.createFarewell = [](QWidget *contents) { return new Tgoodbye(contents); };
     factories.createReminder = [](QWidget *contents) { return new TStaleDate(contents); };
     return factories;
+}
+
+BookFactories StandardBookFactories(Platform &platform)
+{
+    return StandardBookFactories(platform, [](int number, Platform &p, QWidget *parent) -> QDialog * {
+        return CreateChapterWindow(number, p, parent);
+    });
 }
 
 std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories)

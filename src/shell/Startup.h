@@ -27,6 +27,8 @@ struct BookFactories {
 
 // The book's own windows; chapter windows come from createChapter.
 BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter);
+// The book's own windows with the real chapter windows.
+BookFactories StandardBookFactories(Platform &platform);
 
 // Everything before the message loop: shows the splash, names the
 // application, builds the contents window (the main window) and the windows

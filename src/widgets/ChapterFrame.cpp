@@ -18,9 +18,9 @@
 
 namespace {
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
-const QColor TealGrey(0x40, 0x80, 0x80);
-const QColor Maroon(0x80, 0x00, 0x00);
+using Colours::Maroon;
+using Colours::Silver;
+using Colours::TealGrey;
 
 // Heading strip: the three chapter boxes at the left, the four page boxes at
 // the right.
@@ -81,11 +81,11 @@ QList<PageLocation> PlainPages(int firstNotebook1Page, int count)
 {
     QList<PageLocation> pages;
     for (int k = 0; k < count; ++k)
-        pages.append({firstNotebook1Page + k, 0, 0});
+        pages.append({firstNotebook1Page + k, Stack::None, 0});
     return pages;
 }
 
-QList<PageLocation> InnerGroup(int notebook1Page, int stack, int count)
+QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count)
 {
     QList<PageLocation> pages;
     for (int k = 0; k < count; ++k)
@@ -106,7 +106,7 @@ ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget 
     buildHeading();
     buildPages();
     buildNavigation();
-    if (plan_.number >= 1 && plan_.number <= 8)
+    if (plan_.hasWebPanel)
         buildWebPanel();
 
     CentreOnScreen(this);
@@ -143,13 +143,16 @@ void ChapterFrame::buildHeading()
 
     headingBox(this, PageWordBox, QStringLiteral("Page"), TealGrey);
     PageNumberPanel = headingBox(this, PageNumberBox, QStringLiteral("1"), TealGrey);
+    PageNumberPanel->setObjectName(QStringLiteral("PageNumberPanel"));
     headingBox(this, OfWordBox, QStringLiteral("of"), TealGrey);
     TotalPages = headingBox(this, TotalPagesBox, QString::number(PageCount()), TealGrey);
+    TotalPages->setObjectName(QStringLiteral("TotalPages"));
 }
 
 void ChapterFrame::buildPages()
 {
     Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
     Notebook1->setGeometry(PageArea);
 
     int notebook1Pages = 0;
@@ -159,9 +162,9 @@ void ChapterFrame::buildPages()
         addPage();
 
     for (const PageLocation &loc : plan_.pages) {
-        if (loc.innerStack != 2 && loc.innerStack != 3)
+        if (loc.inner == Stack::None)
             continue;
-        QStackedWidget *stack = innerStack(loc.innerStack, Page(loc.notebook1Page));
+        QStackedWidget *stack = innerStack(loc.inner, Page(loc.notebook1Page));
         while (stack->count() <= loc.innerPage)
             addInnerPage(stack);
     }
@@ -169,22 +172,24 @@ void ChapterFrame::buildPages()
 
 void ChapterFrame::buildNavigation()
 {
-    auto make = [this](const QString &label, const QRect &place, void (ChapterFrame::*click)()) {
+    auto make = [this](const char *name, const QString &label, const QRect &place,
+                       void (ChapterFrame::*click)()) {
         auto *button = new PictureButton(label, this);
+        button->setObjectName(QLatin1String(name));
         button->setGeometry(place);
         connect(button, &QPushButton::clicked, this, click);
         return button;
     };
-    BtnQuit = make(QStringLiteral("Quit"), QRect(22, 389, 91, 29), &ChapterFrame::BtnQuitClick);
-    BtnContents = make(QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
+    BtnQuit = make("BtnQuit", QStringLiteral("Quit"), QRect(22, 389, 91, 29), &ChapterFrame::BtnQuitClick);
+    BtnContents = make("BtnContents", QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
                        &ChapterFrame::BtnContentsClick);
-    BtnBack = make(QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
+    BtnBack = make("BtnBack", QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
     if (plan_.hasPrevChapter)
-        BtnPrevChapt = make(QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
+        BtnPrevChapt = make("BtnPrevChapt", QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
                             &ChapterFrame::BtnPrevChaptClick);
-    BtnNext = make(QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
+    BtnNext = make("BtnNext", QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
     if (plan_.hasNextChapter)
-        BtnNextChapt = make(QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
+        BtnNextChapt = make("BtnNextChapt", QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
                             &ChapterFrame::BtnNextChaptClick);
     BtnNext->setDefault(true);
 
@@ -222,9 +227,14 @@ QWidget *ChapterFrame::Page(int k) const
     return Notebook1->widget(k);
 }
 
-QWidget *ChapterFrame::InnerPage(int which, int k) const
+QStackedWidget *ChapterFrame::notebook(Stack stack) const
 {
-    const QStackedWidget *stack = which == 2 ? Notebook2 : which == 3 ? Notebook3 : nullptr;
+    return stack == Stack::Notebook2 ? notebook2_ : stack == Stack::Notebook3 ? notebook3_ : nullptr;
+}
+
+QWidget *ChapterFrame::InnerPage(Stack which, int k) const
+{
+    const QStackedWidget *stack = notebook(which);
     if (!stack || k < 0 || k >= stack->count())
         return nullptr;
     return stack->widget(k);
@@ -237,18 +247,19 @@ QWidget *ChapterFrame::addPage()
     return page;
 }
 
-QStackedWidget *&ChapterFrame::stackRef(int which)
+QStackedWidget *&ChapterFrame::stackRef(Stack which)
 {
-    return which == 2 ? Notebook2 : Notebook3;
+    return which == Stack::Notebook2 ? notebook2_ : notebook3_;
 }
 
-QStackedWidget *ChapterFrame::innerStack(int which, QWidget *onPage)
+QStackedWidget *ChapterFrame::innerStack(Stack which, QWidget *onPage)
 {
-    if (which != 2 && which != 3)
+    if (which == Stack::None)
         return nullptr;
     QStackedWidget *&stack = stackRef(which);
     if (!stack && onPage) {
         stack = new QStackedWidget(onPage);
+        stack->setObjectName(which == Stack::Notebook2 ? QStringLiteral("Notebook2") : QStringLiteral("Notebook3"));
         stack->setGeometry(QRect(QPoint(0, 0), PageArea.size()));
     }
     return stack;
@@ -289,9 +300,8 @@ QWidget *ChapterFrame::addWhitePanel(QWidget *parent, const QRect &geometry)
 void ChapterFrame::FormActivate()
 {
     TotalPages->setText(QString::number(PageCount()));
-    previousPage_ = 0;
     currentPage_ = 1;
-    for (QStackedWidget *stack : {Notebook1, Notebook2, Notebook3}) {
+    for (QStackedWidget *stack : {Notebook1, notebook2_, notebook3_}) {
         if (stack && stack->count() > 0)
             stack->setCurrentIndex(0);
     }
@@ -389,20 +399,32 @@ void ChapterFrame::ShowPage(int page)
 
 void ChapterFrame::stepTo(int page)
 {
-    previousPage_ = currentPage_;
+    const int from = currentPage_;
     currentPage_ = page;
     if (plan_.order == ChapterPlan::Order::NumberFirst) {
         writePageNumber();
-        AfterPageNumber(page);
+        AfterPageNumber(from, page);
         SetNavButtons();
+        BeforePageSwitch(from, page);
         switchStacks(page);
-        PageShown(page);
+        PageShown(from, page);
     } else {
+        BeforePageSwitch(from, page);
         switchStacks(page);
-        PageShown(page);
+        PageShown(from, page);
         writePageNumber();
-        AfterPageNumber(page);
+        AfterPageNumber(from, page);
         SetNavButtons();
+    }
+}
+
+void ChapterFrame::setNavigationEnabled(bool enabled)
+{
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt}) {
+        if (!b)
+            continue;
+        b->setEnabled(enabled);
+        b->repaint();
     }
 }
 
@@ -413,8 +435,8 @@ void ChapterFrame::switchStacks(int page)
     const PageLocation &loc = plan_.pages.at(page - 1);
     // The inner page first, so that the Notebook1 page never appears with a
     // stale inner page.
-    if (loc.innerStack == 2 || loc.innerStack == 3) {
-        QStackedWidget *stack = stackRef(loc.innerStack);
+    if (loc.inner != Stack::None) {
+        QStackedWidget *stack = notebook(loc.inner);
         if (stack && loc.innerPage >= 0 && loc.innerPage < stack->count())
             stack->setCurrentIndex(loc.innerPage);
     }

@@ -13,11 +13,15 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
+// The inner page stacks a Notebook1 page may hold. Notebook1 itself is
+// always there.
+enum class Stack { None, Notebook2, Notebook3 };
+
 // Where a chapter's page lives: a page of Notebook1, optionally with a page
-// of an inner stack (Notebook2 or Notebook3) on it.
+// of an inner stack on it.
 struct PageLocation {
     int notebook1Page = 0;
-    int innerStack = 0; // 0: none, 2: Notebook2, 3: Notebook3
+    Stack inner = Stack::None;
     int innerPage = 0;
 };
 
@@ -30,22 +34,34 @@ struct ChapterPlan {
     bool titleAsPicture = false; // the three heading boxes are drawn as pictures
     bool hasPrevChapter = true;
     bool hasNextChapter = true;
+    bool hasWebPanel = true;   // the web-address line at the bottom left
     Order order = Order::NumberFirst;
     // Activation repaints the navigation buttons at once.
     bool repaintNavOnActivate = false;
     QList<PageLocation> pages; // pages[p-1] is page p; PageCount = pages.size()
 };
 
-// Page map helpers: one Notebook1 page, or a run of `count` chapter pages
-// that share Notebook1 page `notebook1Page` and step through inner stack
-// `stack` from its page 0.
+// Page map helpers: a run of `count` plain Notebook1 pages, or a run of
+// `count` chapter pages that share Notebook1 page `notebook1Page` and step
+// through inner stack `stack` from its page 0.
 QList<PageLocation> PlainPages(int firstNotebook1Page, int count);
-QList<PageLocation> InnerGroup(int notebook1Page, int stack, int count);
+QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count);
 
 // The frame shared by the nine chapter windows: heading strip, page stacks
 // and the navigation bar. The frame builds every stack page that the page
 // map names; a chapter derives from it, fills those pages in its constructor
-// (Page(k), InnerPage(which, k)) and overrides the hooks it needs.
+// (Page(k), InnerPage(stack, k)) and overrides the hooks it needs.
+//
+// A page step runs, for the chapter's order:
+//   number first: number, AfterPageNumber, SetNavButtons, BeforePageSwitch,
+//                 switch, PageShown
+//   page first:   BeforePageSwitch, switch, PageShown, number,
+//                 AfterPageNumber, SetNavButtons
+// Every hook is told the page the step came from and the page it goes to.
+//
+// The frame's controls carry object names (BtnQuit, BtnContents,
+// BtnPrevChapt, BtnBack, BtnNextChapt, BtnNext, PageNumberPanel,
+// TotalPages, Notebook1..3); code outside the chapter finds them by name.
 class ChapterFrame : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +76,12 @@ public:
     int PageCount() const { return static_cast<int>(plan_.pages.size()); }
     int chapterNumber() const { return plan_.number; }
 
+    // Makes `page` current (clamped to 1..PageCount) and shows it: writes the
+    // page number, runs SetNavButtons, switches the stacks to the page's
+    // place in the map and runs the page hooks, in the chapter's order.
+    void ShowPage(int page);
+
+protected:
     // Navigation buttons; BtnPrevChapt / BtnNextChapt are null where the
     // chapter has none.
     QPushButton *BtnQuit = nullptr;
@@ -72,8 +94,8 @@ public:
     QLabel *TotalPages = nullptr;
 
     QStackedWidget *Notebook1 = nullptr;
-    QStackedWidget *Notebook2 = nullptr; // null unless the page map or innerStack(2) made it
-    QStackedWidget *Notebook3 = nullptr; // null unless the page map or innerStack(3) made it
+    // Null unless the page map or innerStack() made it.
+    QStackedWidget *notebook(Stack stack) const;
 
     void BtnNextClick();
     void BtnBackClick();
@@ -82,46 +104,43 @@ public:
     void BtnPrevChaptClick() { done(crPrevChapter); }
     void BtnNextChaptClick() { done(crNextChapter); }
 
-    // Makes `page` current (clamped to 1..PageCount) and shows it: writes the
-    // page number, runs SetNavButtons, switches the stacks to the page's
-    // place in the map and runs the page hooks, in the chapter's order.
-    void ShowPage(int page);
-
     // Notebook1 page k, or null when there is none.
     QWidget *Page(int k) const;
-    // Page k of Notebook2 (which = 2) or Notebook3 (which = 3), or null.
-    QWidget *InnerPage(int which, int k) const;
+    // Page k of an inner stack, or null.
+    QWidget *InnerPage(Stack stack, int k) const;
 
-protected:
     Platform &platform() { return platform_; }
     const ChapterPlan &plan() const { return plan_; }
-    // The page shown before the step now running (0 during activation), so
-    // that a hook can tell a step forward from a step back.
-    int previousPage() const { return previousPage_; }
 
     // Adds a page to Notebook1 beyond those of the page map and returns it.
     QWidget *addPage();
-    // The inner stack Notebook2 or Notebook3, created on `onPage` (filling
-    // it; set its geometry to place it) on first use. Null for any other
-    // `which`.
-    QStackedWidget *innerStack(int which, QWidget *onPage);
+    // An inner stack, created on `onPage` (filling it; set its geometry to
+    // place it) on first use. Null for Stack::None.
+    QStackedWidget *innerStack(Stack stack, QWidget *onPage);
     // Adds a page to an inner stack and returns it.
     QWidget *addInnerPage(QStackedWidget *stack);
 
     // A rich-text, word-wrapped label on `parent` at `geometry` showing the
     // prose resource `resourcePath` (":/content/..."); empty if it is missing.
     QLabel *addProse(QWidget *parent, const QRect &geometry, const QString &resourcePath,
-                     int pixelSize = 13);
+                     int pixelSize = ProsePixelSize);
     // A white page panel with a thin dark border, the usual ground for prose.
     QWidget *addWhitePanel(QWidget *parent, const QRect &geometry);
 
-    // Hooks. ChapterActivate runs at the end of every activation (the
-    // chapter's own initialisation); PageShown after the stacks switched to a
-    // page; AfterPageNumber between writing the page number and
-    // SetNavButtons. All default to nothing.
+    // The one size of page prose.
+    static constexpr int ProsePixelSize = 13;
+
+    // Hooks, all empty by default. ChapterActivate runs at the end of every
+    // activation (the chapter's own initialisation); for the others see the
+    // step order above. `from` is the page shown before the step.
     virtual void ChapterActivate() {}
-    virtual void PageShown(int page) { Q_UNUSED(page); }
-    virtual void AfterPageNumber(int page) { Q_UNUSED(page); }
+    virtual void BeforePageSwitch(int from, int to) { Q_UNUSED(from); Q_UNUSED(to); }
+    virtual void PageShown(int from, int to) { Q_UNUSED(from); Q_UNUSED(to); }
+    virtual void AfterPageNumber(int from, int to) { Q_UNUSED(from); Q_UNUSED(to); }
+
+    // Enables or disables Quit, Table of Contents, Page Back and Next Chapter
+    // (a calculation in progress), repainting them at once.
+    void setNavigationEnabled(bool enabled);
 
     void SetNavButtons();
     void FormActivate();
@@ -138,10 +157,11 @@ private:
     void stepTo(int page);
     void switchStacks(int page);
     void writePageNumber();
-    QStackedWidget *&stackRef(int which);
+    QStackedWidget *&stackRef(Stack stack);
 
     ChapterPlan plan_;
     Platform &platform_;
+    QStackedWidget *notebook2_ = nullptr;
+    QStackedWidget *notebook3_ = nullptr;
     int currentPage_ = 1;
-    int previousPage_ = 0;
 };

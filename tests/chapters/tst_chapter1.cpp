@@ -1,4 +1,5 @@
 #include "widgets/SpinButton.h"
+#include "support/FrameControls.h"
 #include "chapters/TChapter_001.h"
 #include "support/FakePlatform.h"
 
@@ -198,7 +199,7 @@ void TestChapter1::rightAfterWrongKeepsCheckAgain()
 void TestChapter1::pageFourAnswer()
 {
     Quiz q;
-    q.w->BtnNext->click();
+    child(*q.w, "BtnNext")->click();
     QCOMPARE(q.w->CurrentPage(), 4);
     QVERIFY(!q.w->Page03_Answer->isVisible());
     QVERIFY(!q.w->Page03_LegalPanel->isVisible());
@@ -218,9 +219,9 @@ void TestChapter1::newWindowResetsQuiz()
         Quiz q;
         q.guess(9, 9);
         QTest::mouseClick(q.w->BtnCheckAnswer, Qt::LeftButton);
-        q.w->BtnNext->click();
+        child(*q.w, "BtnNext")->click();
         q.w->Button3Click();
-        q.w->BtnContentsClick();
+        child(*q.w, "BtnContents")->click();
     }
     const auto expectReset = [](TChapter_001 &w) {
         QCOMPARE(w.CurrentPage(), 1);
@@ -254,9 +255,9 @@ void TestChapter1::contentIsLoaded()
     QVERIFY(!q.w->Image1->pixmap().isNull());
     QVERIFY(!q.w->Label9->text().isEmpty());
     // Every prose label of the chapter found its resource.
-    for (int page = 0; page < q.w->Notebook1->count(); ++page) {
+    for (int page = 0; page < child<QStackedWidget>(*q.w, "Notebook1")->count(); ++page) {
         bool prose = false;
-        for (QLabel *label : q.w->Notebook1->widget(page)->findChildren<QLabel *>()) {
+        for (QLabel *label : child<QStackedWidget>(*q.w, "Notebook1")->widget(page)->findChildren<QLabel *>()) {
             if (label->textFormat() == Qt::RichText) {
                 prose = true;
                 QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(QString::number(page + 1)));

@@ -1,4 +1,5 @@
 #include "CalculatorDriver.h"
+#include "support/FrameControls.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/PercentGauge.h"
 
@@ -189,12 +190,12 @@ void TestChapter2::navigationLockedDuringARun()
     QList<bool> enabled;
     c.platform.onPendingEvents = [&] {
         if (enabled.isEmpty())
-            for (QPushButton *b : {c.w->BtnQuit, c.w->BtnContents, c.w->BtnBack, c.w->BtnNextChapt, c.w->BtnGoFigure})
+            for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt"), c.w->BtnGoFigure})
                 enabled << b->isEnabled();
     };
     click(c.w->BtnGoFigure);
     QCOMPARE(enabled, (QList<bool>{false, false, false, false, false}));
-    for (QPushButton *b : {c.w->BtnQuit, c.w->BtnContents, c.w->BtnBack, c.w->BtnNextChapt})
+    for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt")})
         QVERIFY(b->isEnabled());
 }
 
@@ -226,7 +227,7 @@ void TestChapter2::focusOnArrivalAndLabelClicks()
     TChapter_002 w(platform);
     activate(&w);
     for (int i = 1; i < 8; ++i)
-        click(w.BtnNext);
+        click(child(w, "BtnNext"));
     QCOMPARE(w.CurrentPage(), 8);
     QVERIFY(w.Fields->EditName->hasFocus());
     const struct {
@@ -266,7 +267,7 @@ void TestChapter2::figurePagesShowTheirTexts()
     };
     for (const auto &p : pages) {
         QStringList shown;
-        for (QLabel *l : w.Page(p.page - 1)->findChildren<QLabel *>())
+        for (QLabel *l : child<QStackedWidget>(w, "Notebook1")->widget(p.page - 1)->findChildren<QLabel *>())
             if (l->textFormat() == Qt::PlainText && l->text().startsWith(' '))
                 shown << l->text();
         QCOMPARE(shown, p.texts);

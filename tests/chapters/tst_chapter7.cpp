@@ -1,4 +1,5 @@
 #include "CalculatorDriver.h"
+#include "support/FrameControls.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
@@ -84,7 +85,7 @@ void TestChapter7::bothPassesAndMoneySaved()
     QCOMPARE(c.w->Gauge2->value(), 100);
     QVERIFY(c.w->BtnStop->isHidden());
     QVERIFY(c.w->BtnCalculate->isEnabled());
-    QVERIFY(c.w->BtnQuit->isEnabled());
+    QVERIFY(child(*c.w, "BtnQuit")->isEnabled());
 }
 
 void TestChapter7::changingOnlyTheExtraRunsPassTwo()
@@ -285,11 +286,11 @@ void TestChapter7::choiceIsRememberedPerPage()
     Chapter7 c;
     c.w->ShowPage(3);
     click(c.w->BtnPlus20);
-    click(c.w->BtnNext);
+    click(child(*c.w, "BtnNext"));
     QCOMPARE(c.w->CurrentPage(), 4);
     QCOMPARE(c.w->lblExtraPg3->text(), QString("$5"));
     QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), QString("3,496.72   "));
-    click(c.w->BtnBack);
+    click(child(*c.w, "BtnBack"));
     QCOMPARE(c.w->lblExtraPg2->text(), QString("$20"));
     QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), QString("2,727.58   "));
 }

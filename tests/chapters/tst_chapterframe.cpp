@@ -1,4 +1,5 @@
 #include "chapters/ChapterFactory.h"
+#include "support/FrameControls.h"
 #include "content/ContentText.h"
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
@@ -25,7 +26,7 @@ std::unique_ptr<ChapterFrame> openChapter(int number, FakePlatform &platform)
 void nextPages(ChapterFrame &w, int steps)
 {
     for (int i = 0; i < steps; ++i)
-        w.BtnNext->click();
+        child(w, "BtnNext")->click();
 }
 
 bool shown(const QPushButton *b) { return b && !b->isHidden(); }
@@ -37,8 +38,8 @@ QString visibleButtons(const ChapterFrame &w)
     const struct {
         const QPushButton *button;
         const char *name;
-    } bar[] = {{w.BtnQuit, "Quit"},       {w.BtnContents, "Contents"}, {w.BtnPrevChapt, "PrevChapter"},
-               {w.BtnBack, "Back"},       {w.BtnNextChapt, "NextChapter"}, {w.BtnNext, "Next"}};
+    } bar[] = {{child(w, "BtnQuit"), "Quit"},       {child(w, "BtnContents"), "Contents"}, {child(w, "BtnPrevChapt"), "PrevChapter"},
+               {child(w, "BtnBack"), "Back"},       {child(w, "BtnNextChapt"), "NextChapter"}, {child(w, "BtnNext"), "Next"}};
     for (const auto &b : bar) {
         if (shown(b.button))
             names << QString::fromLatin1(b.name);
@@ -50,11 +51,11 @@ QString visibleButtons(const ChapterFrame &w)
 // Notebook1 page 1 with Notebook2 page 0.
 QString placeOf(const ChapterFrame &w, int innerStack)
 {
-    QString place = QString::number(w.Notebook1->currentIndex());
+    QString place = QString::number(child<QStackedWidget>(w, "Notebook1")->currentIndex());
     if (innerStack == 2)
-        place += QStringLiteral("/2:%1").arg(w.Notebook2->currentIndex());
+        place += QStringLiteral("/2:%1").arg(child<QStackedWidget>(w, "Notebook2")->currentIndex());
     else if (innerStack == 3)
-        place += QStringLiteral("/3:%1").arg(w.Notebook3->currentIndex());
+        place += QStringLiteral("/3:%1").arg(child<QStackedWidget>(w, "Notebook3")->currentIndex());
     return place;
 }
 
@@ -90,17 +91,17 @@ void TestChapterFrame::everyChapterBuilds()
         QCOMPARE(w->windowTitle(), QStringLiteral("Chapter %1").arg(n));
         QCOMPARE(w->size(), QSize(640, 480));
         QCOMPARE(w->PageCount(), pageCounts[n - 1]);
-        QCOMPARE(w->TotalPages->text(), QString::number(pageCounts[n - 1]));
-        QCOMPARE(w->BtnPrevChapt == nullptr, n == 1);
-        QCOMPARE(w->BtnNextChapt == nullptr, n == 9);
-        QVERIFY(w->BtnNext->isDefault());
+        QCOMPARE(child<QLabel>(*w, "TotalPages")->text(), QString::number(pageCounts[n - 1]));
+        QCOMPARE(child(*w, "BtnPrevChapt") == nullptr, n == 1);
+        QCOMPARE(child(*w, "BtnNextChapt") == nullptr, n == 9);
+        QVERIFY(child(*w, "BtnNext")->isDefault());
         // Pairs share a place.
-        if (w->BtnPrevChapt)
-            QCOMPARE(w->BtnPrevChapt->geometry().center().x(), w->BtnBack->geometry().center().x());
-        if (w->BtnNextChapt)
-            QCOMPARE(w->BtnNextChapt->geometry().center().x(), w->BtnNext->geometry().center().x());
-        for (QPushButton *b : {w->BtnQuit, w->BtnContents, w->BtnPrevChapt, w->BtnBack, w->BtnNextChapt,
-                               w->BtnNext}) {
+        if (child(*w, "BtnPrevChapt"))
+            QCOMPARE(child(*w, "BtnPrevChapt")->geometry().center().x(), child(*w, "BtnBack")->geometry().center().x());
+        if (child(*w, "BtnNextChapt"))
+            QCOMPARE(child(*w, "BtnNextChapt")->geometry().center().x(), child(*w, "BtnNext")->geometry().center().x());
+        for (QPushButton *b : {child(*w, "BtnQuit"), child(*w, "BtnContents"), child(*w, "BtnPrevChapt"), child(*w, "BtnBack"), child(*w, "BtnNextChapt"),
+                               child(*w, "BtnNext")}) {
             if (b)
                 QCOMPARE(b->accessibleName(), b->text());
         }
@@ -141,15 +142,15 @@ void TestChapterFrame::navButtons()
     auto w = openChapter(chapter, platform);
     nextPages(*w, page - 1);
     QCOMPARE(w->CurrentPage(), page);
-    QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QString::number(page));
     QCOMPARE(visibleButtons(*w), buttons);
 
     // Stepping on and coming back gives the same buttons as arriving forward.
     if (page < w->PageCount()) {
-        w->BtnNext->click();
-        w->BtnBack->click();
+        child(*w, "BtnNext")->click();
+        child(*w, "BtnBack")->click();
         QCOMPARE(w->CurrentPage(), page);
-        QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+        QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QString::number(page));
         QCOMPARE(visibleButtons(*w), buttons);
     }
 }
@@ -190,14 +191,14 @@ void TestChapterFrame::pageMapForwardAndBack()
     QCOMPARE(w->PageCount(), places.size());
     for (int page = 1; page <= int(places.size()); ++page) {
         if (page > 1)
-            w->BtnNext->click();
+            child(*w, "BtnNext")->click();
         QCOMPARE(w->CurrentPage(), page);
         QCOMPARE(placeOf(*w, innerOf(places[page - 1])), places[page - 1]);
     }
     for (int page = int(places.size()) - 1; page >= 1; --page) {
-        w->BtnBack->click();
+        child(*w, "BtnBack")->click();
         QCOMPARE(w->CurrentPage(), page);
-        QCOMPARE(w->PageNumberPanel->text(), QString::number(page));
+        QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QString::number(page));
         QCOMPARE(placeOf(*w, innerOf(places[page - 1])), places[page - 1]);
     }
 }
@@ -208,13 +209,13 @@ void TestChapterFrame::chapter4BackIntoFirstGroupShowsItsLastPage()
     auto w = openChapter(4, platform);
     nextPages(*w, 4);
     QCOMPARE(w->CurrentPage(), 5);
-    QCOMPARE(w->Notebook1->currentIndex(), 2);
-    QCOMPARE(w->Notebook3->currentIndex(), 0);
-    w->BtnBack->click();
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook1")->currentIndex(), 2);
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook3")->currentIndex(), 0);
+    child(*w, "BtnBack")->click();
     QCOMPARE(w->CurrentPage(), 4);
-    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("4"));
-    QCOMPARE(w->Notebook1->currentIndex(), 1);
-    QCOMPARE(w->Notebook2->currentIndex(), 2);
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("4"));
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook1")->currentIndex(), 1);
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 2);
 }
 
 void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible_data()
@@ -241,7 +242,7 @@ void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible()
         pressEnter();
         QCOMPARE(w->CurrentPage(), page);
     }
-    QVERIFY(w->BtnNext->isHidden());
+    QVERIFY(child(*w, "BtnNext")->isHidden());
     pressEnter();
     QTest::keyClick(w.get(), Qt::Key_Enter);
     QCOMPARE(w->CurrentPage(), w->PageCount());
@@ -256,23 +257,23 @@ void TestChapterFrame::everyVisitStartsOnPageOne()
             auto first = openChapter(n, platform);
             nextPages(*first, first->PageCount() - 1);
             QCOMPARE(first->CurrentPage(), first->PageCount());
-            first->BtnContentsClick();
+            child(*first, "BtnContents")->click();
         }
         auto w = openChapter(n, platform);
         QCOMPARE(w->CurrentPage(), 1);
-        QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("1"));
-        QCOMPARE(w->TotalPages->text(), QString::number(w->PageCount()));
-        QCOMPARE(w->Notebook1->currentIndex(), 0);
-        for (QStackedWidget *inner : {w->Notebook2, w->Notebook3}) {
+        QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(*w, "TotalPages")->text(), QString::number(w->PageCount()));
+        QCOMPARE(child<QStackedWidget>(*w, "Notebook1")->currentIndex(), 0);
+        for (QStackedWidget *inner : {child<QStackedWidget>(*w, "Notebook2"), child<QStackedWidget>(*w, "Notebook3")}) {
             if (inner)
                 QCOMPARE(inner->currentIndex(), 0);
         }
-        QVERIFY(w->BtnBack->isHidden());
-        QVERIFY(!w->BtnNext->isHidden());
-        if (w->BtnNextChapt)
-            QVERIFY(w->BtnNextChapt->isHidden());
-        if (w->BtnPrevChapt)
-            QVERIFY(!w->BtnPrevChapt->isHidden());
+        QVERIFY(child(*w, "BtnBack")->isHidden());
+        QVERIFY(!child(*w, "BtnNext")->isHidden());
+        if (child(*w, "BtnNextChapt"))
+            QVERIFY(child(*w, "BtnNextChapt")->isHidden());
+        if (child(*w, "BtnPrevChapt"))
+            QVERIFY(!child(*w, "BtnPrevChapt")->isHidden());
     }
 }
 
@@ -290,8 +291,8 @@ void TestChapterFrame::activationRunsOncePerShowing()
     }
     w->activateWindow();
     QCOMPARE(w->CurrentPage(), 4);
-    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("4"));
-    QCOMPARE(w->Notebook2->currentIndex(), 2);
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("4"));
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 2);
 }
 
 void TestChapterFrame::closingButtonsGiveResults_data()
@@ -316,12 +317,12 @@ void TestChapterFrame::closingButtonsGiveResults()
 
     FakePlatform platform;
     auto w = openChapter(chapter, platform);
-    QPushButton *b = button == "Quit"       ? w->BtnQuit
-                     : button == "Contents" ? w->BtnContents
-                     : button == "PrevChapter" ? w->BtnPrevChapt
-                                               : w->BtnNextChapt;
+    QPushButton *b = button == "Quit"       ? child(*w, "BtnQuit")
+                     : button == "Contents" ? child(*w, "BtnContents")
+                     : button == "PrevChapter" ? child(*w, "BtnPrevChapt")
+                                               : child(*w, "BtnNextChapt");
     QVERIFY(b);
-    if (b == w->BtnNextChapt)
+    if (b == child(*w, "BtnNextChapt"))
         nextPages(*w, w->PageCount() - 1);
     QVERIFY(!b->isHidden());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -333,7 +334,7 @@ void TestChapterFrame::closeBoxQuitsAndEscapeDoesNot()
 {
     FakePlatform platform;
     auto w = openChapter(5, platform);
-    w->BtnNext->click();
+    child(*w, "BtnNext")->click();
     QTest::keyClick(w.get(), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QCOMPARE(w->CurrentPage(), 2);
@@ -349,9 +350,9 @@ void TestChapterFrame::execReturnsTheResult()
     FakePlatform platform;
     std::unique_ptr<ChapterFrame> w(CreateChapterWindow(6, platform, nullptr));
     QTimer::singleShot(0, w.get(), [&] {
-        w->BtnNext->click();
-        w->BtnBack->click();
-        w->BtnContents->click();
+        child(*w, "BtnNext")->click();
+        child(*w, "BtnBack")->click();
+        child(*w, "BtnContents")->click();
     });
     QCOMPARE(w->exec(), int(crContents));
 }
@@ -368,14 +369,12 @@ void TestChapterFrame::badInputIsHarmless()
     QCOMPARE(w->CurrentPage(), 9);
     w->ShowPage(-3);
     QCOMPARE(w->CurrentPage(), 1);
-    w->BtnBackClick(); // not offered on page 1
+    child(*w, "BtnBack")->click(); // not offered on page 1
     QCOMPARE(w->CurrentPage(), 1);
     w->ShowPage(9);
-    w->BtnNextClick(); // not offered on the last page
+    child(*w, "BtnNext")->click(); // not offered on the last page
     QCOMPARE(w->CurrentPage(), 9);
-    QCOMPARE(w->PageNumberPanel->text(), QStringLiteral("9"));
-    QVERIFY(w->Page(-1) == nullptr && w->Page(7) == nullptr);
-    QVERIFY(w->InnerPage(4, 0) == nullptr && w->InnerPage(2, 3) == nullptr);
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(TestChapterFrame)

@@ -1,6 +1,7 @@
 // Writes a picture of every window of the book and of every chapter page,
 // for reviewing the layout without clicking through the book.
 
+#include "Scenes.h"
 #include "ScreenshotPlatform.h"
 
 #include "chapters/ChapterFactory.h"
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
         ok &= savePicture(&splash, folder, QStringLiteral("splash"));
     }
 
-    TChapter_000 contents(platform, &CreateChapterWindow);
+    TChapter_000 contents(platform, [](int n, Platform &p, QWidget *parent) { return CreateChapterWindow(n, p, parent); });
     contents.setFarewellWindow(new Tgoodbye(&contents));
     contents.setReminderWindow(new TStaleDate(&contents));
     ok &= savePicture(&contents, folder, QStringLiteral("contents"));
@@ -81,5 +82,8 @@ int main(int argc, char *argv[])
             ok &= savePicture(chapter.get(), folder, QStringLiteral("chapter%1-page%2").arg(number).arg(page));
         }
     }
+    ShotContext context{platform, &contents, folder,
+                        [&folder](QWidget *window, const QString &name) { return savePicture(window, folder, name); }};
+    ok &= RunScenes(context);
     return ok ? 0 : 1;
 }
