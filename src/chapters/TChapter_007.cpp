@@ -25,20 +25,7 @@ using namespace PageParts;
 
 namespace {
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
-
-const char *const kCardRows[SampleCardCount][4] = {
-    {"Card 1", "19.8", "$1,543.68", "$32.00"}, {"Card 2", "17.9", "$2,100.00", "$53.00"},
-    {"Card 3", "12.9", "$1,784.32", "$37.00"}, {"Card 4", "19.8", "$832.91", "$17.00"},
-    {"Card 5", "21.0", "$765.72", "$19.00"},
-};
-
-// The table's fixed captions: name, APR, balance, payment.
-const char *const kTableRows[SampleCardCount][4] = {
-    {"Card 1", "19.8%", "1,543.68", "32.00"}, {"Card 2", "17.9%", "2,100.00", "53.00"},
-    {"Card 3", "12.9%", "1,784.32", "37.00"}, {"Card 4", "19.8%", "    832.91", "17.00"},
-    {"Card 5", "21.0%", "    765.72", "19.00"},
-};
+using Colours::Silver;
 
 const char *const kExtraItems[] = {"     5", "   10", "   15", "   20", "   25", "   50",
                                    "   75", " 100",   " 250",  " 500",  "1000"};
@@ -109,9 +96,14 @@ void TChapter_007::buildOverviewPages()
     const int x[4] = {14, 110, 190, 300};
     for (int c = 0; c < 4; ++c)
         textLabel(list, QRect(x[c], 6, 96, 24), QString::fromLatin1(headings[c]), 14, true, Maroon);
-    for (int r = 0; r < SampleCardCount; ++r)
+    for (int r = 0; r < SampleCardCount; ++r) {
+        const SampleCard &card = SampleCards[std::size_t(r)];
+        const QString texts[4] = {QLatin1String(card.name), QLatin1String(card.aprText),
+                                  QStringLiteral("$") + QLatin1String(card.balanceText),
+                                  QStringLiteral("$") + QLatin1String(card.paymentText)};
         for (int c = 0; c < 4; ++c)
-            textLabel(list, QRect(x[c], 32 + r * 26, 96, 24), QString::fromLatin1(kCardRows[r][c]), 14, false);
+            textLabel(list, QRect(x[c], 32 + r * 26, 96, 24), texts[c], 14, false);
+    }
 }
 
 void TChapter_007::buildTablePage(QWidget *page)
@@ -163,10 +155,18 @@ void TChapter_007::SetUpTableCells(QWidget *table)
         QLabel *h = cell(table, at(0, c), QString::fromLatin1(headings[c]), true, Qt::AlignHCenter);
         h->setObjectName(QString::fromLatin1(headingNames[c]));
     }
-    for (int r = 0; r < SampleCardCount; ++r)
+    for (int r = 0; r < SampleCardCount; ++r) {
+        const SampleCard &card = SampleCards[std::size_t(r)];
+        // The table's captions lead the two balances under 1,000 with four
+        // blanks, where the others have a digit and a comma.
+        QString balance = QString::fromLatin1(card.balanceText);
+        if (balance.size() < 8)
+            balance.prepend(QStringLiteral("    "));
+        const QString texts[4] = {QLatin1String(card.name), QLatin1String(card.aprText) + QLatin1Char('%'),
+                                  balance, QLatin1String(card.paymentText)};
         for (int c = 0; c < 4; ++c)
-            cell(table, at(r + 1, c), QString::fromLatin1(kTableRows[r][c]), false,
-                 c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            cell(table, at(r + 1, c), texts[c], false, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
     cell(table, at(6, 3), QStringLiteral("Totals"), true, Qt::AlignHCenter);
     for (int r = 0; r <= SampleCardCount; ++r) {
         const bool total = r == SampleCardCount;

@@ -4,6 +4,7 @@
 // results for them), their totals and the savings sentences under the tables.
 
 #include "numeric/SixByteReal.h"
+#include "payoff/SampleCards.h"
 
 #include <array>
 #include <string>
@@ -11,7 +12,6 @@
 
 enum class SampleMethod { Declining, Constant };
 
-inline constexpr int SampleCardCount = 5;
 inline constexpr int ExtraChoiceCount = 3; // 5, 10 or 20 dollars
 inline constexpr std::array<int, ExtraChoiceCount> ExtraChoiceDollars = {5, 10, 20};
 

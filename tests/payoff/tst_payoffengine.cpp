@@ -1,23 +1,14 @@
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/SampleCards.h"
 
 #include <QtTest>
 #include <random>
 
 namespace {
 
-struct Card {
-    const char *name;
-    Working apr, balance, payment;
-};
-const Card kCards[] = {
-    {"Card 1", 19.8L, 1543.68L, 32},
-    {"Card 2", 17.9L, 2100.00L, 53},
-    {"Card 3", 12.9L, 1784.32L, 37},
-    {"Card 4", 19.8L, 832.91L, 17},
-    {"Card 5", 21.0L, 765.72L, 19},
-};
+const auto &kCards = SampleCards;
 
 QString money(SixByteReal v) { return QString::fromStdString(RealToMoney(v)); }
 
@@ -109,7 +100,7 @@ void TestPayoffEngine::sampleCards()
     QFETCH(int, extra);
     QFETCH(int, months);
     QFETCH(QString, interest);
-    const Card &c = kCards[card - 1];
+    const SampleCard &c = kCards[card - 1];
     const PayoffRun r = simulate(MakeRun(c.apr, c.balance, c.payment, PaymentMethod(method), extra),
                                  PayoffVariant::ExtraMoneyCalculator);
     QCOMPARE(r.Months, months);
@@ -199,7 +190,7 @@ void TestPayoffEngine::paymentFloor()
         int card, firstFloorMonth;
     };
     for (const Expect &e : {Expect{2, 120}, Expect{4, 25}}) {
-        const Card &c = kCards[e.card - 1];
+        const SampleCard &c = kCards[e.card - 1];
         PayoffRun r = MakeRun(c.apr, c.balance, c.payment);
         r.Rate = PeriodicRate(r.Apr);
         r.Balance = r.StartBalance;
