@@ -126,6 +126,10 @@ InputVerdict CalculateChecks(const std::array<std::string, 3> &texts, const Ente
             e.Payment = e.MinimumFirstPayment;
         } else if (e.Apr.value() == 0 && e.Balance.value() > 0 && e.Payment.value() == 0) {
             e.Payment = RoundToCents(StoreReal(e.Balance * wp::OneThirtySixth));
+            // A balance under 0.18 would round its 36th to 0.00, a payment
+            // that can never start a run; one cent is the least that pays.
+            if (e.Payment.value() < wp::Hundredth)
+                e.Payment = StoreReal(wp::Hundredth);
             e.MinimumFirstPayment = e.Payment;
             showMessage(v, InputMessage::Kind::Error, "Error",
                         PaymentTooLowText(kind == CalculatorKind::Card ? "0.00" : paymentText,

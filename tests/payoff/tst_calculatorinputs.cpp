@@ -203,6 +203,11 @@ void TestCalculatorInputs::calculate_data()
     QTest::newRow("zero payment, zero rate") << QStringList{"0", "1000", ""}
                                              << "Apr=0.00; Bal=1000.00; Pmt=0.00; error(Error); Pmt=27.78; focus Pmt"
                                              << false << 27.78;
+    QTest::newRow("zero rate, tiny balance: one cent, not 0.00")
+        << QStringList{"0", "0.17", "0"} << "Apr=0.00; Bal=0.17; Pmt=0.00; error(Error); Pmt=0.01; focus Pmt"
+        << false << 0.01;
+    QTest::newRow("zero rate, one cent now passes") << QStringList{"0", "0.17", "0.01"}
+                                                    << "Apr=0.00; Bal=0.17; Pmt=0.01" << true << 0.01;
     QTest::newRow("nothing owed, nothing paid") << QStringList{"0", "0", "0"}
                                                 << "Apr=0.00; Bal=0.00; Pmt=0.00" << true << 0.0;
     QTest::newRow("positive rate, zero balance") << QStringList{"5", "0", "0"}
