@@ -1,10 +1,12 @@
 #include "chapters/TChapter_002.h"
 
+#include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
+#include "chapters/calculator/RunButtons.h"
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
@@ -47,8 +49,6 @@ const TermPage kTermPages[] = {
     {"FINANCE CHARGE CALCULATION METHODS", {}},
     {"INTRODUCTORY OFFERS", {}},
 };
-
-QString money(SixByteReal v) { return QLatin1Char('$') + QString::fromStdString(RealToMoney(v)); }
 
 } // namespace
 
@@ -117,12 +117,10 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     PanelWhy = new QFrame(page);
     PanelWhy->setObjectName(QStringLiteral("PanelWhy"));
     PanelWhy->setGeometry(12, 262, 300, 72);
-    PanelWhy->setAutoFillBackground(true);
-    QPalette whyPalette = PanelWhy->palette();
-    whyPalette.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
-    PanelWhy->setPalette(whyPalette);
+    SetColours(PanelWhy, Maroon, Yellow);
     auto *why = addProse(PanelWhy, QRect(10, 6, 280, 60), QStringLiteral(":/content/chapter2/page8-why.html"), 13);
-    why->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
+    why->setFont(pixelFont(13, true));
+    SetInk(why, Yellow);
     why->setAlignment(Qt::AlignCenter);
 
     LblAbort = colouredLabel(page, QRect(324, 98, 288, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
@@ -155,7 +153,11 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     BtnStop->setFont(pixelFont(13, true));
     BtnStop->setGeometry(418, 306, 100, 28);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_002::BtnStopClick);
+    runButtons_ = std::make_unique<RunButtons>(BtnGoFigure, BtnStop,
+                                               [this](bool enabled) { setNavigationEnabled(enabled); });
 }
+
+TChapter_002::~TChapter_002() = default;
 
 void TChapter_002::ChapterActivate()
 {
@@ -178,22 +180,15 @@ QList<QWidget *> TChapter_002::resultControls() const
 
 void TChapter_002::BtnGoFigureClick()
 {
-    if (activeRun_)
+    if (runButtons_->running())
         return; // the button is disabled during a run; a queued click finds nothing to do
     LblAbort->hide();
     if (!Fields->CheckForCalculate())
         return;
     if (Fields->Entered.Apr.value() > 0) {
-        BtnGoFigure->setEnabled(false);
-        BtnStop->show();
-        BtnGoFigure->repaint();
-        BtnStop->repaint();
-        setNavigationEnabled(false);
+        runButtons_->begin();
         runPayoff();
-        BtnStop->hide();
-        platform().processPendingEvents();
-        BtnGoFigure->setEnabled(true);
-        setNavigationEnabled(true);
+        runButtons_->end(platform(), true);
         PanelWhy->show();
     } else {
         runPayoff();
@@ -225,14 +220,14 @@ void TChapter_002::runPayoff()
         if (in.Apr.value() == 0) {
             ZeroAprPayoff(run, hooks);
         } else {
-            activeRun_ = &run;
+            runButtons_->track(&run);
             SimulatePayoff(run, PayoffVariant::CardCalculator, hooks);
-            activeRun_ = nullptr;
+            runButtons_->track(nullptr);
             if (run.Months >= run.MonthLimit)
                 LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
         }
     } catch (const FloatingPointError &e) {
-        activeRun_ = nullptr;
+        runButtons_->track(nullptr);
         platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
     }
     hooks.paintNow();
@@ -242,20 +237,18 @@ void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
 {
     Gauge->setValue(run.Progress);
     StdPanel->showFigures(run);
-    EditStdAverage->setText(money(run.AveragePayment));
+    EditStdAverage->setText(QString::fromStdString(RealToDollars(run.AveragePayment)));
 }
 
 void TChapter_002::BtnStopClick()
 {
     LblAbort->show();
-    if (activeRun_)
-        activeRun_->StopRequested = true;
+    runButtons_->requestStop();
 }
 
 void TChapter_002::done(int result)
 {
     // Closing the window mid-run ends the run at its next pause for input.
-    if (activeRun_)
-        activeRun_->StopRequested = true;
+    runButtons_->requestStop();
     ChapterFrame::done(result);
 }

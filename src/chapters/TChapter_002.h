@@ -1,8 +1,12 @@
 #pragma once
 
+#include "chapters/calculator/RunButtons.h"
 #include "widgets/ChapterFrame.h"
 
+#include <memory>
+
 class CalculatorFields;
+
 class PayoffResultPanel;
 class PercentGauge;
 class QFrame;
@@ -16,6 +20,7 @@ class TChapter_002 : public ChapterFrame {
     Q_OBJECT
 public:
     explicit TChapter_002(Platform &platform, QWidget *parent = nullptr);
+    ~TChapter_002() override;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -37,7 +42,7 @@ public:
 
     void BtnGoFigureClick();
     void BtnStopClick();
-    bool isCalculating() const { return activeRun_ != nullptr; }
+    bool isCalculating() const { return runButtons_ && runButtons_->running(); }
 
     void done(int result) override;
 
@@ -52,5 +57,5 @@ private:
     void ShowPayoffProgress(const PayoffRun &run);
     QList<QWidget *> resultControls() const;
 
-    PayoffRun *activeRun_ = nullptr;
+    std::unique_ptr<RunButtons> runButtons_;
 };

@@ -5,6 +5,7 @@
 #include "chapters/calculator/CalculatorRun.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
+#include "chapters/calculator/RunButtons.h"
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
@@ -83,6 +84,8 @@ TChapter_007::TChapter_007(Platform &platform, QWidget *parent)
     buildSummaryPage(InnerPage(Stack::Notebook2, 1), true);
     buildCalculatorPage(Page(3));
 }
+
+TChapter_007::~TChapter_007() = default;
 
 void TChapter_007::buildOverviewPages()
 {
@@ -258,6 +261,8 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     connect(TreatLike, &QComboBox::currentIndexChanged, this, &TChapter_007::EditNameChange);
     left->addLayout(lists);
 
+    // Each button has its own fixed place, Stop's kept while it is hidden,
+    // so Stop never appears under the pointer where Calculate was.
     auto *buttons = new QHBoxLayout;
     BtnCalculate = new QPushButton(QStringLiteral("Calculate"), editPanel);
     BtnCalculate->setObjectName(QStringLiteral("BtnCalculate"));
@@ -265,11 +270,17 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
     for (QPushButton *b : {BtnCalculate, BtnStop}) {
         b->setFont(pixelFont(13, true));
+        b->setFixedSize(110, 26);
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
         buttons->addWidget(b);
     }
     left->addLayout(buttons);
     connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
+    runButtons_ = std::make_unique<RunButtons>(BtnCalculate, BtnStop,
+                                               [this](bool enabled) { setNavigationEnabled(enabled); });
 
     LblAbort = colouredLabel(page, QRect(8, 238, 258, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
                              Yellow, Maroon, 12, true);
@@ -316,7 +327,7 @@ void TChapter_007::ChapterActivate()
     LblAbort->hide();
     Fields->Entered = EnteredValues();
     BtnStop->hide();
-    activeRun_ = nullptr;
+    runButtons_->track(nullptr);
 
     DecliningChoice = ConstantChoice = 1;
     LoadDecliningTables();
@@ -435,7 +446,7 @@ void TChapter_007::ClearStaleResults()
 
 void TChapter_007::BtnCalculateClick()
 {
-    if (activeRun_)
+    if (runButtons_->running())
         return; // disabled during a run; a queued click finds nothing to do
     LblAbort->hide();
     if (!Fields->CheckForCalculate())
@@ -443,15 +454,9 @@ void TChapter_007::BtnCalculateClick()
     ExtraMoneyExit();
     TreatLikeExit();
     if (Fields->Entered.Balance.value() > 0) {
-        BtnCalculate->setEnabled(false);
-        BtnCalculate->repaint();
-        BtnStop->show();
-        BtnStop->repaint();
-        setNavigationEnabled(false);
+        runButtons_->begin();
         RunExtraMoneyPayoff();
-        BtnStop->hide();
-        BtnCalculate->setEnabled(true);
-        setNavigationEnabled(true);
+        runButtons_->end(platform(), false);
     } else {
         RunExtraMoneyPayoff();
     }
@@ -487,17 +492,17 @@ void TChapter_007::RunExtraMoneyPayoff()
                     ShowWithExtra(r);
             },
             painted);
-        activeRun_ = &run;
+        runButtons_->track(&run);
         try {
             SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks);
         } catch (const FloatingPointError &e) {
-            activeRun_ = nullptr;
+            runButtons_->track(nullptr);
             hooks.paintNow();
             WithoutExtraStale = WithExtraStale = true;
             platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
             return;
         }
-        activeRun_ = nullptr;
+        runButtons_->track(nullptr);
         hooks.paintNow();
         if (run.StopRequested) {
             if (run.Months >= run.MonthLimit) // the month counter ran out: end as a Stop would
@@ -529,7 +534,7 @@ void TChapter_007::ShowWithExtra(const PayoffRun &run)
     }
     const SixByteReal paidWithout = StoreReal(MoneyToReal(shown1.mid(1).toStdString()));
     const SixByteReal paidWith = StoreReal(MoneyToReal(shown2.mid(1).toStdString()));
-    MoneySaved2->setText(QLatin1Char('$') + fromModel(RealToMoney(StoreReal(paidWithout - paidWith))));
+    MoneySaved2->setText(fromModel(RealToDollars(StoreReal(paidWithout - paidWith))));
 }
 
 void TChapter_007::BtnStopClick()
@@ -537,14 +542,12 @@ void TChapter_007::BtnStopClick()
     LblAbort->show();
     WithoutExtraStale = true;
     WithExtraStale = true;
-    if (activeRun_)
-        activeRun_->StopRequested = true;
+    runButtons_->requestStop();
 }
 
 void TChapter_007::done(int result)
 {
     // Closing the window mid-run ends the run at its next pause for input.
-    if (activeRun_)
-        activeRun_->StopRequested = true;
+    runButtons_->requestStop();
     ChapterFrame::done(result);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "payoff/SampleCardTables.h"
+#include "chapters/calculator/RunButtons.h"
 #include "widgets/ChapterFrame.h"
 
 #include <array>
+#include <memory>
 
 class CalculatorFields;
+
 class PayoffResultPanel;
 class PercentGauge;
 class QComboBox;
@@ -19,6 +22,7 @@ class TChapter_007 : public ChapterFrame {
     Q_OBJECT
 public:
     explicit TChapter_007(Platform &platform, QWidget *parent = nullptr);
+    ~TChapter_007() override;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -58,7 +62,7 @@ public:
 
     void BtnCalculateClick();
     void BtnStopClick();
-    bool isCalculating() const { return activeRun_ != nullptr; }
+    bool isCalculating() const { return runButtons_ && runButtons_->running(); }
 
     void done(int result) override;
 
@@ -99,5 +103,5 @@ private:
     bool TreatAsLoan = false;
     bool WithoutExtraStale = true;
     bool WithExtraStale = true;
-    PayoffRun *activeRun_ = nullptr;
+    std::unique_ptr<RunButtons> runButtons_;
 };

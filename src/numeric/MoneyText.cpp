@@ -78,6 +78,13 @@ std::string fixed2Digits(SixByteReal amount)
 
 } // namespace
 
+std::string RealToDollars(SixByteReal amount)
+{
+    std::string text = RealToMoney(amount);
+    text.insert(text.begin(), '$');
+    return text;
+}
+
 std::string RealToFixed2(SixByteReal amount)
 {
     std::string text = fixed2Digits(amount);

@@ -15,6 +15,9 @@
 // its "-" even when it rounds to "0.00".
 std::string RealToMoney(SixByteReal amount);
 
+// The same with "$" in front, as the calculators show amounts: "$2,487.89".
+std::string RealToDollars(SixByteReal amount);
+
 // Two decimals without separators ("2100.00", "0.50"), rounded as RealToMoney:
 // how the calculator fields show what they hold.
 std::string RealToFixed2(SixByteReal amount);

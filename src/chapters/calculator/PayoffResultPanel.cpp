@@ -2,21 +2,43 @@
 
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
+#include "widgets/Look.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: white;"));
+    SetInk(l, Qt::white);
     return l;
 }
 
-QString money(SixByteReal v) { return QLatin1Char('$') + QString::fromStdString(RealToMoney(v)); }
+QString money(SixByteReal v) { return QString::fromStdString(RealToDollars(v)); }
+
+// The widest text a payoff-time field can be given: the month counter is a
+// signed 32-bit integer, so at most 2,147,483,647 months, 178,956,970 years.
+const QString WidestYears = QStringLiteral("178956970");
+
+// A field wide enough to show `widest` whole in its font (every digit is as
+// wide as the widest one in the fonts a desktop resolves).
+int widthFor(const QLineEdit *field, const QString &widest)
+{
+    int digit = 0;
+    for (QChar c = QLatin1Char('0'); c <= QLatin1Char('9'); c = QChar(c.unicode() + 1))
+        digit = std::max(digit, field->fontMetrics().horizontalAdvance(c));
+    const QMargins text = field->textMargins();
+    // A line edit keeps 2 pixels either side of its text inside a frame of
+    // the style's width.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return digit * int(widest.size()) + text.left() + text.right() + 2 * (frame + 2) + 1;
+}
 
 } // namespace
 
@@ -28,7 +50,7 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x00, 0x40, 0x40));
+    pal.setColor(QPalette::Window, Colours::DarkTeal);
     setPalette(pal);
     QFont f = font();
     f.setPixelSize(pixelSize_);
@@ -44,14 +66,14 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
         auto *title = whiteLabel(caption, this);
         title->setAlignment(Qt::AlignCenter);
         title->setWordWrap(true);
-        title->setStyleSheet(QStringLiteral("color: yellow;"));
+        SetInk(title, Colours::Yellow);
         grid->addWidget(title, row++, 0, 1, 5);
     }
     grid->addWidget(whiteLabel(QStringLiteral("Payoff Time"), this), row, 0);
     Years = addField(QStringLiteral("Years"));
     Months = addField(QStringLiteral("Months"));
-    Years->setFixedWidth(3 * pixelSize_);
-    Months->setFixedWidth(3 * pixelSize_);
+    Years->setFixedWidth(widthFor(Years, WidestYears));
+    Months->setFixedWidth(widthFor(Months, QStringLiteral("11")) + pixelSize_);
     grid->addWidget(Years, row, 1);
     grid->addWidget(whiteLabel(QStringLiteral(" Yr "), this), row, 2);
     grid->addWidget(Months, row, 3);
@@ -87,7 +109,10 @@ QLineEdit *PayoffResultPanel::addField(const QString &objectName)
     QFont f = e->font();
     f.setBold(false);
     e->setFont(f);
-    e->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    e->setPalette(p);
     e->setFixedHeight(pixelSize_ + 9);
     return e;
 }

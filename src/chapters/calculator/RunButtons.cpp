@@ -1,0 +1,46 @@
+#include "chapters/calculator/RunButtons.h"
+
+#include "payoff/PayoffEngine.h"
+#include "platform/Platform.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationEnabled setNavigationEnabled)
+    : calculate_(calculate), stop_(stop), setNavigationEnabled_(std::move(setNavigationEnabled))
+{
+}
+
+void RunButtons::begin()
+{
+    stop_->show();
+    if (calculate_->hasFocus())
+        stop_->setFocus(Qt::OtherFocusReason);
+    calculate_->setEnabled(false);
+    calculate_->repaint();
+    stop_->repaint();
+    setNavigationEnabled_(false);
+}
+
+void RunButtons::end(Platform &platform, bool processPending)
+{
+    // With no focus widget the window keeps the keys until Calculate takes
+    // them back; hiding a focused Stop would hand them to a field.
+    if (stop_->hasFocus())
+        stop_->clearFocus();
+    stop_->hide();
+    if (processPending)
+        platform.processPendingEvents();
+    calculate_->setEnabled(true);
+    // A field the reader clicked into during the run keeps the focus.
+    const QWidget *focus = calculate_->window()->focusWidget();
+    if (!focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible())
+        calculate_->setFocus(Qt::OtherFocusReason);
+    setNavigationEnabled_(true);
+}
+
+void RunButtons::requestStop()
+{
+    if (run_)
+        run_->StopRequested = true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+class Platform;
+class QPushButton;
+struct PayoffRun;
+
+// The Calculate and Stop buttons of a calculator and the payoff run between
+// them. While a run is in progress Calculate is disabled, Stop is shown and
+// the chapter's navigation is locked; Stop and closing the window ask the
+// run to stop at its next pause for input.
+//
+// The focus never falls into a field: disabling or hiding a focused button
+// would pass the focus down the tab chain into the creditor's name with its
+// text selected, where the reader's next keys would replace it. So the focus
+// moves from Calculate to Stop as the run begins and comes back to Calculate
+// when it ends, however it ends (unless the reader has meanwhile clicked into
+// a field, which keeps it).
+class RunButtons {
+public:
+    using SetNavigationEnabled = std::function<void(bool enabled)>;
+
+    RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationEnabled setNavigationEnabled);
+
+    // Disables Calculate, shows Stop, paints both at once and locks the
+    // navigation.
+    void begin();
+    // Hides Stop; when processPending, lets pending input run while Calculate
+    // is still disabled (a click queued on it finds nothing to do); enables
+    // Calculate with the focus on it and unlocks the navigation.
+    void end(Platform &platform, bool processPending);
+
+    // The run that Stop and closing the window reach, or null.
+    void track(PayoffRun *run) { run_ = run; }
+    PayoffRun *run() const { return run_; }
+    bool running() const { return run_ != nullptr; }
+    // Asks the tracked run, if any, to stop.
+    void requestStop();
+
+private:
+    QPushButton *calculate_;
+    QPushButton *stop_;
+    SetNavigationEnabled setNavigationEnabled_;
+    PayoffRun *run_ = nullptr;
+};
