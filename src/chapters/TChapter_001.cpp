@@ -1,5 +1,6 @@
 #include "chapters/TChapter_001.h"
 
+#include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/SpinButton.h"
 #include "platform/Platform.h"
@@ -17,10 +18,14 @@ using PageParts::textLabel;
 
 namespace {
 
-const QColor Green(0x00, 0x80, 0x00);
-const QColor Maroon(0x80, 0x00, 0x00);
-const QColor Teal(0x00, 0x80, 0x80);
-const QColor ShadowGrey(0x80, 0x80, 0x80);
+using Colours::Green;
+using Colours::Maroon;
+using Colours::Teal;
+const QColor ShadowGrey = Colours::Grey;
+
+// The quiz's right-hand column: the question, the guess and the verdict
+// (401 pixels wide) share one left edge beside the card.
+const int QuizColumn = 207;
 
 const QString CheckAgainLine =
     QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
@@ -50,10 +55,7 @@ void dropShadow(QWidget *parent, const QRect &geometry)
 {
     auto *shadow = new QFrame(parent);
     shadow->setGeometry(geometry.translated(4, 4));
-    QPalette pal = shadow->palette();
-    pal.setColor(QPalette::Window, ShadowGrey);
-    shadow->setPalette(pal);
-    shadow->setAutoFillBackground(true);
+    SetColours(shadow, ShadowGrey, Qt::black);
 }
 
 QLabel *tealPanel(QWidget *parent, const QRect &geometry)
@@ -63,11 +65,7 @@ QLabel *tealPanel(QWidget *parent, const QRect &geometry)
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setFont(pixelFont(15, true));
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Teal);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
+    SetColours(panel, Teal, Qt::white);
     return panel;
 }
 
@@ -185,8 +183,8 @@ void TChapter_001::buildTitlePage(QWidget *page)
 void TChapter_001::buildIntroductionPage(QWidget *page)
 {
     QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
-    addProse(panel, QRect(16, 12, PageWidth - 32, PageHeight - 24),
-             QStringLiteral(":/content/chapter1/page2.html"), 15);
+    addProse(panel, QRect(24, 16, PageWidth - 48, PageHeight - 28),
+             QStringLiteral(":/content/chapter1/page2.html"));
 }
 
 void TChapter_001::buildQuizPage(QWidget *page)
@@ -195,22 +193,22 @@ void TChapter_001::buildQuizPage(QWidget *page)
 
     Label4 = textLabel(panel, QRect(16, 10, 592, 20),
                        QStringLiteral("Let's begin by looking at a typical credit card..."), 15, true);
-    Image1 = svgPicture(panel, QRect(16, 40, 224, 142), QStringLiteral(":/content/chapter1/card.svg"),
+    Image1 = svgPicture(panel, QRect(16, 44, 180, 114), QStringLiteral(":/content/chapter1/card.svg"),
                         QStringLiteral("A credit card: 17.9% APR, balance $2100, payment $53"));
-    Label9 = addProse(panel, QRect(256, 38, 352, 148), QStringLiteral(":/content/chapter1/page3-question.html"),
-                      12);
+    Label9 = addProse(panel, QRect(QuizColumn, 38, 401, 148), QStringLiteral(":/content/chapter1/page3-question.html"));
 
-    Label6 = textLabel(panel, QRect(256, 188, 200, 20), QStringLiteral("Take a guess..."), 15, true, Maroon);
-    Label7 = textLabel(panel, QRect(256, 212, 70, 18), QStringLiteral("Years"), 13, true, Green);
-    Label8 = textLabel(panel, QRect(346, 212, 70, 18), QStringLiteral("Months"), 13, true, Green);
+    const int x = QuizColumn;
+    Label6 = textLabel(panel, QRect(x, 188, 200, 20), QStringLiteral("Take a guess..."), 15, true, Maroon);
+    Label7 = textLabel(panel, QRect(x, 212, 70, 18), QStringLiteral("Years"), 13, true, Green);
+    Label8 = textLabel(panel, QRect(x + 90, 212, 70, 18), QStringLiteral("Months"), 13, true, Green);
 
-    Page02_Years = tealPanel(panel, QRect(256, 232, 42, 28));
+    Page02_Years = tealPanel(panel, QRect(x, 232, 42, 28));
     SpinButton_Years = new SpinButton(panel);
-    SpinButton_Years->setGeometry(300, 232, 17, 28);
+    SpinButton_Years->setGeometry(x + 44, 232, 17, 28);
     SpinButton_Years->setAccessibleName(QStringLiteral("Years"));
-    Page02_Months = tealPanel(panel, QRect(346, 232, 42, 28));
+    Page02_Months = tealPanel(panel, QRect(x + 90, 232, 42, 28));
     SpinButton_Months = new SpinButton(panel);
-    SpinButton_Months->setGeometry(390, 232, 17, 28);
+    SpinButton_Months->setGeometry(x + 134, 232, 17, 28);
     SpinButton_Months->setAccessibleName(QStringLiteral("Months"));
     connect(SpinButton_Years, &SpinButton::UpClick, this, &TChapter_001::SpinButton_YearsUpClick);
     connect(SpinButton_Years, &SpinButton::DownClick, this, &TChapter_001::SpinButton_YearsDownClick);
@@ -218,14 +216,14 @@ void TChapter_001::buildQuizPage(QWidget *page)
     connect(SpinButton_Months, &SpinButton::DownClick, this, &TChapter_001::SpinButton_MonthsDownClick);
 
     BtnCheckAnswer = new QPushButton(QStringLiteral("Check Answer"), panel);
-    BtnCheckAnswer->setGeometry(436, 206, 110, 26);
+    BtnCheckAnswer->setGeometry(x + 180, 206, 110, 26);
     connect(BtnCheckAnswer, &QPushButton::clicked, this, [this] { BtnCheckAnswerClick(true); });
     BtnShowAnswer = new QPushButton(QStringLiteral("Show Answer"), panel);
-    BtnShowAnswer->setGeometry(436, 236, 110, 26);
+    BtnShowAnswer->setGeometry(x + 180, 236, 110, 26);
     BtnShowAnswer->hide();
     connect(BtnShowAnswer, &QPushButton::clicked, this, &TChapter_001::BtnShowAnswerClick);
 
-    Page02_Answer = textLabel(panel, QRect(207, 270, 401, 66), QString(), 12, true, Maroon);
+    Page02_Answer = textLabel(panel, QRect(x, 270, 401, 66), QString(), 12, true, Maroon);
     Page02_Answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -246,7 +244,7 @@ void TChapter_001::buildLoanPage(QWidget *page)
     textLabel(panel, QRect(368, 138, 240, 24), QStringLiteral("Remember..."), 18, true, Maroon);
     auto *figures = textLabel(panel, QRect(368, 164, 240, 36),
                               QStringLiteral("We are using $2100.00 at 17.9% APR with a monthly payment of $53.00"),
-                              12, false);
+                              ProsePixelSize, false);
     figures->setWordWrap(true);
 
     Button3 = new QPushButton(QStringLiteral("Answer"), panel);
@@ -260,7 +258,7 @@ void TChapter_001::buildLoanPage(QWidget *page)
     auto *legal = new QFrame(panel);
     legal->setGeometry(16, 264, 592, 72);
     Page03_LegalPanel = legal;
-    addProse(legal, QRect(0, 2, 592, 68), QStringLiteral(":/content/chapter1/page4-legal.html"), 15);
+    addProse(legal, QRect(0, 2, 592, 68), QStringLiteral(":/content/chapter1/page4-legal.html"));
     legal->hide();
 }
 
@@ -329,12 +327,7 @@ void TChapter_001::SpinButton_MonthsDownClick()
     Page02_Months->setText(QString::number(quizMonths_));
 }
 
-void TChapter_001::setAnswerColour(const QColor &colour)
-{
-    QPalette pal = Page02_Answer->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    Page02_Answer->setPalette(pal);
-}
+void TChapter_001::setAnswerColour(const QColor &colour) { SetInk(Page02_Answer, colour); }
 
 void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
 {

@@ -6,6 +6,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/Look.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,15 +37,34 @@ const QRect TotalPagesBox(594, HeadingTop, 38, HeadingHeight);
 const QRect PageArea(8, 38, ChapterFrame::PageWidth, ChapterFrame::PageHeight);
 const QRect WebPanelBox(22, 430, 330, 30);
 
+const int HeadingPixelSize = 13;
+// Room the heading boxes keep between their text and their edges: the
+// one-pixel bevel and a margin either side.
+const int HeadingTextRoom = 2 * (1 + 3);
+
+// The heading font at the largest size, up to the design's 13 pixels, at
+// which `text` fits `width` in whatever family the desktop resolves.
+QFont fittedHeadingFont(const QString &text, int width)
+{
+    QFont font = PixelFont(HeadingPixelSize, true);
+    for (int size = HeadingPixelSize; size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return font;
+}
+
 // A raised heading box with white bold text.
 QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
-                   const QColor &colour, Qt::Alignment alignment = Qt::AlignCenter)
+                   const QColor &colour, Qt::Alignment alignment = Qt::AlignCenter, int indent = 0)
 {
     auto *box = new QLabel(text, parent);
     box->setGeometry(geometry);
     box->setFrameStyle(QFrame::Panel | QFrame::Raised);
     box->setLineWidth(1);
-    box->setFont(PixelFont(13, true));
+    box->setIndent(indent);
+    box->setFont(fittedHeadingFont(text, geometry.width() - HeadingTextRoom - indent));
     box->setAlignment(alignment);
     box->setTextFormat(Qt::PlainText);
     SetColours(box, colour, Qt::white);
@@ -66,7 +86,7 @@ QPixmap headingPicture(const QSize &size, const QString &text, const QColor &col
     p.setPen(colour.darker(250));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setFont(PixelFont(13, true));
+    p.setFont(fittedHeadingFont(text, size.width() - HeadingTextRoom));
     const QRect textRect = r.adjusted(4, 0, -4, 0);
     p.setPen(colour.darker(300));
     p.drawText(textRect.translated(1, 1), alignment, text);
@@ -137,8 +157,7 @@ void ChapterFrame::buildHeading()
     } else {
         headingBox(this, ChapterWordBox, QStringLiteral("Chapter"), plan_.colour);
         headingBox(this, ChapterNumberBox, number, plan_.colour);
-        QLabel *title = headingBox(this, ChapterTitleBox, plan_.title, plan_.colour, titleAlign);
-        title->setIndent(4);
+        headingBox(this, ChapterTitleBox, plan_.title, plan_.colour, titleAlign, 4);
     }
 
     headingBox(this, PageWordBox, QStringLiteral("Page"), TealGrey);
@@ -147,6 +166,10 @@ void ChapterFrame::buildHeading()
     headingBox(this, OfWordBox, QStringLiteral("of"), TealGrey);
     TotalPages = headingBox(this, TotalPagesBox, QString::number(PageCount()), TealGrey);
     TotalPages->setObjectName(QStringLiteral("TotalPages"));
+    // Both number boxes fit any page number of the chapter.
+    const QString widestNumber(QString::number(PageCount()).size(), QLatin1Char('8'));
+    for (QLabel *box : {PageNumberPanel, TotalPages})
+        box->setFont(fittedHeadingFont(widestNumber, box->width() - HeadingTextRoom));
 }
 
 void ChapterFrame::buildPages()

@@ -23,8 +23,10 @@ SpinButton::SpinButton(QWidget *parent)
       up_(arrowButton(Qt::UpArrow, QStringLiteral("Up"), this)),
       down_(arrowButton(Qt::DownArrow, QStringLiteral("Down"), this))
 {
-    connect(up_, &QToolButton::clicked, this, &SpinButton::UpClick);
-    connect(down_, &QToolButton::clicked, this, &SpinButton::DownClick);
+    // A press steps at once; while held, the auto-repeat presses the button
+    // again (first after 400 ms, then every 100 ms); the release adds nothing.
+    connect(up_, &QToolButton::pressed, this, &SpinButton::UpClick);
+    connect(down_, &QToolButton::pressed, this, &SpinButton::DownClick);
     resize(16, 28);
 }
 

@@ -4,9 +4,9 @@
 
 class QToolButton;
 
-// A pair of small arrow buttons, up over down, that report their clicks and
-// repeat them while held: first after 400 ms, then every 100 ms. It holds no
-// value; the owner steps its own.
+// A pair of small arrow buttons, up over down, that report a step as each is
+// pressed and repeat it while held: first after 400 ms, then every 100 ms.
+// Releasing adds no step. It holds no value; the owner steps its own.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:

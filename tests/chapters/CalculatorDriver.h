@@ -1,11 +1,14 @@
 #pragma once
 
 #include "chapters/calculator/CalculatorFields.h"
+#include "numeric/FloatingPointError.h"
 #include "support/FakePlatform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 // Drives a calculator page as a reader would: typing into the fields and
 // clicking its buttons, in a shown and active window.
@@ -34,5 +37,41 @@ inline void enter(CalculatorFields *f, const QString &apr, const QString &balanc
 }
 
 inline void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Whether a field shows its whole text: the text's width in the field's font
+// within the room a line edit leaves for text.
+inline bool showsWhole(const QLineEdit *field)
+{
+    const int room = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right()
+                     - 4; // a line edit keeps 2 pixels either side of its text
+    return field->fontMetrics().horizontalAdvance(field->text()) <= room;
+}
+
+// Where a control sits in its window.
+inline QRect placeInWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); }
+
+// How a run ends, for tests that check what the reader finds afterwards.
+enum class RunEnd { Completed, Stopped, Failed };
+
+// Arranges for the next run to end as `end`: Stop clicked at the fifth pause
+// for input, or a numeric failure raised there; a completed run needs
+// nothing. The flag it returns turns true if a field had the focus at any
+// pause of the run.
+inline std::shared_ptr<bool> endRunAs(FakePlatform &platform, int endAs, QPushButton *stop)
+{
+    const RunEnd end = RunEnd(endAs);
+    auto pauses = std::make_shared<int>(0);
+    auto fieldFocused = std::make_shared<bool>(false);
+    platform.onPendingEvents = [=] {
+        *fieldFocused |= qobject_cast<QLineEdit *>(stop->window()->focusWidget()) != nullptr;
+        if (++*pauses != 5)
+            return;
+        if (end == RunEnd::Stopped)
+            stop->click();
+        else if (end == RunEnd::Failed)
+            throw FloatingPointError(FloatingPointError::Kind::Overflow);
+    };
+    return fieldFocused;
+}
 
 } // namespace CalculatorDriver

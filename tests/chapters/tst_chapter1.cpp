@@ -107,13 +107,22 @@ void TestChapter1::arrowsRepeatWhileHeld()
         QCOMPARE(arrow->autoRepeatInterval(), 100);
         QVERIFY(!arrow->accessibleName().isEmpty());
     }
-    // Held for about a second, the arrow steps on its own several times.
+    // A press steps at once; the release adds nothing.
     QToolButton *up = q.w->SpinButton_Months->upButton();
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(1000);
+    QCOMPARE(q.w->QuizMonths(), 2);
+    QCOMPARE(q.w->Page02_Months->text(), QString("2"));
+    // Each auto-repeat of the held button (released, clicked, pressed again)
+    // is one more step.
+    for (int i = 0; i < 3; ++i) {
+        emit up->released();
+        emit up->clicked();
+        emit up->pressed();
+    }
+    QCOMPARE(q.w->QuizMonths(), 5);
     QTest::mouseRelease(up, Qt::LeftButton);
-    QVERIFY2(q.w->QuizMonths() >= 4, qPrintable(QString::number(q.w->QuizMonths())));
-    QCOMPARE(q.w->Page02_Months->text(), QString::number(q.w->QuizMonths()));
+    QCOMPARE(q.w->QuizMonths(), 5);
+    QCOMPARE(q.w->Page02_Months->text(), QString("5"));
 }
 
 void TestChapter1::verdicts_data()

@@ -1,6 +1,7 @@
 #include "CalculatorDriver.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_002.h"
+#include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 
 #include <QLabel>
@@ -47,6 +48,11 @@ private slots:
     void focusOnArrivalAndLabelClicks();
     void figurePagesShowTheirTexts();
     void newVisitStartsClean();
+    void longestPayoffTimeShownWhole();
+    void focusBackOnCalculateAfterARun_data();
+    void focusBackOnCalculateAfterARun();
+    void calculateAndStopKeepTheirPlaces();
+    void tinyBalanceAtZeroRateStartsItsRun();
 };
 
 void TestChapter2::completedRuns_data()
@@ -294,6 +300,75 @@ void TestChapter2::newVisitStartsClean()
     QVERIFY(w.BtnStop->isHidden());
     QVERIFY(w.Fields->EditApr->text().isEmpty());
     QCOMPARE(w.Fields->Entered.Apr.value(), 0.0L);
+}
+
+void TestChapter2::longestPayoffTimeShownWhole()
+{
+    // The most months the counter holds: 2,147,483,647 payments of a cent.
+    Calculator c;
+    enter(c.f(), "0", "21474836.47", "0.01");
+    click(c.w->BtnGoFigure);
+    QCOMPARE(c.w->EditStdYr->text(), QString("178956970"));
+    QCOMPARE(c.w->EditStdMo->text(), QString("7"));
+    QCOMPARE(c.w->EditStdPayments->text(), QString("2,147,483,647"));
+    for (QLineEdit *field : c.w->StdPanel->findChildren<QLineEdit *>())
+        QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
+}
+
+void TestChapter2::focusBackOnCalculateAfterARun_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("completed") << int(RunEnd::Completed);
+    QTest::newRow("stopped") << int(RunEnd::Stopped);
+    QTest::newRow("failed") << int(RunEnd::Failed);
+}
+
+void TestChapter2::focusBackOnCalculateAfterARun()
+{
+    QFETCH(int, end);
+    Calculator c;
+    type(c.f()->EditName, "First Bank");
+    enter(c.f(), "30", "10000", "260");
+    const auto fieldFocused = endRunAs(c.platform, end, c.w->BtnStop);
+    click(c.w->BtnGoFigure);
+    c.platform.onPendingEvents = nullptr;
+    QVERIFY(!*fieldFocused);
+    QCOMPARE(c.w->focusWidget(), c.w->BtnGoFigure);
+    QVERIFY(!c.f()->EditName->hasSelectedText());
+    // The reader's next keys reach no field.
+    QTest::keyClicks(c.w.get(), "60");
+    QCOMPARE(c.f()->EditName->text(), QString("First Bank"));
+    QCOMPARE(c.f()->EditApr->text(), QString("30.00"));
+}
+
+void TestChapter2::calculateAndStopKeepTheirPlaces()
+{
+    Calculator c;
+    enter(c.f(), "30", "10000", "260");
+    const QRect calculate = placeInWindow(c.w->BtnGoFigure);
+    QRect calculateDuring, stopDuring;
+    c.platform.onPendingEvents = [&] {
+        calculateDuring = placeInWindow(c.w->BtnGoFigure);
+        stopDuring = placeInWindow(c.w->BtnStop);
+    };
+    click(c.w->BtnGoFigure);
+    QCOMPARE(calculateDuring, calculate);
+    QVERIFY(!stopDuring.intersects(calculate));
+    QCOMPARE(placeInWindow(c.w->BtnGoFigure), calculate);
+}
+
+void TestChapter2::tinyBalanceAtZeroRateStartsItsRun()
+{
+    Calculator c;
+    enter(c.f(), "0", "0.17", "0");
+    click(c.w->BtnGoFigure);
+    QCOMPARE(c.platform.boxes.size(), 1);
+    QVERIFY(c.platform.boxes[0].text.endsWith("It will automatically be adjusted to $0.01."));
+    QCOMPARE(c.f()->EditPmt->text(), QString("0.01"));
+    click(c.w->BtnGoFigure);
+    QCOMPARE(c.platform.boxes.size(), 1);
+    QCOMPARE(c.w->EditStdPayments->text(), QString("17"));
+    QCOMPARE(c.w->EditStdMoney->text(), QString("$0.17"));
 }
 
 QTEST_MAIN(TestChapter2)

@@ -51,6 +51,10 @@ private slots:
     void sampleTables_data();
     void sampleTables();
     void choiceIsRememberedPerPage();
+    void longestPayoffTimeShownWhole();
+    void focusBackOnCalculateAfterARun_data();
+    void focusBackOnCalculateAfterARun();
+    void calculateAndStopKeepTheirPlaces();
 };
 
 void TestChapter7::bothPassesAndMoneySaved_data()
@@ -293,6 +297,76 @@ void TestChapter7::choiceIsRememberedPerPage()
     click(child(*c.w, "BtnBack"));
     QCOMPARE(c.w->lblExtraPg2->text(), QString("$20"));
     QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), QString("2,727.58   "));
+}
+
+void TestChapter7::longestPayoffTimeShownWhole()
+{
+    // Stopped after a moment, the card that never pays off has run for
+    // thousands of years; the field holds up to the counter's 178,956,970.
+    Chapter7 c;
+    c.w->ShowPage(5);
+    enter(c.w->Fields, "30", "10000", "256");
+    int pauses = 0;
+    c.platform.onPendingEvents = [&] {
+        if (++pauses == 25440) // 178,080 months
+            c.w->BtnStop->click();
+    };
+    click(c.w->BtnCalculate);
+    QCOMPARE(c.w->Panel3->Years->text(), QString("14840"));
+    QVERIFY(showsWhole(c.w->Panel3->Years));
+    c.w->Panel3->Years->setText(QStringLiteral("178956970"));
+    c.w->StdPanel->Years->setText(QStringLiteral("178956970"));
+    for (PayoffResultPanel *p : {c.w->Panel3, c.w->StdPanel})
+        for (QLineEdit *field : p->findChildren<QLineEdit *>())
+            QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
+}
+
+void TestChapter7::focusBackOnCalculateAfterARun_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("completed") << int(RunEnd::Completed);
+    QTest::newRow("stopped") << int(RunEnd::Stopped);
+    QTest::newRow("failed") << int(RunEnd::Failed);
+}
+
+void TestChapter7::focusBackOnCalculateAfterARun()
+{
+    QFETCH(int, end);
+    Chapter7 c;
+    c.w->ShowPage(5);
+    type(c.w->Fields->EditName, "First Bank");
+    enter(c.w->Fields, "30", "10000", "260");
+    const auto fieldFocused = endRunAs(c.platform, end, c.w->BtnStop);
+    click(c.w->BtnCalculate);
+    c.platform.onPendingEvents = nullptr;
+    QVERIFY(!*fieldFocused);
+    QCOMPARE(c.w->focusWidget(), c.w->BtnCalculate);
+    QVERIFY(!c.w->Fields->EditName->hasSelectedText());
+    const QString paid = c.w->Panel3->MoneyPaid->text();
+    // Space presses Calculate again: the name and the results stay.
+    QTest::keyClick(c.w.get(), Qt::Key_Space);
+    QTest::keyClicks(c.w.get(), "60");
+    QCOMPARE(c.w->Fields->EditName->text(), QString("First Bank"));
+    if (end == int(RunEnd::Completed))
+        QCOMPARE(c.w->Panel3->MoneyPaid->text(), paid);
+    QVERIFY(!c.w->Panel3->MoneyPaid->text().isEmpty());
+}
+
+void TestChapter7::calculateAndStopKeepTheirPlaces()
+{
+    Chapter7 c;
+    c.w->ShowPage(5);
+    enter(c.w->Fields, "17.9", "2100", "53");
+    const QRect calculate = placeInWindow(c.w->BtnCalculate);
+    QRect calculateDuring, stopDuring;
+    c.platform.onPendingEvents = [&] {
+        calculateDuring = placeInWindow(c.w->BtnCalculate);
+        stopDuring = placeInWindow(c.w->BtnStop);
+    };
+    click(c.w->BtnCalculate);
+    QCOMPARE(calculateDuring, calculate);
+    QVERIFY(!stopDuring.intersects(calculate));
+    QCOMPARE(placeInWindow(c.w->BtnCalculate), calculate);
 }
 
 QTEST_MAIN(TestChapter7)
