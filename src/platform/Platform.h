@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+class QPrinter;
 class QWidget;
 
 // The services the book takes from the desktop, behind one seam so that tests
@@ -36,6 +37,16 @@ public:
     // windows that must be seen through waits that handle no messages (the
     // splash, the loading notice). Queued user input keeps waiting.
     virtual void showAtOnce(QWidget *window) = 0;
+
+    // The print dialog over `parent`, with its print-to-PDF choice, set up
+    // on `printer`: true when the reader chose to print. A desktop without
+    // printing counts every dialog as cancelled.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer)
+    {
+        (void)parent;
+        (void)printer;
+        return false;
+    }
 };
 
 // Waits until tickCount() reaches deadline without handling window messages.

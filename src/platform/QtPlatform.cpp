@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -55,4 +56,14 @@ void QtPlatform::showAtOnce(QWidget *window)
     }
     window->repaint();
     letWindowSystemRun(); // sends the painted picture to the screen now
+}
+
+bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    // One page, nothing to choose but the printer and its settings.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
 }

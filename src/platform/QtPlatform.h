@@ -18,6 +18,7 @@ public:
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
 
 private:
     QElapsedTimer clock_;

@@ -45,6 +45,17 @@ public:
     void showAtOnce(QWidget *window) override;
     int windowsShownAtOnce = 0;
 
+    // Plays the reader's part in the print dialog: sets the printer up (a
+    // PDF file, an unwritable one for a failing printer) and returns whether
+    // Print was chosen. Unset, every dialog is cancelled.
+    std::function<bool(QPrinter &)> onPrintDialog;
+    int printDialogs = 0;
+    bool printDialog(QWidget *, QPrinter &printer) override
+    {
+        ++printDialogs;
+        return onPrintDialog ? onPrintDialog(printer) : false;
+    }
+
 private:
     void record(const Box &box)
     {

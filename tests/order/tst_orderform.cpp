@@ -1,0 +1,395 @@
+#include "order/TOrderForm1.h"
+#include "support/FakePlatform.h"
+#include "support/FrameControls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Form {
+    FakePlatform platform;
+    std::unique_ptr<TOrderForm1> w;
+
+    Form() : w(new TOrderForm1(platform))
+    {
+        w->show();
+        w->activateWindow();
+    }
+
+    QLineEdit *edit(const char *name) const { return child<QLineEdit>(*w, name); }
+    QComboBox *combo(const char *name) const { return child<QComboBox>(*w, name); }
+    QString panel(const char *name) const { return child<QLabel>(*w, name)->text(); }
+    QString prices() const
+    {
+        QStringList t;
+        for (const char *n : {"PCost", "PDiscount", "PSubtotal", "PTax", "PShipping", "PTotal"})
+            t << panel(n);
+        return t.join(QLatin1Char(' '));
+    }
+    // Moves the focus on, as a reader leaving a field with the mouse.
+    void leaveTo(const char *name) const { edit(name)->setFocus(Qt::MouseFocusReason); }
+    void typeInto(const char *name, const QString &text) const
+    {
+        QWidget *field = w->findChild<QWidget *>(QLatin1String(name));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, text);
+    }
+    void fillAddress() const
+    {
+        edit("Name")->setText(QStringLiteral("Ada Okafor"));
+        edit("Address1")->setText(QStringLiteral("12 Linden Row"));
+        edit("City")->setText(QStringLiteral("Easton"));
+        edit("ZipCode")->setText(QStringLiteral("21601"));
+        edit("Phone")->setText(QStringLiteral("410-555-0142"));
+    }
+    void order(const QString &quantity, const QString &state) const
+    {
+        typeInto("State", state);
+        edit("EditQty")->selectAll();
+        typeInto("EditQty", quantity);
+        QTest::keyClick(edit("EditQty"), Qt::Key_Return);
+    }
+    // The print dialog answers Print, with the page going to `file`.
+    void printTo(const QString &file)
+    {
+        platform.onPrintDialog = [file](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        };
+    }
+};
+
+const QString OneCopy = QStringLiteral("35.00 0.00 35.00 0.00 2.00 37.00");
+const QString FiftyToMaryland = QStringLiteral("1750.00 437.50 1312.50 65.63 26.50 1404.63");
+
+} // namespace
+
+class TestOrderForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formShowsOneCopyWithItsListsAndTabOrder();
+    void quantityIsAppliedOnEnterAndOnLeaving_data();
+    void quantityIsAppliedOnEnterAndOnLeaving();
+    void typedSmallLettersBecomeCapitalsAndTaxAtOnce();
+    void pastedSmallLettersTaxOnlyAfterLeaving();
+    void unknownStateIsClearedOnLeaving();
+    void countryChangeLeavesEveryPrice();
+    void fieldLabelFocusesAndSelectsItsField();
+    void showingAgainStartsAtOneCopyAndKeepsTheAddress();
+    void cancelledDialogPrintsAndShowsNothing();
+    void printShowsTheStatusBoxAndAppendsThankYouEachTime();
+    void failingPrinterShowsItsErrorAndKeepsTheForm();
+    void printoutTakesTheFormAndTheShortDate();
+    void printedPdfReadsBackInOrder();
+};
+
+void TestOrderForm::initTestCase()
+{
+    // The printed type must be Arial or its metric twin.
+    QVERIFY(QFontInfo(QFont(QStringLiteral("Arial"))).family().contains(QStringLiteral("Arial"))
+            || QFontInfo(QFont(QStringLiteral("Arial"))).family().contains(QStringLiteral("Liberation Sans")));
+}
+
+void TestOrderForm::formShowsOneCopyWithItsListsAndTabOrder()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("Kestrune Order Form"));
+    QCOMPARE(f.w->size(), QSize(632, 453));
+    QCOMPARE(f.prices(), OneCopy);
+    QCOMPARE(f.edit("EditQty")->text(), QStringLiteral("1"));
+
+    QComboBox *state = f.combo("State");
+    QCOMPARE(state->count(), 52);
+    QCOMPARE(state->itemText(0), QString());
+    QCOMPARE(state->itemText(21), QStringLiteral("MD"));
+    QCOMPARE(state->currentText(), QString());
+    QComboBox *country = f.combo("Country");
+    QCOMPARE(country->count(), 49);
+    QCOMPARE(country->currentText(), QStringLiteral("USA"));
+    QCOMPARE(country->itemText(13), QStringLiteral("Colombia"));
+    QCOMPARE(country->itemText(31), QStringLiteral("Israel"));
+
+    const QStringList order{"Address1", "Address2", "City", "State", "ZipCode", "Country",
+                            "Phone", "EditQty", "BitBtn1", "BitBtn2"};
+    f.edit("Name")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // An editable combo box hands the focus to its line edit.
+        if (focus && !focus->objectName().size() && focus->parentWidget())
+            focus = focus->parentWidget();
+        visited << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestOrderForm::quantityIsAppliedOnEnterAndOnLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("empty, Enter") << "" << true << "1" << "37.00";
+    QTest::newRow("empty, leaving") << "" << false << "1" << "37.00";
+    QTest::newRow("abc") << "abc" << true << "1" << "37.00";
+    QTest::newRow("0, leaving") << "0" << false << "1" << "37.00";
+    QTest::newRow("-3") << "-3" << true << "1" << "37.00";
+    QTest::newRow("3 copies kept") << "3 copies" << true << "3 copies" << "97.50";
+    QTest::newRow("$10 is 16") << "$10" << false << "$10" << "485.50";
+    QTest::newRow("largest") << "2147483647" << true << "2147483647" << "57445187558.75";
+}
+
+void TestOrderForm::quantityIsAppliedOnEnterAndOnLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, field);
+    QFETCH(QString, total);
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QLineEdit *qty = f.edit("EditQty");
+    qty->setFocus(Qt::TabFocusReason);
+    qty->selectAll();
+    QTest::keyClick(qty, Qt::Key_Delete);
+    QTest::keyClicks(qty, typed);
+    if (byEnter) {
+        QTest::keyClick(qty, Qt::Key_Return);
+        QVERIFY(f.w->isVisible()); // Enter presses no button
+        QCOMPARE(qty->selectedText(), qty->text());
+    } else {
+        f.leaveTo("Phone");
+    }
+    QCOMPARE(qty->text(), field);
+    QCOMPARE(f.panel("PTotal"), total);
+}
+
+void TestOrderForm::typedSmallLettersBecomeCapitalsAndTaxAtOnce()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.order(QStringLiteral("50"), QStringLiteral("md"));
+    QCOMPARE(f.combo("State")->currentText(), QStringLiteral("MD"));
+    QCOMPARE(f.prices(), FiftyToMaryland);
+
+    // Taxed as soon as the second letter is typed, before leaving the field.
+    f.combo("State")->setEditText(QString());
+    QCOMPARE(f.panel("PTax"), QStringLiteral("0.00"));
+    f.typeInto("State", QStringLiteral("md"));
+    QCOMPARE(f.panel("PTax"), QStringLiteral("65.63"));
+}
+
+void TestOrderForm::pastedSmallLettersTaxOnlyAfterLeaving()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QComboBox *state = f.combo("State");
+    state->setFocus(Qt::TabFocusReason);
+    state->lineEdit()->insert(QStringLiteral("md")); // a paste: no key presses
+    QCOMPARE(state->currentText(), QStringLiteral("md"));
+    QCOMPARE(f.panel("PTax"), QStringLiteral("0.00"));
+    f.leaveTo("ZipCode");
+    QCOMPARE(state->currentText(), QStringLiteral("MD"));
+    QCOMPARE(f.panel("PTax"), QStringLiteral("1.75"));
+    QCOMPARE(f.panel("PTotal"), QStringLiteral("38.75"));
+}
+
+void TestOrderForm::unknownStateIsClearedOnLeaving()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.typeInto("State", QStringLiteral("xy"));
+    QCOMPARE(f.combo("State")->currentText(), QStringLiteral("XY"));
+    f.leaveTo("ZipCode");
+    QCOMPARE(f.combo("State")->currentText(), QString());
+    QCOMPARE(f.prices(), OneCopy);
+}
+
+void TestOrderForm::countryChangeLeavesEveryPrice()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.order(QStringLiteral("50"), QStringLiteral("MD"));
+    QComboBox *country = f.combo("Country");
+    country->setCurrentIndex(country->findText(QStringLiteral("Canada")));
+    QCOMPARE(f.prices(), FiftyToMaryland);
+    f.typeInto("Country", QStringLiteral("x"));
+    f.leaveTo("Phone");
+    QCOMPARE(f.prices(), FiftyToMaryland);
+}
+
+void TestOrderForm::fieldLabelFocusesAndSelectsItsField()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.fillAddress();
+    QTest::mouseClick(child<QLabel>(*f.w, "Label3"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.edit("Address1"));
+    QCOMPARE(f.edit("Address1")->selectedText(), QStringLiteral("12 Linden Row"));
+
+    // The quantity's label: leaving the address for it changes nothing else.
+    QTest::mouseClick(child<QLabel>(*f.w, "Label8"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.edit("EditQty"));
+    QCOMPARE(f.edit("EditQty")->selectedText(), QStringLiteral("1"));
+}
+
+void TestOrderForm::showingAgainStartsAtOneCopyAndKeepsTheAddress()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.fillAddress();
+    f.order(QStringLiteral("7"), QStringLiteral("MD"));
+    QCOMPARE(f.panel("PCost"), QStringLiteral("245.00"));
+    QTest::mouseClick(child(*f.w, "BitBtn1"), Qt::LeftButton); // Done
+    QVERIFY(!f.w->isVisible());
+
+    f.w->show();
+    QCOMPARE(f.edit("EditQty")->text(), QStringLiteral("1"));
+    QCOMPARE(f.prices(), QStringLiteral("35.00 0.00 35.00 1.75 2.00 38.75"));
+    QCOMPARE(f.edit("Name")->text(), QStringLiteral("Ada Okafor"));
+    QCOMPARE(f.edit("Address1")->text(), QStringLiteral("12 Linden Row"));
+    QCOMPARE(f.combo("State")->currentText(), QStringLiteral("MD"));
+    QCOMPARE(f.w->pricing().Quantity(), 1);
+}
+
+void TestOrderForm::cancelledDialogPrintsAndShowsNothing()
+{
+    Form f;
+    QTest::mouseClick(child(*f.w, "BitBtn2"), Qt::LeftButton);
+    QCOMPARE(f.platform.printDialogs, 1);
+    QCOMPARE(child<QLabel>(*f.w, "lblPrintStatus")->text(), QStringLiteral("Printing Order Form"));
+    QVERIFY(!child<QFrame>(*f.w, "PrintStatus")->isVisible());
+    QVERIFY(f.platform.boxes.isEmpty());
+    QCOMPARE(f.platform.pendingEventCalls, 0);
+}
+
+void TestOrderForm::printShowsTheStatusBoxAndAppendsThankYouEachTime()
+{
+    QTemporaryDir dir;
+    Form f;
+    f.printTo(dir.filePath(QStringLiteral("order.pdf")));
+    bool boxUp = false, shadowUp = false, printEnabled = true;
+    f.platform.onPendingEvents = [&] {
+        boxUp = child<QFrame>(*f.w, "PrintStatus")->isVisible();
+        shadowUp = child<QFrame>(*f.w, "PrintShadow")->isVisible();
+        printEnabled = child(*f.w, "BitBtn2")->isEnabled();
+    };
+    QTest::mouseClick(child(*f.w, "BitBtn2"), Qt::LeftButton);
+    QVERIFY(boxUp);
+    QVERIFY(shadowUp);
+    QVERIFY(!printEnabled);
+    QVERIFY(!child<QFrame>(*f.w, "PrintStatus")->isVisible());
+    QVERIFY(child(*f.w, "BitBtn2")->isEnabled());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("order.pdf"))).size() > 0);
+
+    QTest::mouseClick(child(*f.w, "BitBtn2"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(*f.w, "lblPrintStatus")->text(),
+             QStringLiteral("Printing Order Form\n\nThank You.\n\nThank You."));
+    QCOMPARE(child<QFrame>(*f.w, "PrintShadow")->geometry(),
+             child<QFrame>(*f.w, "PrintStatus")->geometry().translated(3, 4));
+    QVERIFY(f.platform.boxes.isEmpty());
+}
+
+void TestOrderForm::failingPrinterShowsItsErrorAndKeepsTheForm()
+{
+    QTemporaryDir dir;
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.fillAddress();
+    f.order(QStringLiteral("50"), QStringLiteral("MD"));
+    // A printer that refuses the job: its file cannot be created.
+    f.printTo(dir.filePath(QStringLiteral("missing-folder/order.pdf")));
+    bool boxUpDuringError = false;
+    f.platform.onBox = [&](const FakePlatform::Box &) {
+        boxUpDuringError = child<QFrame>(*f.w, "PrintStatus")->isVisible();
+    };
+    QTest::mouseClick(child(*f.w, "BitBtn2"), Qt::LeftButton);
+
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QCOMPARE(f.platform.boxes[0].kind, FakePlatform::Box::Error);
+    QVERIFY2(f.platform.boxes[0].text.contains(QStringLiteral("could not be written")),
+             qPrintable(f.platform.boxes[0].text));
+    QVERIFY(boxUpDuringError);
+    QVERIFY(!child<QFrame>(*f.w, "PrintStatus")->isVisible());
+    QVERIFY(child(*f.w, "BitBtn2")->isEnabled());
+    QCOMPARE(f.prices(), FiftyToMaryland);
+    QCOMPARE(f.edit("EditQty")->text(), QStringLiteral("50"));
+    QCOMPARE(f.edit("Name")->text(), QStringLiteral("Ada Okafor"));
+    QCOMPARE(f.combo("State")->currentText(), QStringLiteral("MD"));
+}
+
+void TestOrderForm::printoutTakesTheFormAndTheShortDate()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.platform.date = QDate(1999, 7, 1);
+    f.platform.dateFormat = QStringLiteral("M/d/yy");
+    f.fillAddress();
+    f.order(QStringLiteral("3 copies"), QString());
+    const OrderSheet sheet = f.w->Printout();
+    QCOMPARE(QString::fromStdString(sheet.date), QStringLiteral("7/1/99"));
+    QCOMPARE(QString::fromStdString(sheet.quantityText), QStringLiteral("3 copies"));
+    QCOMPARE(sheet.quantity, 3);
+    QCOMPARE(QString::fromStdString(sheet.panels[5]), f.panel("PTotal"));
+    QCOMPARE(QString::fromStdString(sheet.country), QStringLiteral("USA"));
+    QCOMPARE(QString::fromStdString(sheet.sourceTag), QStringLiteral("Tovesk"));
+}
+
+void TestOrderForm::printedPdfReadsBackInOrder()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("order.pdf"));
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.platform.date = QDate(1999, 7, 1);
+    f.platform.dateFormat = QStringLiteral("M/d/yy");
+    f.fillAddress();
+    f.edit("Address2")->setText(QStringLiteral("Flat 3"));
+    f.order(QStringLiteral("50"), QStringLiteral("md"));
+    f.printTo(pdf);
+    QTest::mouseClick(child(*f.w, "BitBtn2"), Qt::LeftButton);
+    QVERIFY(f.platform.boxes.isEmpty());
+
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30000));
+    const QString raw = QString::fromUtf8(reader.readAllStandardOutput());
+    // Compared with every run of blanks and line breaks as one blank.
+    const QString text = raw.simplified();
+    const QStringList inOrder{
+        "Kestrune", "Copyright", "Email: orders@", "Kestrune v1.3 Order Form", "Tovesk", "Date: 7/1/99", "Customer Information:",
+        "Ada Okafor", "12 Linden Row", "Flat 3", "Easton, MD 21601", "USA", "Phone: 410-555-0142",
+        "Order Information:", "50 Copies of Kestrune @ $35 each", "1750.00", "Discount for multiple copies",
+        "437.50", "Subtotal", "1312.50", "Sales Tax MD residents only 5%", "65.63", "Shipping & handling", "26.50",
+        "TOTAL AMOUNT DUE (U.S. DOLLARS)", "1404.63", "Thank you for your order.", "Please allow 1 to 2 weeks",
+        "Send Payment to:", "Phone: ", "Comments:"};
+    qsizetype at = 0;
+    for (const QString &line : inOrder) {
+        const qsizetype found = text.indexOf(line, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" not found in order in:\n%2").arg(line, text)));
+        at = found + line.size();
+    }
+    // One page.
+    QCOMPARE(raw.count(QLatin1Char('\f')), 1);
+    QVERIFY(raw.contains(QStringLiteral("\u2122")));
+}
+
+QTEST_MAIN(TestOrderForm)
+#include "tst_orderform.moc"
