@@ -10,8 +10,10 @@
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
+#include "order/TOrderForm1.h"
 
 #include <QApplication>
+#include <QPointer>
 
 BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter)
 {
@@ -25,10 +27,31 @@ BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory cre
     return factories;
 }
 
+// What a chapter window is handed of the windows that live for the whole
+// run: the runner parents every chapter window on the contents window,
+// which holds them.
+static ChapterServices RunServices(QWidget *parent)
+{
+    ChapterServices services;
+    auto *contents = qobject_cast<TChapter_000 *>(parent);
+    if (!contents)
+        return services;
+    services.showReminder = [contents = QPointer<TChapter_000>(contents)](QWidget *) {
+        if (contents && contents->reminderWindow())
+            contents->reminderWindow()->exec();
+    };
+    if (TOrderForm1 *form = contents->findChild<TOrderForm1 *>())
+        services.showOrderForm = [form = QPointer<TOrderForm1>(form)](QWidget *) {
+            if (form)
+                form->exec();
+        };
+    return services;
+}
+
 BookFactories StandardBookFactories(Platform &platform)
 {
     return StandardBookFactories(platform, [](int number, Platform &p, QWidget *parent) -> QDialog * {
-        return CreateChapterWindow(number, p, parent);
+        return CreateChapterWindow(number, p, parent, RunServices(parent));
     });
 }
 
@@ -44,8 +67,9 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     QApplication::setWindowIcon(ProductIcon());
 
     std::unique_ptr<TChapter_000> contents(factories.createContents());
-    // The order form, when the book has one, is built here: after the
-    // contents window and before the farewell window, for the whole run.
+    // The order form: after the contents window and before the farewell
+    // window, for the whole run (the contents window owns it).
+    new TOrderForm1(platform, contents.get());
     contents->setFarewellWindow(factories.createFarewell(contents.get()));
     contents->setReminderWindow(factories.createReminder(contents.get()));
 
