@@ -11,9 +11,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
+using PageParts::dropShadow;
 using PageParts::pixelFont;
+using PageParts::svgPicture;
 using PageParts::textLabel;
 
 namespace {
@@ -29,34 +30,6 @@ const int QuizColumn = 207;
 
 const QString CheckAgainLine =
     QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
-
-// A picture from the content resources, drawn at the label's size; the label
-// stays empty if the picture is missing.
-QLabel *svgPicture(QWidget *parent, const QRect &geometry, const QString &resource,
-                   const QString &description)
-{
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setAccessibleName(description);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPixmap pm(geometry.size());
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        label->setPixmap(pm);
-    }
-    return label;
-}
-
-// A flat grey copy of `geometry`, 4 pixels right and down, under a picture.
-void dropShadow(QWidget *parent, const QRect &geometry)
-{
-    auto *shadow = new QFrame(parent);
-    shadow->setGeometry(geometry.translated(4, 4));
-    SetColours(shadow, ShadowGrey, Qt::black);
-}
 
 QLabel *tealPanel(QWidget *parent, const QRect &geometry)
 {
@@ -287,44 +260,20 @@ void TChapter_001::ChapterActivate()
     BtnCheckAnswer->setText(QStringLiteral("Check Answer"));
 }
 
-void TChapter_001::SpinButton_YearsUpClick()
-{
-    if (quizYears_ > MaxYears - 1) {
-        platform().beep();
-        return;
-    }
-    ++quizYears_;
-    Page02_Years->setText(QString::number(quizYears_));
-}
+void TChapter_001::SpinButton_YearsUpClick() { stepGuess(quizYears_, +1, MinYears, MaxYears, Page02_Years); }
+void TChapter_001::SpinButton_YearsDownClick() { stepGuess(quizYears_, -1, MinYears, MaxYears, Page02_Years); }
+void TChapter_001::SpinButton_MonthsUpClick() { stepGuess(quizMonths_, +1, MinMonths, MaxMonths, Page02_Months); }
+void TChapter_001::SpinButton_MonthsDownClick() { stepGuess(quizMonths_, -1, MinMonths, MaxMonths, Page02_Months); }
 
-void TChapter_001::SpinButton_YearsDownClick()
+void TChapter_001::stepGuess(int &value, int step, int low, int high, QLabel *panel)
 {
-    if (quizYears_ < MinYears + 1) {
+    // At a bound the arrow beeps and changes nothing; it never wraps.
+    if ((step > 0 && value > high - 1) || (step < 0 && value < low + 1)) {
         platform().beep();
         return;
     }
-    --quizYears_;
-    Page02_Years->setText(QString::number(quizYears_));
-}
-
-void TChapter_001::SpinButton_MonthsUpClick()
-{
-    if (quizMonths_ > MaxMonths - 1) {
-        platform().beep();
-        return;
-    }
-    ++quizMonths_;
-    Page02_Months->setText(QString::number(quizMonths_));
-}
-
-void TChapter_001::SpinButton_MonthsDownClick()
-{
-    if (quizMonths_ < MinMonths + 1) {
-        platform().beep();
-        return;
-    }
-    --quizMonths_;
-    Page02_Months->setText(QString::number(quizMonths_));
+    value += step;
+    panel->setText(QString::number(value));
 }
 
 void TChapter_001::setAnswerColour(const QColor &colour) { SetInk(Page02_Answer, colour); }

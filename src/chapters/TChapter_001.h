@@ -66,6 +66,7 @@ private:
     void buildLoanPage(QWidget *page);
     void buildChartPage(QWidget *page);
     void setAnswerColour(const QColor &colour);
+    void stepGuess(int &value, int step, int low, int high, QLabel *panel);
 
     int quizYears_ = 1;
     int quizMonths_ = 1;

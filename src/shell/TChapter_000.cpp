@@ -7,6 +7,7 @@
 #include "widgets/PictureButton.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
+#include "widgets/PageParts.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
@@ -18,12 +19,14 @@
 #include <algorithm>
 #include <array>
 
+using PageParts::textLabel;
+
 namespace {
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
-const QColor Maroon(0x80, 0x00, 0x00);
-const QColor TitleInk(0x00, 0x00, 0x80);
-const QColor HintBand(0x40, 0x80, 0x80);
+using Colours::Maroon;
+using Colours::Silver;
+const QColor TitleInk = Colours::Navy;
+const QColor HintBand = Colours::TealGrey;
 
 struct ChapterBand {
     const char *title;
@@ -48,24 +51,6 @@ const int ChapterButtonLeft = 317;
 const int ChapterButtonTop = 76;
 const int ChapterButtonStep = 36;
 
-QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
-
-void setInk(QWidget *widget, const QColor &ink)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ink);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapter, QWidget *parent)
@@ -86,7 +71,7 @@ void TChapter_000::buildLayout()
     SetColours(this, Silver, Qt::black);
 
     Label1 = textLabel(this, QRect(20, 6, 290, 50), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(42, true));
-    setInk(Label1, TitleInk);
+    SetInk(Label1, TitleInk);
     Label2 = textLabel(this, QRect(22, 56, 290, 16), QString::fromUtf8(NoticeLine1Setting), PixelFont(11, true));
     Label5 = textLabel(this, QRect(22, 72, 290, 16), QString::fromUtf8(NoticeLine2Setting), PixelFont(11, true));
 
@@ -100,7 +85,7 @@ void TChapter_000::buildLayout()
                        Qt::AlignCenter);
     Label4 = textLabel(Panel2, QRect(4, 24, 299, 22), QString::fromUtf8(WebAddressSetting), PixelFont(15, true),
                        Qt::AlignCenter);
-    setInk(Label4, Maroon);
+    SetInk(Label4, Maroon);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

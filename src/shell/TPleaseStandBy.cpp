@@ -4,25 +4,19 @@
 #include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
+#include "widgets/PageParts.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace {
 
-const QColor DarkPanel(0x00, 0x40, 0x40);
+const QColor DarkPanel = Colours::DarkTeal;
 
 QLabel *whiteText(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(PixelFont(pixelSize, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
+    return PageParts::textLabel(parent, geometry, text, PixelFont(pixelSize, true),
+                                Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
 }
 
 } // namespace

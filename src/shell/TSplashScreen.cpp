@@ -4,23 +4,16 @@
 #include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
+#include "widgets/PageParts.h"
 
 #include <QFrame>
 #include <QLabel>
 
+using PageParts::textLabel;
+
 namespace {
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
-
-QLabel *textLine(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
+using Colours::Silver;
 
 } // namespace
 
@@ -43,9 +36,9 @@ TSplashScreen::TSplashScreen(QWidget *parent)
     Image1->setPixmap(ProductIconPixmap(64));
     Image1->setGeometry(14, 14, 64, 64);
 
-    Label1 = textLine(panel, QRect(92, 10, 204, 44), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(34, true));
-    Label2 = textLine(panel, QRect(92, 60, 204, 18), QString::fromUtf8(NoticeLine1Setting), PixelFont(11, true));
-    Label3 = textLine(panel, QRect(92, 80, 204, 18), QString::fromUtf8(NoticeLine2Setting), PixelFont(11, true));
+    Label1 = textLabel(panel, QRect(92, 10, 204, 44), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(34, true));
+    Label2 = textLabel(panel, QRect(92, 60, 204, 18), QString::fromUtf8(NoticeLine1Setting), PixelFont(11, true));
+    Label3 = textLabel(panel, QRect(92, 80, 204, 18), QString::fromUtf8(NoticeLine2Setting), PixelFont(11, true));
 
     CentreOnScreen(this);
 }

@@ -4,6 +4,7 @@
 #include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
+#include "widgets/PageParts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QColor Silver(0xC0, 0xC0, 0xC0);
-const QColor Maroon(0x80, 0x00, 0x00);
+using Colours::Maroon;
+using Colours::Silver;
 
 // A piece of a paragraph; emphasised pieces are drawn bold and underlined
 // over the plain sentence, optionally in a colour of their own.
@@ -38,18 +39,6 @@ QString paragraphHtml(std::initializer_list<Run> runs)
                     .arg(run.colour.name(), text);
     }
     return html + QStringLiteral("</p>");
-}
-
-QLabel *pageText(QWidget *page, const QRect &geometry, const QString &html, const QFont &font)
-{
-    auto *label = new QLabel(page);
-    label->setTextFormat(Qt::RichText);
-    label->setText(html);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -81,29 +70,29 @@ Tgoodbye::Tgoodbye(QWidget *parent)
     const int left = 96;
     const int width = page.width() - left - 16;
 
-    Label1 = pageText(Panel1, QRect(left, 16, width, 38),
+    Label1 = PageParts::richText(Panel1, QRect(left, 16, width, 38),
                       paragraphHtml({{QStringLiteral("Thank you for trying " QUILLAMY_PRODUCT_NAME ".  "
                                                      "We hope you have enjoyed using our software.")}}),
                       text);
-    Label2 = pageText(Panel1, QRect(left, 62, width, 56),
+    Label2 = PageParts::richText(Panel1, QRect(left, 62, width, 56),
                       paragraphHtml({{QStringLiteral(QUILLAMY_PRODUCT_NAME " is and always will be a ")},
                                      {QStringLiteral("free"), true},
                                      {QStringLiteral(" program.  You are encouraged to share this program "
                                                      "with as many people as you like. ")}}),
                       text);
-    Label3 = pageText(Panel1, QRect(left, 126, width, 38),
+    Label3 = PageParts::richText(Panel1, QRect(left, 126, width, 38),
                       paragraphHtml({{QStringLiteral("We would like to hear what you think of this book.  "
                                                      "Please send your comments by e-mail to ")},
                                      {feedback, true},
                                      {QStringLiteral(".")}}),
                       text);
-    Label4 = pageText(Panel1, QRect(left, 172, width, 38),
+    Label4 = PageParts::richText(Panel1, QRect(left, 172, width, 38),
                       paragraphHtml({{QStringLiteral("Please visit our website at ")},
                                      {web, true, Maroon},
                                      {QStringLiteral(" and tell your friends about " QUILLAMY_PRODUCT_NAME ".")}}),
                       text);
-    Label5 = pageText(Panel1, QRect(left, 222, width, 18), paragraphHtml({{QStringLiteral("Sincerely,")}}), text);
-    Label6 = pageText(Panel1, QRect(left, 242, width, 18),
+    Label5 = PageParts::richText(Panel1, QRect(left, 222, width, 18), paragraphHtml({{QStringLiteral("Sincerely,")}}), text);
+    Label6 = PageParts::richText(Panel1, QRect(left, 242, width, 18),
                       paragraphHtml({{QString::fromUtf8(SignatureSetting)}}), PixelFont(13, true));
 
     Panel2 = new QLabel(QStringLiteral("Romans 3:23"), this);

@@ -5,6 +5,7 @@
 #include "content/MakerSettings.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Look.h"
+#include "widgets/PageParts.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -300,14 +301,7 @@ QWidget *ChapterFrame::addInnerPage(QStackedWidget *stack)
 QLabel *ChapterFrame::addProse(QWidget *parent, const QRect &geometry, const QString &resourcePath,
                                int pixelSize)
 {
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(PixelFont(pixelSize));
-    label->setText(ContentText(resourcePath));
-    return label;
+    return PageParts::richText(parent, geometry, ContentText(resourcePath), PixelFont(pixelSize));
 }
 
 QWidget *ChapterFrame::addWhitePanel(QWidget *parent, const QRect &geometry)

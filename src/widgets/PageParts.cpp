@@ -3,28 +3,50 @@
 #include "widgets/ChapterFrame.h"
 #include "widgets/Look.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 namespace PageParts {
 
 QFont pixelFont(int pixelSize, bool bold) { return PixelFont(pixelSize, bold); }
 
-QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize, bool bold,
-                  const QColor &ink)
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font,
+                  Qt::Alignment alignment, const QColor &ink)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(pixelFont(pixelSize, bold));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ink);
-    label->setPalette(pal);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    SetInk(label, ink);
+    return label;
+}
+
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize, bool bold,
+                  const QColor &ink)
+{
+    return textLabel(parent, geometry, text, pixelFont(pixelSize, bold), Qt::AlignLeft | Qt::AlignVCenter, ink);
+}
+
+QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    label->setText(html);
     return label;
 }
 
 QLabel *heading(QWidget *parent, const QString &text, int top)
 {
-    auto *label = textLabel(parent, QRect(12, top, ChapterFrame::PageWidth - 24, 26), text, 18, true, Maroon);
+    auto *label = textLabel(parent, QRect(12, top, ChapterFrame::PageWidth - 24, 26), text, 18, true,
+                            Colours::Maroon);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
@@ -35,6 +57,34 @@ QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &tex
     auto *label = textLabel(parent, geometry, text, pixelSize, bold, ink);
     SetColours(label, background, ink);
     return label;
+}
+
+QLabel *svgPicture(QWidget *parent, const QRect &geometry, const QString &resource, const QString &description)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setAccessibleName(description);
+    QSvgRenderer renderer(resource);
+    if (renderer.isValid()) {
+        // Drawn at the screen's pixel ratio so the picture stays sharp.
+        const qreal ratio = label->devicePixelRatioF();
+        QPixmap pm(geometry.size() * ratio);
+        pm.setDevicePixelRatio(ratio);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(geometry.size())));
+        p.end();
+        label->setPixmap(pm);
+    }
+    return label;
+}
+
+QWidget *dropShadow(QWidget *parent, const QRect &geometry, int offset)
+{
+    auto *shadow = new QFrame(parent);
+    shadow->setGeometry(geometry.translated(offset, offset));
+    SetColours(shadow, Colours::Grey, Qt::black);
+    return shadow;
 }
 
 } // namespace PageParts

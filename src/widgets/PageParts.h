@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Look.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -8,19 +10,29 @@
 class QLabel;
 class QWidget;
 
-// Small builders shared by the chapter pages.
+// The label builders every window uses: plain text lines, rich-text prose,
+// pictures from the content resources and their drop shadows. One place, so
+// that every window sets text format, font and colour the same way.
 namespace PageParts {
 
-inline const QColor Maroon(0x80, 0x00, 0x00);
-inline const QColor Green(0x00, 0x80, 0x00);
-inline const QColor Yellow(0xFF, 0xFF, 0x00);
-inline const QColor DarkTeal(0x00, 0x40, 0x40);
+// The colours pages use most, by their names in the book's colour set.
+using Colours::DarkTeal;
+using Colours::Green;
+using Colours::Maroon;
+using Colours::Yellow;
 
 QFont pixelFont(int pixelSize, bool bold = false);
 
-// A plain-text label (leading and doubled blanks kept as written).
+// A plain-text label (leading and doubled blanks kept as written) in `font`,
+// `ink` through the palette.
+QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, const QColor &ink = Qt::black);
+// The same at a pixel size of the desktop's family.
 QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, int pixelSize, bool bold,
                   const QColor &ink = Qt::black);
+
+// Word-wrapped rich text from the top left, as prose is set.
+QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, const QFont &font);
 
 // A page heading in bold maroon capitals or title case, as given.
 QLabel *heading(QWidget *parent, const QString &text, int top = 4);
@@ -28,5 +40,14 @@ QLabel *heading(QWidget *parent, const QString &text, int top = 4);
 // A label with a solid background.
 QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,
                       const QColor &background, int pixelSize, bool bold);
+
+// An SVG picture from the content resources (":/content/..."), drawn at the
+// label's size and named for screen readers; the label stays empty if the
+// picture is missing.
+QLabel *svgPicture(QWidget *parent, const QRect &geometry, const QString &resource, const QString &description);
+
+// A flat grey copy of `geometry`, `offset` pixels right and down, under a
+// picture built after it.
+QWidget *dropShadow(QWidget *parent, const QRect &geometry, int offset = 4);
 
 } // namespace PageParts
