@@ -163,15 +163,20 @@ void MonthStep(PayoffRun &r, PayoffVariant variant)
         Month<PayoffVariant::ExtraMoneyCalculator, false>(r, numeric_detail::RunFallback());
 }
 
-void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
+void StartPayoff(PayoffRun &r)
 {
-    if (!(r.StartBalance.value() > 0))
-        return;
     r.Rate = r.Apr.value() > 0 ? PeriodicRate(r.Apr) : SixByteReal();
     r.PrincipalPaid = r.TotalInterest = r.TotalPaid = SixByteReal();
     r.Months = 0;
     r.Balance = r.StartBalance;
     r.PaymentRatio = StoreReal(r.FirstPayment / r.StartBalance);
+}
+
+void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
+{
+    if (!(r.StartBalance.value() > 0))
+        return;
+    StartPayoff(r);
 
     MonthStep(r, variant);
     hooks.ReportProgress(r);

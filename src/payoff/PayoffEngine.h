@@ -67,6 +67,12 @@ protected:
 // Apr / 1200 rounded to seven decimals: 17.9 gives 0.0149167.
 SixByteReal PeriodicRate(SixByteReal apr);
 
+// Sets a run up for its first month from its inputs: the periodic rate, the
+// payment ratio, the opening balance and zero totals. SimulatePayoff starts
+// with it; code that steps months itself (schedules) calls it first.
+// Expects StartBalance > 0.
+void StartPayoff(PayoffRun &run);
+
 // One simulated month.
 void MonthStep(PayoffRun &run, PayoffVariant variant);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 
 using namespace CalculatorDriver;
@@ -115,15 +116,29 @@ void TestCalculatorRun::finalFiguresAreOnScreen()
     int pauses = 0;
     // A slow clock: most reports fall inside the 16 ms since the last paint.
     platform.onPendingEvents = [&] {
+        // Once the run has let go of its controls (a pause after the run),
+        // no event may paint them any more: what the screen shows then is
+        // what the run itself painted.
+        if (std::all_of(results.begin(), results.end(), [](QWidget *r) { return r->updatesEnabled(); }))
+            platform.deliverQtEvents = false;
         platform.now += 3;
         if (++pauses == stopAtPause)
             stop->click();
     };
+    // Looked at the moment the click handler returns, before the event loop
+    // runs again.
+    QStringList unpainted;
+    bool looked = false;
+    connect(calculate, &QPushButton::clicked, this, [&] {
+        looked = true;
+        platform.deliverQtEvents = false;
+        for (QWidget *r : results)
+            if (!r->updatesEnabled() || !screenShowsCurrentState(r))
+                unpainted << r->objectName();
+    });
     click(calculate);
-    for (QWidget *r : results) {
-        QVERIFY(r->updatesEnabled());
-        QVERIFY2(screenShowsCurrentState(r), qPrintable(r->objectName()));
-    }
+    QVERIFY(looked);
+    QVERIFY2(unpainted.isEmpty(), qPrintable(unpainted.join(QLatin1Char(' '))));
     const auto *payments = static_cast<QLineEdit *>(results[2]);
     if (stopAtPause)
         QCOMPARE(payments->text(), QString("707")); // 101 pauses of 7 months

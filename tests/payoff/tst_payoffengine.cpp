@@ -161,9 +161,7 @@ void TestPayoffEngine::firstMonthsAndMonthTwelve()
     for (const Expect &e : {Expect{PaymentMethod::pmDeclining, "1,874.45", "47.00", "27.96"},
                             Expect{PaymentMethod::pmConstant, "1,842.98", "53.00", "27.49"}}) {
         PayoffRun r = MakeRun(17.9L, 2100, 53, e.method);
-        r.Rate = PeriodicRate(r.Apr);
-        r.Balance = r.StartBalance;
-        r.PaymentRatio = StoreReal(r.FirstPayment / r.StartBalance);
+        StartPayoff(r);
         MonthStep(r, PayoffVariant::ExtraMoneyCalculator);
         QCOMPARE(money(r.Payment), QString("53.00"));
         QCOMPARE(money(r.Interest), QString("31.33"));
@@ -192,9 +190,7 @@ void TestPayoffEngine::paymentFloor()
     for (const Expect &e : {Expect{2, 120}, Expect{4, 25}}) {
         const SampleCard &c = kCards[e.card - 1];
         PayoffRun r = MakeRun(c.apr, c.balance, c.payment);
-        r.Rate = PeriodicRate(r.Apr);
-        r.Balance = r.StartBalance;
-        r.PaymentRatio = StoreReal(r.FirstPayment / r.StartBalance);
+        StartPayoff(r);
         int firstFloor = 0;
         SixByteReal lastPayment, lastInterest;
         while (r.Balance.value() > 0) {
@@ -374,9 +370,7 @@ void TestPayoffEngine::invariantsOverGeneratedInputs()
         const PayoffVariant variant = method == PaymentMethod::pmDeclining && r.Extra == 0
                                           ? PayoffVariant::CardCalculator
                                           : PayoffVariant::ExtraMoneyCalculator;
-        r.Rate = apr > 0 ? PeriodicRate(r.Apr) : SixByteReal();
-        r.Balance = r.StartBalance;
-        r.PaymentRatio = StoreReal(r.FirstPayment / r.StartBalance);
+        StartPayoff(r);
         while (r.Balance.value() > 0 && r.Months < 50000) {
             MonthStep(r, variant);
             QVERIFY2(r.Balance.value() >= 0, qPrintable(QString("negative balance, case %1").arg(i)));

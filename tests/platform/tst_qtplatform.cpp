@@ -1,0 +1,70 @@
+#include "platform/QtPlatform.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+// A window that counts its paintings and paints itself one colour.
+class Painted : public QWidget {
+public:
+    int paints = 0;
+    bool clickSeen = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), QColor(0x12, 0x34, 0x56));
+    }
+    void mousePressEvent(QMouseEvent *) override { clickSeen = true; }
+};
+
+} // namespace
+
+class TestQtPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void showAtOnceDrawsTheWindowBeforeReturning();
+    void waitingOnTheClockHandlesNoInput();
+};
+
+void TestQtPlatform::showAtOnceDrawsTheWindowBeforeReturning()
+{
+    QtPlatform platform;
+    Painted window;
+    window.resize(120, 80);
+    const std::int64_t before = platform.tickCount();
+    platform.showAtOnce(&window);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.paints >= 1);
+    // On the screen, not merely scheduled.
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0x12, 0x34, 0x56));
+    // A window the desktop never exposes would be given up on after a
+    // quarter of a second; an exposed one takes far less.
+    QVERIFY(platform.tickCount() - before < 250);
+}
+
+void TestQtPlatform::waitingOnTheClockHandlesNoInput()
+{
+    QtPlatform platform;
+    Painted window;
+    window.resize(120, 80);
+    platform.showAtOnce(&window);
+    // A click queued before the wait stays queued through it.
+    QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    const std::int64_t start = platform.tickCount();
+    WaitUntilTick(platform, start + 30);
+    QVERIFY(platform.tickCount() >= start + 30);
+    QVERIFY(!window.clickSeen);
+    platform.processPendingEvents();
+    QVERIFY(window.clickSeen);
+}
+
+QTEST_MAIN(TestQtPlatform)
+#include "tst_qtplatform.moc"
