@@ -1,5 +1,104 @@
 #include "chapters/TChapter_008.h"
 
+#include "widgets/HoverGraph.h"
+#include "widgets/HoverGraphArrow.h"
+#include "widgets/HoverGraphItem.h"
+#include "widgets/HoverGraphZone.h"
+#include "widgets/Look.h"
+#include "widgets/PageParts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+using namespace PageParts;
+
+namespace {
+
+QColor rgb(std::uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value)); }
+QString text(const char *s) { return QString::fromLatin1(s); }
+QString text(const std::string &s) { return QString::fromStdString(s); }
+
+const QColor GraphGround(212, 212, 212);
+
+// Pie page layout.
+const QRect PromptBox(12, 36, 196, 34);
+const QRect DownArrowBox(104, 70, 12, 14);
+const QSize StagePanelSize(127, 88);
+const QRect StageImageBox(4, 4, 119, 66);
+const QRect StageCaptionBox(4, 71, 119, 15);
+const QPoint StagePanelAt[PieStageCount] = {{46, 86}, {20, 204}, {172, 204}, {324, 204}, {476, 204}};
+const QRect Notebook3Box(216, 34, 400, 140);
+const QRect PiePaintBox1Box(0, 32, 212, 146);  // around stage 1, under the prompt
+const QRect PiePaintBox2Box(212, 178, 412, 22); // above the row of stages, right of stage 1
+const QRect PaintBox1Box(466, 284, 158, 60);    // around the bottom of stage 5
+const QRect PaintBox2Box(0, 70, 127, 18);       // the caption strip of stage 5's panel
+
+// Pledge pages: the sorted table, the summary panels and the graphs.
+const QRect SortedTableBox(12, 8, 252, 96);
+const int TableArrowX = 4;
+const QList<int> RowTops = {25, 39, 53, 67, 81};
+const QRect SummaryBox(300, 4, 230, 72);
+const QRect GraphStackBox(0, 108, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 108);
+const QRect GraphPanelBox(40, 22, 540, 196);
+const int AxisY = 152;
+const int AxisEnd = 514;
+
+int monthX(int month) { return PledgeAxisX + static_cast<int>(std::lround(month * PledgePixelsPerMonth)); }
+
+QPixmap svgPixmap(const QString &resource, const QSize &size, qreal ratio)
+{
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    if (renderer.isValid()) {
+        QPainter p(&pm);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pm;
+}
+
+QFrame *blackPanel(QWidget *parent, const QRect &geometry, const QString &name)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    SetColours(panel, Qt::black, Qt::black);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// A table of the five cards as fixed labels on a white panel: headings,
+// then one row every 14 pixels from y = 21.
+void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &rows, int left)
+{
+    const int x[4] = {left, left + 54, left + 96, left + 170};
+    const int w[4] = {52, 40, 70, 58};
+    const Qt::Alignment align[4] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
+    const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
+    for (int c = 0; c < 4; ++c) {
+        QLabel *h = textLabel(panel, QRect(x[c], 3, w[c], 16), text(headings[c]), 11, true, Maroon);
+        h->setAlignment(align[c] | Qt::AlignVCenter);
+    }
+    for (int r = 0; r < SampleCardCount; ++r) {
+        const CardRowText &row = rows[static_cast<std::size_t>(r)];
+        const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
+        for (int c = 0; c < 4; ++c) {
+            QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), text(*cells[c]), 11, false);
+            l->setAlignment(align[c] | Qt::AlignVCenter);
+        }
+    }
+}
+
+} // namespace
+
 ChapterPlan TChapter_008::Plan()
 {
     ChapterPlan plan;
@@ -15,7 +114,322 @@ ChapterPlan TChapter_008::Plan()
 TChapter_008::TChapter_008(Platform &platform, QWidget *parent)
     : ChapterFrame(Plan(), platform, parent)
 {
-    // Page(0)..Page(5): chapter pages 1 to 6, Page(2) holding the pies and the
-    // explanation stack Notebook3 (the map makes its page 0; the mouse turns it);
-    // Page(6): the sorted table with the three graphs of Notebook2 (InnerPage(Stack::Notebook2, 0..2)).
+    const char *const pageNames[] = {"Overview",         "MaximizingYourMoney",    "PieCharts", "WhatIsPledgeMoney",
+                                     "DeterminingPledgeMoney", "CombiningTheTwo", "page01"};
+    for (int k = 0; k < 7; ++k)
+        Page(k)->setObjectName(text(pageNames[k]));
+
+    buildProsePages();
+    buildPiePage(Page(2));
+    buildExampleTable(Page(5));
+    buildGraphPage(Page(6));
+
+    // Every navigation button ends the pie sequence when the pointer crosses it.
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt, BtnNext, BtnPrevChapt}) {
+        if (!b)
+            continue;
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+    }
+}
+
+void TChapter_008::buildProsePages()
+{
+    const struct {
+        int page;
+        const char *heading;
+        const char *prose;
+    } pages[] = {
+        {0, "Maximizing the Use of Your Money", ":/content/chapter8/page1.html"},
+        {1, "A Better Use for a Few Extra Dollars", ":/content/chapter8/page2.html"},
+        {3, "What Is Pledge Money?", ":/content/chapter8/page4.html"},
+        {4, "Determining Your Pledge Money", ":/content/chapter8/page5.html"},
+    };
+    for (const auto &p : pages) {
+        heading(Page(p.page), text(p.heading));
+        addProse(Page(p.page), QRect(24, 40, PageWidth - 48, PageHeight - 48), text(p.prose));
+    }
+}
+
+void TChapter_008::buildPiePage(QWidget *page)
+{
+    heading(page, QStringLiteral("The Concept of Payment Snowballing"));
+
+    // The reset zones lie beneath everything else on the page.
+    const struct {
+        QWidget *parent;
+        QRect box;
+        const char *name;
+    } zones[] = {
+        {page, PiePaintBox1Box, "PiePaintBox1"},
+        {page, PiePaintBox2Box, "PiePaintBox2"},
+        {page, PaintBox1Box, "PaintBox1"},
+    };
+    for (const auto &z : zones) {
+        auto *zone = new HoverGraphZone(z.parent);
+        zone->setObjectName(text(z.name));
+        zone->setGeometry(z.box);
+        connect(zone, &HoverGraphZone::pointed, this, &TChapter_008::PiePaintBox1MouseMove);
+    }
+
+    QLabel *prompt = textLabel(page, PromptBox, QStringLiteral("Begin by moving the mouse pointer over this graph"),
+                               12, true, Maroon);
+    prompt->setWordWrap(true);
+    prompt->setAlignment(Qt::AlignCenter);
+    prompt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *down = new HoverGraphArrow(HoverGraphArrow::Direction::Down, page);
+    down->setObjectName(QStringLiteral("PieDownArrow"));
+    down->setGeometry(DownArrowBox);
+
+    auto *keys = new HoverGraphKeys(this);
+    connect(keys, &HoverGraphKeys::left, this, &TChapter_008::PiePaintBox1MouseMove);
+    for (int k = 1; k <= PieStageCount; ++k) {
+        Stage &s = stages_[static_cast<std::size_t>(k - 1)];
+        const QRect box(StagePanelAt[k - 1], StagePanelSize);
+        s.shadow1 = blackPanel(page, box.adjusted(-1, -1, 1, 1), QStringLiteral("Pie%1Shadow1").arg(k));
+        s.shadow2 = blackPanel(page, box.translated(3, 3), QStringLiteral("Pie%1Shadow2").arg(k));
+        s.panel = new QFrame(page);
+        s.panel->setObjectName(QStringLiteral("Pie%1Panel").arg(k));
+        s.panel->setGeometry(box);
+        SetColours(s.panel, Qt::white, Qt::black);
+        s.panel->setAutoFillBackground(true);
+        if (k == PieStageCount) {
+            auto *strip = new HoverGraphZone(s.panel);
+            strip->setObjectName(QStringLiteral("PaintBox2"));
+            strip->setGeometry(PaintBox2Box);
+            connect(strip, &HoverGraphZone::pointed, this, &TChapter_008::PiePaintBox1MouseMove);
+        }
+        QLabel *caption = textLabel(s.panel, StageCaptionBox, QStringLiteral("Stage %1").arg(k), 12, true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+        s.image = new HoverGraphItem(s.panel);
+        s.image->setObjectName(QStringLiteral("PieImage%1").arg(k));
+        s.image->setGeometry(StageImageBox);
+        SetColours(s.image, Qt::white, Qt::black);
+        s.image->setPicture(svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
+                                      StageImageBox.size(), 2));
+        s.image->setAccessibleName(k == 1 ? QStringLiteral("Stage 1: five payments, one slice per card")
+                                          : QStringLiteral("Stage %1: %2 cards paid off").arg(k).arg(k - 1));
+        keys->add(s.image);
+        connect(s.image, &HoverGraphItem::pointed, this, [this, k] { PieImageMouseMove(k); });
+    }
+
+    QStackedWidget *notes = notebook(Stack::Notebook3);
+    notes->setGeometry(Notebook3Box);
+    while (notes->count() < 6)
+        addInnerPage(notes);
+    notes->setMouseTracking(true);
+    notes->installEventFilter(this);
+    const char *const leads[6] = {
+        "How to read these pies",
+        "Assign a payoff priority to each credit card.",
+        " Look what happens when the 1st credit card gets paid off. ",
+        " Look what happens when 2 credit cards are paid off. ",
+        " Look what happens when 3 credit cards are paid off. ",
+        " The last card gets the whole payment. ",
+    };
+    for (int k = 0; k < 6; ++k) {
+        QWidget *note = notes->widget(k);
+        note->setMouseTracking(true);
+        note->installEventFilter(this);
+        QLabel *lead = textLabel(note, QRect(0, 0, Notebook3Box.width(), 34), text(leads[k]), 13, true, Maroon);
+        lead->setWordWrap(true);
+        lead->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lead->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QLabel *prose = addProse(note, QRect(0, 36, Notebook3Box.width(), Notebook3Box.height() - 36),
+                                 QStringLiteral(":/content/chapter8/pies%1.html").arg(k), 12);
+        prose->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
+void TChapter_008::buildExampleTable(QWidget *page)
+{
+    heading(page, QStringLiteral("Combining the Two"));
+    addProse(page, QRect(24, 40, PageWidth - 48, 130), QStringLiteral(":/content/chapter8/page6.html"));
+    QWidget *panel = addWhitePanel(page, QRect(180, 178, 264, 96));
+    panel->setObjectName(QStringLiteral("Panel97"));
+    std::array<CardRowText, SampleCardCount> rows;
+    for (int k = 0; k < SampleCardCount; ++k)
+        rows[static_cast<std::size_t>(k)] = CardRow(SampleCards[static_cast<std::size_t>(k)], CardRowStyle::Plain);
+    cardTable(panel, rows, 12);
+    addProse(page, QRect(24, 284, PageWidth - 48, 56), QStringLiteral(":/content/chapter8/page6-sorted.html"));
+}
+
+void TChapter_008::buildGraphPage(QWidget *page)
+{
+    QWidget *table = addWhitePanel(page, SortedTableBox);
+    table->setObjectName(QStringLiteral("SortedTable"));
+    std::array<CardRowText, SampleCardCount> rows;
+    const auto order = PriorityOrder();
+    for (int r = 0; r < SampleCardCount; ++r)
+        rows[static_cast<std::size_t>(r)] =
+            CardRow(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])], CardRowStyle::Rounded);
+    cardTable(table, rows, 20);
+    arrow1_ = new HoverGraphArrow(HoverGraphArrow::Direction::Right, table);
+    arrow1_->setObjectName(QStringLiteral("Arrow1"));
+    arrow1_->setGeometry(TableArrowX, RowTops.first(), 11, 7);
+    arrow1_->hide();
+
+    blackPanel(page, SummaryBox.translated(4, 4), QStringLiteral("PledgeShadow"));
+    const auto &graphs = PledgeGraphs();
+    for (int g = 0; g < PledgeGraphCount; ++g) {
+        const PledgeGraph &f = graphs[static_cast<std::size_t>(g)];
+        auto *summary = new QFrame(page);
+        summary->setObjectName(text(f.summaryName));
+        summary->setGeometry(SummaryBox);
+        summary->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        SetColours(summary, rgb(f.summaryRgb), Qt::white);
+        summary->setAutoFillBackground(true);
+        const QString lines[3] = {QStringLiteral("Payment Snowballing With"), text(f.title).trimmed(),
+                                  text(f.totalInterest)};
+        for (int k = 0; k < 3; ++k) {
+            QLabel *l = textLabel(summary, QRect(4, 5 + 21 * k, SummaryBox.width() - 8, 20), lines[k], 13, true,
+                                  Qt::white);
+            l->setAlignment(Qt::AlignCenter);
+        }
+        summaries_[static_cast<std::size_t>(g)] = summary;
+    }
+    QLabel *hint = textLabel(page, QRect(300, 82, 316, 26),
+                             QStringLiteral("Move the cursor over the graph bars to see the payment amounts."), 11,
+                             true);
+    hint->setWordWrap(true);
+
+    notebook(Stack::Notebook2)->setGeometry(GraphStackBox);
+    for (int g = 0; g < PledgeGraphCount; ++g)
+        buildGraph(InnerPage(Stack::Notebook2, g), graphs[static_cast<std::size_t>(g)], g + 1);
+}
+
+void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
+{
+    QLabel *title = textLabel(page, QRect(GraphPanelBox.x(), 0, GraphPanelBox.width(), 20), text(f.title), 14, true,
+                              Maroon);
+    title->setAlignment(Qt::AlignCenter);
+
+    auto *graph = new HoverGraph(page, text(f.panelName), GraphPanelBox,
+                                 {GraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
+    graphs_[static_cast<std::size_t>(g - 1)] = graph;
+
+    // Readouts: count, caption and amount, two lines.
+    const QFont readoutFont = PixelFont(11, true);
+    const int line1 = f.firstReadout, line2 = f.firstReadout + 1;
+    const struct {
+        const char *kind;
+        int number;
+        int x, y, width;
+        const char *caption;
+    } readouts[] = {
+        {"Num", line1, 64, 8, 30, ""},  {"Title", line1, 96, 8, 90, "Payments of"},  {"Pmt", line1, 188, 8, 50, ""},
+        {"Num", line2, 64, 27, 30, ""}, {"Title", line2, 96, 27, 90, "Payment  of"}, {"Pmt", line2, 188, 27, 50, ""},
+    };
+    for (const auto &r : readouts)
+        graph->addReadout(QStringLiteral("%1%2").arg(text(r.kind)).arg(r.number, 2, 10, QLatin1Char('0')),
+                          QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, rgb(PledgeSnowballRgb),
+                          text(r.caption));
+
+    // Legend.
+    graph->addSwatch(QRect(330, 11, 16, 10), rgb(PledgeSnowballRgb));
+    graph->addLabel(QStringLiteral("= Pmt + Pledge"), QRect(350, 8, 120, 16), PixelFont(11, true), Qt::black,
+                    Qt::AlignLeft | Qt::AlignVCenter, false);
+    graph->addSwatch(QRect(330, 30, 16, 10), rgb(PledgeOwnRgb));
+    graph->addLabel(QStringLiteral("= Pmt Only"), QRect(350, 27, 120, 16), PixelFont(11, true), Qt::black,
+                    Qt::AlignLeft | Qt::AlignVCenter, false);
+
+    // Rows and the month axis.
+    const auto order = PriorityOrder();
+    for (int r = 0; r < SampleCardCount; ++r) {
+        const int bottom = PledgeRowBottoms[static_cast<std::size_t>(r)];
+        graph->addLabel(text(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])].name),
+                        QRect(4, bottom - 12, 54, 14), PixelFont(11, true), Qt::black,
+                        Qt::AlignRight | Qt::AlignVCenter, false);
+    }
+    graph->addLine(QLine(PledgeAxisX, 58, PledgeAxisX, AxisY), Qt::black);
+    graph->addLine(QLine(PledgeAxisX, AxisY, AxisEnd, AxisY), Qt::black);
+    for (int m = 5; m <= 60; m += 5) {
+        const int x = monthX(m);
+        graph->addLine(QLine(x, AxisY, x, AxisY + 4), Qt::black);
+        graph->addLabel(QString::number(m), QRect(x - 12, AxisY + 5, 24, 13), PixelFont(10), Qt::black,
+                        Qt::AlignCenter, false);
+    }
+    graph->addLabel(QStringLiteral("Months"), QRect(PledgeAxisX, AxisY + 20, AxisEnd - PledgeAxisX, 16),
+                    PixelFont(12, true), Qt::black, Qt::AlignCenter, false);
+
+    for (const PledgeBar &b : f.bars) {
+        const int bottom = PledgeRowBottoms[static_cast<std::size_t>(b.row - 1)];
+        const int height = b.snowball ? PledgeSnowballHeight : PledgeOwnHeight;
+        HoverBarSpec spec;
+        spec.name = text(b.name);
+        spec.rect = QRect(b.x, bottom - height, b.width, height);
+        spec.colour = rgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
+        spec.group = b.snowball ? 0 : 1;
+        spec.arrowRow = b.row;
+        spec.texts = {text(b.count1), QString(), text(b.amount1), text(b.count2), QString(), text(b.amount2)};
+        spec.accessibleName = text(PledgeBarAccessibleName(f, b));
+        graph->addBar(spec);
+    }
+    graph->setArrow(arrow1_, RowTops);
+    graph->setAccessibleName(text(f.title).trimmed());
+}
+
+void TChapter_008::ChapterActivate()
+{
+    pies_.Activate();
+    for (int g = 1; g <= PledgeGraphCount; ++g)
+        HideReadout(g);
+    PointArrow(0);
+    showPieState();
+}
+
+void TChapter_008::PageShown(int, int to)
+{
+    if (to == 3) {
+        pies_.ShowIntroduction();
+        showPieState();
+    } else if (to >= 7 && to <= 9) {
+        summaries_[static_cast<std::size_t>(to - 7)]->raise();
+    }
+}
+
+bool TChapter_008::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (qobject_cast<QPushButton *>(watched)) {
+            BtnNextMouseMove();
+            return false; // the button still handles its own moves
+        }
+        PiePaintBox1MouseMove(); // Notebook3 and its pages
+        return true;
+    }
+    return ChapterFrame::eventFilter(watched, event);
+}
+
+void TChapter_008::HideReadout(int g) { graphs_[static_cast<std::size_t>(g - 1)]->HideReadout(); }
+
+void TChapter_008::PointArrow(int row) { graphs_[0]->PointArrow(row); }
+
+void TChapter_008::PieImageMouseMove(int stage)
+{
+    pies_.PointAtStage(stage);
+    showPieState();
+}
+
+void TChapter_008::PiePaintBox1MouseMove()
+{
+    pies_.Reset();
+    showPieState();
+}
+
+void TChapter_008::showPieState()
+{
+    for (int k = 1; k <= PieStageCount; ++k) {
+        const Stage &s = stages_[static_cast<std::size_t>(k - 1)];
+        const PieSequence::Shadows &shown = pies_.shadows(k);
+        if (s.shadow1->isHidden() == shown.first)
+            s.shadow1->setVisible(shown.first);
+        if (s.shadow2->isHidden() == shown.second)
+            s.shadow2->setVisible(shown.second);
+    }
+    QStackedWidget *notes = notebook(Stack::Notebook3);
+    if (notes->currentIndex() != pies_.explanationPage())
+        notes->setCurrentIndex(pies_.explanationPage());
 }
