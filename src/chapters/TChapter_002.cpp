@@ -123,18 +123,18 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     SetInk(why, Yellow);
     why->setAlignment(Qt::AlignCenter);
 
-    LblAbort = colouredLabel(page, QRect(324, 98, 288, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(318, 98, 300, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
                              Yellow, Maroon, 13, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
 
     Gauge = new PercentGauge(page);
     Gauge->setObjectName(QStringLiteral("Gauge"));
-    Gauge->setGeometry(324, 124, 288, 18);
+    Gauge->setGeometry(318, 124, 300, 18);
 
     StdPanel = new PayoffResultPanel(QString(), QStringLiteral("Average Payment"), 12, page);
     StdPanel->setObjectName(QStringLiteral("StdPanel"));
-    StdPanel->setGeometry(324, 146, 288, 156);
+    StdPanel->setGeometry(318, 146, 300, 156);
     EditStdYr = StdPanel->Years;
     EditStdMo = StdPanel->Months;
     EditStdPayments = StdPanel->TotalPayments;

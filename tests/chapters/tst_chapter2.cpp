@@ -313,6 +313,9 @@ void TestChapter2::longestPayoffTimeShownWhole()
     QCOMPARE(c.w->EditStdPayments->text(), QString("2,147,483,647"));
     for (QLineEdit *field : c.w->StdPanel->findChildren<QLineEdit *>())
         QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
+    for (QLabel *label : c.w->StdPanel->findChildren<QLabel *>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
 }
 
 void TestChapter2::focusBackOnCalculateAfterARun_data()

@@ -316,9 +316,14 @@ void TestChapter7::longestPayoffTimeShownWhole()
     QVERIFY(showsWhole(c.w->Panel3->Years));
     c.w->Panel3->Years->setText(QStringLiteral("178956970"));
     c.w->StdPanel->Years->setText(QStringLiteral("178956970"));
-    for (PayoffResultPanel *p : {c.w->Panel3, c.w->StdPanel})
+    for (PayoffResultPanel *p : {c.w->Panel3, c.w->StdPanel}) {
         for (QLineEdit *field : p->findChildren<QLineEdit *>())
             QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
+        for (QLabel *label : p->findChildren<QLabel *>())
+            QVERIFY2(label->wordWrap()
+                         || label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+    }
 }
 
 void TestChapter7::focusBackOnCalculateAfterARun_data()

@@ -59,7 +59,7 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 5);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(pixelSize_ < 12 ? 3 : 5);
     int row = 0;
     if (!caption.isEmpty()) {
@@ -73,7 +73,7 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
     Years = addField(QStringLiteral("Years"));
     Months = addField(QStringLiteral("Months"));
     Years->setFixedWidth(widthFor(Years, WidestYears));
-    Months->setFixedWidth(widthFor(Months, QStringLiteral("11")) + pixelSize_);
+    Months->setFixedWidth(widthFor(Months, QStringLiteral("11")));
     grid->addWidget(Years, row, 1);
     grid->addWidget(whiteLabel(QStringLiteral(" Yr "), this), row, 2);
     grid->addWidget(Months, row, 3);
