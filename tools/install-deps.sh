@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-          libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils libqt6charts6-dev)
+          libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils qt6-charts-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
