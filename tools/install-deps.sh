@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils qt6-charts-dev)
 missing=()
 for p in "${packages[@]}"; do
