@@ -119,7 +119,9 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
         const int y = CardGraphAxisTop + 20 * k;
         if (k < CardGraphScaleSteps)
             graph->addLine(QLine(CardGraphAxisX, y, CardGraphAxisX + 6, y), Colours::Grey);
-        graph->addLabel(text(f.scale[static_cast<std::size_t>(k)]), QRect(6, y - 6, 33, 14), scaleFont, Qt::white,
+        // Right-aligned to x = 38; the box reaches left to the bevel so that
+        // "$4,000" fits in the desktop's font.
+        graph->addLabel(text(f.scale[static_cast<std::size_t>(k)]), QRect(3, y - 6, 36, 14), scaleFont, Qt::white,
                         Qt::AlignRight | Qt::AlignVCenter, true);
     }
     for (int card = 1; card <= SampleCardCount; ++card) {
