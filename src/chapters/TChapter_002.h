@@ -42,7 +42,6 @@ public:
 
     void BtnGoFigureClick();
     void BtnStopClick();
-    bool isCalculating() const { return runButtons_ && runButtons_->running(); }
 
     void done(int result) override;
 

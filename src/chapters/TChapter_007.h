@@ -62,7 +62,6 @@ public:
 
     void BtnCalculateClick();
     void BtnStopClick();
-    bool isCalculating() const { return runButtons_ && runButtons_->running(); }
 
     void done(int result) override;
 

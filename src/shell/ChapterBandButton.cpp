@@ -73,12 +73,7 @@ void ChapterBandButton::paintEvent(QPaintEvent *)
     // The number sits in a sunken box of its own at the left of the band.
     const QRect numberBox = QRect(4, 4, NumberBoxWidth - 6, r.height() - 8).translated(shift);
     p.fillRect(numberBox, face.darker(160));
-    p.setPen(face.darker(300));
-    p.drawLine(numberBox.topLeft(), numberBox.topRight());
-    p.drawLine(numberBox.topLeft(), numberBox.bottomLeft());
-    p.setPen(face.lighter(175));
-    p.drawLine(numberBox.bottomLeft(), numberBox.bottomRight());
-    p.drawLine(numberBox.topRight(), numberBox.bottomRight());
+    DrawEdge(p, numberBox, face.darker(300), face.lighter(175));
 
     const QColor ink = isEnabled() ? QColor(Qt::white) : face.lighter(150);
     p.setFont(font());

@@ -81,12 +81,7 @@ QPixmap headingPicture(const QSize &size, const QString &text, const QColor &col
     pm.fill(colour);
     QPainter p(&pm);
     const QRect r(QPoint(0, 0), size);
-    p.setPen(colour.lighter(170));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(colour.darker(250));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    DrawEdge(p, r, colour.lighter(170), colour.darker(250));
     p.setFont(fittedHeadingFont(text, size.width() - HeadingTextRoom));
     const QRect textRect = r.adjusted(4, 0, -4, 0);
     p.setPen(colour.darker(300));

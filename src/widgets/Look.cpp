@@ -27,13 +27,18 @@ void SetInk(QWidget *widget, const QColor &ink)
     widget->setPalette(palette);
 }
 
+void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
 void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down)
 {
     const QRect in = r.adjusted(1, 1, -2, -2);
-    painter.setPen(down ? dark : light);
-    painter.drawLine(in.topLeft(), in.topRight());
-    painter.drawLine(in.topLeft(), in.bottomLeft());
-    painter.setPen(down ? light : dark);
-    painter.drawLine(in.bottomLeft(), in.bottomRight());
-    painter.drawLine(in.topRight(), in.bottomRight());
+    DrawEdge(painter, in, down ? dark : light, down ? light : dark);
 }

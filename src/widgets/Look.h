@@ -31,6 +31,10 @@ void SetColours(QWidget *widget, const QColor &ground, const QColor &ink);
 // Sets only the text colour (WindowText).
 void SetInk(QWidget *widget, const QColor &ink);
 
+// One-pixel lines along r's own edges: `topLeft` along the top and left,
+// `bottomRight` along the bottom and right (a raised or sunken face).
+void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight);
+
 // A one-pixel bevel just inside r: light top-left and dark bottom-right, the
 // other way round while the button is held down.
 void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down);
