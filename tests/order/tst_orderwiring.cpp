@@ -1,0 +1,140 @@
+// The one order form of the run: built at start-up beside the other
+// windows that live for the whole run, and reached from chapter 9's Order
+// button through what the runner hands the chapter.
+
+#include "order/TOrderForm1.h"
+#include "shell/Startup.h"
+#include "shell/ChapterBandButton.h"
+#include "shell/TChapter_000.h"
+#include "shell/TStaleDate.h"
+#include "shell/Tgoodbye.h"
+#include "support/FakePlatform.h"
+#include "support/FrameControls.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Acts on the modal windows as they come up, one step per window, as a
+// reader clicking through would.
+class Reader : public QObject {
+public:
+    using Step = std::function<bool(QWidget *modal)>; // true: done with this window
+    explicit Reader(QList<Step> steps) : steps_(std::move(steps))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != last_ && !steps_.isEmpty()) {
+                last_ = modal;
+                if (steps_.first()(modal))
+                    steps_.removeFirst();
+            }
+        });
+        timer_.start(5);
+    }
+    bool finished() const { return steps_.isEmpty(); }
+
+private:
+    QList<Step> steps_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+};
+
+} // namespace
+
+class TestOrderWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell();
+    void chapterNineOrdersThroughTheRunsForm_data();
+    void chapterNineOrdersThroughTheRunsForm();
+};
+
+void TestOrderWiring::oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell()
+{
+    FakePlatform platform;
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, StandardBookFactories(platform));
+    const QList<TOrderForm1 *> forms = contents->findChildren<TOrderForm1 *>();
+    QCOMPARE(forms.size(), 1);
+    const QObjectList children = contents->children();
+    QVERIFY(children.indexOf(forms.first()) < children.indexOf(contents->farewellWindow()));
+    QVERIFY(children.indexOf(forms.first()) < children.indexOf(contents->reminderWindow()));
+    QVERIFY(!forms.first()->isVisible());
+    QCOMPARE(child<QLineEdit>(*forms.first(), "EditQty")->text(), QStringLiteral("1"));
+}
+
+void TestOrderWiring::chapterNineOrdersThroughTheRunsForm_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("before the move") << QDate(1999, 6, 30) << QStringList{"Chapter 9", "Kestrune Order Form", "Chapter 9"};
+    QTest::newRow("after the move") << QDate(1999, 7, 2)
+                                    << QStringList{"Chapter 9", "reminder", "Kestrune Order Form", "Chapter 9"};
+}
+
+void TestOrderWiring::chapterNineOrdersThroughTheRunsForm()
+{
+    QFETCH(QDate, today);
+    QFETCH(QStringList, seen);
+    FakePlatform platform;
+    platform.date = today;
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, StandardBookFactories(platform));
+    TOrderForm1 *form = contents->findChild<TOrderForm1 *>();
+    child<QLineEdit>(*form, "Name")->setText(QStringLiteral("Ada Okafor"));
+
+    QStringList titles;
+    const auto title = [&](QWidget *w) {
+        QString t = w->windowTitle();
+        titles << (qobject_cast<TStaleDate *>(w) ? QStringLiteral("reminder") : t.section(QStringLiteral(" - "), -1));
+    };
+    const auto click = [](QWidget *w, const char *name) {
+        QTimer::singleShot(0, w, [w, name] { QTest::mouseClick(child(*w, name), Qt::LeftButton); });
+    };
+    QPointer<QWidget> chapter;
+    QString nameOnForm;
+    QList<Reader::Step> steps;
+    steps << [&](QWidget *w) { title(w); chapter = w; click(w, "Button1"); return true; };
+    if (seen.contains(QStringLiteral("reminder")))
+        steps << [&](QWidget *w) {
+            title(w);
+            if (auto *reminder = qobject_cast<TStaleDate *>(w))
+                QTimer::singleShot(0, reminder, [reminder] { reminder->Button1->click(); });
+            return true;
+        };
+    steps << [&](QWidget *w) {
+        if (!qobject_cast<TOrderForm1 *>(w))
+            return false; // the chapter, between the reminder and the form
+        title(w);
+        nameOnForm = child<QLineEdit>(*w, "Name")->text();
+        click(w, "BitBtn1");
+        return true;
+    };
+    // Back on the chapter: leave for the contents.
+    steps << [&](QWidget *w) {
+        if (w != chapter)
+            return false;
+        title(w);
+        click(w, "BtnContents");
+        return true;
+    };
+    // Back on the contents, its own once-a-run reminder comes when due.
+    if (seen.contains(QStringLiteral("reminder")))
+        steps << [&](QWidget *w) {
+            if (auto *reminder = qobject_cast<TStaleDate *>(w))
+                QTimer::singleShot(0, reminder, [reminder] { reminder->Button1->click(); });
+            return true;
+        };
+    Reader reader(steps);
+    contents->chapterButton(9)->click();
+    QVERIFY(reader.finished());
+    QCOMPARE(titles, seen);
+    QCOMPARE(nameOnForm, QStringLiteral("Ada Okafor"));
+    QVERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(TestOrderWiring)
+#include "tst_orderwiring.moc"
