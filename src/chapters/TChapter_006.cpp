@@ -134,7 +134,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
     graph->addTitle(text(titleName), 6, PixelFont(11, true), Qt::white);
     graph->setTitle(QStringLiteral("Minimum Payment Method"));
     graph->addReadout(text(readoutName), QRect(ReadoutBox.x(), ReadoutBox.y(), f.readoutWidth, ReadoutBox.height()),
-                      PixelFont(13, true), Colours::Yellow);
+                      PixelFont(11, true), Colours::Yellow);
 
     for (const CardGraphBar &b : f.bars) {
         HoverBarSpec spec;

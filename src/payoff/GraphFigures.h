@@ -139,7 +139,7 @@ public:
         bool second = false; // three pixels right and down
     };
 
-    bool started() const { return started_; }
+    bool PieSequenceStarted() const { return started_; }
     int explanationPage() const { return page_; } // 0 introduction, k stage k
     const Shadows &shadows(int stage) const { return shadows_[index(stage)]; }
     // The highlighted stage, 0 for none.

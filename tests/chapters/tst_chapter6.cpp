@@ -207,6 +207,8 @@ void TestChapter6::everyBarShowsItsFigure()
     QCOMPARE(c.label(readout)->text(), figure);
     QCOMPARE(c.ink(readout), colour);
     QCOMPARE(c.arrowTop(arrow), arrowTop);
+    QVERIFY(c.label(readout)->fontMetrics().horizontalAdvance(figure) <= c.label(readout)->contentsRect().width());
+    QCOMPARE(c.label(readout)->width(), interest ? 64 : 84);
 }
 
 void TestChapter6::cardOneThenTheBackground()
