@@ -1,5 +1,68 @@
 #include "chapters/TChapter_004.h"
 
+#include "widgets/CellTable.h"
+#include "widgets/Look.h"
+#include "widgets/PageParts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+
+using namespace Schedules;
+
+namespace {
+
+// The two table pages: labels at the left, the tables beside them, the
+// explanation pages below.
+const int LabelsLeft = 4, LabelsWidth = 192;
+const int TablesTop = 6;
+const int CellRow = 16, GapRow = 12;
+const QList<int> DecemberWidths{32, 78, 70, 70, 72, 84};
+const QList<int> YearlyWidths{26, 70, 68, 56, 68, 56, 72};
+const QList<int> Payment60Widths{36, 86, 70, 62, 70, 62};
+const QRect LowerBox(0, 216, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 216);
+// The closing picture and its grey shadow strips.
+const QRect PictureBox(382, 36, 221, 258);
+const int ShadowWidth = 4;
+
+QColor rgb(std::uint32_t c) { return QColor::fromRgb(QRgb(c)); }
+
+// A table of heading row plus five rows at grid row `top`, named by `name`.
+template <std::size_t N>
+void fillTable(CellTable *table, int top, int nameBase, const std::array<const char *, N> &headings,
+               const std::array<std::array<const char *, N>, YearCount> &rows, const QColor &headingInk,
+               std::string (*name)(int, int))
+{
+    for (int c = 0; c < int(N); ++c) {
+        table->addCell(c, top, QString::fromStdString(name(c, nameBase)), QString::fromLatin1(headings[std::size_t(c)]),
+                       CellStyle::Heading(headingInk));
+        for (int r = 1; r <= YearCount; ++r)
+            table->addCell(c, top + r, QString::fromStdString(name(c, nameBase + r)),
+                           QString::fromLatin1(rows[std::size_t(r - 1)][std::size_t(c)]));
+    }
+}
+
+// "Credit Cards" over "Declining Payment Method" (and a third line), centred
+// on the table beside it.
+void sideLabels(QWidget *page, int top, int height, const QStringList &lines, const QColor &ink)
+{
+    const int lineHeight = 18;
+    int y = top + (height - lineHeight * int(lines.size())) / 2;
+    for (int k = 0; k < lines.size(); ++k, y += lineHeight) {
+        QLabel *l = PageParts::textLabel(page, QRect(LabelsLeft, y, LabelsWidth, lineHeight), lines.at(k),
+                                         k == 0 ? 15 : 12, true, ink);
+        l->setAlignment(Qt::AlignCenter);
+        // The longest method name must fit whatever family the desktop gives.
+        for (int px = 12; k > 0 && px > 8 && l->fontMetrics().horizontalAdvance(lines.at(k)) > LabelsWidth; --px)
+            l->setFont(PixelFont(px - 1, true));
+    }
+}
+
+} // namespace
+
 ChapterPlan TChapter_004::Plan()
 {
     ChapterPlan plan;
@@ -16,7 +79,148 @@ ChapterPlan TChapter_004::Plan()
 TChapter_004::TChapter_004(Platform &platform, QWidget *parent)
     : ChapterFrame(Plan(), platform, parent)
 {
-    // Page(0): the summary; Page(1): the December tables over Notebook2
-    // (InnerPage(Stack::Notebook2, 0..2)); Page(2): the yearly totals over Notebook3
-    // (InnerPage(Stack::Notebook3, 0..4)); Page(3): the closing page.
+    PageParts::heading(Page(0), QStringLiteral("Five Years of Payments"));
+    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter4/page1.html"));
+    buildDecemberPage(Page(1));
+    buildYearlyPage(Page(2));
+    buildClosingPage(Page(3));
+}
+
+void TChapter_004::buildDecemberPage(QWidget *page)
+{
+    // Card heading row 0 and rows 1..5, a gap, loan heading row 7 and rows 8..12.
+    december_ = new CellTable(DecemberWidths, 13, page, CellRow);
+    december_->setRowHeight(6, GapRow);
+    december_->move(LabelsLeft + LabelsWidth + 4, TablesTop);
+    fillTable(december_, 0, 0, ScheduleHeadings(), DecemberCard(), Colours::Maroon, DecemberCellName);
+    fillTable(december_, 7, 10, ScheduleHeadings(), DecemberLoan(), Colours::Green, DecemberCellName);
+    addGroup(december_, Payment24Group());
+
+    const int tableHeight = 6 * CellRow;
+    sideLabels(page, TablesTop, tableHeight, {QStringLiteral("Credit Cards"), QStringLiteral("Declining Payment Method")},
+               Colours::Maroon);
+    sideLabels(page, TablesTop + tableHeight + GapRow, tableHeight,
+               {QStringLiteral("Loans"), QStringLiteral("Straight Amortization Method")}, Colours::Green);
+
+    QStackedWidget *lower = notebook(Stack::Notebook2);
+    lower->setGeometry(LowerBox);
+    for (int k = 0; k < lower->count(); ++k)
+        addProse(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+                 QStringLiteral(":/content/chapter4/page%1.html").arg(k + 2), 12);
+}
+
+void TChapter_004::buildYearlyPage(QWidget *page)
+{
+    yearly_ = new CellTable(YearlyWidths, 13, page, CellRow);
+    yearly_->setRowHeight(6, GapRow);
+    yearly_->move(LabelsLeft + LabelsWidth + 4, TablesTop);
+    fillTable(yearly_, 0, 30, YearlyHeadings(), YearlyCard(), Colours::Maroon, YearlyCellName);
+    fillTable(yearly_, 7, 40, YearlyHeadings(), YearlyLoan(), Colours::Green, YearlyCellName);
+    for (const HighlightGroup &g : YearlyGroups())
+        addGroup(yearly_, g);
+
+    const int tableHeight = 6 * CellRow;
+    sideLabels(page, TablesTop, tableHeight,
+               {QStringLiteral("Credit Cards"), QStringLiteral("Declining Payment Method"), QStringLiteral("Yearly Totals")},
+               Colours::Maroon);
+    sideLabels(page, TablesTop + tableHeight + GapRow, tableHeight,
+               {QStringLiteral("Loans"), QStringLiteral("Straight Amortization Method"), QStringLiteral("Yearly Totals")},
+               Colours::Green);
+
+    QStackedWidget *lower = notebook(Stack::Notebook3);
+    lower->setGeometry(LowerBox);
+    for (int k = 0; k < lower->count(); ++k) {
+        QWidget *inner = InnerPage(Stack::Notebook3, k);
+        const bool payment60 = k >= 3;
+        if (payment60)
+            buildPayment60(inner, k == 4);
+        // Beside the payment-60 table where there is one.
+        const int proseLeft = payment60 ? 12 + 386 + 12 : 12;
+        addProse(inner, QRect(proseLeft, 2, PageWidth - proseLeft - 12, LowerBox.height() - 4),
+                 QStringLiteral(":/content/chapter4/page%1.html").arg(k + 5), 12);
+    }
+}
+
+// "Here's Payment 60": the row of payment 60 with its two shares.
+void TChapter_004::buildPayment60(QWidget *page, bool loan)
+{
+    const QColor colour = loan ? Colours::Green : Colours::Maroon;
+    QLabel *caption = PageParts::textLabel(page, QRect(12, 6, 386, 18), QStringLiteral("Here's Payment 60"), 14, true, colour);
+    caption->setAlignment(Qt::AlignCenter);
+    auto *table = new CellTable(Payment60Widths, 2, page, 18);
+    table->move(12, 28);
+    const QString prefix = loan ? QStringLiteral("LoanPmt60_") : QStringLiteral("CardPmt60_");
+    const auto &headings = Payment60Headings();
+    const auto &row = loan ? Payment60Loan() : Payment60Card();
+    const CellStyle headingStyle{{colour, Qt::white}, true, true, Qt::AlignCenter};
+    for (int c = 0; c < 6; ++c) {
+        table->addCell(c, 0, prefix + QStringLiteral("H%1").arg(c), QString::fromLatin1(headings[std::size_t(c)]), headingStyle);
+        table->addCell(c, 1, prefix + QString::number(c), QString::fromLatin1(row[std::size_t(c)]));
+    }
+}
+
+void TChapter_004::buildClosingPage(QWidget *page)
+{
+    PageParts::heading(page, QStringLiteral("The Bottom Line"));
+    addProse(page, QRect(24, 40, PictureBox.left() - 40, PageHeight - 50), QStringLiteral(":/content/chapter4/page10.html"));
+
+    auto *shadowRight = new QFrame(page);
+    shadowRight->setGeometry(PictureBox.right() + 1, PictureBox.top() + ShadowWidth, ShadowWidth, PictureBox.height());
+    SetColours(shadowRight, Colours::Grey, Qt::black);
+    auto *shadowBottom = new QFrame(page);
+    shadowBottom->setGeometry(PictureBox.left() + ShadowWidth, PictureBox.bottom() + 1, PictureBox.width(), ShadowWidth);
+    SetColours(shadowBottom, Colours::Grey, Qt::black);
+
+    auto *picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(PictureBox);
+    picture->setAccessibleName(QStringLiteral("Principal paid in five years: card and loan"));
+    QSvgRenderer renderer(QStringLiteral(":/content/chapter4/bottomline.svg"));
+    if (renderer.isValid()) {
+        QPixmap pm(PictureBox.size());
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        renderer.render(&p);
+        p.end();
+        picture->setPixmap(pm);
+    }
+}
+
+void TChapter_004::addGroup(CellTable *table, const HighlightGroup &group)
+{
+    for (const GroupMember &m : group.members)
+        table->addToGroup(QString::fromStdString(group.name), QString::fromStdString(m.cell),
+                          {rgb(LitGround), rgb(m.litInk)}, {rgb(PlainGround), rgb(m.plainInk)});
+}
+
+void TChapter_004::switchGroup(const char *group, bool lit)
+{
+    const QString name = QString::fromLatin1(group);
+    CellTable *table = december_->groupNames().contains(name) ? december_ : yearly_;
+    table->switchGroup(name, lit);
+}
+
+void TChapter_004::apply(const PageSteps &steps)
+{
+    for (const PageStep &s : steps)
+        switchGroup(s.target.c_str(), s.kind == PageStep::Highlight);
+}
+
+void TChapter_004::ChapterActivate()
+{
+    PlainPayment24();
+    for (const HighlightGroup &g : YearlyGroups())
+        switchGroup(g.name.c_str(), false);
+}
+
+// Each page turn takes its page's steps; a jump takes those of every page
+// on the way, so any page shows the same highlights however it was reached.
+void TChapter_004::BeforePageSwitch(int from, int to)
+{
+    if (to > from)
+        for (int p = from + 1; p <= to; ++p)
+            apply(Chapter4Steps(p, true));
+    else
+        for (int p = from - 1; p >= to; --p)
+            apply(Chapter4Steps(p, false));
 }
