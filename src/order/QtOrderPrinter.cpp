@@ -78,3 +78,12 @@ void QtOrderPrinter::drawText(int x, int y, std::string_view s)
     // The page gives the top-left corner; QPainter draws on the baseline.
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), text(s));
 }
+
+std::optional<std::string> PrintOrderFormToPdf(const QString &file, const OrderSheet &sheet, const MakerTexts &maker)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QtOrderPrinter target(printer);
+    return PrintOrderForm(target, sheet, maker);
+}

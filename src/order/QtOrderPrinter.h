@@ -34,3 +34,9 @@ private:
     QPrinter &printer_;
     QPainter painter_;
 };
+
+class QString;
+
+// The print job into a PDF file through Qt's printer at its high resolution,
+// as the print dialog's print-to-file choice would write it.
+std::optional<std::string> PrintOrderFormToPdf(const QString &file, const OrderSheet &sheet, const MakerTexts &maker);

@@ -278,7 +278,16 @@ void TestChapter9::pagesHaveTheirHeadings()
     for (int k = 0; k < 9; ++k) {
         const QList<QLabel *> labels = c.description()->widget(k)->findChildren<QLabel *>();
         QVERIFY(!labels.isEmpty());
-        QVERIFY2(!labels.last()->text().isEmpty(), "every description has its prose");
+        QLabel *prose = labels.last();
+        QVERIFY2(!prose->text().isEmpty(), "every description has its prose");
+        QVERIFY2(prose->heightForWidth(prose->width()) <= prose->height(), qPrintable(QString::number(k)));
+    }
+    // The overview and the quotations fit their pages too.
+    for (int page : {0, 2}) {
+        const QList<QLabel *> labels = child<QStackedWidget>(*c.w, "Notebook1")->widget(page)->findChildren<QLabel *>();
+        for (QLabel *l : labels)
+            if (l->wordWrap())
+                QVERIFY(l->heightForWidth(l->width()) <= l->height());
     }
     c.w->ShowPage(3);
     QVERIFY(!child(*c.w, "BtnNext")->isVisible());
