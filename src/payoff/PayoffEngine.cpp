@@ -97,8 +97,29 @@ double ProgressBound(SixByteReal startBalance)
 // meets anything unusual (a fast path that does not apply, a figure that
 // could raise) is redone plainly on the caller's run, after the months since
 // the report, so an error leaves the run as the plain loop would.
-template <PayoffVariant variant>
-void RunMonths(PayoffRun &run, PayoffHooks &hooks)
+// Keeps nothing: the plain run.
+struct KeepNone {
+    void operator()(const PayoffRun &) const {}
+};
+
+// Keeps each month in a recorder, up to its limit.
+struct KeepMonths {
+    MonthRecorder &recorder;
+    [[gnu::always_inline]] void operator()(const PayoffRun &r) const
+    {
+        if (recorder.Overflowed) [[unlikely]]
+            return;
+        if (recorder.Months.size() < recorder.Limit) [[likely]] {
+            recorder.Months.push_back({r.Payment, r.Interest, r.Balance, r.TotalInterest});
+        } else {
+            recorder.Overflowed = true; // too long to keep: give the months up
+            std::vector<MonthRecord>().swap(recorder.Months);
+        }
+    }
+};
+
+template <PayoffVariant variant, class Keep>
+void RunMonths(PayoffRun &run, PayoffHooks &hooks, Keep keep)
 {
     PayoffRun r = run;
     bool behind = false; // r's calendar, average and progress lag its months
@@ -127,13 +148,14 @@ void RunMonths(PayoffRun &run, PayoffHooks &hooks)
                 failed |= !(std::fabs(Plain(r.TotalPaid)) <= 0x1p126 && r.Months > 0);
             if (failed) [[unlikely]] {
                 while (run.Months < month)
-                    MonthStep(run, variant);
+                    MonthStep(run, variant); // months already kept
                 MonthStep(run, variant);
                 r = run;
                 behind = false;
             } else {
                 behind = true;
             }
+            keep(r);
         } while (r.Months < end && Plain(r.Balance) > 0);
         if (r.Months % ProgressInterval == 0) {
             publish();
@@ -172,19 +194,23 @@ void StartPayoff(PayoffRun &r)
     r.PaymentRatio = StoreReal(r.FirstPayment / r.StartBalance);
 }
 
-void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
+namespace {
+
+template <class Keep>
+void Simulate(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks, Keep keep)
 {
     if (!(r.StartBalance.value() > 0))
         return;
     StartPayoff(r);
 
     MonthStep(r, variant);
+    keep(r);
     hooks.ReportProgress(r);
 
     if (variant == PayoffVariant::CardCalculator)
-        RunMonths<PayoffVariant::CardCalculator>(r, hooks);
+        RunMonths<PayoffVariant::CardCalculator>(r, hooks, keep);
     else
-        RunMonths<PayoffVariant::ExtraMoneyCalculator>(r, hooks);
+        RunMonths<PayoffVariant::ExtraMoneyCalculator>(r, hooks, keep);
 
     r.Years = r.Months / 12;
     r.RemMonths = r.Months % 12;
@@ -197,6 +223,18 @@ void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
     } else if (variant == PayoffVariant::CardCalculator) {
         hooks.ReportProgress(r);
     }
+}
+
+} // namespace
+
+void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks) { Simulate(r, variant, hooks, KeepNone{}); }
+
+void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks, MonthRecorder &recorder)
+{
+    recorder.Months.clear();
+    recorder.Overflowed = false;
+    recorder.Months.reserve(std::min<std::size_t>(recorder.Limit, 1024));
+    Simulate(r, variant, hooks, KeepMonths{recorder});
 }
 
 void ZeroAprPayoff(PayoffRun &r, PayoffHooks &hooks)

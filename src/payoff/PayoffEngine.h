@@ -5,8 +5,10 @@
 
 #include "numeric/SixByteReal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 enum class PaymentMethod {
     pmDeclining, // later payments: the first payment's share of the balance, whole dollars, at least 15
@@ -64,6 +66,26 @@ protected:
     ~PayoffHooks() = default;
 };
 
+// What a recorded run keeps of one month, as the month left the run: the
+// payment, the interest, the balance after the payment and the interest so
+// far. A schedule derives its other columns from these.
+struct MonthRecord {
+    SixByteReal Payment;
+    SixByteReal Interest;
+    SixByteReal Balance;
+    SixByteReal TotalInterest;
+};
+
+// Collects every month of one run. A run longer than Limit months keeps
+// none (Months is emptied and Overflowed set), so a run that never pays off
+// cannot fill the memory while the reader waits to press Stop.
+struct MonthRecorder {
+    static constexpr std::size_t DefaultLimit = 120000; // ten thousand years
+    std::vector<MonthRecord> Months;
+    std::size_t Limit = DefaultLimit;
+    bool Overflowed = false;
+};
+
 // Apr / 1200 rounded to seven decimals: 17.9 gives 0.0149167.
 SixByteReal PeriodicRate(SixByteReal apr);
 
@@ -82,6 +104,9 @@ void MonthStep(PayoffRun &run, PayoffVariant variant);
 // A run that reaches MonthLimit ends as if stopped.
 // Expects StartBalance > 0; with none there is nothing to simulate.
 void SimulatePayoff(PayoffRun &run, PayoffVariant variant, PayoffHooks &hooks);
+// The same run, also keeping every simulated month in `recorder` (which it
+// empties first).
+void SimulatePayoff(PayoffRun &run, PayoffVariant variant, PayoffHooks &hooks, MonthRecorder &recorder);
 
 // The card calculator's closed form for a zero rate (balance and payment
 // positive): months, totals, the average (not cut to the cent), Progress 100

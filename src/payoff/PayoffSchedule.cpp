@@ -1,0 +1,413 @@
+#include "payoff/PayoffSchedule.h"
+
+#include "numeric/MoneyText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The money columns of one schedule, in order.
+enum Field { fOpening, fPayment, fInterest, fPrincipal, fBalance, fTotalInterest, FieldCount };
+
+const char *const kFieldHeadings[FieldCount] = {
+    "Opening Balance", "Payment", "Interest", "Principal", "Balance", "Interest to Date",
+};
+
+// A comparison leaves out the opening balance: it is the line above's balance.
+constexpr int kFirstComparisonField = fPayment;
+
+std::string WholeDollars(std::int64_t dollars)
+{
+    std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), 1, ',');
+    return (dollars < 0 ? "-$" : "$") + digits;
+}
+
+std::string PayoffTime(const PayoffRun &run)
+{
+    return std::to_string(run.Years) + " Yr " + std::to_string(run.RemMonths) + " Mo";
+}
+
+std::string MethodText(const PayoffRun &run, bool cardCalculator)
+{
+    if (cardCalculator)
+        return "Paid with declining minimum payments";
+    return run.Method == PaymentMethod::pmConstant ? "Treated like a loan (the same payment every month)"
+                                                   : "Treated like a credit card (declining minimum payments)";
+}
+
+std::string WithExtraName(const PayoffRun &run) { return "With $" + std::to_string(run.Extra) + " Extra"; }
+
+std::int32_t YearOf(std::int32_t month) { return (month - 1) / 12 + 1; }
+
+// The largest of 1, 2, 2.5 and 5 times a power of ten that splits `range`
+// into at most `maxTicks` steps.
+double NiceStep(double range, int maxTicks)
+{
+    if (!(range > 0))
+        return 1;
+    const double raw = range / maxTicks;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * power >= raw)
+                return m * power;
+        power *= 10;
+    }
+}
+
+} // namespace
+
+std::int64_t ToCents(SixByteReal amount) { return std::llround(static_cast<double>(amount.value() * 100)); }
+
+std::string CentsToMoney(std::int64_t cents, bool commas)
+{
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string whole = std::to_string(magnitude / 100);
+    if (commas)
+        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+            whole.insert(static_cast<std::size_t>(i), 1, ',');
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    std::string text = (negative ? "-" : "") + whole + ".";
+    text += static_cast<char>('0' + fraction / 10);
+    text += static_cast<char>('0' + fraction % 10);
+    return text;
+}
+
+// --- PayoffSchedule ----------------------------------------------------------
+
+PayoffSchedule::PayoffSchedule(const PayoffRun &run, std::vector<MonthRecord> months)
+    : run_(run), months_(std::move(months))
+{
+}
+
+std::optional<PayoffSchedule> PayoffSchedule::FromRun(const PayoffRun &run, MonthRecorder &recorder)
+{
+    const bool complete = !run.StopRequested && run.Months > 0 && run.Balance.value() == 0;
+    if (!complete || recorder.Overflowed || recorder.Months.size() != static_cast<std::size_t>(run.Months))
+        return std::nullopt;
+    return PayoffSchedule(run, std::exchange(recorder.Months, {}));
+}
+
+ScheduleRow PayoffSchedule::Row(std::int32_t month) const
+{
+    const MonthRecord &m = months_[static_cast<std::size_t>(month - 1)];
+    ScheduleRow row;
+    row.Month = month;
+    row.OpeningBalance = month == 1 ? run_.StartBalance : months_[static_cast<std::size_t>(month - 2)].Balance;
+    row.Payment = m.Payment;
+    row.Interest = m.Interest;
+    row.Principal = StoreReal(m.Payment - m.Interest);
+    row.Balance = m.Balance;
+    row.TotalInterest = m.TotalInterest;
+    return row;
+}
+
+ScheduleYear PayoffSchedule::Year(std::int32_t year) const
+{
+    ScheduleYear y;
+    y.Year = year;
+    y.FirstMonth = (year - 1) * 12 + 1;
+    y.LastMonth = std::min(year * 12, MonthCount());
+    for (std::int32_t month = y.FirstMonth; month <= y.LastMonth; ++month) {
+        const MonthRecord &m = months_[static_cast<std::size_t>(month - 1)];
+        const std::int64_t payment = ToCents(m.Payment), interest = ToCents(m.Interest);
+        y.PaymentCents += payment;
+        y.InterestCents += interest;
+        y.PrincipalCents += payment - interest;
+    }
+    const MonthRecord &last = months_[static_cast<std::size_t>(y.LastMonth - 1)];
+    y.Balance = last.Balance;
+    y.TotalInterest = last.TotalInterest;
+    return y;
+}
+
+// --- ScheduleSheet -----------------------------------------------------------
+
+ScheduleSheet::ScheduleSheet(ScheduleTerms terms, PayoffSchedule schedule) : terms_(std::move(terms))
+{
+    schedules_.push_back(std::move(schedule));
+    buildLines();
+}
+
+ScheduleSheet::ScheduleSheet(ScheduleTerms terms, PayoffSchedule withoutExtra, PayoffSchedule withExtra)
+    : terms_(std::move(terms))
+{
+    schedules_.push_back(std::move(withoutExtra));
+    schedules_.push_back(std::move(withExtra));
+    buildLines();
+}
+
+std::int32_t ScheduleSheet::MonthCount() const
+{
+    std::int32_t months = 0;
+    for (const PayoffSchedule &s : schedules_)
+        months = std::max(months, s.MonthCount());
+    return months;
+}
+
+void ScheduleSheet::buildLines()
+{
+    const std::int32_t months = MonthCount();
+    lines_.reserve(static_cast<std::size_t>(months + months / 12 + 2));
+    monthLine_.reserve(static_cast<std::size_t>(months));
+    for (std::int32_t month = 1; month <= months; ++month) {
+        monthLine_.push_back(lines_.size());
+        lines_.push_back({SheetLineKind::Month, month});
+        if (month % 12 == 0 || month == months)
+            lines_.push_back({SheetLineKind::YearTotal, YearOf(month)});
+    }
+    lines_.push_back({SheetLineKind::Total, 0});
+}
+
+std::size_t ScheduleSheet::LineOfMonth(std::int32_t month) const { return monthLine_[static_cast<std::size_t>(month - 1)]; }
+
+std::string ScheduleSheet::Title() const
+{
+    if (terms_.CreditorName.empty())
+        return "Payoff Schedule";
+    return "Payoff Schedule for " + terms_.CreditorName;
+}
+
+std::vector<std::string> ScheduleSheet::TermsLines() const
+{
+    const PayoffRun &run = schedules_.front().Run();
+    std::vector<std::string> lines;
+    lines.push_back("Annual Percentage Rate " + RealToFixed2(run.Apr) + "%    Current Balance " +
+                    RealToDollars(run.StartBalance) + "    Monthly Payment " + RealToDollars(run.FirstPayment));
+    std::string second = MethodText(run, terms_.CardCalculator);
+    if (Comparison())
+        second += "    Extra Money $" + std::to_string(schedules_.back().Run().Extra) + " on every payment";
+    else if (!terms_.CardCalculator)
+        second += run.Extra > 0 ? "    Extra Money $" + std::to_string(run.Extra) + " on every payment"
+                                : "    No extra money";
+    lines.push_back(std::move(second));
+    return lines;
+}
+
+std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
+{
+    const auto figures = [](const PayoffRun &run) {
+        return std::vector<SheetFigure>{
+            {"Payoff Time", PayoffTime(run)},
+            {"Total Payments", IntToCommaStr(run.Months)},
+            {"Interest Paid", RealToDollars(run.TotalInterest)},
+            {"Money Paid", RealToDollars(run.TotalPaid)},
+        };
+    };
+    std::vector<SheetFigureBlock> blocks;
+    if (!Comparison()) {
+        const PayoffRun &run = schedules_.front().Run();
+        SheetFigureBlock block{std::string(), figures(run)};
+        if (terms_.CardCalculator)
+            block.Figures.push_back({"Average Payment", RealToDollars(run.AveragePayment)});
+        blocks.push_back(std::move(block));
+        return blocks;
+    }
+    const PayoffRun &without = schedules_[0].Run();
+    const PayoffRun &with = schedules_[1].Run();
+    blocks.push_back({"Calculations Without Extra Money", figures(without)});
+    SheetFigureBlock second{"Calculations With Extra Money", figures(with)};
+    // The calculator reads the saving from the two money-paid figures as shown.
+    const SixByteReal paidWithout = StoreReal(MoneyToReal(RealToMoney(without.TotalPaid)));
+    const SixByteReal paidWith = StoreReal(MoneyToReal(RealToMoney(with.TotalPaid)));
+    second.Figures.push_back({"MONEY SAVED", RealToDollars(StoreReal(paidWithout - paidWith))});
+    blocks.push_back(std::move(second));
+    return blocks;
+}
+
+int ScheduleSheet::ColumnCount() const
+{
+    return Comparison() ? 1 + 2 * (FieldCount - kFirstComparisonField) : 1 + FieldCount;
+}
+
+int ScheduleSheet::ColumnGroup(int column) const
+{
+    if (column == 0 || !Comparison())
+        return column == 0 ? 0 : 1;
+    return (column - 1) / (FieldCount - kFirstComparisonField) + 1;
+}
+
+static int FieldOf(bool comparison, int column)
+{
+    if (!comparison)
+        return column - 1;
+    return kFirstComparisonField + (column - 1) % (FieldCount - kFirstComparisonField);
+}
+
+std::string ScheduleSheet::Heading(int column) const
+{
+    if (column == 0)
+        return "Month";
+    return kFieldHeadings[FieldOf(Comparison(), column)];
+}
+
+std::string ScheduleSheet::GroupHeading(int column) const
+{
+    if (!Comparison() || column == 0)
+        return std::string();
+    return ColumnGroup(column) == 1 ? "Without Extra Money" : WithExtraName(schedules_[1].Run());
+}
+
+std::string ScheduleSheet::moneyCell(const PayoffSchedule &s, const SheetLine &line, int field) const
+{
+    switch (line.Kind) {
+    case SheetLineKind::Month: {
+        if (line.Number > s.MonthCount())
+            return std::string();
+        const ScheduleRow row = s.Row(line.Number);
+        const SixByteReal values[FieldCount] = {row.OpeningBalance, row.Payment, row.Interest,
+                                                row.Principal,      row.Balance, row.TotalInterest};
+        return RealToMoney(values[field]);
+    }
+    case SheetLineKind::YearTotal: {
+        if (line.Number > s.YearCount())
+            return std::string();
+        const ScheduleYear y = s.Year(line.Number);
+        switch (field) {
+        case fPayment: return CentsToMoney(y.PaymentCents, true);
+        case fInterest: return CentsToMoney(y.InterestCents, true);
+        case fPrincipal: return CentsToMoney(y.PrincipalCents, true);
+        case fBalance: return RealToMoney(y.Balance);
+        case fTotalInterest: return RealToMoney(y.TotalInterest);
+        default: return std::string();
+        }
+    }
+    case SheetLineKind::Total: {
+        const PayoffRun &run = s.Run();
+        switch (field) {
+        case fPayment: return RealToMoney(run.TotalPaid);
+        case fInterest: return RealToMoney(run.TotalInterest);
+        case fPrincipal: return RealToMoney(run.PrincipalPaid);
+        case fBalance: return RealToMoney(run.Balance);
+        default: return std::string();
+        }
+    }
+    }
+    return std::string();
+}
+
+std::string ScheduleSheet::Cell(std::size_t index, int column) const
+{
+    const SheetLine &line = lines_[index];
+    if (column == 0) {
+        switch (line.Kind) {
+        case SheetLineKind::Month: return std::to_string(line.Number);
+        case SheetLineKind::YearTotal: return "Year " + std::to_string(line.Number);
+        case SheetLineKind::Total: return "Total";
+        }
+    }
+    const PayoffSchedule &s = schedules_[static_cast<std::size_t>(Comparison() ? ColumnGroup(column) - 1 : 0)];
+    return moneyCell(s, line, FieldOf(Comparison(), column));
+}
+
+std::string ScheduleSheet::Csv() const
+{
+    std::string out;
+    const int columns = ColumnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0)
+            out += ',';
+        std::string heading = Heading(c);
+        if (Comparison() && c > 0)
+            heading += ColumnGroup(c) == 1 ? " Without Extra" : " With Extra";
+        out += heading;
+    }
+    out += "\r\n";
+    const std::int32_t months = MonthCount();
+    out.reserve(out.size() + static_cast<std::size_t>(months) * static_cast<std::size_t>(columns) * 10);
+    for (std::int32_t month = 1; month <= months; ++month) {
+        out += std::to_string(month);
+        for (const PayoffSchedule &s : schedules_) {
+            const bool has = month <= s.MonthCount();
+            ScheduleRow row;
+            if (has)
+                row = s.Row(month);
+            const SixByteReal values[FieldCount] = {row.OpeningBalance, row.Payment, row.Interest,
+                                                    row.Principal,      row.Balance, row.TotalInterest};
+            for (int f = Comparison() ? kFirstComparisonField : 0; f < FieldCount; ++f) {
+                out += ',';
+                if (has)
+                    out += RealToFixed2(values[f]);
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+ChartAxis ScheduleSheet::MonthAxis() const
+{
+    const std::int32_t months = std::max(MonthCount(), 12);
+    const double years = months / 12.0;
+    double step = 1;
+    for (double m = 1;; m *= 10) {
+        bool found = false;
+        for (double k : {1.0, 2.0, 5.0}) {
+            if (years / (k * m) <= 10) {
+                step = k * m;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    ChartAxis axis;
+    const double stepMonths = step * 12;
+    axis.Maximum = std::ceil(months / stepMonths) * stepMonths;
+    for (double v = 0; v <= axis.Maximum + 0.5; v += stepMonths)
+        axis.Ticks.push_back({v, std::to_string(static_cast<long long>(std::llround(v / 12)))});
+    return axis;
+}
+
+ChartAxis ScheduleSheet::MoneyAxis() const
+{
+    double highest = 0;
+    for (const PayoffSchedule &s : schedules_) {
+        highest = std::max(highest, static_cast<double>(s.Run().StartBalance.value()));
+        for (std::int32_t m = 1; m <= s.MonthCount(); ++m)
+            highest = std::max(highest, static_cast<double>(s.Row(m).Balance.value()));
+    }
+    const double step = std::max(1.0, NiceStep(highest, 6));
+    ChartAxis axis;
+    axis.Maximum = std::max(step, std::ceil(highest / step) * step);
+    for (double v = 0; v <= axis.Maximum + step / 2; v += step)
+        axis.Ticks.push_back({v, WholeDollars(std::llround(v))});
+    return axis;
+}
+
+std::vector<std::string> ScheduleSheet::SeriesNames() const
+{
+    if (!Comparison())
+        return {"Balance"};
+    return {"Without Extra Money", WithExtraName(schedules_[1].Run())};
+}
+
+std::string ScheduleSheet::Readout(std::int32_t month) const
+{
+    month = std::clamp(month, 0, MonthCount());
+    const auto balance = [month](const PayoffSchedule &s) -> std::string {
+        if (month == 0)
+            return RealToDollars(s.Run().StartBalance);
+        if (month > s.MonthCount())
+            return "paid off in month " + std::to_string(s.MonthCount());
+        return RealToDollars(s.Row(month).Balance);
+    };
+    const std::string when =
+        month == 0 ? std::string("Start") : "Month " + std::to_string(month) + " (year " + std::to_string(YearOf(month)) + ")";
+    if (!Comparison()) {
+        const PayoffSchedule &s = schedules_.front();
+        std::string text = when + ":  balance " + balance(s);
+        if (month > 0)
+            text += ",  payment " + RealToDollars(s.Row(month).Payment) + ",  interest so far " +
+                    RealToDollars(s.Row(month).TotalInterest);
+        return text;
+    }
+    const std::vector<std::string> names = SeriesNames();
+    return when + ":  " + names[0] + " " + balance(schedules_[0]) + ";  " + names[1] + " " + balance(schedules_[1]);
+}

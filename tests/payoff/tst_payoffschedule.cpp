@@ -1,0 +1,331 @@
+#include "numeric/MoneyText.h"
+#include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSchedule.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Recorded {
+    PayoffRun run;
+    std::optional<PayoffSchedule> schedule;
+};
+
+Recorded record(PayoffRun r, PayoffVariant variant, RecordingHooks &hooks, MonthRecorder &recorder)
+{
+    hooks.keepReports = false;
+    hooks.run = &r;
+    SimulatePayoff(r, variant, hooks, recorder);
+    hooks.run = nullptr;
+    Recorded out{r, PayoffSchedule::FromRun(r, recorder)};
+    return out;
+}
+
+Recorded record(PayoffRun r, PayoffVariant variant = PayoffVariant::CardCalculator)
+{
+    RecordingHooks hooks;
+    MonthRecorder recorder;
+    return record(r, variant, hooks, recorder);
+}
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+QStringList figures(const SheetFigureBlock &block)
+{
+    QStringList out;
+    for (const SheetFigure &f : block.Figures)
+        out << q(f.Label + " " + f.Value);
+    return out;
+}
+
+QStringList cells(const ScheduleSheet &sheet, std::size_t line)
+{
+    QStringList out;
+    for (int c = 0; c < sheet.ColumnCount(); ++c)
+        out << q(sheet.Cell(line, c));
+    return out;
+}
+
+} // namespace
+
+class TestPayoffSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void totalsAreTheCardCalculatorsFigures_data();
+    void totalsAreTheCardCalculatorsFigures();
+    void comparisonTotalsAreTheExtraMoneyCalculatorsFigures_data();
+    void comparisonTotalsAreTheExtraMoneyCalculatorsFigures();
+    void recordedMonthsAreTheRunsOwnMonths();
+    void firstAndLastRowsOfCardTwo();
+    void everyYearEndsInASubtotalLine();
+    void aRunThatDidNotPayOffHasNoSchedule();
+    void csvOfAShortRunReadsBackLineByLine();
+    void comparisonCsvLeavesTheEndedRunEmpty();
+    void readoutNamesTheMonthAndItsBalance();
+    void chartAxesCoverTheRun();
+};
+
+void TestPayoffSchedule::totalsAreTheCardCalculatorsFigures_data()
+{
+    QTest::addColumn<double>("apr");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Card 2") << 17.9 << 2100.0 << 53.0
+                            << QStringList{"Payoff Time 15 Yr 3 Mo", "Total Payments 183", "Interest Paid $2,487.89",
+                                           "Money Paid $4,587.89", "Average Payment $25.07"}
+                            << 183 + 16 + 1;
+    QTest::newRow("18 %, 5,000.00, 125.00")
+        << 18.0 << 5000.0 << 125.0
+        << QStringList{"Payoff Time 22 Yr 9 Mo", "Total Payments 273", "Interest Paid $6,925.56",
+                       "Money Paid $11,925.56", "Average Payment $43.68"}
+        << 273 + 23 + 1;
+    QTest::newRow("30 %, 10,000.00, 260.00")
+        << 30.0 << 10000.0 << 260.0
+        << QStringList{"Payoff Time 262 Yr 0 Mo", "Total Payments 3,144", "Interest Paid $240,717.83",
+                       "Money Paid $250,717.83", "Average Payment $79.74"}
+        << 3144 + 262 + 1;
+}
+
+void TestPayoffSchedule::totalsAreTheCardCalculatorsFigures()
+{
+    QFETCH(double, apr);
+    QFETCH(double, balance);
+    QFETCH(double, payment);
+    QFETCH(QStringList, expected);
+    QFETCH(int, lines);
+    Recorded r = record(MakeRun(apr, balance, payment));
+    QVERIFY(r.schedule);
+    const ScheduleSheet sheet({"Harbor Bank", true}, *r.schedule);
+    const std::vector<SheetFigureBlock> totals = sheet.Totals();
+    QCOMPARE(totals.size(), std::size_t(1));
+    QCOMPARE(figures(totals[0]), expected);
+    QCOMPARE(int(sheet.LineCount()), lines);
+
+    // The total line repeats the calculator's money paid and interest; the
+    // months and the year subtotals add up to it.
+    const std::size_t last = sheet.LineCount() - 1;
+    QCOMPARE(sheet.Line(last).Kind, SheetLineKind::Total);
+    QCOMPARE(QString("$") + q(sheet.Cell(last, 2)), expected[3].section(' ', 2));
+    QCOMPARE(QString("$") + q(sheet.Cell(last, 3)), expected[2].section(' ', 2));
+    QCOMPARE(q(sheet.Cell(last, 4)), q(RealToMoney(StoreReal(balance))));
+    std::int64_t monthPayments = 0, yearPayments = 0, yearInterest = 0;
+    for (std::int32_t m = 1; m <= r.schedule->MonthCount(); ++m)
+        monthPayments += ToCents(r.schedule->Row(m).Payment);
+    for (std::int32_t y = 1; y <= r.schedule->YearCount(); ++y) {
+        yearPayments += r.schedule->Year(y).PaymentCents;
+        yearInterest += r.schedule->Year(y).InterestCents;
+    }
+    QCOMPARE(monthPayments, ToCents(r.run.TotalPaid));
+    QCOMPARE(yearPayments, ToCents(r.run.TotalPaid));
+    QCOMPARE(yearInterest, ToCents(r.run.TotalInterest));
+}
+
+void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures_data()
+{
+    QTest::addColumn<bool>("loan");
+    QTest::addColumn<QStringList>("without");
+    QTest::addColumn<QStringList>("with");
+    QTest::newRow("credit card") << false
+                                 << QStringList{"Payoff Time 15 Yr 3 Mo", "Total Payments 183",
+                                                "Interest Paid $2,487.89", "Money Paid $4,587.89"}
+                                 << QStringList{"Payoff Time 10 Yr 4 Mo", "Total Payments 124",
+                                                "Interest Paid $1,763.36", "Money Paid $3,863.36",
+                                                "MONEY SAVED $724.53"};
+    QTest::newRow("loan") << true
+                          << QStringList{"Payoff Time 5 Yr 1 Mo", "Total Payments 61", "Interest Paid $1,100.63",
+                                         "Money Paid $3,200.63"}
+                          << QStringList{"Payoff Time 4 Yr 5 Mo", "Total Payments 53", "Interest Paid $942.66",
+                                         "Money Paid $3,042.66", "MONEY SAVED $157.97"};
+}
+
+void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures()
+{
+    QFETCH(bool, loan);
+    QFETCH(QStringList, without);
+    QFETCH(QStringList, with);
+    const PaymentMethod method = loan ? PaymentMethod::pmConstant : PaymentMethod::pmDeclining;
+    Recorded a = record(MakeRun(17.9, 2100, 53, method, 0), PayoffVariant::ExtraMoneyCalculator);
+    Recorded b = record(MakeRun(17.9, 2100, 53, method, 5), PayoffVariant::ExtraMoneyCalculator);
+    QVERIFY(a.schedule && b.schedule);
+    const ScheduleSheet sheet({"Card 2", false}, *a.schedule, *b.schedule);
+    const std::vector<SheetFigureBlock> totals = sheet.Totals();
+    QCOMPARE(totals.size(), std::size_t(2));
+    QCOMPARE(q(totals[0].Caption), QString("Calculations Without Extra Money"));
+    QCOMPARE(figures(totals[0]), without);
+    QCOMPARE(q(totals[1].Caption), QString("Calculations With Extra Money"));
+    QCOMPARE(figures(totals[1]), with);
+
+    // Side by side: the month, then five columns for each run; the longer run
+    // sets the number of lines.
+    QCOMPARE(sheet.ColumnCount(), 11);
+    QCOMPARE(q(sheet.GroupHeading(1)), QString("Without Extra Money"));
+    QCOMPARE(q(sheet.GroupHeading(6)), QString("With $5 Extra"));
+    const std::int32_t longer = a.run.Months;
+    QCOMPARE(sheet.MonthCount(), longer);
+    const QStringList first = cells(sheet, sheet.LineOfMonth(1));
+    QCOMPARE(first.mid(1, 4), (QStringList{"53.00", "31.33", "21.67", "2,078.33"}));
+    QCOMPARE(first.mid(6, 4), (QStringList{"58.00", "31.33", "26.67", "2,073.33"}));
+    const QStringList past = cells(sheet, sheet.LineOfMonth(b.run.Months + 1));
+    QVERIFY(!past[1].isEmpty());
+    QCOMPARE(past.mid(6), (QStringList{"", "", "", "", ""}));
+    const QStringList total = cells(sheet, sheet.LineCount() - 1);
+    QCOMPARE(total[1], without[3].section('$', 1));
+    QCOMPARE(total[6], with[3].section('$', 1));
+}
+
+void TestPayoffSchedule::recordedMonthsAreTheRunsOwnMonths()
+{
+    // The engine runs its months on a fast path; what it keeps must be what
+    // the plain month step gives, month for month.
+    PayoffRun plain = MakeRun(30, 10000, 260);
+    Recorded r = record(plain);
+    QVERIFY(r.schedule);
+    StartPayoff(plain);
+    std::int32_t mismatches = 0;
+    for (std::int32_t m = 1; m <= r.schedule->MonthCount(); ++m) {
+        const SixByteReal opening = plain.Balance;
+        MonthStep(plain, PayoffVariant::CardCalculator);
+        const ScheduleRow row = r.schedule->Row(m);
+        if (row.OpeningBalance.bits() != opening.bits() || row.Payment.bits() != plain.Payment.bits() ||
+            row.Interest.bits() != plain.Interest.bits() || row.Balance.bits() != plain.Balance.bits() ||
+            row.TotalInterest.bits() != plain.TotalInterest.bits())
+            ++mismatches;
+    }
+    QCOMPARE(mismatches, 0);
+    QCOMPARE(plain.Balance.value(), Working(0));
+    QCOMPARE(r.schedule->MonthCount(), 3144);
+}
+
+void TestPayoffSchedule::firstAndLastRowsOfCardTwo()
+{
+    Recorded r = record(MakeRun(17.9, 2100, 53));
+    QVERIFY(r.schedule);
+    const ScheduleSheet sheet({"", true}, *r.schedule);
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(1)),
+             (QStringList{"1", "2,100.00", "53.00", "31.33", "21.67", "2,078.33", "31.33"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(2)),
+             (QStringList{"2", "2,078.33", "52.00", "31.00", "21.00", "2,057.33", "62.33"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(183)),
+             (QStringList{"183", "0.88", "0.89", "0.01", "0.88", "0.00", "2,487.89"}));
+    QCOMPARE(q(sheet.Heading(1)), QString("Opening Balance"));
+    QCOMPARE(q(sheet.Title()), QString("Payoff Schedule"));
+}
+
+void TestPayoffSchedule::everyYearEndsInASubtotalLine()
+{
+    Recorded r = record(MakeRun(17.9, 2100, 53));
+    const ScheduleSheet sheet({"", true}, *r.schedule);
+    // Month 12, then the first year's subtotal; the short last year (month
+    // 181 to 183) has one too, before the total.
+    const std::size_t year1 = sheet.LineOfMonth(12) + 1;
+    QCOMPARE(sheet.Line(year1).Kind, SheetLineKind::YearTotal);
+    QCOMPARE(sheet.LineOfMonth(13), year1 + 1);
+    std::int64_t payments = 0, interest = 0;
+    for (std::int32_t m = 1; m <= 12; ++m) {
+        payments += ToCents(r.schedule->Row(m).Payment);
+        interest += ToCents(r.schedule->Row(m).Interest);
+    }
+    const QStringList y1 = cells(sheet, year1);
+    QCOMPARE(y1[0], QString("Year 1"));
+    QCOMPARE(y1[1], QString());
+    QCOMPARE(y1[2], q(CentsToMoney(payments, true)));
+    QCOMPARE(y1[3], q(CentsToMoney(interest, true)));
+    QCOMPARE(y1[4], q(CentsToMoney(payments - interest, true)));
+    QCOMPARE(y1[5], q(RealToMoney(r.schedule->Row(12).Balance)));
+    const std::size_t lastYear = sheet.LineOfMonth(183) + 1;
+    QCOMPARE(cells(sheet, lastYear)[0], QString("Year 16"));
+    QCOMPARE(sheet.Line(lastYear + 1).Kind, SheetLineKind::Total);
+    QCOMPARE(lastYear + 2, sheet.LineCount());
+}
+
+void TestPayoffSchedule::aRunThatDidNotPayOffHasNoSchedule()
+{
+    // Stopped by the reader after month 14.
+    RecordingHooks hooks;
+    hooks.onPendingEvents = [](PayoffRun &run) {
+        if (run.Months == 14)
+            run.StopRequested = true;
+    };
+    MonthRecorder recorder;
+    Recorded stopped = record(MakeRun(30, 10000, 256), PayoffVariant::CardCalculator, hooks, recorder);
+    QCOMPARE(stopped.run.Months, 14);
+    QVERIFY(!stopped.schedule);
+
+    // Ended by the month counter.
+    PayoffRun limited = MakeRun(30, 10000, 256);
+    limited.MonthLimit = 700;
+    RecordingHooks plainHooks;
+    Recorded ended = record(limited, PayoffVariant::CardCalculator, plainHooks, recorder);
+    QCOMPARE(ended.run.Months, 700);
+    QVERIFY(!ended.schedule);
+
+    // Too long to keep: the recorder gives its months up instead of growing.
+    MonthRecorder small;
+    small.Limit = 3000;
+    Recorded tooLong = record(MakeRun(30, 10000, 260), PayoffVariant::CardCalculator, plainHooks, small);
+    QCOMPARE(tooLong.run.Months, 3144);
+    QVERIFY(small.Overflowed);
+    QVERIFY(small.Months.empty());
+    QVERIFY(!tooLong.schedule);
+}
+
+void TestPayoffSchedule::csvOfAShortRunReadsBackLineByLine()
+{
+    // 12 % is a periodic rate of exactly 0.01.
+    Recorded r = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant), PayoffVariant::ExtraMoneyCalculator);
+    QVERIFY(r.schedule);
+    const ScheduleSheet sheet({"Short", false}, *r.schedule);
+    const QStringList lines = q(sheet.Csv()).split("\r\n");
+    QCOMPARE(lines, (QStringList{"Month,Opening Balance,Payment,Interest,Principal,Balance,Interest to Date",
+                                 "1,1200.00,700.00,12.00,688.00,512.00,12.00",
+                                 "2,512.00,517.12,5.12,512.00,0.00,17.12", ""}));
+}
+
+void TestPayoffSchedule::comparisonCsvLeavesTheEndedRunEmpty()
+{
+    Recorded a = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant), PayoffVariant::ExtraMoneyCalculator);
+    Recorded b = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant, 500), PayoffVariant::ExtraMoneyCalculator);
+    const ScheduleSheet sheet({"Short", false}, *a.schedule, *b.schedule);
+    const QStringList lines = q(sheet.Csv()).split("\r\n");
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QString("Month,Payment Without Extra,Interest Without Extra,Principal Without Extra,"
+                               "Balance Without Extra,Interest to Date Without Extra,Payment With Extra,"
+                               "Interest With Extra,Principal With Extra,Balance With Extra,Interest to Date With Extra"));
+    QCOMPARE(lines[1], QString("1,700.00,12.00,688.00,512.00,12.00,1200.00,12.00,1188.00,12.00,12.00"));
+    QCOMPARE(lines[2], QString("2,517.12,5.12,512.00,0.00,17.12,12.12,0.12,12.00,0.00,12.12"));
+    QCOMPARE(lines[3], QString());
+}
+
+void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()
+{
+    Recorded a = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0), PayoffVariant::ExtraMoneyCalculator);
+    Recorded b = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5), PayoffVariant::ExtraMoneyCalculator);
+    const ScheduleSheet single({"", true}, *a.schedule);
+    QCOMPARE(q(single.Readout(0)), QString("Start:  balance $2,100.00"));
+    QCOMPARE(q(single.Readout(2)),
+             QString("Month 2 (year 1):  balance $2,057.33,  payment $52.00,  interest so far $62.33"));
+    const ScheduleSheet both({"", false}, *a.schedule, *b.schedule);
+    QVERIFY(q(both.Readout(150)).startsWith("Month 150 (year 13):  Without Extra Money $"));
+    QVERIFY(q(both.Readout(150)).endsWith("With $5 Extra paid off in month 124"));
+    QCOMPARE(both.Readout(9999), both.Readout(183));
+}
+
+void TestPayoffSchedule::chartAxesCoverTheRun()
+{
+    Recorded r = record(MakeRun(30, 10000, 260));
+    const ScheduleSheet sheet({"", true}, *r.schedule);
+    const ChartAxis months = sheet.MonthAxis();
+    QVERIFY(months.Maximum >= 3144);
+    QVERIFY(months.Ticks.size() >= 3 && months.Ticks.size() <= 11);
+    QCOMPARE(std::fmod(months.Ticks[1].Value, 12.0), 0.0); // ticks on whole years
+    QCOMPARE(q(months.Ticks[1].Label), QString::number(months.Ticks[1].Value / 12));
+    const ChartAxis money = sheet.MoneyAxis();
+    QCOMPARE(money.Maximum, 10000.0);
+    QCOMPARE(q(money.Ticks.back().Label), QString("$10,000"));
+    QCOMPARE(q(money.Ticks.front().Label), QString("$0"));
+}
+
+QTEST_APPLESS_MAIN(TestPayoffSchedule)
+#include "tst_payoffschedule.moc"
