@@ -292,7 +292,7 @@ void TChapter_009::buildFixedLines()
 void TChapter_009::ChapterActivate()
 {
     movedNoticeDue_ = false;
-    if (platform().today() >= MovedNoticeDate) {
+    if (IsStaleDate(platform().today())) {
         movedNoticeDue_ = true;
         SetInk(Label1, Colours::Maroon);
         Label1->setText(MovedText);

@@ -23,10 +23,6 @@ public:
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
 
-    // From this day on the maker counts the copy as out of date (the
-    // contents window's reminder uses the same day).
-    static inline const QDate MovedNoticeDate{1999, 7, 1};
-
     static constexpr int HotSpotCount = 8;
     // Hot spot n (1..8) on page 2, in page pixels.
     static QRect HotSpotRect(int n);

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QDate>
+#include "widgets/ChapterServices.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-
-// From this date on the copy counts as out of date and the reminder is
-// shown; the reminder restricts nothing.
-inline const QDate StaleDateThreshold(1999, 7, 1);
-
-inline bool IsStaleDate(const QDate &today) { return today >= StaleDateThreshold; }
 
 // The reminder that this copy is out of date, shown modally with one OK
 // button. It is created once and shown again whenever it is needed.

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QDate>
+
 #include <functional>
 
 class QWidget;
+
+// From this date on the copy counts as out of date: the contents window and
+// chapter 9's Order button show the reminder, and chapter 9 shows its moved
+// notice. Neither restricts anything.
+inline const QDate StaleDateThreshold(1999, 7, 1);
+
+inline bool IsStaleDate(const QDate &today) { return today >= StaleDateThreshold; }
 
 // The windows that live for the whole run, as the runner hands them to a
 // chapter window: a chapter reaches them only through these calls, never

@@ -1,3 +1,4 @@
+#include "content/MakerSettings.h"
 #include "order/TOrderForm1.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
@@ -373,8 +374,10 @@ void TestOrderForm::printedPdfReadsBackInOrder()
     const QString raw = QString::fromUtf8(reader.readAllStandardOutput());
     // Compared with every run of blanks and line breaks as one blank.
     const QString text = raw.simplified();
+    // The rights notice is a build setting: its first word stands for it.
+    const QString notice = QString::fromUtf8(RightsNoticeSetting).simplified().section(QLatin1Char(' '), 0, 0);
     const QStringList inOrder{
-        "Kestrune", "Copyright", "Email: orders@", "Kestrune v1.3 Order Form", "Tovesk", "Date: 7/1/99", "Customer Information:",
+        "Kestrune", notice, "Email: orders@", "Kestrune v1.3 Order Form", "Tovesk", "Date: 7/1/99", "Customer Information:",
         "Ada Okafor", "12 Linden Row", "Flat 3", "Easton, MD 21601", "USA", "Phone: 410-555-0142",
         "Order Information:", "50 Copies of Kestrune @ $35 each", "1750.00", "Discount for multiple copies",
         "437.50", "Subtotal", "1312.50", "Sales Tax MD residents only 5%", "65.63", "Shipping & handling", "26.50",
