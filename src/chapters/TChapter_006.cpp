@@ -72,10 +72,10 @@ void TChapter_006::buildOverviewPages()
     addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 48), QStringLiteral(":/content/chapter6/page1.html"));
 
     heading(Page(1), QStringLiteral("Five Cards at Once"));
-    addProse(Page(1), QRect(24, 40, PageWidth - 48, 110), QStringLiteral(":/content/chapter6/page2.html"));
-    CellTable *table = buildCardTable(Page(1), QPoint(0, 158));
-    table->move((PageWidth - table->width()) / 2 - TableColumns.first() / 2, 158);
-    addProse(Page(1), QRect(24, 254, PageWidth - 48, 86), QStringLiteral(":/content/chapter6/page2-after.html"));
+    addProse(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"));
+    CellTable *table = buildCardTable(Page(1), QPoint(0, 112));
+    table->move((PageWidth - table->width()) / 2 - TableColumns.first() / 2, 112);
+    addProse(Page(1), QRect(24, 214, PageWidth - 48, 120), QStringLiteral(":/content/chapter6/page2-after.html"));
 }
 
 CellTable *TChapter_006::buildCardTable(QWidget *parent, const QPoint &at)
