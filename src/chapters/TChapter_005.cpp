@@ -1,5 +1,36 @@
 #include "chapters/TChapter_005.h"
 
+#include "widgets/CellTable.h"
+#include "widgets/Look.h"
+#include "widgets/PageParts.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+using namespace Schedules;
+
+namespace {
+
+const QList<int> ColumnWidths{34, 84, 74, 74, 82, 88};
+const int CellRow = 15;
+const QPoint PurchaseTableAt(88, 34);
+const QRect LowerBox(0, 206, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 206);
+const int LabelsLeft = 4, LabelsWidth = 192;
+const QList<int> SkipWidths{32, 78, 70, 70, 72, 84};
+const int SkipRow = 16, SkipGap = 12;
+const QPoint SkipTableAt(LabelsLeft + LabelsWidth + 4, 36);
+
+// "New Balance" and a row of seven middle dots leading to the figure.
+const QString NewBalanceLabel = QStringLiteral("New Balance") + QString(7, QChar(0x00B7));
+
+QColor rgb(std::uint32_t c) { return QColor::fromRgb(QRgb(c)); }
+
+QString named(const char *prefix, int row) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(row, 2, 10, QLatin1Char('0')); }
+
+const char *const ColumnPrefixes[6] = {"Num", "Bal", "Pmt", "Int", "Prin", "NBal"};
+
+} // namespace
+
 ChapterPlan TChapter_005::Plan()
 {
     ChapterPlan plan;
@@ -16,7 +47,127 @@ ChapterPlan TChapter_005::Plan()
 TChapter_005::TChapter_005(Platform &platform, QWidget *parent)
     : ChapterFrame(Plan(), platform, parent)
 {
-    // Page(0): the overview; Page(1): the purchase table over Notebook2
-    // (InnerPage(Stack::Notebook2, 0..3)); Page(2): skipping a payment; Page(3): the
-    // skipped-payment tables.
+    PageParts::heading(Page(0), QStringLiteral("Charging and Skipping"));
+    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page1.html"));
+    buildPurchasePage(Page(1));
+    PageParts::heading(Page(2), QStringLiteral("Skip a Payment?"));
+    addProse(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page6.html"));
+    buildSkippedPage(Page(3));
+}
+
+void TChapter_005::buildPurchasePage(QWidget *page)
+{
+    PageParts::heading(page, QStringLiteral("The Effect of Adding New Purchases"), 2);
+
+    // Heading row 0; payments 1..3 on rows 1..3, the purchase on row 4 and
+    // the new balance on row 5; the same for payments 4..6 on rows 6..10,
+    // which lie on their own panel.
+    purchases_ = new CellTable(ColumnWidths, 11, page, CellRow);
+    purchases_->move(PurchaseTableAt);
+    Panel4thru6 = purchases_->addBlock(QString::fromLatin1(SecondBlock), 6, 10);
+    const auto &headings = ScheduleHeadings();
+    for (int c = 0; c < 6; ++c)
+        purchases_->addCell(c, 0, named(ColumnPrefixes[c], 0), QString::fromLatin1(headings[std::size_t(c)]),
+                            CellStyle::Heading());
+    const auto block = [&](const std::array<PurchaseRow, 3> &rows, int top, int firstPayment, int purchase,
+                           const char *newBalance) {
+        for (int r = 0; r < 3; ++r) {
+            const int payment = firstPayment + r;
+            for (int c = 0; c < 6; ++c) {
+                const QString name = payment == 1 && c == 1 ? QStringLiteral("OriginalBal") : named(ColumnPrefixes[c], payment);
+                purchases_->addCell(c, top + r, name, QString::fromLatin1(rows[std::size_t(r)][std::size_t(c)]));
+            }
+        }
+        purchases_->addCell(3, top + 3, QStringLiteral("AddPurchases%1").arg(purchase), QStringLiteral("add new purchases"),
+                            CellStyle::Label(), 2);
+        purchases_->addCell(5, top + 3, named("Purchase", purchase), QString::fromLatin1(PurchaseText));
+        purchases_->addCell(3, top + 4, QStringLiteral("NewBalanceLabel%1").arg(purchase), NewBalanceLabel,
+                            CellStyle::Label(Colours::Maroon), 2);
+        purchases_->addCell(5, top + 4, named("NewBal", purchase), QString::fromLatin1(newBalance));
+    };
+    block(PurchasesFirstBlock(), 1, 1, 1, NewBalance1Text);
+    block(PurchasesSecondBlock(), 6, 4, 2, NewBalance2Text);
+    for (const HighlightGroup &g : Chapter5Groups()) {
+        for (const GroupMember &m : g.members)
+            purchases_->addToGroup(QString::fromStdString(g.name), QString::fromStdString(m.cell),
+                                   {rgb(LitGround), rgb(m.litInk)}, {rgb(PlainGround), rgb(m.plainInk)});
+    }
+    Panel4thru6->hide();
+
+    QStackedWidget *lower = notebook(Stack::Notebook2);
+    lower->setGeometry(LowerBox);
+    for (int k = 0; k < lower->count(); ++k)
+        addProse(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+                 QStringLiteral(":/content/chapter5/page%1.html").arg(k + 2), 12);
+}
+
+void TChapter_005::buildSkippedPage(QWidget *page)
+{
+    PageParts::heading(page, QStringLiteral("Skipping Payment 12"), 2);
+    auto *table = new CellTable(SkipWidths, 9, page, SkipRow);
+    table->setRowHeight(4, SkipGap);
+    table->move(SkipTableAt);
+    const auto &headings = ScheduleHeadings();
+    const struct {
+        const std::array<PurchaseRow, 3> *rows;
+        int top;
+        const char *prefix;
+        const char *lines[2];
+    } tables[] = {{&NoSkippedPayment(), 0, "NoSkip", {"Credit Card", "No Skipped Payments"}},
+                  {&SkippedPayment12(), 5, "Skip", {"Credit Card", "Skipped Payment No. 12"}}};
+    const CellStyle skippedRow{{Colours::Green, Qt::white}, false, true, Qt::AlignCenter};
+    for (const auto &t : tables) {
+        for (int c = 0; c < 6; ++c) {
+            table->addCell(c, t.top, QStringLiteral("%1%2%3").arg(QLatin1String(t.prefix), QLatin1String(ColumnPrefixes[c])).arg(0),
+                           QString::fromLatin1(headings[std::size_t(c)]), CellStyle::Heading());
+            for (int r = 1; r <= 3; ++r) {
+                const bool skipped = t.top > 0 && r == 3;
+                table->addCell(c, t.top + r,
+                               QStringLiteral("%1%2%3").arg(QLatin1String(t.prefix), QLatin1String(ColumnPrefixes[c])).arg(r),
+                               QString::fromLatin1((*t.rows)[std::size_t(r - 1)][std::size_t(c)]),
+                               skipped ? skippedRow : CellStyle::Figure());
+            }
+        }
+        const int lineHeight = 18;
+        const int top = SkipTableAt.y() + (t.top > 0 ? 4 * SkipRow + SkipGap : 0) + (4 * SkipRow - 2 * lineHeight) / 2;
+        for (int k = 0; k < 2; ++k) {
+            QLabel *l = PageParts::textLabel(page, QRect(LabelsLeft, top + k * lineHeight, LabelsWidth, lineHeight),
+                                             QString::fromLatin1(t.lines[k]), k == 0 ? 15 : 12, true,
+                                             k == 0 ? Colours::Maroon : (t.top > 0 ? Colours::Green : QColor(Qt::black)));
+            l->setAlignment(Qt::AlignCenter);
+        }
+    }
+    addProse(page, QRect(24, SkipTableAt.y() + 8 * SkipRow + SkipGap + 10, PageWidth - 48, 130),
+             QStringLiteral(":/content/chapter5/page7.html"), 12);
+}
+
+void TChapter_005::apply(const PageSteps &steps)
+{
+    for (const PageStep &s : steps) {
+        switch (s.kind) {
+        case PageStep::Highlight: purchases_->highlight(QString::fromStdString(s.target)); break;
+        case PageStep::Plain: purchases_->plain(QString::fromStdString(s.target)); break;
+        case PageStep::ShowBlock: Panel4thru6->show(); break;
+        case PageStep::HideBlock: Panel4thru6->hide(); break;
+        }
+    }
+}
+
+void TChapter_005::ChapterActivate()
+{
+    Panel4thru6->hide();
+    for (const QString &g : purchases_->groupNames())
+        purchases_->plain(g);
+}
+
+// Each page turn takes its page's steps; a jump takes those of every page
+// on the way.
+void TChapter_005::BeforePageSwitch(int from, int to)
+{
+    if (to > from)
+        for (int p = from + 1; p <= to; ++p)
+            apply(Chapter5Steps(p, true));
+    else
+        for (int p = from - 1; p >= to; --p)
+            apply(Chapter5Steps(p, false));
 }

@@ -15,8 +15,8 @@ public:
     TableCell(bool border, QWidget *parent) : QLabel(parent), border_(border)
     {
         setTextFormat(Qt::PlainText);
-        if (border_)
-            setContentsMargins(1, 1, 1, 1);
+        // A label keeps a little room before the cell it leads to.
+        setContentsMargins(1, 1, border_ ? 1 : 4, 1);
     }
 
 protected:

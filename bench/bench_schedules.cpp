@@ -1,0 +1,89 @@
+// Building the three schedule chapters' windows, and chapter 3's Show All
+// click through the real window drawn offscreen, each beside building an
+// empty chapter frame in the same run.
+
+#include "RatioReporter.h"
+#include "chapters/TChapter_003.h"
+#include "chapters/TChapter_004.h"
+#include "chapters/TChapter_005.h"
+#include "platform/QtPlatform.h"
+#include "support/FrameControls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+ChapterPlan EmptyPlan()
+{
+    ChapterPlan plan = TChapter_003::Plan();
+    plan.pages = PlainPages(0, 1);
+    return plan;
+}
+
+void BM_EmptyFrame(benchmark::State &state)
+{
+    QtPlatform platform;
+    const ChapterPlan plan = EmptyPlan();
+    for (auto _ : state) {
+        ChapterFrame frame(plan, platform);
+        benchmark::DoNotOptimize(&frame);
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+template <class Chapter>
+void BM_BuildWindow(benchmark::State &state)
+{
+    QtPlatform platform;
+    for (auto _ : state) {
+        Chapter window(platform);
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_003)->Name("BM_Chapter3Window")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_004)->Name("BM_Chapter4Window")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_005)->Name("BM_Chapter5Window")->Unit(benchmark::kMillisecond);
+
+// From page 2 with the first row shown: eleven rows and the totals, each
+// cell painted as it is written.
+void BM_ShowAllClick(benchmark::State &state)
+{
+    QtPlatform platform;
+    TChapter_003 window(platform);
+    window.show();
+    QCoreApplication::processEvents();
+    QPushButton *showAll = child(window, "ShowAll");
+    QLabel *lastRow = child<QLabel>(window, "NBal12");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.hide();
+        window.show(); // a new showing starts from an empty table
+        window.ShowPage(2);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        showAll->click();
+        if (lastRow->text() != QLatin1String("$1855.41"))
+            state.SkipWithError("the table did not complete");
+    }
+}
+BENCHMARK(BM_ShowAllClick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_Chapter3Window", "BM_EmptyFrame"},
+        {"BM_Chapter4Window", "BM_EmptyFrame"},
+        {"BM_Chapter5Window", "BM_EmptyFrame"},
+        {"BM_ShowAllClick", "BM_EmptyFrame"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
