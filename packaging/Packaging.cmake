@@ -1,0 +1,89 @@
+# What `make install` puts under its prefix and `make package` puts in the
+# Debian package: the program, its desktop entry, its icon in three sizes,
+# the AppStream metadata and the licence. Included from the top-level
+# CMakeLists.txt once the program's target exists.
+
+include(GNUInstallDirs)
+
+set(QUILLAMY_APP_ID org.quillamy.quillamy)
+set(QUILLAMY_SCREENSHOT_URL "https://${QUILLAMY_WEB_ADDRESS}/images/contents.png" CACHE STRING
+    "Address of the contents-window screenshot named in the AppStream metadata")
+set(QUILLAMY_RELEASE_DATE "2026-12-18" CACHE STRING "Release date of this version in the AppStream metadata")
+
+set(quillamy_packaging_dir ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(quillamy_packaging_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+set(quillamy_icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/src/content/shell/icon.svg)
+
+configure_file(${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.metainfo.xml.in
+               ${quillamy_packaging_out}/${QUILLAMY_APP_ID}.metainfo.xml @ONLY)
+
+# Fixed-size icons for desktops that do not draw SVG icons, drawn from the
+# one SVG at build time so they never drift from it.
+qt_add_executable(quillamy_render_icon ${CMAKE_CURRENT_SOURCE_DIR}/tools/render-icon/main.cpp)
+target_link_libraries(quillamy_render_icon PRIVATE Qt6::Gui Qt6::Svg quillamy_options)
+set(quillamy_icon_sizes 48 256)
+set(quillamy_icon_pngs)
+foreach(size IN LISTS quillamy_icon_sizes)
+  set(png ${quillamy_packaging_out}/icons/${size}x${size}/${QUILLAMY_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${quillamy_packaging_out}/icons/${size}x${size}
+    COMMAND quillamy_render_icon ${quillamy_icon_svg} ${size} ${png}
+    DEPENDS quillamy_render_icon ${quillamy_icon_svg}
+    COMMENT "Drawing the ${size} pixel icon"
+    VERBATIM)
+  list(APPEND quillamy_icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(quillamy_icons ALL DEPENDS ${quillamy_icon_pngs})
+
+install(TARGETS quillamy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${quillamy_icon_svg} RENAME ${QUILLAMY_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${quillamy_packaging_out}/${QUILLAMY_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE RENAME copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillamy)
+
+# The installed tree, checked on every test run: each file in its place, the
+# icons at their sizes, and both validators clean on what was installed.
+find_program(QUILLAMY_DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(QUILLAMY_APPSTREAMCLI appstreamcli)
+add_test(NAME packaging_install
+  COMMAND ${CMAKE_COMMAND}
+    -DBUILD_DIR=${CMAKE_BINARY_DIR}
+    -DPREFIX=${quillamy_packaging_out}/test-install
+    -DAPP_ID=${QUILLAMY_APP_ID}
+    -DDESKTOP_FILE_VALIDATE=${QUILLAMY_DESKTOP_FILE_VALIDATE}
+    -DAPPSTREAMCLI=${QUILLAMY_APPSTREAMCLI}
+    -P ${quillamy_packaging_dir}/CheckInstall.cmake)
+set_tests_properties(packaging_install PROPERTIES TIMEOUT 120)
+
+# The Debian package. Its dependencies are read from the program's shared
+# libraries by dpkg-shlibdeps; the fonts are named because they are found by
+# name, not linked: the windows are laid out for DejaVu Sans, and Liberation
+# Sans stands in for Arial on the printout.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillamy)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${QUILLAMY_SIGNATURE}")
+set(CPACK_PACKAGE_CONTACT "${QUILLAMY_SIGNATURE} <${QUILLAMY_FEEDBACK_ADDRESS}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive book about paying off credit-card debt")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# CPack puts the summary first and indents these lines as Debian wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quillamy is a free book in nine chapters of text, tables and pictures about
+how credit-card debt grows and how to pay it off. Two calculators pay off
+the reader's own card month by month, to the cent: one with the declining
+minimum payment, one with and without extra money on every payment.")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${QUILLAMY_WEB_ADDRESS}/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

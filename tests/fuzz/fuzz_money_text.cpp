@@ -1,0 +1,162 @@
+// Money text both ways: any text read by MoneyToReal, and the amount and the
+// whole number in the input's first bytes written by RealToMoney and
+// IntToCommaStr.
+//
+// Properties: MoneyToReal lets out only the overflow error, returns a kept
+// value, ignores commas and blanks wherever they stand, reads a short
+// decimal number as its correctly rounded value and anything else that is no
+// number as 0. RealToMoney writes "-", digits grouped by threes with commas
+// from 4 to 13 integer digits, "." and two decimals, within half a cent of
+// the amount; below 2^33 dollars, where every cent can be kept, its text
+// reads back to an amount that writes the same text. IntToCommaStr writes the
+// decimal digits grouped the same way, and reads back to the same number.
+
+#include "FuzzSupport.h"
+
+#include "numeric/MoneyText.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+bool SameKept(SixByteReal a, SixByteReal b) { return a.bits() == b.bits(); }
+
+SixByteReal Read(std::string_view text, std::string_view input)
+{
+    try {
+        return MoneyToReal(text);
+    } catch (const FloatingPointError &e) {
+        FUZZ_CHECK(e.kind() == FloatingPointError::Kind::Overflow, input);
+        throw;
+    } catch (...) {
+        FUZZ_FAIL("MoneyToReal lets out only FloatingPointError", input);
+    }
+}
+
+// Whether MoneyToReal overflows on the text.
+bool Overflows(std::string_view text, std::string_view input)
+{
+    try {
+        Read(text, input);
+        return false;
+    } catch (const FloatingPointError &) {
+        return true;
+    }
+}
+
+std::string WithoutCommasAndBlanks(std::string_view text)
+{
+    std::string s;
+    for (const char c : text)
+        if (c != ',' && c != ' ')
+            s += c;
+    return s;
+}
+
+// Digits grouped by threes with commas when there are 4 to limit of them,
+// no commas otherwise: the integer part the money text writes.
+bool GroupedDigits(std::string_view text, std::size_t limit)
+{
+    const std::string digits = WithoutCommasAndBlanks(text);
+    if (digits.empty() || (digits.size() > 1 && digits[0] == '0'))
+        return false;
+    for (const char c : digits)
+        if (!fuzz::IsDigit(c))
+            return false;
+    const bool grouped = digits.size() >= 4 && digits.size() <= limit;
+    std::string expected;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0)
+            expected += ',';
+        expected += digits[i];
+    }
+    return text == expected;
+}
+
+void CheckReading(std::string_view text)
+{
+    if (Overflows(text, text)) {
+        FUZZ_CHECK(Overflows(WithoutCommasAndBlanks(text), text), text);
+        return;
+    }
+    const SixByteReal read = Read(text, text);
+    FUZZ_CHECK(SameKept(StoreReal(read), read), text);
+
+    // A comma and a blank put anywhere change nothing.
+    const std::size_t at = text.empty() ? 0 : static_cast<unsigned char>(text[0]) % (text.size() + 1);
+    std::string salted(text);
+    salted.insert(at, ", ");
+    FUZZ_CHECK(SameKept(Read(salted, text), read), text);
+
+    const std::string plain = WithoutCommasAndBlanks(text);
+    if (const auto exact = fuzz::ShortDecimal(plain))
+        FUZZ_CHECK(SameKept(read, StoreReal(*exact)), text);
+    else if (!fuzz::Shape(plain).fits)
+        FUZZ_CHECK(read.value() == 0, text);
+}
+
+void CheckAmount(SixByteReal amount, std::string_view input)
+{
+    std::string text;
+    try {
+        text = RealToMoney(amount);
+    } catch (...) {
+        FUZZ_FAIL("RealToMoney never fails for a kept amount", input);
+    }
+    FUZZ_CHECK(RealToDollars(amount) == "$" + text, input);
+    FUZZ_CHECK(RealToFixed2(amount) == WithoutCommasAndBlanks(text), input);
+
+    const bool negative = !text.empty() && text[0] == '-';
+    FUZZ_CHECK(negative == (amount.value() < 0), input);
+    const std::string_view unsigned_ = std::string_view(text).substr(negative ? 1 : 0);
+    FUZZ_CHECK(unsigned_.size() >= 4 && unsigned_[unsigned_.size() - 3] == '.', input);
+    FUZZ_CHECK(fuzz::IsDigit(unsigned_[unsigned_.size() - 2]) && fuzz::IsDigit(unsigned_.back()), input);
+    FUZZ_CHECK(GroupedDigits(unsigned_.substr(0, unsigned_.size() - 3), 13), input);
+
+    const long double magnitude = std::fabs(amount.value());
+    if (magnitude >= 0x1p33L)
+        return;
+    const SixByteReal back = Read(text, input);
+    FUZZ_CHECK(std::fabs(back.value() - amount.value()) <= 0.005L + 0x1p-20L, input);
+    // The one text that does not come back: a negative amount shown as
+    // "-0.00" reads as 0, which shows as "0.00".
+    if (text != "-0.00")
+        FUZZ_CHECK(RealToMoney(back) == text, input);
+}
+
+void CheckWholeNumber(std::int32_t value, std::string_view input)
+{
+    const std::string text = IntToCommaStr(value);
+    const bool negative = value < 0;
+    FUZZ_CHECK(negative == (!text.empty() && text[0] == '-'), input);
+    const std::string_view unsigned_ = std::string_view(text).substr(negative ? 1 : 0);
+    FUZZ_CHECK(GroupedDigits(unsigned_, 10), input);
+    FUZZ_CHECK(WithoutCommasAndBlanks(text) == std::to_string(value), input);
+    FUZZ_CHECK(Read(text, input).value() == value, input);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input = fuzz::AsText(data, size);
+    CheckReading(input);
+
+    // The first eight bytes as an amount, from every kept value's storage
+    // image and from the double they spell; the first four as an integer.
+    if (size >= 8) {
+        std::uint64_t image = 0;
+        std::memcpy(&image, data, sizeof image);
+        CheckAmount(SixByteReal::fromBits(image & ((std::uint64_t{1} << 48) - 1)), input);
+        const double d = std::bit_cast<double>(image);
+        if (std::isfinite(d) && std::fabs(d) < 0x1p126)
+            CheckAmount(StoreReal(d), input);
+    }
+    if (size >= 4) {
+        std::int32_t value = 0;
+        std::memcpy(&value, data, sizeof value);
+        CheckWholeNumber(value, input);
+    }
+    return 0;
+}
