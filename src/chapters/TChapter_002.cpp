@@ -9,7 +9,9 @@
 #include "chapters/calculator/RunButtons.h"
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
+#include "payoff/PayoffSchedule.h"
 #include "platform/Platform.h"
+#include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
 
 #include <QFrame>
@@ -155,6 +157,13 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_002::BtnStopClick);
     runButtons_ = std::make_unique<RunButtons>(BtnGoFigure, BtnStop,
                                                [this](bool enabled) { setNavigationEnabled(enabled); });
+
+    btnSchedule_ = new QPushButton(QStringLiteral("Schedule..."), page);
+    btnSchedule_->setObjectName(QStringLiteral("BtnSchedule"));
+    btnSchedule_->setFont(pixelFont(13, true));
+    btnSchedule_->setGeometry(522, 306, 96, 28);
+    btnSchedule_->setEnabled(false);
+    connect(btnSchedule_, &QPushButton::clicked, this, &TChapter_002::BtnScheduleClick);
 }
 
 TChapter_002::~TChapter_002() = default;
@@ -193,6 +202,8 @@ void TChapter_002::BtnGoFigureClick()
     } else {
         runPayoff();
     }
+    // Only now: a click queued during the run must find it still disabled.
+    btnSchedule_->setEnabled(schedule_ != nullptr);
 }
 
 void TChapter_002::runPayoff()
@@ -207,6 +218,8 @@ void TChapter_002::runPayoff()
     EditStdAverage->clear();
     for (QWidget *w : resultControls())
         w->repaint();
+    schedule_.reset();
+    btnSchedule_->setEnabled(false);
     if (in.Balance.value() == 0)
         return;
 
@@ -221,8 +234,12 @@ void TChapter_002::runPayoff()
             ZeroAprPayoff(run, hooks);
         } else {
             runButtons_->track(&run);
-            SimulatePayoff(run, PayoffVariant::CardCalculator, hooks);
+            MonthRecorder months;
+            SimulatePayoff(run, PayoffVariant::CardCalculator, hooks, months);
             runButtons_->track(nullptr);
+            if (std::optional<PayoffSchedule> s = PayoffSchedule::FromRun(run, months))
+                schedule_ = std::make_unique<ScheduleSheet>(
+                    ScheduleTerms{Fields->EditName->text().toStdString(), true}, std::move(*s));
             if (run.Months >= run.MonthLimit)
                 LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
         }
@@ -238,6 +255,14 @@ void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
     Gauge->setValue(run.Progress);
     StdPanel->showFigures(run);
     EditStdAverage->setText(QString::fromStdString(RealToDollars(run.AveragePayment)));
+}
+
+void TChapter_002::BtnScheduleClick()
+{
+    if (!schedule_)
+        return;
+    ScheduleWindow window(platform(), *schedule_, this);
+    window.exec();
 }
 
 void TChapter_002::BtnStopClick()

@@ -9,6 +9,7 @@ class CalculatorFields;
 
 class PayoffResultPanel;
 class PercentGauge;
+class ScheduleSheet;
 class QFrame;
 class QLineEdit;
 struct PayoffRun;
@@ -42,6 +43,8 @@ public:
 
     void BtnGoFigureClick();
     void BtnStopClick();
+    // Opens the month-by-month schedule of the last completed run.
+    void BtnScheduleClick();
 
     void done(int result) override;
 
@@ -57,4 +60,6 @@ private:
     QList<QWidget *> resultControls() const;
 
     std::unique_ptr<RunButtons> runButtons_;
+    QPushButton *btnSchedule_ = nullptr; // "Schedule...", enabled while schedule_ is there
+    std::unique_ptr<ScheduleSheet> schedule_;
 };

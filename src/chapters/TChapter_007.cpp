@@ -9,6 +9,7 @@
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
+#include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
 #include "widgets/Look.h"
 
@@ -268,9 +269,12 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     BtnCalculate->setObjectName(QStringLiteral("BtnCalculate"));
     BtnStop = new QPushButton(QStringLiteral("Stop"), editPanel);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
-    for (QPushButton *b : {BtnCalculate, BtnStop}) {
+    btnSchedule_ = new QPushButton(QStringLiteral("Schedule..."), editPanel);
+    btnSchedule_->setObjectName(QStringLiteral("BtnSchedule"));
+    btnSchedule_->setEnabled(false);
+    for (QPushButton *b : {BtnCalculate, BtnStop, btnSchedule_}) {
         b->setFont(pixelFont(13, true));
-        b->setFixedSize(110, 26);
+        b->setFixedSize(b == BtnStop ? 58 : 86, 26);
         QSizePolicy policy = b->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         b->setSizePolicy(policy);
@@ -279,6 +283,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     left->addLayout(buttons);
     connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
+    connect(btnSchedule_, &QPushButton::clicked, this, &TChapter_007::BtnScheduleClick);
     runButtons_ = std::make_unique<RunButtons>(BtnCalculate, BtnStop,
                                                [this](bool enabled) { setNavigationEnabled(enabled); });
 
@@ -441,7 +446,27 @@ void TChapter_007::ClearStaleResults()
     if (WithExtraStale) {
         StdPanel->clearFigures();
         Gauge2->setValue(0);
+        withSchedule_.reset();
     }
+    if (WithoutExtraStale)
+        withoutSchedule_.reset();
+    updateScheduleButton();
+}
+
+void TChapter_007::updateScheduleButton()
+{
+    btnSchedule_->setEnabled(!runButtons_->running() && !WithoutExtraStale && !WithExtraStale && withoutSchedule_ &&
+                             withSchedule_);
+}
+
+void TChapter_007::BtnScheduleClick()
+{
+    if (!btnSchedule_->isEnabled())
+        return;
+    const ScheduleSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
+                              *withSchedule_);
+    ScheduleWindow window(platform(), sheet, this);
+    window.exec();
 }
 
 void TChapter_007::BtnCalculateClick()
@@ -460,6 +485,7 @@ void TChapter_007::BtnCalculateClick()
     } else {
         RunExtraMoneyPayoff();
     }
+    updateScheduleButton();
 }
 
 void TChapter_007::RunExtraMoneyPayoff()
@@ -493,8 +519,9 @@ void TChapter_007::RunExtraMoneyPayoff()
             },
             painted);
         runButtons_->track(&run);
+        MonthRecorder months;
         try {
-            SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks);
+            SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks, months);
         } catch (const FloatingPointError &e) {
             runButtons_->track(nullptr);
             hooks.paintNow();
@@ -504,6 +531,7 @@ void TChapter_007::RunExtraMoneyPayoff()
         }
         runButtons_->track(nullptr);
         hooks.paintNow();
+        (pass == 1 ? withoutSchedule_ : withSchedule_) = PayoffSchedule::FromRun(run, months);
         if (run.StopRequested) {
             if (run.Months >= run.MonthLimit) // the month counter ran out: end as a Stop would
                 BtnStopClick();

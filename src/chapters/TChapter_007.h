@@ -1,11 +1,13 @@
 #pragma once
 
+#include "payoff/PayoffSchedule.h"
 #include "payoff/SampleCardTables.h"
 #include "chapters/calculator/RunButtons.h"
 #include "widgets/ChapterFrame.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CalculatorFields;
 
@@ -62,6 +64,8 @@ public:
 
     void BtnCalculateClick();
     void BtnStopClick();
+    // Opens both runs' schedules side by side, once both panels are valid.
+    void BtnScheduleClick();
 
     void done(int result) override;
 
@@ -103,4 +107,10 @@ private:
     bool WithoutExtraStale = true;
     bool WithExtraStale = true;
     std::unique_ptr<RunButtons> runButtons_;
+
+    // The months of each panel's run, kept while the panel is valid.
+    void updateScheduleButton();
+    QPushButton *btnSchedule_ = nullptr;
+    std::optional<PayoffSchedule> withoutSchedule_;
+    std::optional<PayoffSchedule> withSchedule_;
 };

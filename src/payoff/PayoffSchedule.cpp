@@ -250,7 +250,7 @@ std::string ScheduleSheet::GroupHeading(int column) const
 {
     if (!Comparison() || column == 0)
         return std::string();
-    return ColumnGroup(column) == 1 ? "Without Extra Money" : WithExtraName(schedules_[1].Run());
+    return ColumnGroup(column) == 1 ? "Without Extra" : WithExtraName(schedules_[1].Run());
 }
 
 std::string ScheduleSheet::moneyCell(const PayoffSchedule &s, const SheetLine &line, int field) const
@@ -303,6 +303,25 @@ std::string ScheduleSheet::Cell(std::size_t index, int column) const
     }
     const PayoffSchedule &s = schedules_[static_cast<std::size_t>(Comparison() ? ColumnGroup(column) - 1 : 0)];
     return moneyCell(s, line, FieldOf(Comparison(), column));
+}
+
+std::string ScheduleSheet::WidestCell(int column) const
+{
+    std::string widest;
+    const auto consider = [&](std::size_t line) {
+        std::string text = Cell(line, column);
+        if (text.size() > widest.size())
+            widest = std::move(text);
+    };
+    consider(0);
+    for (std::size_t line = 1; line < lines_.size(); ++line)
+        if (lines_[line].Kind != SheetLineKind::Month) {
+            consider(line - 1);
+            consider(line);
+            if (line + 1 < lines_.size())
+                consider(line + 1);
+        }
+    return widest;
 }
 
 std::string ScheduleSheet::Csv() const

@@ -133,7 +133,7 @@ public:
     int ColumnCount() const;
     std::string Heading(int column) const;
     // Over the headings in a comparison, the schedule a column belongs to
-    // ("Without Extra Money", "With $5 Extra"); empty for the month column
+    // ("Without Extra", "With $5 Extra"); empty for the month column
     // and for a single schedule.
     std::string GroupHeading(int column) const;
     // The column's group number (0 for the month, 1 and 2 for the
@@ -144,6 +144,10 @@ public:
     const SheetLine &Line(std::size_t line) const { return lines_[line]; }
     // A cell's text, money with commas. Empty where a shorter run has ended.
     std::string Cell(std::size_t line, int column) const;
+    // The longest text of a column, from the lines that hold its largest
+    // figures: the first and last month of every year, the subtotals and the
+    // total. The digits of a font are equally wide, so it is the widest.
+    std::string WidestCell(int column) const;
     // The line that shows a month.
     std::size_t LineOfMonth(std::int32_t month) const;
 

@@ -47,6 +47,20 @@ public:
         (void)printer;
         return false;
     }
+
+    // The save-file dialog over `parent`, offering `suggestedName` and files
+    // matching `filter` ("CSV files (*.csv)"): the chosen path, or empty when
+    // the reader cancelled. The dialog asks before an existing file is
+    // replaced. A desktop without dialogs counts every dialog as cancelled.
+    virtual QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
+                                   const QString &filter)
+    {
+        (void)parent;
+        (void)title;
+        (void)suggestedName;
+        (void)filter;
+        return QString();
+    }
 };
 
 // Waits until tickCount() reaches deadline without handling window messages.

@@ -1,9 +1,12 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -66,4 +69,12 @@ bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtPlatform::saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
+                                   const QString &filter)
+{
+    // The dialog asks before it replaces an existing file.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(suggestedName), filter);
 }

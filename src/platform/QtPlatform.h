@@ -19,6 +19,8 @@ public:
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
     bool printDialog(QWidget *parent, QPrinter &printer) override;
+    QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
+                           const QString &filter) override;
 
 private:
     QElapsedTimer clock_;

@@ -56,6 +56,16 @@ public:
         return onPrintDialog ? onPrintDialog(printer) : false;
     }
 
+    // Plays the reader's part in the save-file dialog: gets the suggested
+    // name and returns the chosen path. Unset, every dialog is cancelled.
+    std::function<QString(const QString &suggestedName)> onSaveDialog;
+    int saveDialogs = 0;
+    QString saveFileDialog(QWidget *, const QString &, const QString &suggestedName, const QString &) override
+    {
+        ++saveDialogs;
+        return onSaveDialog ? onSaveDialog(suggestedName) : QString();
+    }
+
 private:
     void record(const Box &box)
     {

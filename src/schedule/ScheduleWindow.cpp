@@ -1,0 +1,245 @@
+#include "schedule/ScheduleWindow.h"
+
+#include "content/MakerSettings.h"
+#include "payoff/PayoffSchedule.h"
+#include "platform/Platform.h"
+#include "schedule/QtSchedulePrinter.h"
+#include "schedule/ScheduleChartView.h"
+#include "schedule/ScheduleGroupBand.h"
+#include "schedule/ScheduleModel.h"
+#include "widgets/Look.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string &s) { return QString::fromStdString(s); }
+
+QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(PixelFont(pixels, bold));
+    return label;
+}
+
+// A file name from the window's title: letters, digits, blanks and dashes.
+QString SuggestedFileName(const std::string &title)
+{
+    QString name;
+    for (const QChar c : Text(title))
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            name += c;
+    name = name.simplified();
+    return (name.isEmpty() ? QStringLiteral("Payoff Schedule") : name) + QStringLiteral(".csv");
+}
+
+constexpr int kTablePixels = 12;
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, QWidget *parent)
+    : QDialog(parent), platform_(platform), sheet_(sheet)
+{
+    setObjectName(QStringLiteral("ScheduleWindow"));
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + Text(sheet.Title()));
+    setModal(true);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(6);
+
+    auto *top = new QHBoxLayout;
+    auto *heading = new QVBoxLayout;
+    QLabel *title = NewLabel(Text(sheet.Title()), 17, true, this);
+    title->setObjectName(QStringLiteral("ScheduleTitle"));
+    SetInk(title, Colours::Maroon);
+    heading->addWidget(title);
+    QStringList terms;
+    for (const std::string &line : sheet.TermsLines())
+        terms << Text(line);
+    QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 12, false, this);
+    termsLabel->setObjectName(QStringLiteral("ScheduleTerms"));
+    heading->addWidget(termsLabel);
+    heading->addStretch();
+    top->addLayout(heading, 1);
+    top->addWidget(buildTotals());
+    column->addLayout(top);
+
+    chart_ = new ScheduleChartView(sheet, this);
+    chart_->setObjectName(QStringLiteral("ScheduleChart"));
+    chart_->setMinimumHeight(230);
+    chart_->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(chart_, 3);
+    readout_ = NewLabel(QStringLiteral("Point at the chart to read the balance of any month."), 12, true, this);
+    readout_->setObjectName(QStringLiteral("ScheduleReadout"));
+    SetInk(readout_, Colours::DarkTeal);
+    column->addWidget(readout_);
+    connect(chart_, &ScheduleChartView::monthPointed, this, &ScheduleWindow::showReadout);
+
+    model_ = new ScheduleModel(sheet, this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setFont(PixelFont(kTablePixels));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(false);
+    QHeaderView *header = table_->horizontalHeader();
+    header->setFont(PixelFont(kTablePixels, true));
+    header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Every row is one line high, and each column as wide as its widest
+    // text: set from the font, not by measuring thousands of rows.
+    const QFontMetrics rows(PixelFont(kTablePixels, true));
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rows.height() + 4);
+    const QFontMetrics heads(header->font());
+    // The money columns share the width beyond their widest text.
+    int tableWidth = 0, moneyWidth = 0;
+    for (int c = 0; c < sheet.ColumnCount(); ++c) {
+        int width = rows.horizontalAdvance(Text(sheet.WidestCell(c)));
+        for (const QString &line : model_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, heads.horizontalAdvance(line));
+        width += 16;
+        if (c == 0)
+            table_->setColumnWidth(0, width);
+        else
+            moneyWidth = std::max(moneyWidth, width);
+        tableWidth += width;
+    }
+    header->setMinimumSectionSize(moneyWidth);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (sheet.Comparison()) {
+        auto *band = new ScheduleGroupBand(sheet, table_, this);
+        band->setObjectName(QStringLiteral("ScheduleGroups"));
+        column->addWidget(band);
+    }
+    column->addWidget(table_, 4);
+
+    auto *buttons = new QHBoxLayout;
+    auto *print = new QPushButton(QStringLiteral("Print..."), this);
+    print->setObjectName(QStringLiteral("BtnPrint"));
+    auto *save = new QPushButton(QStringLiteral("Save as CSV..."), this);
+    save->setObjectName(QStringLiteral("BtnSaveCsv"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("BtnClose"));
+    for (QPushButton *b : {print, save, close}) {
+        b->setFont(PixelFont(13, true));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(120);
+    }
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    column->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, &ScheduleWindow::BtnPrintClick);
+    connect(save, &QPushButton::clicked, this, &ScheduleWindow::BtnSaveCsvClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    // As wide as the table, within the screen.
+    int width = std::max(760, sheet.ColumnCount() * moneyWidth + table_->verticalScrollBar()->sizeHint().width() + 30);
+    int height = 700;
+    if (const QScreen *screen = this->screen()) {
+        width = std::min(width, screen->availableGeometry().width() - 40);
+        height = std::min(height, screen->availableGeometry().height() - 60);
+    }
+    resize(width, height);
+}
+
+ScheduleWindow::~ScheduleWindow() = default;
+
+void ScheduleWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    table_->setFocus(Qt::OtherFocusReason); // the keys scroll the table
+}
+
+QWidget *ScheduleWindow::buildTotals()
+{
+    auto *box = new QFrame(this);
+    box->setObjectName(QStringLiteral("ScheduleTotals"));
+    box->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    box->setAutoFillBackground(true);
+    SetColours(box, Colours::DarkTeal, Qt::white);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(18);
+    int b = 0;
+    for (const SheetFigureBlock &block : sheet_.Totals()) {
+        ++b;
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(2);
+        int line = 0;
+        if (!block.Caption.empty()) {
+            QLabel *caption = NewLabel(Text(block.Caption), 12, true, box);
+            SetInk(caption, Colours::Yellow);
+            grid->addWidget(caption, line++, 0, 1, 2);
+        }
+        int n = 0;
+        for (const SheetFigure &f : block.Figures) {
+            ++n;
+            QLabel *label = NewLabel(Text(f.Label), 12, true, box);
+            label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
+            QLabel *value = NewLabel(Text(f.Value), 12, true, box);
+            value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SetInk(label, Qt::white);
+            SetInk(value, Qt::white);
+            grid->addWidget(label, line, 0);
+            grid->addWidget(value, line, 1);
+            ++line;
+        }
+        grid->setRowStretch(line, 1); // blocks of fewer lines keep their lines together at the top
+        row->addLayout(grid);
+    }
+    return box;
+}
+
+void ScheduleWindow::showReadout(int month) { readout_->setText(Text(sheet_.Readout(month))); }
+
+void ScheduleWindow::BtnPrintClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Payoff Schedule"));
+    if (!platform_.printDialog(this, printer))
+        return;
+    QtSchedulePrinter out(printer, sheet_);
+    if (const std::optional<std::string> error = PrintSchedule(out, sheet_, QUILLAMY_PRODUCT_NAME " - Payoff Schedule"))
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), Text(*error));
+}
+
+void ScheduleWindow::BtnSaveCsvClick()
+{
+    const QString path = platform_.saveFileDialog(this, QStringLiteral("Save as CSV"), SuggestedFileName(sheet_.Title()),
+                                                  QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    // Written whole or not at all: a failed write leaves any earlier file
+    // as it was.
+    QSaveFile file(path);
+    const std::string csv = sheet_.Csv();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+                         file.commit();
+    if (!written)
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME),
+                           QStringLiteral("The schedule could not be saved to %1.\n%2")
+                               .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class Platform;
+class QLabel;
+class QPushButton;
+class QTableView;
+class ScheduleChartView;
+class ScheduleModel;
+class ScheduleSheet;
+
+// A calculator's payoff month by month: the card's terms and the totals the
+// calculator showed, the balance chart with a readout of the month under the
+// pointer, and the table of months with a subtotal at the end of every year.
+// Print... prints it; Save as CSV... writes it to a file the reader chooses,
+// the one file the book ever writes. Escape closes the window.
+//
+// Controls: ScheduleTitle, ScheduleTerms, FigureLabel<b>_<n> and
+// Figure<b>_<n> (block b, line n, from 1), ScheduleChart, ScheduleReadout,
+// ScheduleTable, BtnPrint, BtnSaveCsv, BtnClose.
+class ScheduleWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The sheet must outlive the window.
+    ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, QWidget *parent = nullptr);
+    ~ScheduleWindow() override;
+
+    void BtnPrintClick();
+    void BtnSaveCsvClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildTotals();
+    void showReadout(int month);
+
+    Platform &platform_;
+    const ScheduleSheet &sheet_;
+    ScheduleModel *model_ = nullptr;
+    ScheduleChartView *chart_ = nullptr;
+    QLabel *readout_ = nullptr;
+    QTableView *table_ = nullptr;
+};

@@ -1,0 +1,435 @@
+#include "CalculatorDriver.h"
+#include "chapters/TChapter_002.h"
+#include "chapters/TChapter_007.h"
+#include "chapters/calculator/PayoffResultPanel.h"
+#include "schedule/ScheduleWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace CalculatorDriver;
+
+namespace {
+
+QPushButton *scheduleButton(QWidget *chapter) { return chapter->findChild<QPushButton *>("BtnSchedule"); }
+
+// Clicks Schedule... and runs `inspect` on the window it opens, inside the
+// window's own modal loop; the window is closed afterwards unless `inspect`
+// closed it. False when no schedule window opened.
+bool withSchedule(QWidget *chapter, const std::function<void(ScheduleWindow &)> &inspect)
+{
+    bool opened = false;
+    QTimer::singleShot(0, chapter, [&] {
+        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        opened = true;
+        inspect(*window);
+        if (window->isVisible())
+            window->reject();
+    });
+    click(scheduleButton(chapter));
+    return opened;
+}
+
+// "Label Value" for every figure of a block of the window's totals.
+QStringList figures(const QWidget &window, int block)
+{
+    QStringList out;
+    for (int n = 1;; ++n) {
+        auto *label = window.findChild<QLabel *>(QStringLiteral("FigureLabel%1_%2").arg(block).arg(n));
+        auto *value = window.findChild<QLabel *>(QStringLiteral("Figure%1_%2").arg(block).arg(n));
+        if (!label || !value)
+            return out;
+        out << label->text() + ' ' + value->text();
+    }
+}
+
+QStringList row(const QTableView *table, int r)
+{
+    QStringList out;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        out << table->model()->index(r, c).data().toString();
+    return out;
+}
+
+int rowOfMonth(const QTableView *table, const QString &month)
+{
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (table->model()->index(r, 0).data().toString() == month)
+            return r;
+    return -1;
+}
+
+struct Chapter2 {
+    FakePlatform platform;
+    std::unique_ptr<TChapter_002> w{new TChapter_002(platform)};
+    Chapter2()
+    {
+        activate(w.get());
+        w->ShowPage(8);
+    }
+    void calculate(const QString &name, const QString &apr, const QString &balance, const QString &payment)
+    {
+        type(w->Fields->EditName, name);
+        enter(w->Fields, apr, balance, payment);
+        click(w->BtnGoFigure);
+    }
+};
+
+struct Chapter7 {
+    FakePlatform platform;
+    std::unique_ptr<TChapter_007> w{new TChapter_007(platform)};
+    Chapter7()
+    {
+        activate(w.get());
+        w->ShowPage(5);
+    }
+    void calculate(const QString &apr, const QString &balance, const QString &payment)
+    {
+        type(w->Fields->EditName, QStringLiteral("Card 2"));
+        enter(w->Fields, apr, balance, payment);
+        click(w->BtnCalculate);
+    }
+};
+
+} // namespace
+
+class TestSchedulesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cardCalculatorScheduleShowsItsTotals_data();
+    void cardCalculatorScheduleShowsItsTotals();
+    void cardCalculatorButtonFollowsCompletedRuns();
+    void extraMoneyScheduleShowsBothRunsSideBySide_data();
+    void extraMoneyScheduleShowsBothRunsSideBySide();
+    void extraMoneyButtonIsDisabledByEveryChangeThatEmptiesResults();
+    void chartReadsOutTheMonthUnderThePointer();
+    void keysScrollTheTableAndEscapeCloses();
+    void saveAsCsvWritesTheChosenFile();
+    void aFailedWriteSaysWhyAndKeepsTheWindow();
+    void printWritesEveryPageToPdf();
+    void aPrinterThatCannotWriteSaysSo();
+};
+
+void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Card 2") << QStringList{"17.9", "2100", "53"}
+                            << QStringList{"1", "2,100.00", "53.00", "31.33", "21.67", "2,078.33", "31.33"}
+                            << 183 + 16 + 1;
+    QTest::newRow("18 %, 5,000.00, 125.00") << QStringList{"18", "5000", "125"}
+                                            << QStringList{"1", "5,000.00", "125.00", "75.00", "50.00", "4,950.00",
+                                                           "75.00"}
+                                            << 273 + 23 + 1;
+    QTest::newRow("30 %, 10,000.00, 260.00")
+        << QStringList{"30", "10000", "260"}
+        << QStringList{"1", "10,000.00", "260.00", "250.00", "10.00", "9,990.00", "250.00"} << 3144 + 262 + 1;
+}
+
+void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, firstRow);
+    QFETCH(int, rows);
+    Chapter2 c;
+    c.calculate(QStringLiteral("Harbor Bank"), inputs[0], inputs[1], inputs[2]);
+    const QStringList shown{
+        "Payoff Time " + c.w->EditStdYr->text() + " Yr " + c.w->EditStdMo->text() + " Mo",
+        "Total Payments " + c.w->EditStdPayments->text(),
+        "Interest Paid " + c.w->EditStdInterest->text(),
+        "Money Paid " + c.w->EditStdMoney->text(),
+        "Average Payment " + c.w->EditStdAverage->text(),
+    };
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QCOMPARE(window.windowTitle(), QString("Quillamy - Payoff Schedule for Harbor Bank"));
+        QCOMPARE(figures(window, 1), shown);
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QCOMPARE(table->model()->rowCount(), rows);
+        QCOMPARE(row(table, 0), firstRow);
+        const QStringList total = row(table, rows - 1);
+        QCOMPARE(total[0], QString("Total"));
+        QCOMPARE("$" + total[2], c.w->EditStdMoney->text());
+        QCOMPARE("$" + total[3], c.w->EditStdInterest->text());
+    }));
+}
+
+void TestSchedulesWindow::cardCalculatorButtonFollowsCompletedRuns()
+{
+    Chapter2 c;
+    QPushButton *schedule = scheduleButton(c.w.get());
+    QCOMPARE(schedule->text(), QString("Schedule..."));
+    QVERIFY(!schedule->isEnabled());
+
+    // Disabled from the start of a run to its completion.
+    bool enabledDuringRun = false;
+    c.platform.onPendingEvents = [&] { enabledDuringRun |= schedule->isEnabled(); };
+    c.calculate("", "17.9", "2100", "53");
+    QVERIFY(schedule->isEnabled());
+    c.calculate("", "18", "5000", "125");
+    QVERIFY(!enabledDuringRun);
+    QVERIFY(schedule->isEnabled());
+
+    // A stopped run has no schedule.
+    endRunAs(c.platform, int(RunEnd::Stopped), c.w->BtnStop);
+    c.calculate("", "17.9", "2100", "53");
+    QVERIFY(c.w->findChild<QLabel *>("LblAbort")->isVisible());
+    QVERIFY(!schedule->isEnabled());
+    QVERIFY(!withSchedule(c.w.get(), [](ScheduleWindow &) {}));
+
+    // Nor has a zero rate, which the calculator works out without months.
+    c.platform.onPendingEvents = nullptr;
+    c.calculate("", "17.9", "2100", "53");
+    QVERIFY(schedule->isEnabled());
+    c.calculate("", "0", "1000", "30");
+    QCOMPARE(c.w->EditStdPayments->text(), QString("34"));
+    QVERIFY(!schedule->isEnabled());
+}
+
+void TestSchedulesWindow::extraMoneyScheduleShowsBothRunsSideBySide_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("withHeading");
+    QTest::newRow("credit card") << 0 << "Treated like a credit card (declining minimum payments)";
+    QTest::newRow("loan") << 1 << "Treated like a loan (the same payment every month)";
+}
+
+void TestSchedulesWindow::extraMoneyScheduleShowsBothRunsSideBySide()
+{
+    QFETCH(int, method);
+    QFETCH(QString, withHeading);
+    Chapter7 c;
+    c.w->TreatLike->setCurrentIndex(method);
+    c.calculate("17.9", "2100", "53");
+    const auto panel = [](PayoffResultPanel *p) {
+        return QStringList{"Payoff Time " + p->Years->text() + " Yr " + p->Months->text() + " Mo",
+                           "Total Payments " + p->TotalPayments->text(), "Interest Paid " + p->InterestPaid->text(),
+                           "Money Paid " + p->MoneyPaid->text()};
+    };
+    const QStringList without = panel(c.w->Panel3);
+    const QStringList with = panel(c.w->StdPanel) + QStringList{"MONEY SAVED " + c.w->MoneySaved2->text()};
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QCOMPARE(figures(window, 1), without);
+        QCOMPARE(figures(window, 2), with);
+        QVERIFY(window.findChild<QLabel *>("ScheduleTerms")->text().contains(withHeading));
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QCOMPARE(table->model()->columnCount(), 11);
+        const int months1 = c.w->Panel3->TotalPayments->text().toInt();
+        const int months2 = c.w->StdPanel->TotalPayments->text().toInt();
+        QVERIFY(months2 < months1);
+        QCOMPARE(table->model()->rowCount(), months1 + (months1 + 11) / 12 + 1);
+        // Past the shorter run its columns are empty.
+        const QStringList after = row(table, rowOfMonth(table, QString::number(months2 + 1)));
+        QVERIFY(!after[4].isEmpty());
+        QCOMPARE(after.mid(6), (QStringList{"", "", "", "", ""}));
+        const QStringList total = row(table, table->model()->rowCount() - 1);
+        QCOMPARE("$" + total[1], c.w->Panel3->MoneyPaid->text());
+        QCOMPARE("$" + total[6], c.w->StdPanel->MoneyPaid->text());
+    }));
+}
+
+void TestSchedulesWindow::extraMoneyButtonIsDisabledByEveryChangeThatEmptiesResults()
+{
+    Chapter7 c;
+    QPushButton *schedule = scheduleButton(c.w.get());
+    QVERIFY(!schedule->isEnabled());
+    c.calculate("17.9", "2100", "53");
+    const std::vector<std::pair<const char *, std::function<void()>>> changes{
+        {"rate", [&] { type(c.w->Fields->EditApr, "18"); }},
+        {"name", [&] { type(c.w->Fields->EditName, "Other"); }},
+        {"method", [&] { c.w->TreatLike->setCurrentIndex(1); }},
+        {"extra money", [&] { c.w->ExtraMoney->setCurrentIndex(3); }},
+    };
+    for (const auto &[what, change] : changes) {
+        click(c.w->BtnCalculate);
+        QVERIFY2(schedule->isEnabled(), what);
+        change();
+        QVERIFY2(!schedule->isEnabled(), what);
+    }
+    // After a change of the extra money only the second run is made again;
+    // the first run's months are still there.
+    click(c.w->BtnCalculate);
+    QVERIFY(schedule->isEnabled());
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QCOMPARE(figures(window, 2).last(), "MONEY SAVED " + c.w->MoneySaved2->text());
+        QVERIFY(figures(window, 2)[0] != figures(window, 1)[0]);
+    }));
+    // A stopped run.
+    int pauses = 0;
+    c.platform.onPendingEvents = [&] {
+        if (++pauses == 5)
+            c.w->BtnStop->click();
+    };
+    click(c.w->BtnCalculate);
+    QVERIFY(c.w->LblAbort->isVisible());
+    QVERIFY(!schedule->isEnabled());
+}
+
+void TestSchedulesWindow::chartReadsOutTheMonthUnderThePointer()
+{
+    Chapter2 c;
+    c.calculate("", "18", "5000", "125");
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *chart = window.findChild<QGraphicsView *>("ScheduleChart");
+        auto *readout = window.findChild<QLabel *>("ScheduleReadout");
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QWidget *plot = chart->viewport();
+        const QString before = readout->text();
+        QStringList seen;
+        for (double across : {0.3, 0.7}) {
+            const QPoint at(int(plot->width() * across), plot->height() / 2);
+            QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(plot, &move);
+            QTRY_VERIFY(readout->text() != before && !seen.contains(readout->text()));
+            seen << readout->text();
+            // "Month 98 (year 9):  balance $2,045.43,  payment ..." and that
+            // month's line of the table agree.
+            const QString text = readout->text();
+            QVERIFY2(text.startsWith("Month "), qPrintable(text));
+            const QString month = text.section(' ', 1, 1);
+            const int r = rowOfMonth(table, month);
+            QVERIFY(r >= 0);
+            QVERIFY2(text.contains("balance $" + row(table, r)[5] + ","), qPrintable(text));
+            QVERIFY(text.contains("payment $" + row(table, r)[2] + ","));
+        }
+        // Further right is later.
+        QVERIFY(seen[1].section(' ', 1, 1).toInt() > seen[0].section(' ', 1, 1).toInt());
+    }));
+}
+
+void TestSchedulesWindow::keysScrollTheTableAndEscapeCloses()
+{
+    Chapter2 c;
+    c.calculate("", "30", "10000", "260");
+    bool closed = false;
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_PageDown);
+        const int afterPage = table->currentIndex().row();
+        QVERIFY(afterPage > 1);
+        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(table->currentIndex().row(), table->model()->rowCount() - 1);
+        QVERIFY(table->rowAt(table->viewport()->height() - 2) >= table->model()->rowCount() - 3);
+        QTest::keyClick(table, Qt::Key_Escape);
+        closed = !window.isVisible();
+    }));
+    QVERIFY(closed);
+}
+
+void TestSchedulesWindow::saveAsCsvWritesTheChosenFile()
+{
+    Chapter2 c;
+    c.calculate("Harbor Bank", "17.9", "2100", "53");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("card.csv");
+    QString suggested;
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        // Cancelled: nothing written.
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        QCOMPARE(c.platform.saveDialogs, 1);
+        QVERIFY(!QFile::exists(path));
+        c.platform.onSaveDialog = [&](const QString &name) {
+            suggested = name;
+            return path;
+        };
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+    }));
+    QCOMPARE(suggested, QString("Payoff Schedule for Harbor Bank.csv"));
+    QVERIFY(c.platform.boxes.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    QCOMPARE(lines.size(), 1 + 183 + 1);
+    QCOMPARE(lines[0], QString("Month,Opening Balance,Payment,Interest,Principal,Balance,Interest to Date"));
+    QCOMPARE(lines[1], QString("1,2100.00,53.00,31.33,21.67,2078.33,31.33"));
+    QCOMPARE(lines[183], QString("183,0.88,0.89,0.01,0.88,0.00,2487.89"));
+    QCOMPARE(lines[184], QString());
+}
+
+void TestSchedulesWindow::aFailedWriteSaysWhyAndKeepsTheWindow()
+{
+    Chapter2 c;
+    c.calculate("", "17.9", "2100", "53");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no such folder/card.csv");
+    c.platform.onSaveDialog = [&](const QString &) { return path; };
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        QCOMPARE(c.platform.boxes.size(), 1);
+        QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
+        const QString text = c.platform.boxes[0].text;
+        QVERIFY2(text.startsWith("The schedule could not be saved to " + path + ".\n"), qPrintable(text));
+        QVERIFY(text.section('\n', 1).size() > 0); // the reason
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.findChild<QTableView *>("ScheduleTable")->model()->rowCount(), 200);
+    }));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(scheduleButton(c.w.get())->isEnabled());
+}
+
+void TestSchedulesWindow::printWritesEveryPageToPdf()
+{
+    Chapter2 c;
+    c.calculate("", "30", "10000", "260");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("schedule.pdf");
+    c.platform.onPrintDialog = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnPrint"), Qt::LeftButton);
+    }));
+    QCOMPARE(c.platform.printDialogs, 1);
+    QVERIFY(c.platform.boxes.isEmpty());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // Qt writes one page object per page: the 3,407 lines take dozens.
+    QVERIFY(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ") > 40);
+}
+
+void TestSchedulesWindow::aPrinterThatCannotWriteSaysSo()
+{
+    Chapter2 c;
+    c.calculate("", "17.9", "2100", "53");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("missing/schedule.pdf");
+    c.platform.onPrintDialog = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnPrint"), Qt::LeftButton);
+        QVERIFY(window.isVisible());
+    }));
+    QCOMPARE(c.platform.boxes.size(), 1);
+    QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
+    QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".");
+}
+
+QTEST_MAIN(TestSchedulesWindow)
+#include "tst_scheduleswindow.moc"

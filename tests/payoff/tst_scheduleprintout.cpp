@@ -1,0 +1,251 @@
+#include "order/RecordingPrinter.h"
+#include "payoff/PayoffFixtures.h"
+#include "schedule/SchedulePrintout.h"
+
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// The order form's recording printer, with page breaks and the chart.
+class RecordingSchedulePrinter final : public SchedulePrinter {
+public:
+    RecordingPrinter inner;
+    std::vector<std::size_t> pageStarts{0}; // index into inner.lines where each page begins
+    struct Box {
+        std::size_t page;
+        int x, y, width, height;
+    };
+    std::vector<Box> charts;
+    int failAtPage = 0; // newPage() fails when asked for this page
+
+    void setPortrait() override { inner.setPortrait(); }
+    void setJobTitle(std::string_view title) override { inner.setJobTitle(title); }
+    int pageWidth() override { return inner.pageWidth(); }
+    int pageHeight() override { return inner.pageHeight(); }
+    void beginDocument() override { inner.beginDocument(); }
+    void endDocument() override { inner.endDocument(); }
+    void abortDocument() override { inner.abortDocument(); }
+    bool printing() const override { return inner.printing(); }
+    bool aborted() const override { return inner.aborted(); }
+    PrintSurface &surface() override { return inner.surface(); }
+    void newPage() override
+    {
+        if (static_cast<int>(pageStarts.size()) + 1 == failAtPage)
+            throw PrintError("The printer jammed.");
+        pageStarts.push_back(inner.lines.size());
+    }
+    void drawChart(int x, int y, int width, int height) override
+    {
+        charts.push_back({pageStarts.size(), x, y, width, height});
+    }
+
+    std::size_t pages() const { return pageStarts.size(); }
+    std::vector<RecordingPrinter::Line> page(std::size_t n) const // from 1
+    {
+        const std::size_t from = pageStarts[n - 1];
+        const std::size_t to = n < pageStarts.size() ? pageStarts[n] : inner.lines.size();
+        return {inner.lines.begin() + static_cast<std::ptrdiff_t>(from),
+                inner.lines.begin() + static_cast<std::ptrdiff_t>(to)};
+    }
+};
+
+PayoffSchedule schedule(PayoffRun r, PayoffVariant variant = PayoffVariant::CardCalculator)
+{
+    RecordingHooks hooks;
+    hooks.keepReports = false;
+    MonthRecorder months;
+    SimulatePayoff(r, variant, hooks, months);
+    return *PayoffSchedule::FromRun(r, months);
+}
+
+bool has(const std::vector<RecordingPrinter::Line> &lines, const std::string &text)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const auto &l) { return l.text == text; });
+}
+
+// The month numbers drawn on a page, in order: the texts of the first column
+// that are whole numbers, below the headings.
+std::vector<int> monthsOn(const std::vector<RecordingPrinter::Line> &lines, int monthRight, int headingBottom)
+{
+    std::vector<int> months;
+    for (const auto &l : lines) {
+        const int right = l.x + RecordingPrinter::widthOf(l.text, l.font);
+        bool number = !l.text.empty();
+        for (char c : l.text)
+            number &= c >= '0' && c <= '9';
+        if (number && right == monthRight && l.y > headingBottom)
+            months.push_back(std::stoi(l.text));
+    }
+    return months;
+}
+
+const std::string kJob = "Quillamy - Payoff Schedule";
+
+} // namespace
+
+class TestSchedulePrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void longestScheduleIsPaginatedByThePageHeight_data();
+    void longestScheduleIsPaginatedByThePageHeight();
+    void comparisonNamesBothRunsOnEveryPage();
+    void totalsThatDoNotFitTakeTheLastRowsToANewPage();
+    void aFailingPrinterAbortsTheJobAndSaysWhy_data();
+    void aFailingPrinterAbortsTheJobAndSaysWhy();
+    void anAbortedJobStopsQuietly();
+};
+
+void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pages");
+    // Eight-point rows are 98 units high on the recording printer. A letter
+    // page holds 37 rows under the chart, then 58 a page, for the 3,407
+    // lines of 3,144 months, 262 years and the total; a shorter page 15,
+    // then 36.
+    QTest::newRow("letter") << 5100 << 6600 << 60;
+    QTest::newRow("short page") << 5100 << 4400 << 96;
+}
+
+void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pages);
+    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    RecordingSchedulePrinter printer;
+    printer.inner.width = width;
+    printer.inner.height = height;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
+    QCOMPARE(printer.inner.steps, (std::vector<std::string>{"portrait", "title:" + kJob, "begin", "end"}));
+    QCOMPARE(int(printer.pages()), pages);
+    QCOMPARE(ScheduleLineHeight(printer.inner, 8), 98);
+    const SchedulePagination p = PaginateSchedule(sheet, width, height, 98);
+    QCOMPARE(int(p.Pages.size()), pages);
+
+    // The chart once, on the first page, between the terms and the headings.
+    QCOMPARE(printer.charts.size(), std::size_t(1));
+    QCOMPARE(printer.charts[0].page, std::size_t(1));
+    QVERIFY(printer.charts[0].y + printer.charts[0].height < p.HeadingTopFirst);
+
+    const std::string footerOfLast = PageFooter(pages, pages);
+    std::vector<int> months;
+    int monthRight = 0;
+    for (std::size_t n = 1; n <= printer.pages(); ++n) {
+        const auto lines = printer.page(n);
+        QVERIFY2(has(lines, "Month") && has(lines, "Payment") && has(lines, "Opening") && has(lines, "to Date"),
+                 qPrintable(QString("headings missing on page %1").arg(n)));
+        QVERIFY(has(lines, PageFooter(int(n), pages)));
+        // Nothing but the footer below the rows.
+        for (const auto &l : lines)
+            QVERIFY2(l.y + p.LineHeight <= p.RowsBottom || l.text == PageFooter(int(n), pages),
+                     qPrintable(QString::fromStdString(l.text)));
+        const auto heading = std::find_if(lines.begin(), lines.end(), [](const auto &l) { return l.text == "Month"; });
+        monthRight = heading->x + RecordingPrinter::widthOf(heading->text, heading->font);
+        const std::vector<int> onPage = monthsOn(lines, monthRight, heading->y);
+        QVERIFY(int(onPage.size()) <= (n == 1 ? p.RowsFirstPage : p.RowsPerPage));
+        months.insert(months.end(), onPage.begin(), onPage.end());
+        // The calculator's totals on the last page only.
+        QCOMPARE(has(lines, "$240,717.83"), n == printer.pages());
+        QCOMPARE(has(lines, "Average Payment"), n == printer.pages());
+    }
+    // Every month once, in order, none split or lost at a page break.
+    QCOMPARE(int(months.size()), 3144);
+    for (int i = 0; i < 3144; ++i)
+        QCOMPARE(months[std::size_t(i)], i + 1);
+    QVERIFY(has(printer.page(printer.pages()), footerOfLast));
+    QVERIFY(has(printer.page(1), "Annual Percentage Rate 30.00%    Current Balance $10,000.00    Monthly Payment $260.00"));
+    QVERIFY(has(printer.page(1), "Payoff Schedule for Harbor Bank"));
+}
+
+void TestSchedulePrintout::comparisonNamesBothRunsOnEveryPage()
+{
+    const PayoffRun base = MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0);
+    PayoffRun extra = base;
+    extra.Extra = 5;
+    const ScheduleSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
+                              schedule(extra, PayoffVariant::ExtraMoneyCalculator));
+    RecordingSchedulePrinter printer;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
+    QVERIFY(printer.pages() >= 4);
+    for (std::size_t n = 1; n <= printer.pages(); ++n) {
+        const auto lines = printer.page(n);
+        QVERIFY(has(lines, "Without Extra"));
+        QVERIFY(has(lines, "With $5 Extra"));
+    }
+    const auto last = printer.page(printer.pages());
+    QVERIFY(has(last, "Calculations With Extra Money"));
+    QVERIFY(has(last, "$724.53"));
+    // Every text stays inside the page.
+    for (const auto &l : printer.inner.lines)
+        QVERIFY2(l.x >= 0 && l.x + RecordingPrinter::widthOf(l.text, l.font) <= printer.inner.width,
+                 l.text.c_str());
+}
+
+void TestSchedulePrintout::totalsThatDoNotFitTakeTheLastRowsToANewPage()
+{
+    // Card 2: 183 months, 16 years and the total, 200 lines. With lines of
+    // 100 on a page of 6,500, 35 rows fit under the chart and 56 on each
+    // later page, so the fourth page would end three lines short of the six
+    // the totals need; they take the schedule's last rows onto a fifth page.
+    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const SchedulePagination p = PaginateSchedule(sheet, 5100, 6500, 100);
+    QCOMPARE(p.RowsFirstPage, 35);
+    QCOMPARE(p.RowsPerPage, 56);
+    QCOMPARE(p.TotalsLines, 6);
+    QCOMPARE(p.Pages.size(), std::size_t(5));
+    std::size_t next = 0;
+    for (const SchedulePage &page : p.Pages) {
+        QCOMPARE(page.FirstLine, next);
+        next = page.EndLine;
+    }
+    QCOMPARE(next, sheet.LineCount());
+    const SchedulePage &last = p.Pages.back();
+    QVERIFY(last.Totals);
+    QVERIFY(last.EndLine - last.FirstLine >= 1);
+    QVERIFY(int(last.EndLine - last.FirstLine) + p.TotalsLines <= p.RowsPerPage);
+    QVERIFY(!p.Pages[3].Totals);
+}
+
+void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<int>("failAtPage");
+    QTest::addColumn<bool>("aborted");
+    QTest::newRow("at the start") << "begin" << 0 << false;
+    QTest::newRow("drawing a row") << "draw120" << 0 << true;
+    QTest::newRow("at a page break") << "" << 3 << true;
+}
+
+void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
+{
+    QFETCH(QString, failAt);
+    QFETCH(int, failAtPage);
+    QFETCH(bool, aborted);
+    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    RecordingSchedulePrinter printer;
+    printer.inner.failAt = failAt.toStdString();
+    printer.failAtPage = failAtPage;
+    const std::optional<std::string> error = PrintSchedule(printer, sheet, kJob);
+    QVERIFY(error);
+    QCOMPARE(*error, failAtPage ? std::string("The printer jammed.") : printer.inner.failMessage);
+    QVERIFY(!printer.printing());
+    QCOMPARE(printer.inner.steps.back() == "abort", aborted);
+}
+
+void TestSchedulePrintout::anAbortedJobStopsQuietly()
+{
+    const ScheduleSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
+    RecordingSchedulePrinter printer;
+    printer.inner.abortAfterDraws = 500;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
+    QVERIFY(printer.inner.lines.size() <= 510);
+    QVERIFY(printer.pages() < 5);
+}
+
+QTEST_APPLESS_MAIN(TestSchedulePrintout)
+#include "tst_scheduleprintout.moc"

@@ -1,0 +1,145 @@
+// The payoff schedule window of both calculators after a run, with the
+// pointer over the chart, and the first and last printed pages of a
+// schedule, written to PDF and rendered to PNG.
+
+#include "Scenes.h"
+
+#include "chapters/TChapter_002.h"
+#include "chapters/TChapter_007.h"
+#include "chapters/calculator/CalculatorFields.h"
+#include "payoff/PayoffSchedule.h"
+#include "schedule/QtSchedulePrinter.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void fill(CalculatorFields *f, const QString &name, const QString &apr, const QString &balance,
+          const QString &payment)
+{
+    f->EditName->setText(name);
+    f->EditApr->setText(apr);
+    f->EditBal->setText(balance);
+    f->EditPmt->setText(payment);
+}
+
+// Clicks Schedule... on `chapter` and pictures the window it opens, with
+// the pointer `across` the chart's width.
+bool shootSchedule(ShotContext &shot, QWidget *chapter, double across, const QString &name)
+{
+    bool ok = false;
+    QTimer::singleShot(0, chapter, [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window || window->objectName() != QLatin1String("ScheduleWindow")) {
+            std::fprintf(stderr, "the schedule window did not open\n");
+            return;
+        }
+        window->show();
+        QCoreApplication::processEvents();
+        auto *chart = window->findChild<QGraphicsView *>(QStringLiteral("ScheduleChart"));
+        const QPoint at(static_cast<int>(chart->viewport()->width() * across), chart->viewport()->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, at, chart->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart->viewport(), &move);
+        ok = shot.save(window, name);
+        window->close();
+    });
+    chapter->findChild<QPushButton *>(QStringLiteral("BtnSchedule"))->click();
+    return ok;
+}
+
+bool pdfPages(ShotContext &shot, const ScheduleSheet &sheet, const QString &name)
+{
+    const QString pdf = shot.folder.filePath(name + QStringLiteral(".pdf"));
+    if (const auto error = PrintScheduleToPdf(pdf, sheet, "Quillamy - Payoff Schedule")) {
+        std::fprintf(stderr, "printing the schedule failed: %s\n", error->c_str());
+        return false;
+    }
+    std::printf("%s\n", qPrintable(pdf));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: no picture of the printed pages\n");
+        return true;
+    }
+    // The last page, from the file's own page count.
+    int lastPage = 1;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    for (const QString &line : QString::fromLocal8Bit(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            lastPage = line.mid(6).trimmed().toInt();
+    bool ok = true;
+    for (int page : {1, lastPage}) {
+        const QString png = shot.folder.filePath(name + QStringLiteral("-page%1").arg(page));
+        const QString n = QString::number(page);
+        ok &= QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                           QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                           QStringLiteral("-singlefile"), pdf, png}) == 0;
+        std::printf("%s.png\n", qPrintable(png));
+    }
+    return ok;
+}
+
+struct NoHooks final : PayoffHooks {
+    void ReportProgress(const PayoffRun &) override {}
+    void ProcessPendingEvents() override {}
+};
+
+std::optional<PayoffSchedule> run(double apr, double balance, double payment, PaymentMethod method, int extra,
+                                  PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator)
+{
+    PayoffRun r;
+    r.Apr = StoreReal(apr);
+    r.StartBalance = StoreReal(balance);
+    r.FirstPayment = StoreReal(payment);
+    r.Method = method;
+    r.Extra = extra;
+    NoHooks hooks;
+    MonthRecorder months;
+    SimulatePayoff(r, variant, hooks, months);
+    return PayoffSchedule::FromRun(r, months);
+}
+
+const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
+    auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
+    w->show();
+    w->ShowPage(8);
+    fill(w->Fields, QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+         QStringLiteral("125"));
+    w->BtnGoFigureClick();
+    return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
+});
+
+const SceneRegistration chapter7("schedule-chapter7", [](ShotContext &shot) {
+    auto w = std::make_unique<TChapter_007>(shot.platform, shot.contents);
+    w->show();
+    w->ShowPage(5);
+    fill(w->Fields, QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
+    w->BtnCalculateClick();
+    return shootSchedule(shot, w.get(), 0.6, QStringLiteral("schedule-chapter7"));
+});
+
+const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
+    std::optional<PayoffSchedule> card = run(18, 5000, 125, PaymentMethod::pmDeclining, 0, PayoffVariant::CardCalculator);
+    std::optional<PayoffSchedule> plain = run(17.9, 2100, 53, PaymentMethod::pmDeclining, 0);
+    std::optional<PayoffSchedule> extra = run(17.9, 2100, 53, PaymentMethod::pmDeclining, 5);
+    if (!card || !plain || !extra)
+        return false;
+    const ScheduleSheet single({"Harbor Bank", true}, *card);
+    const ScheduleSheet both({"Card 2", false}, *plain, *extra);
+    return pdfPages(shot, single, QStringLiteral("schedule-printout")) &&
+           pdfPages(shot, both, QStringLiteral("schedule-printout-comparison"));
+});
+
+} // namespace
