@@ -160,7 +160,7 @@ void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures()
     // Side by side: the month, then five columns for each run; the longer run
     // sets the number of lines.
     QCOMPARE(sheet.ColumnCount(), 11);
-    QCOMPARE(q(sheet.GroupHeading(1)), QString("Without Extra Money"));
+    QCOMPARE(q(sheet.GroupHeading(1)), QString("Without Extra"));
     QCOMPARE(q(sheet.GroupHeading(6)), QString("With $5 Extra"));
     const std::int32_t longer = a.run.Months;
     QCOMPARE(sheet.MonthCount(), longer);
