@@ -61,7 +61,7 @@ template <PayoffVariant variant, bool lazy, class OnSlow>
 
 // What the lazy months skipped, from the last month's figures.
 template <PayoffVariant variant>
-void Settle(PayoffRun &r)
+[[gnu::always_inline]] inline void Settle(PayoffRun &r)
 {
     r.Years = r.Months / 12;
     r.RemMonths = r.Months % 12;
@@ -233,7 +233,7 @@ void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks, Mon
 {
     recorder.Months.clear();
     recorder.Overflowed = false;
-    recorder.Months.reserve(std::min<std::size_t>(recorder.Limit, 1024));
+    recorder.Months.reserve(std::min<std::size_t>(recorder.Limit, 4096));
     Simulate(r, variant, hooks, KeepMonths{recorder});
 }
 

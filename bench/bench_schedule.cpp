@@ -1,0 +1,120 @@
+// The payoff schedule on the longest completing case of the card calculator
+// (30 %, 10,000.00, 260.00: 3,144 months), each measurement a ratio to the
+// calculator's own work in the same run: the engine keeping its months
+// against the engine alone, and opening the schedule window and printing it
+// to PDF against a whole Calculate click of chapter 2.
+
+#include "LongestRun.h"
+#include "RatioReporter.h"
+#include "chapters/TChapter_002.h"
+#include "chapters/calculator/CalculatorFields.h"
+#include "payoff/PayoffSchedule.h"
+#include "platform/QtPlatform.h"
+#include "schedule/QtSchedulePrinter.h"
+#include "schedule/ScheduleWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+void BM_EngineOnly(benchmark::State &state)
+{
+    NoHooks hooks;
+    for (auto _ : state) {
+        PayoffRun r = LongestRun();
+        SimulatePayoff(r, PayoffVariant::CardCalculator, hooks);
+        benchmark::DoNotOptimize(r.TotalInterest);
+    }
+}
+BENCHMARK(BM_EngineOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineKeepingMonths(benchmark::State &state)
+{
+    NoHooks hooks;
+    for (auto _ : state) {
+        PayoffRun r = LongestRun();
+        MonthRecorder months;
+        SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
+        benchmark::DoNotOptimize(months.Months.data());
+        if (months.Months.size() != LongestRunMonths)
+            state.SkipWithError("months not kept");
+    }
+}
+BENCHMARK(BM_EngineKeepingMonths)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateClick(benchmark::State &state)
+{
+    QtPlatform platform;
+    TChapter_002 window(platform);
+    window.show();
+    window.ShowPage(8);
+    window.Fields->EditApr->setText(QStringLiteral("30"));
+    window.Fields->EditBal->setText(QStringLiteral("10000"));
+    window.Fields->EditPmt->setText(QStringLiteral("260"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.BtnGoFigure->click(); // returns when the result fields are final
+        if (window.EditStdPayments->text() != QLatin1String("3,144"))
+            state.SkipWithError("the run did not complete");
+    }
+}
+BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
+
+ScheduleSheet LongestSheet()
+{
+    PayoffRun r = LongestRun();
+    NoHooks hooks;
+    MonthRecorder months;
+    SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
+    return ScheduleSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
+}
+
+// From the click to the window drawn on the screen: the window built, shown
+// and painted once.
+void BM_OpenScheduleWindow(benchmark::State &state)
+{
+    QtPlatform platform;
+    const ScheduleSheet sheet = LongestSheet();
+    for (auto _ : state) {
+        ScheduleWindow window(platform, sheet);
+        window.show();
+        window.repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(BM_OpenScheduleWindow)->Unit(benchmark::kMillisecond);
+
+// The whole printout, 60 pages, written to a PDF file.
+void BM_PrintToPdf(benchmark::State &state)
+{
+    const ScheduleSheet sheet = LongestSheet();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("schedule.pdf"));
+    for (auto _ : state) {
+        if (PrintScheduleToPdf(file, sheet, "Quillamy - Payoff Schedule"))
+            state.SkipWithError("printing failed");
+    }
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_EngineKeepingMonths", "BM_EngineOnly"},
+        {"BM_OpenScheduleWindow", "BM_CalculateClick"},
+        {"BM_PrintToPdf", "BM_CalculateClick"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
