@@ -274,7 +274,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     btnSchedule_->setEnabled(false);
     for (QPushButton *b : {BtnCalculate, BtnStop, btnSchedule_}) {
         b->setFont(pixelFont(13, true));
-        b->setFixedSize(b == BtnStop ? 58 : 86, 26);
+        b->setFixedSize(b == BtnStop ? 52 : b == BtnCalculate ? 84 : 92, 26);
         QSizePolicy policy = b->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         b->setSizePolicy(policy);

@@ -246,6 +246,9 @@ void TestSchedulesWindow::extraMoneyButtonIsDisabledByEveryChangeThatEmptiesResu
     Chapter7 c;
     QPushButton *schedule = scheduleButton(c.w.get());
     QVERIFY(!schedule->isEnabled());
+    // The three buttons share one row; each shows its whole label.
+    for (QPushButton *b : {c.w->BtnCalculate, c.w->BtnStop, schedule})
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(b->text()));
     c.calculate("17.9", "2100", "53");
     const std::vector<std::pair<const char *, std::function<void()>>> changes{
         {"rate", [&] { type(c.w->Fields->EditApr, "18"); }},
