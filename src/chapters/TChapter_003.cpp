@@ -1,5 +1,7 @@
 #include "chapters/TChapter_003.h"
 
+#include "chapters/tables/ScheduleGroups.h"
+
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
@@ -35,7 +37,6 @@ QString cellName(int column, int row)
     return QString::fromLatin1(ColumnPrefixes[column]) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-QColor rgb(std::uint32_t c) { return QColor::fromRgb(QRgb(c)); }
 
 } // namespace
 
@@ -83,11 +84,8 @@ void TChapter_003::buildTablePage(QWidget *page)
     for (int k = 1; k <= 3; ++k)
         table_->addCell(k + 1, TotalsRow, QStringLiteral("Total0%1").arg(k), QString(), CellStyle::Heading());
 
-    for (const HighlightGroup &g : Chapter3Groups()) {
-        for (const GroupMember &m : g.members)
-            table_->addToGroup(QString::fromStdString(g.name), QString::fromStdString(m.cell),
-                               {rgb(LitGround), rgb(m.litInk)}, {rgb(PlainGround), rgb(m.plainInk)});
-    }
+    for (const HighlightGroup &g : Chapter3Groups())
+        AddHighlightGroup(*table_, g);
 
     const auto button = [&](const QString &name, const QString &caption, const QRect &box, void (TChapter_003::*click)()) {
         auto *b = new QPushButton(caption, page);
@@ -195,6 +193,14 @@ int TChapter_003::lowerPage() const
 
 void TChapter_003::setButtonsVisible(bool visible)
 {
+    // Hiding the focused button would pass the focus down the chain to Quit,
+    // where the reader's next Enter would end the visit; Next Page takes it.
+    if (!visible && (NextPmt->hasFocus() || ShowAll->hasFocus())) {
+        if (BtnNext->isVisible())
+            BtnNext->setFocus(Qt::OtherFocusReason);
+        else
+            focusWidget()->clearFocus();
+    }
     NextPmt->setVisible(visible);
     ShowAll->setVisible(visible);
 }

@@ -1,5 +1,7 @@
 #include "chapters/TChapter_004.h"
 
+#include "chapters/tables/ScheduleGroups.h"
+
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
@@ -28,7 +30,6 @@ const QRect LowerBox(0, 216, ChapterFrame::PageWidth, ChapterFrame::PageHeight -
 const QRect PictureBox(382, 36, 221, 258);
 const int ShadowWidth = 4;
 
-QColor rgb(std::uint32_t c) { return QColor::fromRgb(QRgb(c)); }
 
 // A table of heading row plus five rows at grid row `top`, named by `name`.
 template <std::size_t N>
@@ -94,7 +95,7 @@ void TChapter_004::buildDecemberPage(QWidget *page)
     december_->move(LabelsLeft + LabelsWidth + 4, TablesTop);
     fillTable(december_, 0, 0, ScheduleHeadings(), DecemberCard(), Colours::Maroon, DecemberCellName);
     fillTable(december_, 7, 10, ScheduleHeadings(), DecemberLoan(), Colours::Green, DecemberCellName);
-    addGroup(december_, Payment24Group());
+    AddHighlightGroup(*december_, Payment24Group());
 
     const int tableHeight = 6 * CellRow;
     sideLabels(page, TablesTop, tableHeight, {QStringLiteral("Credit Cards"), QStringLiteral("Declining Payment Method")},
@@ -117,7 +118,7 @@ void TChapter_004::buildYearlyPage(QWidget *page)
     fillTable(yearly_, 0, 30, YearlyHeadings(), YearlyCard(), Colours::Maroon, YearlyCellName);
     fillTable(yearly_, 7, 40, YearlyHeadings(), YearlyLoan(), Colours::Green, YearlyCellName);
     for (const HighlightGroup &g : YearlyGroups())
-        addGroup(yearly_, g);
+        AddHighlightGroup(*yearly_, g);
 
     const int tableHeight = 6 * CellRow;
     sideLabels(page, TablesTop, tableHeight,
@@ -184,13 +185,6 @@ void TChapter_004::buildClosingPage(QWidget *page)
         p.end();
         picture->setPixmap(pm);
     }
-}
-
-void TChapter_004::addGroup(CellTable *table, const HighlightGroup &group)
-{
-    for (const GroupMember &m : group.members)
-        table->addToGroup(QString::fromStdString(group.name), QString::fromStdString(m.cell),
-                          {rgb(LitGround), rgb(m.litInk)}, {rgb(PlainGround), rgb(m.plainInk)});
 }
 
 void TChapter_004::switchGroup(const char *group, bool lit)

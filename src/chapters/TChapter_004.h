@@ -25,7 +25,6 @@ private:
     void buildYearlyPage(QWidget *page);
     void buildClosingPage(QWidget *page);
     void buildPayment60(QWidget *page, bool loan);
-    void addGroup(CellTable *table, const Schedules::HighlightGroup &group);
     void apply(const Schedules::PageSteps &steps);
 
     void HighlightPayment24() { switchGroup(Schedules::Payment24, true); }

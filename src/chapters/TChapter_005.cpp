@@ -1,5 +1,7 @@
 #include "chapters/TChapter_005.h"
 
+#include "chapters/tables/ScheduleGroups.h"
+
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
@@ -23,7 +25,6 @@ const QPoint SkipTableAt(LabelsLeft + LabelsWidth + 4, 36);
 // "New Balance" and a row of seven middle dots leading to the figure.
 const QString NewBalanceLabel = QStringLiteral("New Balance") + QString(7, QChar(0x00B7));
 
-QColor rgb(std::uint32_t c) { return QColor::fromRgb(QRgb(c)); }
 
 QString named(const char *prefix, int row) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(row, 2, 10, QLatin1Char('0')); }
 
@@ -87,11 +88,8 @@ void TChapter_005::buildPurchasePage(QWidget *page)
     };
     block(PurchasesFirstBlock(), 1, 1, 1, NewBalance1Text);
     block(PurchasesSecondBlock(), 6, 4, 2, NewBalance2Text);
-    for (const HighlightGroup &g : Chapter5Groups()) {
-        for (const GroupMember &m : g.members)
-            purchases_->addToGroup(QString::fromStdString(g.name), QString::fromStdString(m.cell),
-                                   {rgb(LitGround), rgb(m.litInk)}, {rgb(PlainGround), rgb(m.plainInk)});
-    }
+    for (const HighlightGroup &g : Chapter5Groups())
+        AddHighlightGroup(*purchases_, g);
     Panel4thru6->hide();
 
     QStackedWidget *lower = notebook(Stack::Notebook2);

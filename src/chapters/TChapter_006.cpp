@@ -1,5 +1,7 @@
 #include "chapters/TChapter_006.h"
 
+#include "chapters/tables/ScheduleGroups.h"
+
 #include "widgets/CellTable.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
@@ -16,7 +18,6 @@ namespace {
 
 QString text(const std::string &s) { return QString::fromStdString(s); }
 QString text(const char *s) { return QString::fromLatin1(s); }
-QColor rgb(std::uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value)); }
 
 enum BarGroup { MinimumBars = 0, ConstantBars = 1 };
 
@@ -108,7 +109,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
     heading->setAlignment(Qt::AlignCenter);
 
     auto *graph = new HoverGraph(page, text(panelName), QRect(GraphAt, QSize(CardGraphWidth, CardGraphHeight)),
-                                 {rgb(f.background), HoverGraphLook::Edge::DoubleBevel, 4}, ReadoutStyle::InkAndText);
+                                 {FromRgb(f.background), HoverGraphLook::Edge::DoubleBevel, 4}, ReadoutStyle::InkAndText);
     graph->setAccessibleName(text(f.heading));
 
     // Axis, base line, ticks and scale: all of it clears the readout.
@@ -140,7 +141,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
         HoverBarSpec spec;
         spec.name = text(b.name);
         spec.rect = QRect(b.left, CardGraphBase - b.height, CardGraphBarWidth, b.height);
-        spec.colour = rgb(b.rgb);
+        spec.colour = FromRgb(b.rgb);
         spec.group = b.method == CardMethod::Minimum ? MinimumBars : ConstantBars;
         spec.arrowRow = b.card;
         spec.texts = {text(b.figure)};

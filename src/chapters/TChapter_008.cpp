@@ -1,5 +1,7 @@
 #include "chapters/TChapter_008.h"
 
+#include "chapters/tables/ScheduleGroups.h"
+
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
@@ -21,7 +23,6 @@ using namespace PageParts;
 
 namespace {
 
-QColor rgb(std::uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value)); }
 QString text(const char *s) { return QString::fromLatin1(s); }
 QString text(const std::string &s) { return QString::fromStdString(s); }
 
@@ -279,7 +280,7 @@ void TChapter_008::buildGraphPage(QWidget *page)
         summary->setObjectName(text(f.summaryName));
         summary->setGeometry(SummaryBox);
         summary->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        SetColours(summary, rgb(f.summaryRgb), Qt::white);
+        SetColours(summary, FromRgb(f.summaryRgb), Qt::white);
         summary->setAutoFillBackground(true);
         const QString lines[3] = {QStringLiteral("Payment Snowballing With"), text(f.title).trimmed(),
                                   text(f.totalInterest)};
@@ -324,14 +325,14 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
     };
     for (const auto &r : readouts)
         graph->addReadout(QStringLiteral("%1%2").arg(text(r.kind)).arg(r.number, 2, 10, QLatin1Char('0')),
-                          QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, rgb(PledgeSnowballRgb),
+                          QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, FromRgb(PledgeSnowballRgb),
                           text(r.caption));
 
     // Legend.
-    graph->addSwatch(QRect(330, 11, 16, 10), rgb(PledgeSnowballRgb));
+    graph->addSwatch(QRect(330, 11, 16, 10), FromRgb(PledgeSnowballRgb));
     graph->addLabel(QStringLiteral("= Pmt + Pledge"), QRect(350, 8, 120, 16), PixelFont(11, true), Qt::black,
                     Qt::AlignLeft | Qt::AlignVCenter, false);
-    graph->addSwatch(QRect(330, 30, 16, 10), rgb(PledgeOwnRgb));
+    graph->addSwatch(QRect(330, 30, 16, 10), FromRgb(PledgeOwnRgb));
     graph->addLabel(QStringLiteral("= Pmt Only"), QRect(350, 27, 120, 16), PixelFont(11, true), Qt::black,
                     Qt::AlignLeft | Qt::AlignVCenter, false);
 
@@ -360,7 +361,7 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
         HoverBarSpec spec;
         spec.name = text(b.name);
         spec.rect = QRect(b.x, bottom - height, b.width, height);
-        spec.colour = rgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
+        spec.colour = FromRgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
         spec.group = b.snowball ? 0 : 1;
         spec.arrowRow = b.row;
         spec.texts = {text(b.count1), QString(), text(b.amount1), text(b.count2), QString(), text(b.amount2)};

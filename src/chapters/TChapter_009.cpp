@@ -266,8 +266,6 @@ void TChapter_009::buildOrderStrip()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(font);
     Label2->setAutoFillBackground(false);
-    for (QLabel *l : {Label1, Label2})
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *Button1 = new PictureButton(QStringLiteral("Order"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));

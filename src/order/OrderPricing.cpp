@@ -71,7 +71,9 @@ std::int32_t ScanInteger(std::string_view text)
         base = 16;
         ++i;
     }
-    constexpr std::int64_t Limit = std::numeric_limits<std::int32_t>::max();
+    // A negative number may reach one further than a positive one.
+    const std::int64_t Limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+                                        : std::int64_t{std::numeric_limits<std::int32_t>::max()};
     std::int64_t value = 0;
     bool digits = false;
     for (; i < text.size(); ++i) {

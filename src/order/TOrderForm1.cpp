@@ -442,6 +442,11 @@ void TOrderForm1::BitBtn2Click()
     QPrinter printer(QPrinter::HighResolution);
     if (!platform_.printDialog(this, printer))
         return;
+    // Disabling the focused Print button would pass the focus on to Name;
+    // it comes back to Print when the job is done.
+    const bool printHadFocus = BitBtn2->hasFocus();
+    if (printHadFocus)
+        BitBtn2->clearFocus();
     BitBtn2->setEnabled(false);
     lblPrintStatus->setText(lblPrintStatus->text() + QStringLiteral("\n\nThank You."));
     PrintShadow->show();
@@ -460,4 +465,6 @@ void TOrderForm1::BitBtn2Click()
     PrintShadow->hide();
     PrintStatus->hide();
     BitBtn2->setEnabled(true);
+    if (printHadFocus)
+        BitBtn2->setFocus(Qt::OtherFocusReason);
 }

@@ -18,8 +18,10 @@ inline bool IsStaleDate(const QDate &today) { return today >= StaleDateThreshold
 // through globals. An empty call does nothing (a chapter built on its own,
 // in a test or for a picture).
 struct ChapterServices {
-    // Shows the out-of-date reminder modally over `over`.
+    // Show the out-of-date reminder or the order form and return when it is
+    // closed. `over` is the chapter window that asks; both windows belong to
+    // the contents window for the whole run and are application-modal, so
+    // they stay above the chapter.
     std::function<void(QWidget *over)> showReminder;
-    // Shows the order form modally over `over`.
     std::function<void(QWidget *over)> showOrderForm;
 };

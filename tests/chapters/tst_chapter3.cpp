@@ -114,6 +114,8 @@ private slots:
     void columnsLightForEachPage();
     void pageNumberIsWrittenBeforeTheTableCompletes();
     void showAllPaintsTheRowsOneByOne();
+    void keyboardShowAllLeavesEnterOnNextPage_data();
+    void keyboardShowAllLeavesEnterOnNextPage();
 };
 
 void TestChapter3::tableStartsEmptyWithItsHeadings()
@@ -296,7 +298,7 @@ void TestChapter3::pageNumberIsWrittenBeforeTheTableCompletes()
     Chapter3 c;
     QVERIFY(QTest::qWaitForWindowExposed(c.w.get()));
     c.next();
-    QTest::qWait(20); // nothing left to paint from page 2
+    QCoreApplication::processEvents(); // nothing left to paint from page 2
     // Each cell paints as it is written, inside the click; by then the page
     // number reads 3.
     QStringList numbersSeen;
@@ -323,7 +325,7 @@ void TestChapter3::showAllPaintsTheRowsOneByOne()
     Chapter3 c;
     QVERIFY(QTest::qWaitForWindowExposed(c.w.get()));
     c.next();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     // Row 12's number paints before its payment reaches the total.
     QStringList totalsSeen;
     class Watcher : public QObject {
@@ -342,6 +344,35 @@ void TestChapter3::showAllPaintsTheRowsOneByOne()
     c.click("ShowAll");
     QVERIFY(!totalsSeen.isEmpty());
     QCOMPARE(totalsSeen.first(), QStringLiteral("$553.00"));
+}
+
+void TestChapter3::keyboardShowAllLeavesEnterOnNextPage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("Show All") << "ShowAll" << 1;
+    QTest::newRow("Next Pmt on the twelfth row") << "NextPmt" << 11;
+}
+
+void TestChapter3::keyboardShowAllLeavesEnterOnNextPage()
+{
+    // Space on the button that completes the table hides it; the reader's
+    // next Enter turns the page instead of reaching Quit.
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+    Chapter3 c;
+    c.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.w.get()));
+    c.next();
+    QWidget *b = child<QWidget>(*c.w, button.toLatin1().constData());
+    b->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < presses; ++k)
+        QTest::keyClick(b, Qt::Key_Space);
+    QVERIFY(c.buttonsHidden());
+    QVERIFY(c.w->focusWidget() != child(*c.w, "BtnQuit"));
+    QTest::keyClick(c.w.get(), Qt::Key_Return);
+    QVERIFY(c.w->isVisible());
+    QCOMPARE(c.w->CurrentPage(), 3);
 }
 
 QTEST_MAIN(TestChapter3)

@@ -145,6 +145,8 @@ void TestOrderPricing::quantityText_data()
     QTest::newRow("stops before overflowing") << "99999999999" << 999999999 << false;
     QTest::newRow("largest") << "2147483647" << 2147483647 << false;
     QTest::newRow("one past the largest") << "2147483648" << 214748364 << false;
+    QTest::newRow("smallest is below 1") << "-2147483648" << 1 << true;
+    QTest::newRow("one below the smallest stops early") << "-2147483649" << 214748364 << false;
     QTest::newRow("$ alone") << "$" << 1 << true;
     QTest::newRow("sign alone") << "-" << 1 << true;
     QTest::newRow("trailing blank stops early") << "12 " << 12 << false;
