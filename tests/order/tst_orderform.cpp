@@ -303,6 +303,12 @@ void TestOrderForm::printShowsTheStatusBoxAndAppendsThankYouEachTime()
     QCOMPARE(child<QFrame>(*f.w, "PrintShadow")->geometry(),
              child<QFrame>(*f.w, "PrintStatus")->geometry().translated(3, 4));
     QVERIFY(f.platform.boxes.isEmpty());
+
+    // From the keyboard: the focus stays on Print, never in the Name field.
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    child(*f.w, "BitBtn2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child(*f.w, "BitBtn2"), Qt::Key_Space);
+    QCOMPARE(f.w->focusWidget(), child(*f.w, "BitBtn2"));
 }
 
 void TestOrderForm::failingPrinterShowsItsErrorAndKeepsTheForm()
