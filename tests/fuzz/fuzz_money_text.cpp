@@ -117,8 +117,10 @@ void CheckAmount(SixByteReal amount, std::string_view input)
     const long double magnitude = std::fabs(amount.value());
     if (magnitude >= 0x1p33L)
         return;
+    // Half a cent from the amount to its text, and at most half a unit of
+    // the kept value's last bit from the text back to an amount.
     const SixByteReal back = Read(text, input);
-    FUZZ_CHECK(std::fabs(back.value() - amount.value()) <= 0.005L + 0x1p-20L, input);
+    FUZZ_CHECK(std::fabs(back.value() - amount.value()) <= 0.005L + (magnitude + 1) * 0x1p-40L, input);
     // The one text that does not come back: a negative amount shown as
     // "-0.00" reads as 0, which shows as "0.00".
     if (text != "-0.00")
