@@ -36,6 +36,9 @@ foreach(size IN LISTS quillamy_icon_sizes)
 endforeach()
 add_custom_target(quillamy_icons ALL DEPENDS ${quillamy_icon_pngs})
 
+# The program links only system libraries; Qt's default search path beside
+# the program ($ORIGIN/../lib) would point into /usr for nothing.
+set_target_properties(quillamy PROPERTIES INSTALL_RPATH "")
 install(TARGETS quillamy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
