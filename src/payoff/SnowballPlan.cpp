@@ -1,5 +1,6 @@
 #include "payoff/SnowballPlan.h"
 
+#include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 
 #include <algorithm>
@@ -189,4 +190,23 @@ std::string WholeDollarsText(SixByteReal amount)
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
         digits.insert(static_cast<std::size_t>(i), 1, ',');
     return (dollars < 0 ? "-$" : "$") + digits;
+}
+
+std::string PaymentRunsText(const std::vector<PaymentRun> &runs)
+{
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            text += ", then ";
+        text += std::to_string(runs[i].Count);
+        if (i == 0)
+            text += runs[i].Count == 1 ? " payment" : " payments";
+        text += " of " + RealToDollars(runs[i].Amount);
+    }
+    return text;
+}
+
+std::string MonthsText(std::int32_t months)
+{
+    return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
 }

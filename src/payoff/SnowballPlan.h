@@ -101,3 +101,9 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
 
 // Whole dollars as the chapter's graphs show them: "$1,234".
 std::string WholeDollarsText(SixByteReal amount);
+
+// A card's payments in words: "20 payments of $32.00, then 1 of $34.46";
+// empty for none.
+std::string PaymentRunsText(const std::vector<PaymentRun> &runs);
+// Months as the calculators show a payoff time: "4 Yr 9 Mo".
+std::string MonthsText(std::int32_t months);

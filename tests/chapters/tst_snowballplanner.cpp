@@ -1,0 +1,155 @@
+#include "CalculatorDriver.h"
+#include "numeric/MoneyText.h"
+#include "payoff/CalculatorInputs.h"
+#include "schedule/SnowballPlanner.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+
+using namespace CalculatorDriver;
+
+namespace {
+
+struct Planner {
+    FakePlatform platform;
+    std::unique_ptr<SnowballPlanner> w{new SnowballPlanner(platform)};
+    QTableWidget *cards = w->findChild<QTableWidget *>("PlanCards");
+
+    Planner() { activate(w.get()); }
+
+    QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(name); }
+    QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
+    // Types a row into the table as a reader would: text, Tab, text ...
+    void typeRow(int row, const QStringList &texts)
+    {
+        cards->setCurrentCell(row, 0);
+        cards->setFocus();
+        for (const QString &t : texts) {
+            // The first key opens the cell's editor, which takes the rest.
+            for (const QChar c : t)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+    QStringList resultColumn(int column) const
+    {
+        auto *results = w->findChild<QTableWidget *>("PlanResults");
+        QStringList out;
+        for (int r = 0; r < results->rowCount(); ++r)
+            out << results->item(r, column)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+class TestSnowballPlanner : public QObject {
+    Q_OBJECT
+private slots:
+    void threeCardsTypedWithTabArePlanned();
+    void aRateAboveThirtyIsCappedWithTheCalculatorsMessage();
+    void aPaymentThatCannotPayIsNamed();
+    void barsReadOutByPointerAndKeyboard();
+    void cardsMoveAndGo();
+};
+
+void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
+{
+    Planner p;
+    click(p.button("BtnAddCard"));
+    click(p.button("BtnAddCard"));
+    QCOMPARE(p.cards->rowCount(), 3);
+    p.typeRow(0, {"Card 1", "19.8", "1544", "32"});
+    p.typeRow(1, {"Card 5", "21", "766", "19"});
+    p.typeRow(2, {"Card 4", "19.8", "833", "17"});
+    QCOMPARE(p.cards->item(1, 0)->text(), QString("Card 5"));
+    QCOMPARE(p.cards->item(1, 1)->text(), QString("21.00")); // shown as the calculators show a field
+    QCOMPARE(p.cards->item(2, 2)->text(), QString("833.00"));
+    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.platform.boxes.isEmpty());
+    // Highest rate first; equal rates keep the order typed.
+    QCOMPARE(p.resultColumn(0), (QStringList{"1. Card 5", "2. Card 1", "3. Card 4"}));
+    QCOMPARE(p.resultColumn(2)[0], QString("20 payments of $44.00, then 1 of $41.54"));
+    QVERIFY(p.resultColumn(1)[1].startsWith("20 payments of $32.00, then 1 of $"));
+    QVERIFY(p.resultColumn(2)[1].startsWith("21 payments of $76.00, then 1 of $"));
+    const PlanResult &plan = p.w->result();
+    QVERIFY(plan.Completed);
+    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.TotalInterest))));
+    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.AloneInterest))));
+}
+
+void TestSnowballPlanner::aRateAboveThirtyIsCappedWithTheCalculatorsMessage()
+{
+    Planner p;
+    p.typeRow(0, {"Store card", "45", "1000", "50"});
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QCOMPARE(p.platform.boxes[0].text, QString::fromStdString(RateTooHighText(StoreReal(45))));
+    QCOMPARE(p.platform.beeps, 1);
+    QCOMPARE(p.cards->item(0, 1)->text(), QString("30.00"));
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Store card")); // nothing typed elsewhere is lost
+    QCOMPARE(p.cards->item(0, 3)->text(), QString("50.00"));
+}
+
+void TestSnowballPlanner::aPaymentThatCannotPayIsNamed()
+{
+    Planner p;
+    p.typeRow(0, {"Stuck", "30", "10000", "250"});
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.label("PlanMessage")->text(),
+             QString("Stuck: a payment of $250.00 does not cover the first month's interest; the smallest payment "
+                     "that pays this card off is $250.01."));
+    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+}
+
+void TestSnowballPlanner::barsReadOutByPointerAndKeyboard()
+{
+    Planner p;
+    click(p.button("BtnAddCard"));
+    p.typeRow(0, {"Card 5", "21", "766", "19"});
+    p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
+    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    click(p.button("BtnPlanCalculate"));
+    QWidget *snowball = p.w->findChild<QWidget *>("PlanBar2Snowball");
+    QWidget *own = p.w->findChild<QWidget *>("PlanBar2Own");
+    QVERIFY(snowball && own);
+    QTest::mouseMove(snowball->parentWidget(), snowball->geometry().center());
+    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("21"));
+    QCOMPARE(p.label("PlanPmt1")->text(), QString("$76.00"));
+    QVERIFY(p.label("PlanNum1")->isVisible());
+    // The keyboard: a focused bar reads out as a pointed one.
+    own->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("20"));
+    QCOMPARE(p.label("PlanPmt1")->text(), QString("$32.00"));
+    QCOMPARE(p.label("PlanNum2")->text(), QString("1"));
+}
+
+void TestSnowballPlanner::cardsMoveAndGo()
+{
+    Planner p;
+    click(p.button("BtnAddCard"));
+    p.typeRow(0, {"A", "18", "500", "20"});
+    p.typeRow(1, {"B", "18", "900", "30"});
+    p.w->findChild<QComboBox *>("PlanOrder")->setCurrentIndex(2); // my order
+    p.cards->setCurrentCell(1, 0);
+    click(p.button("BtnMoveUp"));
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("B"));
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.resultColumn(0), (QStringList{"1. B", "2. A"}));
+    p.cards->setCurrentCell(0, 0);
+    click(p.button("BtnRemoveCard"));
+    QCOMPARE(p.cards->rowCount(), 1);
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("A"));
+    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0); // a change empties the results
+    for (int i = 0; i < 20; ++i)
+        click(p.button("BtnAddCard"));
+    QCOMPARE(p.cards->rowCount(), MaximumPlanCards);
+}
+
+QTEST_MAIN(TestSnowballPlanner)
+#include "tst_snowballplanner.moc"
