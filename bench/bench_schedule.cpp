@@ -2,13 +2,15 @@
 // (30 %, 10,000.00, 260.00: 3,144 months), each measurement a ratio to the
 // calculator's own work in the same run: the engine keeping its months
 // against the engine alone, and opening the schedule window and printing it
-// to PDF against a whole Calculate click of chapter 2.
+// to PDF against a whole Calculate click of chapter 2; and a twelve-card
+// snowball plan against one card's run of the same length.
 
 #include "LongestRun.h"
 #include "RatioReporter.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffSchedule.h"
+#include "payoff/SnowballPlan.h"
 #include "platform/QtPlatform.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/ScheduleWindow.h"
@@ -101,6 +103,39 @@ void BM_PrintToPdf(benchmark::State &state)
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
 
+// Twelve cards that each take forty years alone (12 %, 10,000.00, 100.85 a
+// month), planned without pledge money, beside one of them through the
+// calculator's engine.
+PlanCard FortyYearCard() { return {"Card", StoreReal(12), StoreReal(10000), StoreReal(100.85L)}; }
+
+void BM_OneCardFortyYears(benchmark::State &state)
+{
+    NoHooks hooks;
+    for (auto _ : state) {
+        PayoffRun r;
+        r.Apr = StoreReal(12);
+        r.StartBalance = StoreReal(10000);
+        r.FirstPayment = StoreReal(100.85L);
+        r.Method = PaymentMethod::pmConstant;
+        SimulatePayoff(r, PayoffVariant::ExtraMoneyCalculator, hooks);
+        if (r.Months < 470)
+            state.SkipWithError("not forty years");
+    }
+}
+BENCHMARK(BM_OneCardFortyYears)->Unit(benchmark::kMicrosecond);
+
+void BM_TwelveCardPlan(benchmark::State &state)
+{
+    const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
+    for (auto _ : state) {
+        const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
+        if (!plan.Completed || plan.Months < 470)
+            state.SkipWithError("not forty years");
+        benchmark::DoNotOptimize(plan.TotalInterest);
+    }
+}
+BENCHMARK(BM_TwelveCardPlan)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,6 +148,7 @@ int main(int argc, char **argv)
         {"BM_EngineKeepingMonths", "BM_EngineOnly"},
         {"BM_OpenScheduleWindow", "BM_CalculateClick"},
         {"BM_PrintToPdf", "BM_CalculateClick"},
+        {"BM_TwelveCardPlan", "BM_OneCardFortyYears"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
