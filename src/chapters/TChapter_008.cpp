@@ -1,6 +1,7 @@
 #include "chapters/TChapter_008.h"
 
 #include "chapters/tables/ScheduleGroups.h"
+#include "schedule/SnowballPlanner.h"
 
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
@@ -299,6 +300,17 @@ void TChapter_008::buildGraphPage(QWidget *page)
     notebook(Stack::Notebook2)->setGeometry(GraphStackBox);
     for (int g = 0; g < PledgeGraphCount; ++g)
         buildGraph(InnerPage(Stack::Notebook2, g), graphs[static_cast<std::size_t>(g)], g + 1);
+
+    // The last page: the reader's own cards in a plan of their own.
+    auto *plan = new QPushButton(QStringLiteral("Plan my own cards..."), InnerPage(Stack::Notebook2, 2));
+    plan->setObjectName(QStringLiteral("BtnPlanOwnCards"));
+    plan->setFont(PixelFont(11, true));
+    plan->setGeometry(GraphPanelBox.right() - 150, 0, 150, 20);
+    plan->raise();
+    connect(plan, &QPushButton::clicked, this, [this] {
+        SnowballPlanner planner(platform(), this);
+        planner.exec();
+    });
 }
 
 void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)

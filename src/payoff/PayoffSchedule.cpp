@@ -144,6 +144,8 @@ ScheduleSheet::ScheduleSheet(ScheduleTerms terms, PayoffSchedule withoutExtra, P
 
 std::int32_t ScheduleSheet::MonthCount() const
 {
+    if (plan_)
+        return plan_->Plan.Months;
     std::int32_t months = 0;
     for (const PayoffSchedule &s : schedules_)
         months = std::max(months, s.MonthCount());
@@ -168,6 +170,8 @@ std::size_t ScheduleSheet::LineOfMonth(std::int32_t month) const { return monthL
 
 std::string ScheduleSheet::Title() const
 {
+    if (plan_)
+        return "Snowball Plan";
     if (terms_.CreditorName.empty())
         return "Payoff Schedule";
     return "Payoff Schedule for " + terms_.CreditorName;
@@ -175,6 +179,16 @@ std::string ScheduleSheet::Title() const
 
 std::vector<std::string> ScheduleSheet::TermsLines() const
 {
+    if (plan_) {
+        std::string names;
+        for (const PlanCardResult &c : plan_->Plan.Cards) {
+            if (!names.empty())
+                names += ", ";
+            names += plan_->Names[static_cast<std::size_t>(c.Card)];
+        }
+        return {std::to_string(plan_->Plan.Cards.size()) + " cards in payoff order: " + names,
+                "Pledge money $" + std::to_string(plan_->Pledge) + " a month    " + plan_->OrderText};
+    }
     const PayoffRun &run = schedules_.front().Run();
     std::vector<std::string> lines;
     lines.push_back("Annual Percentage Rate " + RealToFixed2(run.Apr) + "%    Current Balance " +
@@ -191,6 +205,21 @@ std::vector<std::string> ScheduleSheet::TermsLines() const
 
 std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
 {
+    if (plan_) {
+        const PlanResult &p = plan_->Plan;
+        const auto time = [](std::int32_t months) {
+            return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
+        };
+        return {{"With the Plan",
+                 {{"Payoff Time", time(p.Months)},
+                  {"Interest Paid", RealToDollars(p.TotalInterest)},
+                  {"Money Paid", RealToDollars(p.TotalPaid)}}},
+                {"Without the Plan",
+                 {{"Payoff Time", time(p.AloneMonths)},
+                  {"Interest Paid", RealToDollars(p.AloneInterest)},
+                  {"Money Paid", RealToDollars(p.AlonePaid)},
+                  {"INTEREST SAVED", RealToDollars(StoreReal(p.AloneInterest.value() - p.TotalInterest.value()))}}}};
+    }
     const auto figures = [](const PayoffRun &run) {
         return std::vector<SheetFigure>{
             {"Payoff Time", PayoffTime(run)},
@@ -222,11 +251,15 @@ std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
 
 int ScheduleSheet::ColumnCount() const
 {
+    if (plan_)
+        return 2 + 2 * static_cast<int>(plan_->Plan.Cards.size());
     return Comparison() ? 1 + 2 * (FieldCount - kFirstComparisonField) : 1 + FieldCount;
 }
 
 int ScheduleSheet::ColumnGroup(int column) const
 {
+    if (plan_)
+        return column == 0 || column == ColumnCount() - 1 ? 0 : (column - 1) / 2 + 1;
     if (column == 0 || !Comparison())
         return column == 0 ? 0 : 1;
     return (column - 1) / (FieldCount - kFirstComparisonField) + 1;
@@ -241,6 +274,8 @@ static int FieldOf(bool comparison, int column)
 
 std::string ScheduleSheet::Heading(int column) const
 {
+    if (plan_ && column > 0)
+        return column == ColumnCount() - 1 ? "Interest" : (column - 1) % 2 == 0 ? "Payment" : "Balance";
     if (column == 0)
         return "Month";
     return kFieldHeadings[FieldOf(Comparison(), column)];
@@ -248,6 +283,12 @@ std::string ScheduleSheet::Heading(int column) const
 
 std::string ScheduleSheet::GroupHeading(int column) const
 {
+    if (plan_) {
+        const int group = ColumnGroup(column);
+        if (group == 0)
+            return std::string();
+        return plan_->Names[static_cast<std::size_t>(plan_->Plan.Cards[static_cast<std::size_t>(group - 1)].Card)];
+    }
     if (!Comparison() || column == 0)
         return std::string();
     return ColumnGroup(column) == 1 ? "Without Extra" : WithExtraName(schedules_[1].Run());
@@ -293,6 +334,8 @@ std::string ScheduleSheet::moneyCell(const PayoffSchedule &s, const SheetLine &l
 
 std::string ScheduleSheet::Cell(std::size_t index, int column) const
 {
+    if (plan_ && column > 0)
+        return planCell(lines_[index], column);
     const SheetLine &line = lines_[index];
     if (column == 0) {
         switch (line.Kind) {
@@ -326,6 +369,38 @@ std::string ScheduleSheet::WidestCell(int column) const
 
 std::string ScheduleSheet::Csv() const
 {
+    if (plan_) {
+        std::string out = "Month";
+        for (int c = 1; c < ColumnCount(); ++c) {
+            const std::string group = GroupHeading(c);
+            out += ',';
+            if (!group.empty()) {
+                out += group;
+                out += ' ';
+            }
+            out += Heading(c);
+        }
+        out += "\r\n";
+        const PlanResult &p = plan_->Plan;
+        for (std::int32_t m = 1; m <= p.Months; ++m) {
+            const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
+            out += std::to_string(m);
+            for (const PlanCardResult &c : p.Cards) {
+                const auto i = static_cast<std::size_t>(c.Card);
+                const bool owing = m <= c.PaidOffMonth;
+                out += ',';
+                if (owing)
+                    out += RealToFixed2(month.Payments[i]);
+                out += ',';
+                if (owing)
+                    out += RealToFixed2(month.Balances[i]);
+            }
+            out += ',';
+            out += RealToFixed2(month.Interest);
+            out += "\r\n";
+        }
+        return out;
+    }
     std::string out;
     const int columns = ColumnCount();
     for (int c = 0; c < columns; ++c) {
@@ -386,7 +461,11 @@ ChartAxis ScheduleSheet::MonthAxis() const
 
 ChartAxis ScheduleSheet::MoneyAxis() const
 {
-    double highest = 0;
+    double planHighest = 0;
+    if (plan_)
+        for (std::int32_t m = 0; m <= MonthCount(); ++m)
+            planHighest = std::max(planHighest, static_cast<double>(planBalance(m)));
+    double highest = planHighest;
     for (const PayoffSchedule &s : schedules_) {
         highest = std::max(highest, static_cast<double>(s.Run().StartBalance.value()));
         for (std::int32_t m = 1; m <= s.MonthCount(); ++m)
@@ -402,6 +481,8 @@ ChartAxis ScheduleSheet::MoneyAxis() const
 
 std::vector<std::string> ScheduleSheet::SeriesNames() const
 {
+    if (plan_)
+        return {"All Cards"};
     if (!Comparison())
         return {"Balance"};
     return {"Without Extra Money", WithExtraName(schedules_[1].Run())};
@@ -409,6 +490,14 @@ std::vector<std::string> ScheduleSheet::SeriesNames() const
 
 std::string ScheduleSheet::Readout(std::int32_t month) const
 {
+    if (plan_) {
+        month = std::clamp(month, 0, MonthCount());
+        if (month == 0)
+            return "Start:  all cards owe " + RealToDollars(StoreReal(planBalance(0)));
+        const PlanMonth &m = plan_->Plan.Schedule[static_cast<std::size_t>(month - 1)];
+        return "Month " + std::to_string(month) + " (year " + std::to_string(YearOf(month)) + "):  all cards owe " +
+               RealToDollars(StoreReal(planBalance(month))) + ",  interest this month " + RealToDollars(m.Interest);
+    }
     month = std::clamp(month, 0, MonthCount());
     const auto balance = [month](const PayoffSchedule &s) -> std::string {
         if (month == 0)
@@ -429,4 +518,85 @@ std::string ScheduleSheet::Readout(std::int32_t month) const
     }
     const std::vector<std::string> names = SeriesNames();
     return when + ":  " + names[0] + " " + balance(schedules_[0]) + ";  " + names[1] + " " + balance(schedules_[1]);
+}
+
+// --- A snowball plan as a sheet ------------------------------------------------
+
+ScheduleSheet::ScheduleSheet(PlanSheet plan) : plan_(std::move(plan)) { buildLines(); }
+
+Working ScheduleSheet::planBalance(std::int32_t month) const
+{
+    const PlanResult &p = plan_->Plan;
+    Working total = 0;
+    if (month == 0) {
+        // Each card's balance before its first month: the first month's
+        // balance plus its payment, less its interest.
+        const PlanMonth &first = p.Schedule.front();
+        const Working interest = first.Interest.value();
+        for (std::size_t i = 0; i < first.Balances.size(); ++i)
+            total += first.Balances[i].value() + first.Payments[i].value();
+        return total - interest;
+    }
+    for (const SixByteReal &b : p.Schedule[static_cast<std::size_t>(month - 1)].Balances)
+        total += b.value();
+    return total;
+}
+
+std::string ScheduleSheet::planCell(const SheetLine &line, int column) const
+{
+    const PlanResult &p = plan_->Plan;
+    const bool interest = column == ColumnCount() - 1;
+    const PlanCardResult *card = interest ? nullptr : &p.Cards[static_cast<std::size_t>((column - 1) / 2)];
+    const bool payment = !interest && (column - 1) % 2 == 0;
+    const auto i = card ? static_cast<std::size_t>(card->Card) : 0;
+    switch (line.Kind) {
+    case SheetLineKind::Month: {
+        const PlanMonth &m = p.Schedule[static_cast<std::size_t>(line.Number - 1)];
+        if (interest)
+            return RealToMoney(m.Interest);
+        if (line.Number > card->PaidOffMonth)
+            return std::string();
+        return RealToMoney(payment ? m.Payments[i] : m.Balances[i]);
+    }
+    case SheetLineKind::YearTotal: {
+        const std::int32_t first = (line.Number - 1) * 12 + 1, last = std::min(line.Number * 12, p.Months);
+        if (card && first > card->PaidOffMonth)
+            return std::string();
+        if (!interest && !payment)
+            return RealToMoney(p.Schedule[static_cast<std::size_t>(std::min(last, card->PaidOffMonth) - 1)].Balances[i]);
+        std::int64_t cents = 0;
+        for (std::int32_t m = first; m <= last; ++m) {
+            const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
+            cents += ToCents(interest ? month.Interest : month.Payments[i]);
+        }
+        return CentsToMoney(cents, true);
+    }
+    case SheetLineKind::Total: {
+        if (interest)
+            return RealToMoney(p.TotalInterest);
+        if (!payment)
+            return "0.00";
+        std::int64_t cents = 0;
+        for (const PlanMonth &month : p.Schedule)
+            cents += ToCents(month.Payments[i]);
+        return CentsToMoney(cents, true);
+    }
+    }
+    return std::string();
+}
+
+std::vector<std::pair<double, double>> ScheduleSheet::SeriesPoints(int series) const
+{
+    std::vector<std::pair<double, double>> points;
+    if (plan_) {
+        for (std::int32_t m = 0; m <= MonthCount(); ++m)
+            points.emplace_back(m, static_cast<double>(planBalance(m)));
+        return points;
+    }
+    const PayoffSchedule &s = schedules_[static_cast<std::size_t>(series)];
+    points.reserve(static_cast<std::size_t>(s.MonthCount()) + 1);
+    points.emplace_back(0, static_cast<double>(s.Run().StartBalance.value()));
+    for (std::int32_t m = 1; m <= s.MonthCount(); ++m)
+        points.emplace_back(m, static_cast<double>(s.Row(m).Balance.value()));
+    return points;
 }

@@ -14,6 +14,7 @@
 // line. The window's table, the printout and the CSV file all read it.
 
 #include "payoff/PayoffEngine.h"
+#include "payoff/SnowballPlan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -108,8 +109,20 @@ struct ChartAxis {
     std::vector<ChartTick> Ticks;
 };
 
+// A completed snowball plan as a schedule: the cards' names as entered, the
+// pledge, how the line was ordered ("highest rate first") and the plan.
+struct PlanSheet {
+    std::vector<std::string> Names;
+    std::int32_t Pledge = 0;
+    std::string OrderText;
+    PlanResult Plan;
+};
+
 class ScheduleSheet {
 public:
+    // A snowball plan: a month a line with each card's payment and balance,
+    // in payoff order, and the month's interest.
+    ScheduleSheet(PlanSheet plan);
     // One schedule.
     ScheduleSheet(ScheduleTerms terms, PayoffSchedule schedule);
     // Chapter 7: the run without the extra money and the run with it, side by
@@ -117,6 +130,9 @@ public:
     ScheduleSheet(ScheduleTerms terms, PayoffSchedule withoutExtra, PayoffSchedule withExtra);
 
     bool Comparison() const { return schedules_.size() == 2; }
+    bool IsPlan() const { return plan_.has_value(); }
+    // Columns fall into named groups (the two runs, or the plan's cards).
+    bool Grouped() const { return Comparison() || IsPlan(); }
     const std::vector<PayoffSchedule> &Schedules() const { return schedules_; }
     // The longest run's months.
     std::int32_t MonthCount() const;
@@ -159,8 +175,9 @@ public:
     // money up the side.
     ChartAxis MonthAxis() const;
     ChartAxis MoneyAxis() const;
-    // The names of the chart's lines, in the order of Schedules().
+    // The names of the chart's lines and their points (month, balance).
     std::vector<std::string> SeriesNames() const;
+    std::vector<std::pair<double, double>> SeriesPoints(int series) const;
     // What the chart says about the month under the pointer (0 is the start).
     std::string Readout(std::int32_t month) const;
 
@@ -168,8 +185,12 @@ private:
     void buildLines();
     std::string moneyCell(const PayoffSchedule &s, const SheetLine &line, int field) const;
 
+    std::string planCell(const SheetLine &line, int column) const;
+    Working planBalance(std::int32_t month) const; // all cards, 0 is the start
+
     ScheduleTerms terms_;
     std::vector<PayoffSchedule> schedules_;
+    std::optional<PlanSheet> plan_;
     std::vector<SheetLine> lines_;
     std::vector<std::size_t> monthLine_; // line of month m at index m - 1
 };

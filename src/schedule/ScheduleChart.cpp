@@ -28,7 +28,7 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
 
 } // namespace
 
-QColor ScheduleLineColour(int schedule) { return schedule == 0 ? Colours::Maroon : Colours::Teal; }
+QColor ScheduleLineColour(int schedule) { return schedule % 2 == 0 ? Colours::Maroon : Colours::Teal; }
 
 QChart *NewScheduleChart(const ScheduleSheet &sheet)
 {
@@ -45,14 +45,10 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
     chart->addAxis(money, Qt::AlignLeft);
 
     const std::vector<std::string> names = sheet.SeriesNames();
-    const std::vector<PayoffSchedule> &schedules = sheet.Schedules();
-    for (std::size_t i = 0; i < schedules.size(); ++i) {
-        const PayoffSchedule &s = schedules[i];
+    for (std::size_t i = 0; i < names.size(); ++i) {
         QList<QPointF> points;
-        points.reserve(s.MonthCount() + 1);
-        points.append(QPointF(0, static_cast<double>(s.Run().StartBalance.value())));
-        for (std::int32_t m = 1; m <= s.MonthCount(); ++m)
-            points.append(QPointF(m, static_cast<double>(s.Row(m).Balance.value())));
+        for (const auto &[month, balance] : sheet.SeriesPoints(static_cast<int>(i)))
+            points.append(QPointF(month, balance));
         auto *series = new QLineSeries;
         series->setName(QString::fromStdString(names[i]));
         series->replace(points);

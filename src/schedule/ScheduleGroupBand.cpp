@@ -48,7 +48,8 @@ QRect ScheduleGroupBand::groupRect(int group) const
 void ScheduleGroupBand::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (int group = 1; group <= 2; ++group) {
+    const int groups = sheet_.ColumnGroup(sheet_.ColumnCount() - 2);
+    for (int group = 1; group <= groups; ++group) {
         const QRect r = groupRect(group).adjusted(1, 0, -1, 0);
         painter.fillRect(r, ScheduleLineColour(group - 1));
         painter.setPen(Qt::white);

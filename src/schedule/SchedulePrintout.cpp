@@ -143,12 +143,16 @@ private:
     {
         const int L = p_.LineHeight;
         surface_.setFont(Arial(columns.points, true));
-        if (sheet_.Comparison()) {
+        if (sheet_.Grouped()) {
             for (int c = 1; c < sheet_.ColumnCount();) {
                 int last = c;
                 while (last + 1 < sheet_.ColumnCount() && sheet_.ColumnGroup(last + 1) == sheet_.ColumnGroup(c))
                     ++last;
                 const std::string group = sheet_.GroupHeading(c);
+                if (group.empty()) {
+                    c = last + 1;
+                    continue;
+                }
                 const int from = columns.left[static_cast<std::size_t>(c)];
                 const int to = columns.right[static_cast<std::size_t>(last)];
                 surface_.drawText(from + (to - from - surface_.textWidth(group)) / 2, y, group);
@@ -236,7 +240,7 @@ SchedulePagination PaginateSchedule(const ScheduleSheet &sheet, int pageWidth, i
     p.ChartHeight = kChartLines * L;
     p.HeadingTopFirst = p.ChartTop + p.ChartHeight + L;
     p.HeadingTop = kHeadingLineOther * L;
-    p.HeadingLines = sheet.Comparison() ? 3 : 2;
+    p.HeadingLines = sheet.Grouped() ? 3 : 2;
     p.FooterTop = pageHeight - kFooterLinesFromBottom * L;
     p.RowsBottom = p.FooterTop - L;
     const int headingDepth = p.HeadingLines * L + L / 2;

@@ -124,7 +124,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     header->setMinimumSectionSize(moneyWidth);
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    if (sheet.Comparison()) {
+    if (sheet.Grouped()) {
         auto *band = new ScheduleGroupBand(sheet, table_, this);
         band->setObjectName(QStringLiteral("ScheduleGroups"));
         column->addWidget(band);

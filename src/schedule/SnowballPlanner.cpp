@@ -2,7 +2,9 @@
 
 #include "content/MakerSettings.h"
 #include "numeric/MoneyText.h"
+#include "payoff/PayoffSchedule.h"
 #include "platform/Platform.h"
+#include "schedule/ScheduleWindow.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
@@ -91,7 +93,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     cards_ = new QTableWidget(0, 4, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
     cards_->setFont(PixelFont(12));
-    cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("Annual Percentage Rate"),
+    cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("APR"),
                                        QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment")});
     cards_->horizontalHeader()->setFont(PixelFont(12, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -140,8 +142,12 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     calculate_ = Button(QStringLiteral("Calculate"), QStringLiteral("BtnPlanCalculate"), this);
     stop_ = Button(QStringLiteral("Stop"), QStringLiteral("BtnPlanStop"), this);
     stop_->setEnabled(false);
+    schedule_ = Button(QStringLiteral("Schedule..."), QStringLiteral("BtnPlanSchedule"), this);
+    schedule_->setEnabled(false);
     side->addWidget(calculate_);
     side->addWidget(stop_);
+    side->addWidget(schedule_);
+    connect(schedule_, &QPushButton::clicked, this, &SnowballPlanner::BtnScheduleClick);
     connect(calculate_, &QPushButton::clicked, this, &SnowballPlanner::BtnCalculateClick);
     connect(stop_, &QPushButton::clicked, this, &SnowballPlanner::BtnStopClick);
     side->addStretch();
@@ -196,7 +202,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     int height = 760;
     if (const QScreen *screen = this->screen())
         height = std::min(height, screen->availableGeometry().height() - 40);
-    resize(kGraphWidth + 30, height);
+    resize(kGraphWidth + 130, height);
 }
 
 SnowballPlanner::~SnowballPlanner() = default;
@@ -298,6 +304,8 @@ void SnowballPlanner::clearResult()
     delete graph_;
     graph_ = nullptr;
     graphHolder_->setFixedHeight(0);
+    schedule_->setEnabled(false);
+    result_ = PlanResult();
 }
 
 void SnowballPlanner::BtnCalculateClick()
@@ -360,7 +368,21 @@ void SnowballPlanner::BtnCalculateClick()
         return;
     }
     progress_->clear();
+    names_.clear();
+    for (const PlanCard &c : cards)
+        names_.push_back(c.Name);
     showResult(cards);
+    schedule_->setEnabled(true);
+}
+
+void SnowballPlanner::BtnScheduleClick()
+{
+    if (!schedule_->isEnabled() || !result_.Completed)
+        return;
+    const ScheduleSheet sheet(PlanSheet{names_, pledge_->value(), order_->currentText().toLower().toStdString() + " first",
+                                        result_});
+    ScheduleWindow window(platform_, sheet, this);
+    window.exec();
 }
 
 void SnowballPlanner::showResult(const std::vector<PlanCard> &cards)

@@ -27,7 +27,7 @@ class QTableWidgetItem;
 //
 // Controls: PlanCards, BtnAddCard, BtnRemoveCard, BtnMoveUp, BtnMoveDown,
 // Pledge, PlanOrder, BtnPlanCalculate, BtnPlanStop, PlanProgress,
-// PlanResults, PlanGraph (bars PlanBar<row>Own / PlanBar<row>Snowball,
+// BtnPlanSchedule, PlanResults, PlanGraph (bars PlanBar<row>Own / PlanBar<row>Snowball,
 // readouts PlanNum1, PlanPmt1, PlanNum2, PlanPmt2), PlanTotals, PlanMessage.
 class SnowballPlanner : public QDialog {
     Q_OBJECT
@@ -44,6 +44,8 @@ public:
     void BtnMoveDownClick() { moveRow(+1); }
     void BtnCalculateClick();
     void BtnStopClick() { stopRequested_ = true; }
+    // The plan month by month in the payoff schedule window.
+    void BtnScheduleClick();
 
     const PlanResult &result() const { return result_; }
 
@@ -63,6 +65,8 @@ private:
     QComboBox *order_ = nullptr;
     QPushButton *calculate_ = nullptr;
     QPushButton *stop_ = nullptr;
+    QPushButton *schedule_ = nullptr;
+    std::vector<std::string> names_; // of the cards planned
     QLabel *progress_ = nullptr;
     QLabel *message_ = nullptr;
     QTableWidget *results_ = nullptr;

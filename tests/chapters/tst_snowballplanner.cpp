@@ -3,7 +3,15 @@
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 
+#include "chapters/TChapter_008.h"
+#include "payoff/PayoffSchedule.h"
+#include "schedule/ScheduleWindow.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -56,6 +64,8 @@ private slots:
     void aPaymentThatCannotPayIsNamed();
     void barsReadOutByPointerAndKeyboard();
     void cardsMoveAndGo();
+    void scheduleShowsThePlanMonthByMonth();
+    void chapterEightsLastPageOpensThePlanner();
 };
 
 void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
@@ -149,6 +159,71 @@ void TestSnowballPlanner::cardsMoveAndGo()
     for (int i = 0; i < 20; ++i)
         click(p.button("BtnAddCard"));
     QCOMPARE(p.cards->rowCount(), MaximumPlanCards);
+}
+
+void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
+{
+    Planner p;
+    click(p.button("BtnAddCard"));
+    p.typeRow(0, {"Card 5", "21", "766", "19"});
+    p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
+    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
+    const PlanResult plan = p.w->result();
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("plan.csv");
+    p.platform.onSaveDialog = [&](const QString &) { return csv; };
+    bool opened = false;
+    QTimer::singleShot(0, p.w.get(), [&] {
+        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        opened = true;
+        QCOMPARE(window->findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
+        QCOMPARE(window->findChild<QLabel *>("Figure1_2")->text(), QString::fromStdString(RealToDollars(plan.TotalInterest)));
+        QCOMPARE(window->findChild<QLabel *>("Figure2_2")->text(), QString::fromStdString(RealToDollars(plan.AloneInterest)));
+        auto *table = window->findChild<QTableView *>("ScheduleTable");
+        QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
+        QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
+        QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
+        QTest::mouseClick(window->findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        window->reject();
+    });
+    click(p.button("BtnPlanSchedule"));
+    QVERIFY(opened);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    QCOMPARE(lines[0], QString("Month,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
+    QCOMPARE(lines.size(), plan.Months + 2);
+    QVERIFY(lines[1].startsWith("1,44.00,"));
+    QVERIFY(lines[22].section(',', 1, 2) == ","); // Card 5 is paid off in month 21
+}
+
+void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
+{
+    FakePlatform platform;
+    TChapter_008 w(platform);
+    activate(&w);
+    auto *button = w.findChild<QPushButton *>("BtnPlanOwnCards");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QString("Plan my own cards..."));
+    for (int page = 1; page <= 9; ++page) {
+        w.ShowPage(page);
+        QCOMPARE(button->isVisible(), page == 9);
+    }
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
+    bool opened = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto *planner = qobject_cast<SnowballPlanner *>(QApplication::activeModalWidget());
+        opened = planner && planner->findChild<QTableWidget *>("PlanCards")->rowCount() == 1;
+        if (planner)
+            planner->reject();
+    });
+    click(button);
+    QVERIFY(opened);
 }
 
 QTEST_MAIN(TestSnowballPlanner)

@@ -1,6 +1,7 @@
 // The payoff schedule window of both calculators after a run, with the
-// pointer over the chart, and the first and last printed pages of a
-// schedule, written to PDF and rendered to PNG.
+// pointer over the chart; the first and last printed pages of a schedule,
+// written to PDF and rendered to PNG; the snowball planner with chapter 8's
+// five cards and $50 of pledge money, a bar pointed at.
 
 #include "Scenes.h"
 
@@ -9,6 +10,7 @@
 #include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffSchedule.h"
 #include "schedule/QtSchedulePrinter.h"
+#include "schedule/SnowballPlanner.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -16,7 +18,9 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -140,6 +144,31 @@ const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
     const ScheduleSheet both({"Card 2", false}, *plain, *extra);
     return pdfPages(shot, single, QStringLiteral("schedule-printout")) &&
            pdfPages(shot, both, QStringLiteral("schedule-printout-comparison"));
+});
+
+const SceneRegistration planner("snowball-planner", [](ShotContext &shot) {
+    SnowballPlanner w(shot.platform, shot.contents);
+    auto *cards = w.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+    const char *const rows[][4] = {{"Card 1", "19.8", "1544", "32"}, {"Card 2", "17.9", "2100", "53"},
+                                   {"Card 3", "12.9", "1784", "37"}, {"Card 4", "19.8", "833", "17"},
+                                   {"Card 5", "21", "766", "19"}};
+    for (int r = 0; r < 5; ++r) {
+        if (r > 0)
+            w.BtnAddCardClick();
+        for (int c = 0; c < 4; ++c)
+            cards->item(r, c)->setText(QString::fromLatin1(rows[r][c]));
+    }
+    w.findChild<QSpinBox *>(QStringLiteral("Pledge"))->setValue(50);
+    w.show();
+    w.BtnCalculateClick();
+    QCoreApplication::processEvents();
+    if (QWidget *bar = w.findChild<QWidget *>(QStringLiteral("PlanBar3Snowball"))) {
+        const QPoint at = bar->geometry().center();
+        QMouseEvent move(QEvent::MouseMove, at, bar->parentWidget()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar->parentWidget(), &move);
+    }
+    return shot.save(&w, QStringLiteral("snowball-planner"));
 });
 
 } // namespace
