@@ -66,6 +66,7 @@ private slots:
     void cardsMoveAndGo();
     void scheduleShowsThePlanMonthByMonth();
     void chapterEightsLastPageOpensThePlanner();
+    void aLongPlanShowsItsProgressAndStops();
 };
 
 void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
@@ -224,6 +225,33 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
     });
     click(button);
     QVERIFY(opened);
+}
+
+void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
+{
+    Planner p;
+    p.typeRow(0, {"Slow", "30", "10000", "250.01"});
+    QStringList seen;
+    bool calculateDisabled = true;
+    p.platform.onPendingEvents = [&] {
+        seen << p.label("PlanProgress")->text();
+        calculateDisabled &= !p.button("BtnPlanCalculate")->isEnabled();
+        if (seen.size() == 2)
+            click(p.button("BtnPlanStop"));
+    };
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
+    QVERIFY(calculateDisabled);
+    QVERIFY(!p.w->result().Completed);
+    QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
+    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+    QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    QVERIFY(p.button("BtnPlanCalculate")->isEnabled());
+    // Without Stop the same plan runs to its end.
+    p.platform.onPendingEvents = nullptr;
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
 }
 
 QTEST_MAIN(TestSnowballPlanner)

@@ -39,7 +39,8 @@ void fill(CalculatorFields *f, const QString &name, const QString &apr, const QS
 
 // Clicks Schedule... on `chapter` and pictures the window it opens, with
 // the pointer `across` the chart's width.
-bool shootSchedule(ShotContext &shot, QWidget *chapter, double across, const QString &name)
+bool shootSchedule(ShotContext &shot, QWidget *chapter, double across, const QString &name,
+                   const QString &button = QStringLiteral("BtnSchedule"))
 {
     bool ok = false;
     QTimer::singleShot(0, chapter, [&] {
@@ -58,7 +59,7 @@ bool shootSchedule(ShotContext &shot, QWidget *chapter, double across, const QSt
         ok = shot.save(window, name);
         window->close();
     });
-    chapter->findChild<QPushButton *>(QStringLiteral("BtnSchedule"))->click();
+    chapter->findChild<QPushButton *>(button)->click();
     return ok;
 }
 
@@ -168,7 +169,10 @@ const SceneRegistration planner("snowball-planner", [](ShotContext &shot) {
                          Qt::NoModifier);
         QApplication::sendEvent(bar->parentWidget(), &move);
     }
-    return shot.save(&w, QStringLiteral("snowball-planner"));
+    bool ok = shot.save(&w, QStringLiteral("snowball-planner"));
+    ok &= shootSchedule(shot, &w, 0.5, QStringLiteral("snowball-planner-schedule"), QStringLiteral("BtnPlanSchedule"));
+    w.hide();
+    return ok;
 });
 
 } // namespace
