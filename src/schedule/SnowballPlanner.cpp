@@ -88,6 +88,16 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     title->setFont(PixelFont(17, true));
     SetInk(title, Colours::Maroon);
     column->addWidget(title);
+    QLabel *note = new QLabel(
+        QStringLiteral("Enter each card and its own monthly payment, choose your pledge money and which card to pay "
+                       "off first, then press Calculate. With chapter 8's five cards the plan gives the same payments "
+                       "as its graphs; a card's last, smaller payment may differ from the graph's by a dollar or two, "
+                       "because the graphs rounded those on their own."),
+        this);
+    note->setObjectName(QStringLiteral("PlanNote"));
+    note->setFont(PixelFont(12));
+    note->setWordWrap(true);
+    column->addWidget(note);
 
     auto *top = new QHBoxLayout;
     cards_ = new QTableWidget(0, 4, this);
