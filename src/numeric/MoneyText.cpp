@@ -94,7 +94,10 @@ std::string RealToFixed2(SixByteReal amount)
 std::string RealToMoney(SixByteReal amount)
 {
     std::string text = fixed2Digits(amount);
-    text = insertCommas(std::move(text), static_cast<int>(text.size()) - 3);
+    // The digit count is taken before the text is handed over: the order in
+    // which a call's arguments are evaluated is unspecified.
+    const int integerDigits = static_cast<int>(text.size()) - 3;
+    text = insertCommas(std::move(text), integerDigits);
     return amount.value() < 0 ? "-" + text : text;
 }
 
@@ -103,7 +106,8 @@ std::string IntToCommaStr(std::int32_t value)
     const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
     std::string text = std::to_string(magnitude);
     // The rule for n integer digits of an amount is the rule for n digits here.
-    text = insertCommas(std::move(text), static_cast<int>(text.size()));
+    const int digits = static_cast<int>(text.size());
+    text = insertCommas(std::move(text), digits);
     return value < 0 ? "-" + text : text;
 }
 

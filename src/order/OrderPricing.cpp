@@ -86,7 +86,13 @@ std::int32_t ScanInteger(std::string_view text)
     if (!digits)
         return 0;
     const bool complete = i == text.size();
-    return static_cast<std::int32_t>(negative && complete ? -value : value);
+    if (negative && complete)
+        return static_cast<std::int32_t>(-value);
+    // The sign is dropped when reading stopped early; the smallest number's
+    // magnitude has no positive twin, so its last digit goes too.
+    if (value > std::numeric_limits<std::int32_t>::max())
+        value /= base;
+    return static_cast<std::int32_t>(value);
 }
 
 QuantityReading ReadQuantity(std::string_view text)

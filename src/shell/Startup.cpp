@@ -64,6 +64,9 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     platform.processPendingEvents();
 
     QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    // The installed desktop entry's name, so the desktop matches the window
+    // to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillamy.quillamy"));
     QApplication::setWindowIcon(ProductIcon());
 
     std::unique_ptr<TChapter_000> contents(factories.createContents());

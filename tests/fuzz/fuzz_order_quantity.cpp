@@ -65,15 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size >= 4) {
         std::int32_t n = 0;
         std::memcpy(&n, data, sizeof n);
-        // The reading checks its magnitude against the positive limit, so
-        // "-2147483648" stops one digit early; that number is left out.
-        if (n == std::numeric_limits<std::int32_t>::min())
-            n = std::numeric_limits<std::int32_t>::max();
         const std::string written = std::to_string(n);
         FUZZ_CHECK(Scan(written, input) == n, input);
         const std::string_view rest = input.substr(4);
-        if (!rest.empty() && !fuzz::IsDigit(rest[0]))
-            FUZZ_CHECK(Scan(written + std::string(rest), input) == (n < 0 ? -n : n), input);
+        if (!rest.empty() && !fuzz::IsDigit(rest[0])) {
+            // Stopped early, the sign is dropped; the smallest number's
+            // magnitude has no positive twin and loses its last digit.
+            const std::int64_t magnitude = n < 0 ? -std::int64_t{n} : n;
+            const std::int64_t expected = magnitude > std::numeric_limits<std::int32_t>::max() ? magnitude / 10 : magnitude;
+            FUZZ_CHECK(Scan(written + std::string(rest), input) == expected, input);
+        }
         const QuantityReading copies = ReadQuantity(written);
         FUZZ_CHECK(copies.quantity == (n >= 1 ? n : 1) && copies.resetText == (n < 1), input);
     }

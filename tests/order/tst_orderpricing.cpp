@@ -147,6 +147,7 @@ void TestOrderPricing::quantityText_data()
     QTest::newRow("one past the largest") << "2147483648" << 214748364 << false;
     QTest::newRow("smallest is below 1") << "-2147483648" << 1 << true;
     QTest::newRow("one below the smallest stops early") << "-2147483649" << 214748364 << false;
+    QTest::newRow("the smallest, stopped early, loses its sign and a digit") << "-2147483648x" << 214748364 << false;
     QTest::newRow("$ alone") << "$" << 1 << true;
     QTest::newRow("sign alone") << "-" << 1 << true;
     QTest::newRow("trailing blank stops early") << "12 " << 12 << false;
