@@ -13,11 +13,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 
 #include <array>
 #include <functional>
 
+using PageParts::svgPicture;
 using PageParts::textLabel;
 
 namespace {
@@ -48,23 +48,6 @@ const QRect Notebook2Rect(314, 8, 300, 284);
 const QString PhoneLead = QStringLiteral("To order by phone call ");
 const QString MovedText =
     QStringLiteral("We have moved!  Please visit our website for our current phone number!");
-
-QLabel *svgPicture(QWidget *parent, const QRect &geometry, const QString &resource, const QString &description)
-{
-    auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setAccessibleName(description);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPixmap pm(geometry.size());
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        label->setPixmap(pm);
-    }
-    return label;
-}
 
 // An invisible area over the picture. The pointer resting on it, or the
 // keyboard focus reaching it, turns the description; the arrow keys move

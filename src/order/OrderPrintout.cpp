@@ -1,5 +1,7 @@
 #include "order/OrderPrintout.h"
 
+#include "order/PrintJob.h"
+
 #include <algorithm>
 
 std::int64_t NearestEven(std::int64_t numerator, std::int64_t denominator)
@@ -188,7 +190,7 @@ void PrintOrderBlock(PageWriter &w, const OrderSheet &sheet, const MakerTexts &m
 
 std::optional<std::string> PrintOrderForm(OrderPrinter &printer, const OrderSheet &sheet, const MakerTexts &maker)
 {
-    try {
+    return RunPrintJob(printer, [&] {
         printer.setPortrait();
         printer.setJobTitle(OrderJobTitle);
         const PageLayout layout = ComputePageLayout(printer.pageHeight(), printer.pageWidth());
@@ -200,18 +202,5 @@ std::optional<std::string> PrintOrderForm(OrderPrinter &printer, const OrderShee
             PrintCustomerBlock(writer, sheet);
         if (!writer.aborted())
             PrintOrderBlock(writer, sheet, maker);
-        if (printer.printing())
-            printer.endDocument();
-        return std::nullopt;
-    } catch (const std::exception &error) {
-        // A job that failed half way is taken back rather than left with
-        // half a page in the queue.
-        try {
-            if (printer.printing())
-                printer.abortDocument();
-        } catch (const std::exception &) {
-            // The first failure is the one the reader is told about.
-        }
-        return std::string(error.what());
-    }
+    });
 }

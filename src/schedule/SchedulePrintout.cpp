@@ -1,5 +1,7 @@
 #include "schedule/SchedulePrintout.h"
 
+#include "order/PrintJob.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -288,7 +290,7 @@ SchedulePagination PaginateSchedule(const ScheduleSheet &sheet, int pageWidth, i
 std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const ScheduleSheet &sheet,
                                          const std::string &jobTitle)
 {
-    try {
+    return RunPrintJob(printer, [&] {
         printer.setPortrait();
         printer.setJobTitle(jobTitle);
         const int width = printer.pageWidth(), height = printer.pageHeight();
@@ -306,18 +308,5 @@ std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const Schedul
                 printer.newPage();
             writer.page(i);
         }
-        if (printer.printing())
-            printer.endDocument();
-        return std::nullopt;
-    } catch (const std::exception &error) {
-        // A job that failed half way is taken back rather than left half
-        // printed in the queue.
-        try {
-            if (printer.printing())
-                printer.abortDocument();
-        } catch (const std::exception &) {
-            // The first failure is the one the reader is told about.
-        }
-        return std::string(error.what());
-    }
+    });
 }
