@@ -30,6 +30,10 @@ public:
     int textWidth(std::string_view text) override;
     void drawText(int x, int y, std::string_view text) override;
 
+    // The painter of the document in progress, for a job that also draws
+    // pictures (a chart) between its lines.
+    QPainter &painter() { return painter_; }
+
 private:
     QPrinter &printer_;
     QPainter painter_;

@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -48,9 +47,8 @@ void QtSchedulePrinter::newPage()
 
 void QtSchedulePrinter::drawChart(int x, int y, int width, int height)
 {
-    QPaintEngine *engine = printer_.paintEngine();
-    QPainter *painter = engine ? engine->painter() : nullptr;
-    if (!painter || !painter->isActive() || width <= 0 || height <= 0)
+    QPainter *painter = &text_.painter();
+    if (!painter->isActive() || width <= 0 || height <= 0)
         throw PrintError("The printer could not draw the balance chart.");
     const QSizeF layout(kChartLayoutWidth, kChartLayoutWidth * height / width);
     QGraphicsScene scene;
