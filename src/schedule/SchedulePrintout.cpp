@@ -43,6 +43,7 @@ int TotalsLines(const ScheduleSheet &sheet)
 // right edge.
 struct Columns {
     int points = kTableFontPoints;
+    bool fit = true; // false: even the smallest type runs past the margin
     std::vector<int> right;
     std::vector<int> left;
 };
@@ -78,6 +79,7 @@ Columns FitColumns(PrintSurface &surface, const ScheduleSheet &sheet, int pageWi
         const int used = total + extra * (count - 1);
         int x = margin + std::max(0, (available - used) / 2);
         cols.points = points;
+        cols.fit = total <= available;
         for (int c = 0; c < count; ++c) {
             if (c > 0)
                 x += gap + extra;
@@ -299,6 +301,11 @@ std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const Schedul
         // fit the page's width; the page's height then says how many lines
         // each page holds.
         const Columns columns = FitColumns(printer.surface(), sheet, width);
+        // A page with its right-hand columns cut off would be a wrong
+        // schedule: say so and print nothing.
+        if (!columns.fit)
+            throw PrintError("The schedule has too many columns to fit the width of the page, even in the "
+                             "smallest type.  Plan fewer cards at a time, or save the schedule as a CSV file.");
         const SchedulePagination pagination =
             PaginateSchedule(sheet, width, height, ScheduleLineHeight(printer.surface(), columns.points));
         PageWriter writer(printer, sheet, pagination);

@@ -96,6 +96,7 @@ private slots:
     void aFailingPrinterAbortsTheJobAndSaysWhy_data();
     void aFailingPrinterAbortsTheJobAndSaysWhy();
     void anAbortedJobStopsQuietly();
+    void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
 };
 
 void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight_data()
@@ -245,6 +246,21 @@ void TestSchedulePrintout::anAbortedJobStopsQuietly()
     QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
     QVERIFY(printer.inner.lines.size() <= 510);
     QVERIFY(printer.pages() < 5);
+}
+
+void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
+{
+    // Both runs side by side on a page a fifth of letter width: the columns
+    // cannot fit even in the smallest type.
+    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
+                              schedule(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5)));
+    RecordingSchedulePrinter printer;
+    printer.inner.width = 1000;
+    const std::optional<std::string> error = PrintSchedule(printer, sheet, kJob);
+    QVERIFY(error.has_value());
+    QVERIFY2(error->find("too many columns") != std::string::npos, error->c_str());
+    QCOMPARE(printer.inner.steps.back(), std::string("abort"));
+    QVERIFY(printer.pages() <= 1 && printer.charts.empty());
 }
 
 QTEST_APPLESS_MAIN(TestSchedulePrintout)
