@@ -1,5 +1,7 @@
 #include "payoff/PayoffSchedule.h"
 
+#include <string_view>
+
 #include "numeric/MoneyText.h"
 
 #include <algorithm>
@@ -367,6 +369,29 @@ std::string ScheduleSheet::WidestCell(int column) const
     return widest;
 }
 
+namespace {
+
+// A text field of the CSV file as typed by the reader: quoted when it holds
+// a comma, a quote or a line break, and kept as text when a spreadsheet
+// would otherwise take it for a formula.
+std::string CsvField(const std::string &text)
+{
+    std::string field = text;
+    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+        field.insert(field.begin(), '\'');
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (char ch : field) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
 std::string ScheduleSheet::Csv() const
 {
     if (plan_) {
@@ -374,14 +399,12 @@ std::string ScheduleSheet::Csv() const
         for (int c = 1; c < ColumnCount(); ++c) {
             const std::string group = GroupHeading(c);
             out += ',';
-            if (!group.empty()) {
-                out += group;
-                out += ' ';
-            }
-            out += Heading(c);
+            out += CsvField(group.empty() ? Heading(c) : group + ' ' + Heading(c));
         }
         out += "\r\n";
         const PlanResult &p = plan_->Plan;
+        if (p.Schedule.size() < static_cast<std::size_t>(p.Months))
+            return out; // a plan too long to keep its months has none to write
         for (std::int32_t m = 1; m <= p.Months; ++m) {
             const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
             out += std::to_string(m);

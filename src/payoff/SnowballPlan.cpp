@@ -147,6 +147,10 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
                 record.Balances[i] = runs[i].Balance;
             record.Interest = StoreReal(interest);
             result.Schedule.push_back(std::move(record));
+            if (result.Schedule.size() > PlanScheduleLimit) {
+                result.Schedule = {};
+                keepSchedule = false;
+            }
         }
         if (progress && month % PlanProgressMonths == 0 && !progress(month)) {
             stopped = true;
@@ -154,8 +158,9 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         }
     }
 
-    result.Completed = !stopped;
     result.Months = month;
+    if (stopped)
+        return result; // a stopped plan shows nothing but that it stopped
     Working totalInterest = 0, totalPaid = 0;
     for (int i : line) {
         PlanCardResult c = byCard[std::size_t(i)];
@@ -168,9 +173,16 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
 
         // The same card alone at its own payment; it pays off, as its
         // payment covers the first month's interest.
+        // A long one answers Stop as the plan does.
         PayoffRun alone = CardRun(cards[std::size_t(i)]);
-        while (alone.Balance.value() > 0 && alone.Months < std::numeric_limits<std::int32_t>::max())
+        while (alone.Balance.value() > 0 && alone.Months < std::numeric_limits<std::int32_t>::max()) {
             Pay(alone, cards[std::size_t(i)].Payment);
+            if (progress && alone.Months % PlanProgressMonths == 0 && !progress(month)) {
+                result.Cards.clear();
+                result.Schedule = {};
+                return result;
+            }
+        }
         c.AloneMonths = alone.Months;
         c.AloneInterest = alone.TotalInterest;
         result.AloneMonths = std::max(result.AloneMonths, alone.Months);
@@ -180,6 +192,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
     }
     result.TotalInterest = StoreReal(totalInterest);
     result.TotalPaid = StoreReal(totalPaid);
+    result.Completed = true;
     return result;
 }
 

@@ -80,6 +80,9 @@ struct PlanResult {
     std::int32_t AloneMonths = 0; // the longest card alone
     SixByteReal AloneInterest;
     SixByteReal AlonePaid;
+    // Every month of the plan, unless it ran longer than ScheduleLimit
+    // months: then none, so a plan that takes thousands of years cannot fill
+    // the memory.
     std::vector<PlanMonth> Schedule;
 };
 
@@ -92,6 +95,7 @@ std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards);
 // How a long plan talks to its window: called after every `ProgressMonths`
 // months with the months so far; returning false stops the plan.
 inline constexpr std::int32_t PlanProgressMonths = 84;
+inline constexpr std::size_t PlanScheduleLimit = 120000; // ten thousand years
 using PlanProgress = std::function<bool(std::int32_t months)>;
 
 // Runs the plan. `pledge` is whole dollars, 0 or more. A plan runs until every

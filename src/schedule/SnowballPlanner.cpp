@@ -158,6 +158,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     side->addWidget(stop_);
     side->addWidget(schedule_);
     connect(schedule_, &QPushButton::clicked, this, &SnowballPlanner::BtnScheduleClick);
+    // A plan belongs to the pledge and order it was made with.
+    connect(pledge_, &QSpinBox::valueChanged, this, &SnowballPlanner::clearResult);
+    connect(order_, &QComboBox::currentIndexChanged, this, &SnowballPlanner::clearResult);
     connect(calculate_, &QPushButton::clicked, this, &SnowballPlanner::BtnCalculateClick);
     connect(stop_, &QPushButton::clicked, this, &SnowballPlanner::BtnStopClick);
     side->addStretch();
@@ -306,8 +309,12 @@ bool SnowballPlanner::apply(int row, const InputVerdict &verdict)
 
 void SnowballPlanner::clearResult()
 {
-    if (running_)
+    // A change while the plan runs takes effect with the next Calculate;
+    // the plan that ends is then no longer the reader's, and is not shown.
+    if (running_) {
+        changedDuringRun_ = true;
         return;
+    }
     results_->setRowCount(0);
     totals_->clear();
     progress_->clear();
@@ -358,6 +365,9 @@ void SnowballPlanner::BtnCalculateClick()
 
     running_ = true;
     stopRequested_ = false;
+    changedDuringRun_ = false;
+    planPledge_ = pledge_->value();
+    planOrder_ = order_->currentText().toLower().toStdString() + " first";
     calculate_->setEnabled(false);
     stop_->setEnabled(true);
     stop_->setFocus(Qt::OtherFocusReason);
@@ -377,20 +387,32 @@ void SnowballPlanner::BtnCalculateClick()
         progress_->setText(QStringLiteral(" ** Calculation Aborted by User ** "));
         return;
     }
+    if (changedDuringRun_) {
+        result_ = PlanResult();
+        progress_->setText(QStringLiteral("The cards changed while the plan ran: press Calculate to plan them again."));
+        return;
+    }
     progress_->clear();
     names_.clear();
     for (const PlanCard &c : cards)
         names_.push_back(c.Name);
     showResult(cards);
-    schedule_->setEnabled(true);
+    // A plan of thousands of years keeps no months to show.
+    schedule_->setEnabled(!result_.Schedule.empty());
+}
+
+void SnowballPlanner::done(int result)
+{
+    // Closing the window mid-plan ends the plan at its next pause for input.
+    stopRequested_ = true;
+    QDialog::done(result);
 }
 
 void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, pledge_->value(), order_->currentText().toLower().toStdString() + " first",
-                                        result_});
+    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_});
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "payoff/CalculatorInputs.h"
 #include "payoff/SnowballPlan.h"
 
@@ -49,6 +51,8 @@ public:
 
     const PlanResult &result() const { return result_; }
 
+    void done(int result) override;
+
 private:
     void moveRow(int step);
     void cellChanged(QTableWidgetItem *item);
@@ -76,5 +80,9 @@ private:
     bool applying_ = false;
     bool running_ = false;
     bool stopRequested_ = false;
+    bool changedDuringRun_ = false;
+    // The pledge and order the shown plan was made with.
+    int planPledge_ = 0;
+    std::string planOrder_;
     PlanResult result_;
 };

@@ -67,6 +67,10 @@ private slots:
     void scheduleShowsThePlanMonthByMonth();
     void chapterEightsLastPageOpensThePlanner();
     void aLongPlanShowsItsProgressAndStops();
+    void aChangeEmptiesThePlanShown_data();
+    void aChangeEmptiesThePlanShown();
+    void aChangeDuringThePlanIsNotShownAsItsResult();
+    void closingTheWindowStopsThePlan();
 };
 
 void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
@@ -252,6 +256,71 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
+}
+
+void TestSnowballPlanner::aChangeEmptiesThePlanShown_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *c : {"pledge", "order", "cell", "add", "remove"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestSnowballPlanner::aChangeEmptiesThePlanShown()
+{
+    // A plan shown belongs to the cards, pledge and order it was made with.
+    QFETCH(QString, change);
+    Planner p;
+    click(p.button("BtnAddCard"));
+    p.typeRow(0, {"Card 1", "19.8", "1544", "32"});
+    p.typeRow(1, {"Card 5", "21", "766", "19"});
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
+    if (change == "pledge")
+        p.w->findChild<QSpinBox *>("Pledge")->setValue(100);
+    else if (change == "order")
+        p.w->findChild<QComboBox *>("PlanOrder")->setCurrentIndex(1);
+    else if (change == "cell")
+        p.cards->item(0, 2)->setText(QStringLiteral("1600"));
+    else if (change == "add")
+        click(p.button("BtnAddCard"));
+    else
+        click(p.button("BtnRemoveCard"));
+    QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+}
+
+void TestSnowballPlanner::aChangeDuringThePlanIsNotShownAsItsResult()
+{
+    Planner p;
+    p.typeRow(0, {"Slow", "30", "10000", "250.01"});
+    bool changed = false;
+    p.platform.onPendingEvents = [&] {
+        if (!changed) {
+            changed = true;
+            p.cards->item(0, 0)->setText(QStringLiteral("Renamed"));
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(changed);
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Renamed")); // the reader's edit stays
+    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+    QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    QVERIFY(p.label("PlanProgress")->text().contains(QStringLiteral("Calculate")));
+}
+
+void TestSnowballPlanner::closingTheWindowStopsThePlan()
+{
+    Planner p;
+    p.typeRow(0, {"Slow", "30", "10000", "250.01"});
+    int pauses = 0;
+    p.platform.onPendingEvents = [&] {
+        if (++pauses == 1)
+            p.w->reject();
+    };
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(pauses, 1);
+    QVERIFY(!p.w->result().Completed);
 }
 
 QTEST_MAIN(TestSnowballPlanner)

@@ -1,6 +1,7 @@
 #include "numeric/MoneyText.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSchedule.h"
+#include "payoff/SnowballPlan.h"
 
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void aRunThatDidNotPayOffHasNoSchedule();
     void csvOfAShortRunReadsBackLineByLine();
     void comparisonCsvLeavesTheEndedRunEmpty();
+    void planCsvKeepsCardNamesAsText();
     void readoutNamesTheMonthAndItsBalance();
     void chartAxesCoverTheRun();
 };
@@ -296,6 +298,20 @@ void TestPayoffSchedule::comparisonCsvLeavesTheEndedRunEmpty()
     QCOMPARE(lines[1], QString("1,700.00,12.00,688.00,512.00,12.00,1200.00,12.00,1188.00,12.00,12.00"));
     QCOMPARE(lines[2], QString("2,517.12,5.12,512.00,0.00,17.12,12.12,0.12,12.00,0.00,12.12"));
     QCOMPARE(lines[3], QString());
+}
+
+void TestPayoffSchedule::planCsvKeepsCardNamesAsText()
+{
+    // Names as a reader may type them: a comma and quotes stay inside one
+    // field, and a name a spreadsheet would run as a formula stays text.
+    const std::vector<PlanCard> cards{{"=HYPERLINK(\"x\")", StoreReal(12), StoreReal(100), StoreReal(60)},
+                                      {"Smith, Jones \"Gold\"", StoreReal(12), StoreReal(200), StoreReal(60)}};
+    const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
+    QVERIFY(plan.Completed);
+    const ScheduleSheet sheet(PlanSheet{{cards[0].Name, cards[1].Name}, 0, "my order first", plan});
+    const QString header = q(sheet.Csv()).section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY2(header.startsWith(QStringLiteral("Month,\"'=HYPERLINK(\"\"x\"\") Payment\",")), qPrintable(header));
+    QVERIFY2(header.contains(QStringLiteral(",\"Smith, Jones \"\"Gold\"\" Payment\",")), qPrintable(header));
 }
 
 void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()
