@@ -133,7 +133,6 @@ public:
     bool IsPlan() const { return plan_.has_value(); }
     // Columns fall into named groups (the two runs, or the plan's cards).
     bool Grouped() const { return Comparison() || IsPlan(); }
-    const std::vector<PayoffSchedule> &Schedules() const { return schedules_; }
     // The longest run's months.
     std::int32_t MonthCount() const;
 

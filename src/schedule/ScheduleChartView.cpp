@@ -30,13 +30,6 @@ ScheduleChartView::ScheduleChartView(const ScheduleSheet &sheet, QWidget *parent
         m->setVisible(false);
 }
 
-QPoint ScheduleChartView::pointOf(int month) const
-{
-    auto *series = static_cast<QLineSeries *>(chart()->series().front());
-    const QPointF value(month, series->count() > month ? series->at(month).y() : 0.0);
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value, series)));
-}
-
 void ScheduleChartView::mouseMoveEvent(QMouseEvent *event)
 {
     QChartView::mouseMoveEvent(event);

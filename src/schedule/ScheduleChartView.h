@@ -15,8 +15,6 @@ public:
 
     // The month marked, or -1 before the pointer has been over the plot.
     int markedMonth() const { return marked_; }
-    // Where a month's balance lies in the view, for pointing at it.
-    QPoint pointOf(int month) const;
 
 signals:
     void monthPointed(int month);
