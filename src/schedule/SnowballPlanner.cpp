@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -112,9 +113,12 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     cards_->setSelectionMode(QAbstractItemView::SingleSelection);
     cards_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     cards_->setTabKeyNavigation(true);
-    cards_->setMinimumHeight(150);
+    // Six cards in view; more scroll within the table, leaving the room
+    // below to the plan.
+    cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height()
+                           + 6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
     connect(cards_, &QTableWidget::itemChanged, this, &SnowballPlanner::cellChanged);
-    top->addWidget(cards_, 1);
+    top->addWidget(cards_, 1, Qt::AlignTop);
 
     auto *side = new QVBoxLayout;
     auto *add = Button(QStringLiteral("Add Card"), QStringLiteral("BtnAddCard"), this);
@@ -190,19 +194,31 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     results_->verticalHeader()->setDefaultSectionSize(20);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setMinimumHeight(120);
-    column->addWidget(results_, 1);
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
     graphHolder_->setMinimumWidth(kGraphWidth + 6);
-    column->addWidget(graphHolder_);
 
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("PlanTotals"));
     totals_->setFont(PixelFont(13, true));
     SetInk(totals_, Colours::DarkTeal);
-    column->addWidget(totals_);
+
+    // The results and the graph of a plan of many cards are taller than the
+    // window: they scroll together rather than lie over one another.
+    auto *resultsPlace = new QWidget;
+    auto *resultsColumn = new QVBoxLayout(resultsPlace);
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(results_, 1);
+    resultsColumn->addWidget(graphHolder_);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(resultsPlace);
+    column->addWidget(scroll, 1);
+    column->addWidget(totals_); // the totals always in view
 
     auto *close = Button(QStringLiteral("Close"), QStringLiteral("BtnClose"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -212,7 +228,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     column->addLayout(bottom);
 
     BtnAddCardClick();
-    int height = 760;
+    int height = 800;
     if (const QScreen *screen = this->screen())
         height = std::min(height, screen->availableGeometry().height() - 40);
     resize(kGraphWidth + 130, height);
@@ -321,6 +337,7 @@ void SnowballPlanner::clearResult()
     delete graph_;
     graph_ = nullptr;
     graphHolder_->setFixedHeight(0);
+    results_->setMinimumHeight(120);
     schedule_->setEnabled(false);
     result_ = PlanResult();
 }
@@ -521,5 +538,9 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
     graph_->HideReadout();
     graph_->show();
     graphHolder_->setFixedHeight(box.height() + 4);
+    // Every card's row of the results in view above the graph.
+    results_->setMinimumHeight(results_->horizontalHeader()->height() + rows * results_->verticalHeader()->defaultSectionSize()
+                               + 2 * results_->frameWidth() + 2);
+    graphHolder_->parentWidget()->layout()->activate();
     layout()->activate(); // the graph is pointed at before the next event round
 }
