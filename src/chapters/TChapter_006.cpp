@@ -138,15 +138,15 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
                       PixelFont(11, true), Colours::Yellow);
 
     for (const CardGraphBar &b : f.bars) {
-        HoverBarSpec spec;
-        spec.name = text(b.name);
-        spec.rect = QRect(b.left, CardGraphBase - b.height, CardGraphBarWidth, b.height);
-        spec.colour = FromRgb(b.rgb);
-        spec.group = b.method == CardMethod::Minimum ? MinimumBars : ConstantBars;
-        spec.arrowRow = b.card;
-        spec.texts = {text(b.figure)};
-        spec.accessibleName = text(b.accessibleName);
-        graph->addBar(spec);
+        HoverBarInfo info;
+        info.name = text(b.name);
+        info.rect = QRect(b.left, CardGraphBase - b.height, CardGraphBarWidth, b.height);
+        info.colour = FromRgb(b.rgb);
+        info.group = b.method == CardMethod::Minimum ? MinimumBars : ConstantBars;
+        info.arrowRow = b.card;
+        info.texts = {text(b.figure)};
+        info.accessibleName = text(b.accessibleName);
+        graph->addBar(info);
     }
 
     CellTable *table = buildCardTable(page, GraphTableAt);

@@ -370,15 +370,15 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
     for (const PledgeBar &b : f.bars) {
         const int bottom = PledgeRowBottoms[static_cast<std::size_t>(b.row - 1)];
         const int height = b.snowball ? PledgeSnowballHeight : PledgeOwnHeight;
-        HoverBarSpec spec;
-        spec.name = text(b.name);
-        spec.rect = QRect(b.x, bottom - height, b.width, height);
-        spec.colour = FromRgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
-        spec.group = b.snowball ? 0 : 1;
-        spec.arrowRow = b.row;
-        spec.texts = {text(b.count1), QString(), text(b.amount1), text(b.count2), QString(), text(b.amount2)};
-        spec.accessibleName = text(PledgeBarAccessibleName(f, b));
-        graph->addBar(spec);
+        HoverBarInfo info;
+        info.name = text(b.name);
+        info.rect = QRect(b.x, bottom - height, b.width, height);
+        info.colour = FromRgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
+        info.group = b.snowball ? 0 : 1;
+        info.arrowRow = b.row;
+        info.texts = {text(b.count1), QString(), text(b.amount1), text(b.count2), QString(), text(b.amount2)};
+        info.accessibleName = text(PledgeBarAccessibleName(f, b));
+        graph->addBar(info);
     }
     graph->setArrow(arrow1_, RowTops);
     graph->setAccessibleName(text(f.title).trimmed());

@@ -25,13 +25,13 @@ namespace {
 // The pictured window, and the eight parts of it that describe themselves.
 const QRect Image1Rect(11, 22, 292, 218);
 
-struct HotSpotSpec {
+struct HotSpotArea {
     QRect rect; // on the page
     const char *heading;
     const char *part; // what it covers in the picture
 };
 
-const std::array<HotSpotSpec, TChapter_009::HotSpotCount> HotSpots = {{
+const std::array<HotSpotArea, TChapter_009::HotSpotCount> HotSpots = {{
     {QRect(16, 39, 57, 25), "Start Month", "the start month and year boxes"},
     {QRect(80, 39, 97, 25), "Payoff Strategy", "the payoff strategy box"},
     {QRect(184, 39, 49, 25), "Pledge Money", "the pledge money button"},

@@ -516,20 +516,20 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
             std::int32_t count = 0;
             for (const PaymentRun &run : runs)
                 count += run.Count;
-            HoverBarSpec spec;
-            spec.name = QStringLiteral("PlanBar%1%2").arg(r + 1).arg(snowball ? "Snowball" : "Own");
+            HoverBarInfo info;
+            info.name = QStringLiteral("PlanBar%1%2").arg(r + 1).arg(snowball ? "Snowball" : "Own");
             const int height = snowball ? kSnowballHeight : kOwnHeight;
-            spec.rect = QRect(x(from), bottom - height, std::max(2, x(from + count) - x(from)), height);
-            spec.colour = snowball ? kSnowball : kOwn;
-            spec.group = snowball ? 0 : 1;
+            info.rect = QRect(x(from), bottom - height, std::max(2, x(from + count) - x(from)), height);
+            info.colour = snowball ? kSnowball : kOwn;
+            info.group = snowball ? 0 : 1;
             const PaymentRun &last = runs.back();
             const bool two = runs.size() > 1;
-            spec.texts = {QString::number(runs.front().Count), QString(), Text(RealToDollars(runs.front().Amount)),
+            info.texts = {QString::number(runs.front().Count), QString(), Text(RealToDollars(runs.front().Amount)),
                           two ? QString::number(last.Count) : QStringLiteral(""), QString(),
                           two ? Text(RealToDollars(last.Amount)) : QStringLiteral("")};
-            spec.accessibleName =
+            info.accessibleName =
                 QStringLiteral("%1: %2").arg(name, Text(PaymentRunsText(runs)));
-            graph_->addBar(spec);
+            graph_->addBar(info);
         };
         bar(c.OwnRuns, 0, false);
         bar(c.SnowballRuns, c.OwnMonths, true);

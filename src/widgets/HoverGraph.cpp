@@ -116,17 +116,17 @@ QLabel *HoverGraph::addReadout(const QString &name, const QRect &geometry, const
     return label;
 }
 
-int HoverGraph::addBar(const HoverBarSpec &spec)
+int HoverGraph::addBar(const HoverBarInfo &info)
 {
     auto *item = new HoverGraphItem(this);
-    item->setObjectName(spec.name);
-    item->setGeometry(spec.rect);
-    item->setAccessibleName(spec.accessibleName);
-    SetColours(item, spec.colour, spec.colour);
+    item->setObjectName(info.name);
+    item->setGeometry(info.rect);
+    item->setAccessibleName(info.accessibleName);
+    SetColours(item, info.colour, info.colour);
     passMouseToPanel(item);
     keys_->add(item);
     const int index = static_cast<int>(bars_.size());
-    bars_.append({item, spec});
+    bars_.append({item, info});
     connect(item, &HoverGraphItem::pointed, this, [this, index] { BarPointed(index); });
     return index;
 }
@@ -145,7 +145,7 @@ void HoverGraph::setArrow(QWidget *arrow, const QList<int> &rowTops)
 bool HoverGraph::isGroupVisible(int group) const
 {
     for (const Bar &b : bars_)
-        if (b.spec.group == group)
+        if (b.info.group == group)
             return !b.item->isHidden();
     return false;
 }
@@ -154,7 +154,7 @@ bool HoverGraph::setGroupVisible(int group, bool visible)
 {
     bool first = true;
     for (const Bar &b : bars_) {
-        if (b.spec.group != group)
+        if (b.info.group != group)
             continue;
         if (first && !b.item->isHidden() == visible)
             return false;
@@ -184,23 +184,23 @@ void HoverGraph::BarPointed(int index)
 {
     if (index < 0 || index >= bars_.size())
         return;
-    const HoverBarSpec &spec = bars_.at(index).spec;
+    const HoverBarInfo &info = bars_.at(index).info;
     // Guarded on the bar itself, not on its colour: a fast pointer can pass
     // from one bar to another of the same colour without a move over the
     // background between them, and each must show its own figures and row.
-    if (index == shownBar_ && readoutShowing() && arrowShowsRow(spec.arrowRow))
+    if (index == shownBar_ && readoutShowing() && arrowShowsRow(info.arrowRow))
         return;
 
-    PointArrow(spec.arrowRow);
+    PointArrow(info.arrowRow);
     if (style_ == ReadoutStyle::GroundAndShow)
-        ColourReadout(spec.colour);
-    for (qsizetype k = 0; k < readouts_.size() && k < spec.texts.size(); ++k) {
+        ColourReadout(info.colour);
+    for (qsizetype k = 0; k < readouts_.size() && k < info.texts.size(); ++k) {
         QLabel *readout = readouts_.at(k);
-        if (spec.texts.at(k).isNull())
+        if (info.texts.at(k).isNull())
             continue;
         if (style_ == ReadoutStyle::InkAndText)
-            SetInk(readout, spec.colour);
-        readout->setText(spec.texts.at(k));
+            SetInk(readout, info.colour);
+        readout->setText(info.texts.at(k));
     }
     if (style_ == ReadoutStyle::GroundAndShow)
         ShowReadout();

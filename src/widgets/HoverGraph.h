@@ -43,7 +43,7 @@ enum class ReadoutStyle {
     GroundAndShow,
 };
 
-struct HoverBarSpec {
+struct HoverBarInfo {
     QString name;           // object name
     QRect rect;             // in the panel
     QColor colour;
@@ -76,7 +76,7 @@ public:
     QLabel *addReadout(const QString &name, const QRect &geometry, const QFont &font, const QColor &ink,
                        const QColor &ground = QColor(), const QString &text = QString());
 
-    int addBar(const HoverBarSpec &bar);
+    int addBar(const HoverBarInfo &bar);
     int barCount() const { return static_cast<int>(bars_.size()); }
     HoverGraphItem *bar(int index) const;
 
@@ -114,7 +114,7 @@ protected:
 private:
     struct Bar {
         HoverGraphItem *item;
-        HoverBarSpec spec;
+        HoverBarInfo info;
     };
     struct Line {
         QLine line;
