@@ -20,19 +20,6 @@ const char *const kFieldHeadings[FieldCount] = {
 // A comparison leaves out the opening balance: it is the line above's balance.
 constexpr int kFirstComparisonField = fPayment;
 
-std::string WholeDollars(std::int64_t dollars)
-{
-    std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), 1, ',');
-    return (dollars < 0 ? "-$" : "$") + digits;
-}
-
-std::string PayoffTime(const PayoffRun &run)
-{
-    return std::to_string(run.Years) + " Yr " + std::to_string(run.RemMonths) + " Mo";
-}
-
 std::string MethodText(const PayoffRun &run, bool cardCalculator)
 {
     if (cardCalculator)
@@ -209,22 +196,19 @@ std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
 {
     if (plan_) {
         const PlanResult &p = plan_->Plan;
-        const auto time = [](std::int32_t months) {
-            return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
-        };
         return {{"With the Plan",
-                 {{"Payoff Time", time(p.Months)},
+                 {{"Payoff Time", MonthsText(p.Months)},
                   {"Interest Paid", RealToDollars(p.TotalInterest)},
                   {"Money Paid", RealToDollars(p.TotalPaid)}}},
                 {"Without the Plan",
-                 {{"Payoff Time", time(p.AloneMonths)},
+                 {{"Payoff Time", MonthsText(p.AloneMonths)},
                   {"Interest Paid", RealToDollars(p.AloneInterest)},
                   {"Money Paid", RealToDollars(p.AlonePaid)},
-                  {"INTEREST SAVED", RealToDollars(StoreReal(p.AloneInterest.value() - p.TotalInterest.value()))}}}};
+                  {"INTEREST SAVED", RealToDollars(InterestSaved(p))}}}};
     }
     const auto figures = [](const PayoffRun &run) {
         return std::vector<SheetFigure>{
-            {"Payoff Time", PayoffTime(run)},
+            {"Payoff Time", MonthsText(run.Months)},
             {"Total Payments", IntToCommaStr(run.Months)},
             {"Interest Paid", RealToDollars(run.TotalInterest)},
             {"Money Paid", RealToDollars(run.TotalPaid)},
@@ -498,7 +482,7 @@ ChartAxis ScheduleSheet::MoneyAxis() const
     ChartAxis axis;
     axis.Maximum = std::max(step, std::ceil(highest / step) * step);
     for (double v = 0; v <= axis.Maximum + step / 2; v += step)
-        axis.Ticks.push_back({v, WholeDollars(std::llround(v))});
+        axis.Ticks.push_back({v, WholeDollarsText(static_cast<std::int64_t>(std::llround(v)))});
     return axis;
 }
 

@@ -198,7 +198,11 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
 
 std::string WholeDollarsText(SixByteReal amount)
 {
-    const long long dollars = std::llround(static_cast<double>(amount.value()));
+    return WholeDollarsText(static_cast<std::int64_t>(std::llround(static_cast<double>(amount.value()))));
+}
+
+std::string WholeDollarsText(std::int64_t dollars)
+{
     std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
         digits.insert(static_cast<std::size_t>(i), 1, ',');

@@ -105,6 +105,13 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
 
 // Whole dollars as the chapter's graphs show them: "$1,234".
 std::string WholeDollarsText(SixByteReal amount);
+std::string WholeDollarsText(std::int64_t dollars);
+
+// What the plan saves in interest against every card paid alone.
+inline SixByteReal InterestSaved(const PlanResult &plan)
+{
+    return StoreReal(plan.AloneInterest.value() - plan.TotalInterest.value());
+}
 
 // A card's payments in words: "20 payments of $32.00, then 1 of $34.46";
 // empty for none.

@@ -450,7 +450,7 @@ void SnowballPlanner::showResult(const std::vector<PlanCard> &cards)
         for (int col = 0; col < texts.size(); ++col)
             results_->setItem(r, col, new QTableWidgetItem(texts[col]));
     }
-    const SixByteReal saved = StoreReal(result_.AloneInterest.value() - result_.TotalInterest.value());
+    const SixByteReal saved = InterestSaved(result_);
     totals_->setText(QStringLiteral("With the plan: %1 (%2 months), interest %3, paid %4\n"
                                     "Without it: %5 (%6 months), interest %7, paid %8.   Interest saved: %9")
                          .arg(Text(MonthsText(result_.Months)))
