@@ -3,7 +3,7 @@
 // offscreen, beside the engine alone on the same run.
 
 #include "LongestRun.h"
-#include "RatioReporter.h"
+#include "WindowBenchmarks.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffEngine.h"
@@ -26,34 +26,11 @@ void BM_EngineOnly(benchmark::State &state)
 }
 BENCHMARK(BM_EngineOnly)->Unit(benchmark::kMillisecond);
 
-void BM_CalculateClick(benchmark::State &state)
-{
-    QtPlatform platform;
-    TChapter_002 window(platform);
-    window.show();
-    window.ShowPage(8);
-    window.Fields->EditApr->setText(QStringLiteral("30"));
-    window.Fields->EditBal->setText(QStringLiteral("10000"));
-    window.Fields->EditPmt->setText(QStringLiteral("260"));
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        window.BtnGoFigure->click(); // returns when the result fields are final
-        if (window.EditStdPayments->text() != QLatin1String("3,144"))
-            state.SkipWithError("the run did not complete");
-    }
-}
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"BM_CalculateClick", "BM_EngineOnly"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {{"BM_CalculateClick", "BM_EngineOnly"}});
 }

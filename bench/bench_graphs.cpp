@@ -2,7 +2,7 @@
 // ratio to building an empty chapter frame in the same run (all in one
 // unit, as the ratios need).
 
-#include "RatioReporter.h"
+#include "WindowBenchmarks.h"
 #include "chapters/TChapter_006.h"
 #include "chapters/TChapter_008.h"
 #include "support/FakePlatform.h"
@@ -13,16 +13,6 @@
 
 namespace {
 
-void BM_EmptyFrame(benchmark::State &state)
-{
-    FakePlatform platform;
-    ChapterPlan plan;
-    plan.pages = PlainPages(0, 1);
-    for (auto _ : state) {
-        ChapterFrame frame(plan, platform);
-        benchmark::DoNotOptimize(frame.PageCount());
-    }
-}
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildChapter6(benchmark::State &state)
@@ -73,13 +63,5 @@ BENCHMARK(BM_HoverBar)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_BuildChapter6", "BM_EmptyFrame"}, {"BM_BuildChapter8", "BM_EmptyFrame"}, {"BM_HoverBar", "BM_EmptyFrame"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {{"BM_BuildChapter6", "BM_EmptyFrame"}, {"BM_BuildChapter8", "BM_EmptyFrame"}, {"BM_HoverBar", "BM_EmptyFrame"}});
 }

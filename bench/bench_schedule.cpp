@@ -6,7 +6,7 @@
 // snowball plan against one card's run of the same length.
 
 #include "LongestRun.h"
-#include "RatioReporter.h"
+#include "WindowBenchmarks.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffSchedule.h"
@@ -47,22 +47,6 @@ void BM_EngineKeepingMonths(benchmark::State &state)
 }
 BENCHMARK(BM_EngineKeepingMonths)->Unit(benchmark::kMicrosecond);
 
-void BM_CalculateClick(benchmark::State &state)
-{
-    QtPlatform platform;
-    TChapter_002 window(platform);
-    window.show();
-    window.ShowPage(8);
-    window.Fields->EditApr->setText(QStringLiteral("30"));
-    window.Fields->EditBal->setText(QStringLiteral("10000"));
-    window.Fields->EditPmt->setText(QStringLiteral("260"));
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        window.BtnGoFigure->click(); // returns when the result fields are final
-        if (window.EditStdPayments->text() != QLatin1String("3,144"))
-            state.SkipWithError("the run did not complete");
-    }
-}
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
 
 ScheduleSheet LongestSheet()
@@ -140,17 +124,10 @@ BENCHMARK(BM_TwelveCardPlan)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_EngineKeepingMonths", "BM_EngineOnly"},
-        {"BM_OpenScheduleWindow", "BM_CalculateClick"},
-        {"BM_PrintToPdf", "BM_CalculateClick"},
-        {"BM_TwelveCardPlan", "BM_OneCardFortyYears"},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {
+                                                  {"BM_EngineKeepingMonths", "BM_EngineOnly"},
+                                                  {"BM_OpenScheduleWindow", "BM_CalculateClick"},
+                                                  {"BM_PrintToPdf", "BM_CalculateClick"},
+                                                  {"BM_TwelveCardPlan", "BM_OneCardFortyYears"},
+                                              });
 }

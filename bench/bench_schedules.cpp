@@ -2,7 +2,7 @@
 // click through the real window drawn offscreen, each beside building an
 // empty chapter frame in the same run.
 
-#include "RatioReporter.h"
+#include "WindowBenchmarks.h"
 #include "chapters/TChapter_003.h"
 #include "chapters/TChapter_004.h"
 #include "chapters/TChapter_005.h"
@@ -15,22 +15,6 @@
 
 namespace {
 
-ChapterPlan EmptyPlan()
-{
-    ChapterPlan plan = TChapter_003::Plan();
-    plan.pages = PlainPages(0, 1);
-    return plan;
-}
-
-void BM_EmptyFrame(benchmark::State &state)
-{
-    QtPlatform platform;
-    const ChapterPlan plan = EmptyPlan();
-    for (auto _ : state) {
-        ChapterFrame frame(plan, platform);
-        benchmark::DoNotOptimize(&frame);
-    }
-}
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 template <class Chapter>
@@ -74,16 +58,8 @@ BENCHMARK(BM_ShowAllClick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_Chapter3Window", "BM_EmptyFrame"},
-        {"BM_Chapter4Window", "BM_EmptyFrame"},
-        {"BM_Chapter5Window", "BM_EmptyFrame"},
-        {"BM_ShowAllClick", "BM_EmptyFrame"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {{"BM_Chapter3Window", "BM_EmptyFrame"},
+                                              {"BM_Chapter4Window", "BM_EmptyFrame"},
+                                              {"BM_Chapter5Window", "BM_EmptyFrame"},
+                                              {"BM_ShowAllClick", "BM_EmptyFrame"}});
 }
