@@ -195,11 +195,9 @@ void TChapter_003::setButtonsVisible(bool visible)
 {
     // Hiding the focused button would pass the focus down the chain to Quit,
     // where the reader's next Enter would end the visit; Next Page takes it.
-    if (!visible && (NextPmt->hasFocus() || ShowAll->hasFocus())) {
-        if (BtnNext->isVisible())
-            BtnNext->setFocus(Qt::OtherFocusReason);
-        else
-            focusWidget()->clearFocus();
+    if (!visible) {
+        ReleaseFocus(NextPmt, BtnNext);
+        ReleaseFocus(ShowAll, BtnNext);
     }
     NextPmt->setVisible(visible);
     ShowAll->setVisible(visible);

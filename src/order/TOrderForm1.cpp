@@ -444,9 +444,7 @@ void TOrderForm1::BitBtn2Click()
         return;
     // Disabling the focused Print button would pass the focus on to Name;
     // it comes back to Print when the job is done.
-    const bool printHadFocus = BitBtn2->hasFocus();
-    if (printHadFocus)
-        BitBtn2->clearFocus();
+    const bool printHadFocus = ReleaseFocus(BitBtn2);
     BitBtn2->setEnabled(false);
     lblPrintStatus->setText(lblPrintStatus->text() + QStringLiteral("\n\nThank You."));
     PrintShadow->show();

@@ -384,8 +384,8 @@ void ChapterFrame::SetNavButtons()
         // Hiding the focused button would pass the focus down the chain to
         // some other button, which Enter would then press; with no focus,
         // Enter goes to Next Page, and only while it is visible.
-        if (!s.visible && focusWidget() == s.button)
-            s.button->clearFocus();
+        if (!s.visible)
+            ReleaseFocus(s.button);
         s.button->setVisible(s.visible);
     }
 }

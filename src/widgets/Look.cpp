@@ -42,3 +42,15 @@ void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QCo
     const QRect in = r.adjusted(1, 1, -2, -2);
     DrawEdge(painter, in, down ? dark : light, down ? light : dark);
 }
+
+bool ReleaseFocus(QWidget *control, QWidget *heir)
+{
+    // The window's focus widget, whether or not the window is active now.
+    if (control->window()->focusWidget() != control)
+        return false;
+    if (heir && heir->isVisible() && heir->isEnabled())
+        heir->setFocus(Qt::OtherFocusReason);
+    else
+        control->clearFocus();
+    return true;
+}

@@ -38,3 +38,11 @@ void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QC
 // A one-pixel bevel just inside r: light top-left and dark bottom-right, the
 // other way round while the button is held down.
 void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QColor &dark, bool down);
+
+// Hiding or disabling a focused control makes Qt pass the focus down the tab
+// chain, into a field (with its text selected) or onto a button that Enter
+// then presses. Call this first: when `control` has the focus it goes to
+// `heir` if one is given and visible, and otherwise the window keeps no
+// focus widget until the reader gives it one. Returns whether `control` had
+// the focus.
+bool ReleaseFocus(QWidget *control, QWidget *heir = nullptr);

@@ -1,3 +1,4 @@
+#include "widgets/Look.h"
 #include "chapters/calculator/RunButtons.h"
 
 #include "payoff/PayoffEngine.h"
@@ -14,8 +15,7 @@ RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationE
 void RunButtons::begin()
 {
     stop_->show();
-    if (calculate_->hasFocus())
-        stop_->setFocus(Qt::OtherFocusReason);
+    ReleaseFocus(calculate_, stop_);
     calculate_->setEnabled(false);
     calculate_->repaint();
     stop_->repaint();
@@ -26,8 +26,7 @@ void RunButtons::end(Platform &platform, bool processPending)
 {
     // With no focus widget the window keeps the keys until Calculate takes
     // them back; hiding a focused Stop would hand them to a field.
-    if (stop_->hasFocus())
-        stop_->clearFocus();
+    ReleaseFocus(stop_);
     stop_->hide();
     if (processPending)
         platform.processPendingEvents();
