@@ -7,12 +7,13 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffSchedule.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
+#include "widgets/ToQt.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -254,7 +255,7 @@ void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
 {
     Gauge->setValue(run.Progress);
     StdPanel->showFigures(run);
-    EditStdAverage->setText(QString::fromStdString(RealToDollars(run.AveragePayment)));
+    EditStdAverage->setText(ToQt(RealToDollars(run.AveragePayment)));
 }
 
 void TChapter_002::BtnScheduleClick()

@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -164,10 +165,10 @@ void TChapter_003::ShowNextPayment()
     const ScheduleRowText row = schedule_.ShowNext();
     const auto r = std::size_t(schedule_.PaymentsShown());
     const auto put = [&](int column, const std::string &text) {
-        CellTable::write(cells_[std::size_t(column)][r], QString::fromStdString(text));
+        CellTable::write(cells_[std::size_t(column)][r], ToQt(text));
     };
     const auto total = [&](int k, const std::string &text) {
-        CellTable::write(totals_[std::size_t(k)], QString::fromStdString(text));
+        CellTable::write(totals_[std::size_t(k)], ToQt(text));
     };
     put(0, row.number);
     put(1, row.balance);
@@ -183,7 +184,7 @@ void TChapter_003::ShowNextPayment()
 void TChapter_003::HighlightColumns()
 {
     for (const PageStep &step : HighlightColumnsScheme(lowerPage()))
-        table_->switchGroup(QString::fromStdString(step.target), step.kind == PageStep::Highlight);
+        table_->switchGroup(ToQt(step.target), step.kind == PageStep::Highlight);
 }
 
 int TChapter_003::lowerPage() const

@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,10 +39,10 @@ void fillTable(CellTable *table, int top, int nameBase, const std::array<const c
                std::string (*name)(int, int))
 {
     for (int c = 0; c < int(N); ++c) {
-        table->addCell(c, top, QString::fromStdString(name(c, nameBase)), QString::fromLatin1(headings[std::size_t(c)]),
+        table->addCell(c, top, ToQt(name(c, nameBase)), QString::fromLatin1(headings[std::size_t(c)]),
                        CellStyle::Heading(headingInk));
         for (int r = 1; r <= YearCount; ++r)
-            table->addCell(c, top + r, QString::fromStdString(name(c, nameBase + r)),
+            table->addCell(c, top + r, ToQt(name(c, nameBase + r)),
                            QString::fromLatin1(rows[std::size_t(r - 1)][std::size_t(c)]));
     }
 }

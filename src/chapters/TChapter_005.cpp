@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -143,8 +144,8 @@ void TChapter_005::apply(const PageSteps &steps)
 {
     for (const PageStep &s : steps) {
         switch (s.kind) {
-        case PageStep::Highlight: purchases_->highlight(QString::fromStdString(s.target)); break;
-        case PageStep::Plain: purchases_->plain(QString::fromStdString(s.target)); break;
+        case PageStep::Highlight: purchases_->highlight(ToQt(s.target)); break;
+        case PageStep::Plain: purchases_->plain(ToQt(s.target)); break;
         case PageStep::ShowBlock: Panel4thru6->show(); break;
         case PageStep::HideBlock: Panel4thru6->hide(); break;
         }

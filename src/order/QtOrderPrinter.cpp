@@ -1,4 +1,5 @@
 #include "order/QtOrderPrinter.h"
+#include "widgets/ToQt.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -7,7 +8,6 @@
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 } // namespace
 
@@ -25,7 +25,7 @@ void QtOrderPrinter::setPortrait()
         throw PrintError("The printer cannot print in portrait orientation.");
 }
 
-void QtOrderPrinter::setJobTitle(std::string_view title) { printer_.setDocName(text(title)); }
+void QtOrderPrinter::setJobTitle(std::string_view title) { printer_.setDocName(ToQt(title)); }
 
 int QtOrderPrinter::pageWidth() { return printer_.pageRect(QPrinter::DevicePixel).toRect().width(); }
 
@@ -63,7 +63,7 @@ bool QtOrderPrinter::aborted() const { return printer_.printerState() == QPrinte
 
 void QtOrderPrinter::setFont(const PrintFont &font)
 {
-    QFont f(text(font.family));
+    QFont f(ToQt(font.family));
     f.setPointSize(font.pointSize);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -71,12 +71,12 @@ void QtOrderPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
-int QtOrderPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(text(s)); }
+int QtOrderPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(ToQt(s)); }
 
 void QtOrderPrinter::drawText(int x, int y, std::string_view s)
 {
     // The page gives the top-left corner; QPainter draws on the baseline.
-    painter_.drawText(x, y + painter_.fontMetrics().ascent(), text(s));
+    painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 
 std::optional<std::string> PrintOrderFormToPdf(const QString &file, const OrderSheet &sheet, const MakerTexts &maker)

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,7 +57,6 @@ QLabel *greyHeading(QWidget *parent, const QRect &geometry, const QString &text,
     return l;
 }
 
-QString toQt(const std::string &s) { return QString::fromStdString(s); }
 
 // The Print button's picture: a small desk printer with a sheet coming out.
 QIcon printerIcon()
@@ -323,7 +323,7 @@ void TOrderForm1::InitOrder()
 void TOrderForm1::showPrices()
 {
     for (int i = 0; i < PricePanelCount; ++i)
-        pricePanels_[i]->setText(toQt(pricing_.panelText(static_cast<PricePanel>(i))));
+        pricePanels_[i]->setText(ToQt(pricing_.panelText(static_cast<PricePanel>(i))));
 }
 
 void TOrderForm1::RecalcAll()
@@ -355,7 +355,7 @@ void TOrderForm1::ApplyQuantity()
 
 void TOrderForm1::StateExit()
 {
-    const QString normalised = toQt(NormaliseState(State->currentText().toStdString()));
+    const QString normalised = ToQt(NormaliseState(State->currentText().toStdString()));
     if (normalised != State->currentText())
         State->setEditText(normalised);
     RecalcTax();
@@ -457,7 +457,7 @@ void TOrderForm1::BitBtn2Click()
     {
         QtOrderPrinter target(printer);
         if (const std::optional<std::string> error = PrintOrderForm(target, Printout(), Maker()))
-            platform_.errorBox(this, QStringLiteral("Error"), toQt(*error));
+            platform_.errorBox(this, QStringLiteral("Error"), ToQt(*error));
     }
     platform_.processPendingEvents();
     PrintShadow->hide();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,40 +32,7 @@ std::string WithExtraName(const PayoffRun &run) { return "With $" + std::to_stri
 
 std::int32_t YearOf(std::int32_t month) { return (month - 1) / 12 + 1; }
 
-// The largest of 1, 2, 2.5 and 5 times a power of ten that splits `range`
-// into at most `maxTicks` steps.
-double NiceStep(double range, int maxTicks)
-{
-    if (!(range > 0))
-        return 1;
-    const double raw = range / maxTicks;
-    double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (;;) {
-        for (double m : {1.0, 2.0, 2.5, 5.0})
-            if (m * power >= raw)
-                return m * power;
-        power *= 10;
-    }
-}
-
 } // namespace
-
-std::int64_t ToCents(SixByteReal amount) { return std::llround(static_cast<double>(amount.value() * 100)); }
-
-std::string CentsToMoney(std::int64_t cents, bool commas)
-{
-    const bool negative = cents < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    std::string whole = std::to_string(magnitude / 100);
-    if (commas)
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-            whole.insert(static_cast<std::size_t>(i), 1, ',');
-    const auto fraction = static_cast<unsigned>(magnitude % 100);
-    std::string text = (negative ? "-" : "") + whole + ".";
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return text;
-}
 
 // --- PayoffSchedule ----------------------------------------------------------
 
@@ -296,9 +263,9 @@ std::string ScheduleSheet::moneyCell(const PayoffSchedule &s, const SheetLine &l
             return std::string();
         const ScheduleYear y = s.Year(line.Number);
         switch (field) {
-        case fPayment: return CentsToMoney(y.PaymentCents, true);
-        case fInterest: return CentsToMoney(y.InterestCents, true);
-        case fPrincipal: return CentsToMoney(y.PrincipalCents, true);
+        case fPayment: return CentsText(y.PaymentCents, CommaMoney);
+        case fInterest: return CentsText(y.InterestCents, CommaMoney);
+        case fPrincipal: return CentsText(y.PrincipalCents, CommaMoney);
         case fBalance: return RealToMoney(y.Balance);
         case fTotalInterest: return RealToMoney(y.TotalInterest);
         default: return std::string();
@@ -444,20 +411,8 @@ std::string ScheduleSheet::Csv() const
 ChartAxis ScheduleSheet::MonthAxis() const
 {
     const std::int32_t months = std::max(MonthCount(), 12);
-    const double years = months / 12.0;
-    double step = 1;
-    for (double m = 1;; m *= 10) {
-        bool found = false;
-        for (double k : {1.0, 2.0, 5.0}) {
-            if (years / (k * m) <= 10) {
-                step = k * m;
-                found = true;
-                break;
-            }
-        }
-        if (found)
-            break;
-    }
+    // Whole years, at most ten steps.
+    const double step = AxisStep(months / 12.0, 10);
     ChartAxis axis;
     const double stepMonths = step * 12;
     axis.Maximum = std::ceil(months / stepMonths) * stepMonths;
@@ -478,7 +433,8 @@ ChartAxis ScheduleSheet::MoneyAxis() const
         for (std::int32_t m = 1; m <= s.MonthCount(); ++m)
             highest = std::max(highest, static_cast<double>(s.Row(m).Balance.value()));
     }
-    const double step = std::max(1.0, NiceStep(highest, 6));
+    // Whole dollars, at most six steps.
+    const double step = AxisStep(highest, 6, {1, 2, 2.5, 5});
     ChartAxis axis;
     axis.Maximum = std::max(step, std::ceil(highest / step) * step);
     for (double v = 0; v <= axis.Maximum + step / 2; v += step)
@@ -576,7 +532,7 @@ std::string ScheduleSheet::planCell(const SheetLine &line, int column) const
             const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
             cents += ToCents(interest ? month.Interest : month.Payments[i]);
         }
-        return CentsToMoney(cents, true);
+        return CentsText(cents, CommaMoney);
     }
     case SheetLineKind::Total: {
         if (interest)
@@ -586,7 +542,7 @@ std::string ScheduleSheet::planCell(const SheetLine &line, int column) const
         std::int64_t cents = 0;
         for (const PlanMonth &month : p.Schedule)
             cents += ToCents(month.Payments[i]);
-        return CentsToMoney(cents, true);
+        return CentsText(cents, CommaMoney);
     }
     }
     return std::string();

@@ -68,11 +68,6 @@ private:
     std::vector<MonthRecord> months_;
 };
 
-// Amounts in whole cents as text: "1,234.56" with commas, "1234.56" without.
-std::string CentsToMoney(std::int64_t cents, bool commas);
-// A kept amount that is a whole number of cents, as cents.
-std::int64_t ToCents(SixByteReal amount);
-
 // What the reader entered, for the heading of the window and the printout.
 struct ScheduleTerms {
     std::string CreditorName;

@@ -2,6 +2,7 @@
 
 #include "payoff/PayoffSchedule.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -18,7 +19,7 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
     axis->setStartValue(0);
     axis->setRange(0, scale.Maximum);
     for (const ChartTick &tick : scale.Ticks)
-        axis->append(QString::fromStdString(tick.Label), tick.Value);
+        axis->append(ToQt(tick.Label), tick.Value);
     axis->setLabelsFont(PixelFont(11));
     axis->setTitleText(title);
     axis->setTitleFont(PixelFont(11, true));
@@ -50,7 +51,7 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
         for (const auto &[month, balance] : sheet.SeriesPoints(static_cast<int>(i)))
             points.append(QPointF(month, balance));
         auto *series = new QLineSeries;
-        series->setName(QString::fromStdString(names[i]));
+        series->setName(ToQt(names[i]));
         series->replace(points);
         QPen pen(ScheduleLineColour(static_cast<int>(i)));
         pen.setWidthF(2);

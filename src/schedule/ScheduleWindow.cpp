@@ -8,6 +8,7 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -25,7 +26,6 @@
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 {
@@ -38,7 +38,7 @@ QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 QString SuggestedFileName(const std::string &title)
 {
     QString name;
-    for (const QChar c : Text(title))
+    for (const QChar c : ToQt(title))
         if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
             name += c;
     name = name.simplified();
@@ -53,7 +53,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     : QDialog(parent), platform_(platform), sheet_(sheet)
 {
     setObjectName(QStringLiteral("ScheduleWindow"));
-    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + Text(sheet.Title()));
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + ToQt(sheet.Title()));
     setModal(true);
 
     auto *column = new QVBoxLayout(this);
@@ -62,13 +62,13 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
 
     auto *top = new QHBoxLayout;
     auto *heading = new QVBoxLayout;
-    QLabel *title = NewLabel(Text(sheet.Title()), 17, true, this);
+    QLabel *title = NewLabel(ToQt(sheet.Title()), 17, true, this);
     title->setObjectName(QStringLiteral("ScheduleTitle"));
     SetInk(title, Colours::Maroon);
     heading->addWidget(title);
     QStringList terms;
     for (const std::string &line : sheet.TermsLines())
-        terms << Text(line);
+        terms << ToQt(line);
     QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 12, false, this);
     termsLabel->setObjectName(QStringLiteral("ScheduleTerms"));
     heading->addWidget(termsLabel);
@@ -111,7 +111,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     // The money columns share the width beyond their widest text.
     int tableWidth = 0, moneyWidth = 0;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        int width = rows.horizontalAdvance(Text(sheet.WidestCell(c)));
+        int width = rows.horizontalAdvance(ToQt(sheet.WidestCell(c)));
         for (const QString &line : model_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             width = std::max(width, heads.horizontalAdvance(line));
         width += 16;
@@ -188,16 +188,16 @@ QWidget *ScheduleWindow::buildTotals()
         grid->setVerticalSpacing(2);
         int line = 0;
         if (!block.Caption.empty()) {
-            QLabel *caption = NewLabel(Text(block.Caption), 12, true, box);
+            QLabel *caption = NewLabel(ToQt(block.Caption), 12, true, box);
             SetInk(caption, Colours::Yellow);
             grid->addWidget(caption, line++, 0, 1, 2);
         }
         int n = 0;
         for (const SheetFigure &f : block.Figures) {
             ++n;
-            QLabel *label = NewLabel(Text(f.Label), 12, true, box);
+            QLabel *label = NewLabel(ToQt(f.Label), 12, true, box);
             label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
-            QLabel *value = NewLabel(Text(f.Value), 12, true, box);
+            QLabel *value = NewLabel(ToQt(f.Value), 12, true, box);
             value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetInk(label, Qt::white);
@@ -212,7 +212,7 @@ QWidget *ScheduleWindow::buildTotals()
     return box;
 }
 
-void ScheduleWindow::showReadout(int month) { readout_->setText(Text(sheet_.Readout(month))); }
+void ScheduleWindow::showReadout(int month) { readout_->setText(ToQt(sheet_.Readout(month))); }
 
 void ScheduleWindow::BtnPrintClick()
 {
@@ -222,7 +222,7 @@ void ScheduleWindow::BtnPrintClick()
         return;
     QtSchedulePrinter out(printer, sheet_);
     if (const std::optional<std::string> error = PrintSchedule(out, sheet_, QUILLAMY_PRODUCT_NAME " - Payoff Schedule"))
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), Text(*error));
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(*error));
 }
 
 void ScheduleWindow::BtnSaveCsvClick()

@@ -1,4 +1,4 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSchedule.h"
 #include "payoff/SnowballPlan.h"
@@ -224,18 +224,9 @@ void TestPayoffSchedule::everyYearEndsInASubtotalLine()
     const std::size_t year1 = sheet.LineOfMonth(12) + 1;
     QCOMPARE(sheet.Line(year1).Kind, SheetLineKind::YearTotal);
     QCOMPARE(sheet.LineOfMonth(13), year1 + 1);
-    std::int64_t payments = 0, interest = 0;
-    for (std::int32_t m = 1; m <= 12; ++m) {
-        payments += ToCents(r.schedule->Row(m).Payment);
-        interest += ToCents(r.schedule->Row(m).Interest);
-    }
-    const QStringList y1 = cells(sheet, year1);
-    QCOMPARE(y1[0], QString("Year 1"));
-    QCOMPARE(y1[1], QString());
-    QCOMPARE(y1[2], q(CentsToMoney(payments, true)));
-    QCOMPARE(y1[3], q(CentsToMoney(interest, true)));
-    QCOMPARE(y1[4], q(CentsToMoney(payments - interest, true)));
-    QCOMPARE(y1[5], q(RealToMoney(r.schedule->Row(12).Balance)));
+    // The first year is chapter 3's card table: payments 53, 52, 52, 51 ...
+    // 47, its interest and principal totals and its last new balance.
+    QCOMPARE(cells(sheet, year1), (QStringList{"Year 1", "", "600.00", "355.41", "244.59", "1,855.41", "355.41"}));
     const std::size_t lastYear = sheet.LineOfMonth(183) + 1;
     QCOMPARE(cells(sheet, lastYear)[0], QString("Year 16"));
     QCOMPARE(sheet.Line(lastYear + 1).Kind, SheetLineKind::Total);
