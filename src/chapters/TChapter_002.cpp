@@ -9,7 +9,7 @@
 #include "chapters/calculator/RunButtons.h"
 #include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
@@ -239,7 +239,7 @@ void TChapter_002::runPayoff()
             SimulatePayoff(run, PayoffVariant::CardCalculator, hooks, months);
             runButtons_->track(nullptr);
             if (std::optional<PayoffSchedule> s = PayoffSchedule::FromRun(run, months))
-                schedule_ = std::make_unique<ScheduleSheet>(
+                schedule_ = std::make_unique<PayoffSheet>(
                     ScheduleTerms{Fields->EditName->text().toStdString(), true}, std::move(*s));
             if (run.Months >= run.MonthLimit)
                 LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it

@@ -8,6 +8,7 @@
 #include "chapters/calculator/RunButtons.h"
 #include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
@@ -463,7 +464,7 @@ void TChapter_007::BtnScheduleClick()
 {
     if (!btnSchedule_->isEnabled())
         return;
-    const ScheduleSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
+    const PayoffSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
                               *withSchedule_);
     ScheduleWindow window(platform(), sheet, this);
     window.exec();

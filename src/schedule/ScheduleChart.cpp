@@ -1,6 +1,6 @@
 #include "schedule/ScheduleChart.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
 #include "widgets/ToQt.h"
 
@@ -60,7 +60,7 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
         series->attachAxis(months);
         series->attachAxis(money);
     }
-    chart->legend()->setVisible(sheet.Comparison());
+    chart->legend()->setVisible(sheet.SeriesNames().size() > 1);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(PixelFont(11));
     return chart;

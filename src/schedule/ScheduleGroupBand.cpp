@@ -1,6 +1,6 @@
 #include "schedule/ScheduleGroupBand.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
 #include "widgets/Look.h"
 #include "widgets/ToQt.h"

@@ -1,6 +1,6 @@
 #include "schedule/ScheduleModel.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
 #include "widgets/ToQt.h"
 

@@ -11,7 +11,7 @@
 // and the page breaks.
 
 #include "order/OrderPrintout.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 
 #include <cstddef>
 #include <optional>

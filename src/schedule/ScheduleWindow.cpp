@@ -1,7 +1,7 @@
 #include "schedule/ScheduleWindow.h"
 
 #include "content/MakerSettings.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "platform/Platform.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/ScheduleChartView.h"

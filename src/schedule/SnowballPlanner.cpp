@@ -2,7 +2,7 @@
 
 #include "content/MakerSettings.h"
 #include "numeric/NumberText.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PlanSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "widgets/HoverGraph.h"
@@ -435,7 +435,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_});
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }

@@ -1,5 +1,6 @@
 #include "order/RecordingPrinter.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/SchedulePrintout.h"
 
 #include <QtTest>
@@ -117,7 +118,7 @@ void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, pages);
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
     RecordingSchedulePrinter printer;
     printer.inner.width = width;
     printer.inner.height = height;
@@ -168,7 +169,7 @@ void TestSchedulePrintout::comparisonNamesBothRunsOnEveryPage()
     const PayoffRun base = MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0);
     PayoffRun extra = base;
     extra.Extra = 5;
-    const ScheduleSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
+    const PayoffSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
                               schedule(extra, PayoffVariant::ExtraMoneyCalculator));
     RecordingSchedulePrinter printer;
     QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
@@ -193,7 +194,7 @@ void TestSchedulePrintout::totalsThatDoNotFitTakeTheLastRowsToANewPage()
     // 100 on a page of 6,500, 35 rows fit under the chart and 56 on each
     // later page, so the fourth page would end three lines short of the six
     // the totals need; they take the schedule's last rows onto a fifth page.
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
     const SchedulePagination p = PaginateSchedule(sheet, 5100, 6500, 100);
     QCOMPARE(p.RowsFirstPage, 35);
     QCOMPARE(p.RowsPerPage, 56);
@@ -227,7 +228,7 @@ void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
     QFETCH(QString, failAt);
     QFETCH(int, failAtPage);
     QFETCH(bool, aborted);
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
     RecordingSchedulePrinter printer;
     printer.inner.failAt = failAt.toStdString();
     printer.failAtPage = failAtPage;
@@ -240,7 +241,7 @@ void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
 
 void TestSchedulePrintout::anAbortedJobStopsQuietly()
 {
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
     RecordingSchedulePrinter printer;
     printer.inner.abortAfterDraws = 500;
     QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
@@ -252,7 +253,7 @@ void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
 {
     // Both runs side by side on a page a fifth of letter width: the columns
     // cannot fit even in the smallest type.
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
                               schedule(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5)));
     RecordingSchedulePrinter printer;
     printer.inner.width = 1000;
