@@ -3,6 +3,7 @@
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/ModalWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,18 +30,7 @@ QPushButton *scheduleButton(QWidget *chapter) { return chapter->findChild<QPushB
 // closed it. False when no schedule window opened.
 bool withSchedule(QWidget *chapter, const std::function<void(ScheduleWindow &)> &inspect)
 {
-    bool opened = false;
-    QTimer::singleShot(0, chapter, [&] {
-        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        opened = true;
-        inspect(*window);
-        if (window->isVisible())
-            window->reject();
-    });
-    click(scheduleButton(chapter));
-    return opened;
+    return InspectModal<ScheduleWindow>(chapter, inspect, [&] { click(scheduleButton(chapter)); });
 }
 
 // "Label Value" for every figure of a block of the window's totals.

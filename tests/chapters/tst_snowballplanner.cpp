@@ -1,11 +1,11 @@
 #include "CalculatorDriver.h"
-#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 
 #include "chapters/TChapter_008.h"
 #include "payoff/PayoffSchedule.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/ModalWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,10 +93,13 @@ void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
     QCOMPARE(p.resultColumn(2)[0], QString("20 payments of $44.00, then 1 of $41.54"));
     QVERIFY(p.resultColumn(1)[1].startsWith("20 payments of $32.00, then 1 of $"));
     QVERIFY(p.resultColumn(2)[1].startsWith("21 payments of $76.00, then 1 of $"));
-    const PlanResult &plan = p.w->result();
-    QVERIFY(plan.Completed);
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.TotalInterest))));
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.AloneInterest))));
+    // Worked apart from the program in exact fractions with the book's
+    // roundings (64-bit working values, 40-bit kept ones): a cent above
+    // plain decimal arithmetic, as 1.75 % a month is not exact in binary.
+    QCOMPARE(p.label("PlanTotals")->text(),
+             QString("With the plan: 4 Yr 3 Mo (51 months), interest $1,509.79, paid $4,652.79\n"
+                     "Without it: 8 Yr 6 Mo (102 months), interest $3,022.63, paid $6,165.63.   "
+                     "Interest saved: $1,512.84"));
 }
 
 void TestSnowballPlanner::aRateAboveThirtyIsCappedWithTheCalculatorsMessage()
@@ -176,33 +179,28 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
-    const PlanResult plan = p.w->result();
     QTemporaryDir dir;
     const QString csv = dir.filePath("plan.csv");
     p.platform.onSaveDialog = [&](const QString &) { return csv; };
-    bool opened = false;
-    QTimer::singleShot(0, p.w.get(), [&] {
-        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        opened = true;
-        QCOMPARE(window->findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
-        QCOMPARE(window->findChild<QLabel *>("Figure1_2")->text(), QString::fromStdString(RealToDollars(plan.TotalInterest)));
-        QCOMPARE(window->findChild<QLabel *>("Figure2_2")->text(), QString::fromStdString(RealToDollars(plan.AloneInterest)));
-        auto *table = window->findChild<QTableView *>("ScheduleTable");
-        QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
-        QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
-        QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
-        QTest::mouseClick(window->findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
-        window->reject();
-    });
-    click(p.button("BtnPlanSchedule"));
+    const bool opened = InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            QCOMPARE(window.findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
+            QCOMPARE(window.findChild<QLabel *>("Figure1_2")->text(), QString("$938.98"));
+            QCOMPARE(window.findChild<QLabel *>("Figure2_2")->text(), QString("$2,138.61"));
+            auto *table = window.findChild<QTableView *>("ScheduleTable");
+            QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
+            QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
+            QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
+            QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        },
+        [&] { click(p.button("BtnPlanSchedule")); });
     QVERIFY(opened);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     QCOMPARE(lines[0], QString("Month,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
-    QCOMPARE(lines.size(), plan.Months + 2);
+    QCOMPARE(lines.size(), 43 + 2); // a header, 43 months and the empty text after the last CR LF
     QVERIFY(lines[1].startsWith("1,44.00,"));
     QVERIFY(lines[22].section(',', 1, 2) == ","); // Card 5 is paid off in month 21
 }
@@ -220,15 +218,11 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
         QCOMPARE(button->isVisible(), page == 9);
     }
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
-    bool opened = false;
-    QTimer::singleShot(0, &w, [&] {
-        auto *planner = qobject_cast<SnowballPlanner *>(QApplication::activeModalWidget());
-        opened = planner && planner->findChild<QTableWidget *>("PlanCards")->rowCount() == 1;
-        if (planner)
-            planner->reject();
-    });
-    click(button);
-    QVERIFY(opened);
+    int rows = 0;
+    QVERIFY(InspectModal<SnowballPlanner>(
+        &w, [&](SnowballPlanner &planner) { rows = planner.findChild<QTableWidget *>("PlanCards")->rowCount(); },
+        [&] { click(button); }));
+    QCOMPARE(rows, 1);
 }
 
 void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
