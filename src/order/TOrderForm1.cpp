@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -439,8 +438,7 @@ OrderSheet TOrderForm1::Printout() const
 void TOrderForm1::BitBtn2Click()
 {
     RecalcAll();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!platform_.printDialog(this, printer))
+    if (!platform_.choosePrinter(this, QString::fromLatin1(OrderJobTitle)))
         return;
     // Disabling the focused Print button would pass the focus on to Name;
     // it comes back to Print when the job is done.
@@ -454,11 +452,9 @@ void TOrderForm1::BitBtn2Click()
     // The job runs without returning to the event loop: paint the box now.
     PrintStatusTitle->repaint();
     lblPrintStatus->repaint();
-    {
-        QtOrderPrinter target(printer);
-        if (const std::optional<std::string> error = PrintOrderForm(target, Printout(), Maker()))
-            platform_.errorBox(this, QStringLiteral("Error"), ToQt(*error));
-    }
+    const PrintOutcome outcome = PrintOrderFormOn(platform_.printer(), platform_, Printout(), Maker());
+    if (outcome.failed())
+        platform_.errorBox(this, QStringLiteral("Error"), ToQt(outcome.reason));
     platform_.processPendingEvents();
     PrintShadow->hide();
     PrintStatus->hide();

@@ -2,7 +2,9 @@
 
 #include "content/MakerSettings.h"
 #include "payoff/ScheduleSheet.h"
+#include "platform/OutputFile.h"
 #include "platform/Platform.h"
+#include "print/PrintProgressWindow.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
@@ -10,15 +12,14 @@
 #include "widgets/Look.h"
 #include "widgets/ToQt.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
@@ -34,15 +35,10 @@ QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
     return label;
 }
 
-// A file name from the window's title: letters, digits, blanks and dashes.
+// A file name from the window's title, within the file system's limit.
 QString SuggestedFileName(const std::string &title)
 {
-    QString name;
-    for (const QChar c : ToQt(title))
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
-            name += c;
-    name = name.simplified();
-    return (name.isEmpty() ? QStringLiteral("Payoff Schedule") : name) + QStringLiteral(".csv");
+    return FileNameFor(title.empty() ? QStringLiteral("Payoff Schedule") : ToQt(title), QStringLiteral(".csv"));
 }
 
 constexpr int kTablePixels = 12;
@@ -216,13 +212,14 @@ void ScheduleWindow::showReadout(int month) { readout_->setText(ToQt(sheet_.Read
 
 void ScheduleWindow::BtnPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Payoff Schedule"));
-    if (!platform_.printDialog(this, printer))
+    const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
+    if (!platform_.choosePrinter(this, Text(title)))
         return;
-    QtSchedulePrinter out(printer, sheet_);
-    if (const std::optional<std::string> error = PrintSchedule(out, sheet_, QUILLAMY_PRODUCT_NAME " - Payoff Schedule"))
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(*error));
+    PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
+    const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
+    progress.hide();
+    if (outcome.failed())
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(outcome.reason));
 }
 
 void ScheduleWindow::BtnSaveCsvClick()
@@ -233,13 +230,10 @@ void ScheduleWindow::BtnSaveCsvClick()
         return;
     // Written whole or not at all: a failed write leaves any earlier file
     // as it was.
-    QSaveFile file(path);
     const std::string csv = sheet_.Csv();
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written)
+    const QString reason = SaveWhole(platform_, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    if (!reason.isEmpty())
         platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            QStringLiteral("The schedule could not be saved to %1.\n%2")
-                               .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+                               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
 }
