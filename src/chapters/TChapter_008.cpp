@@ -37,8 +37,12 @@ const QRect StageImageBox(4, 4, 119, 66);
 const QRect StageCaptionBox(4, 71, 119, 15);
 const QPoint StagePanelAt[PieStageCount] = {{46, 86}, {20, 204}, {172, 204}, {324, 204}, {476, 204}};
 const QRect Notebook3Box(216, 34, 400, 140);
-const QRect PiePaintBox1Box(0, 32, 212, 146);  // around stage 1, under the prompt
-const QRect PiePaintBox2Box(212, 178, 412, 22); // above the row of stages, right of stage 1
+// Above and beside stage 1, down to its panel's bottom edge: the page below
+// stage 1 is open ground, so the pointer can go on to any later stage.
+const QRect PiePaintBox1Box(QPoint(0, 32), QPoint(211, StagePanelAt[0].y() + StagePanelSize.height() - 1));
+// Under the explanation, above the row of stages; the strip between it and
+// the stages is open ground too.
+const QRect PiePaintBox2Box(212, Notebook3Box.bottom() + 1, 412, 14);
 const QRect PaintBox1Box(466, 284, 158, 60);    // around the bottom of stage 5
 const QRect PaintBox2Box(0, 70, 127, 18);       // the caption strip of stage 5's panel
 
