@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -90,6 +91,23 @@ struct Chapter3 {
     }
 };
 
+// Everything a reader could tell apart: every label's text, visibility and
+// colours, every button's state and the page of every stack.
+QStringList onScreen(const QWidget &w)
+{
+    QStringList out;
+    for (const QLabel *l : w.findChildren<QLabel *>())
+        out << QStringLiteral("%1 \"%2\" %3 %4/%5")
+                   .arg(l->objectName(), l->text(), l->isVisibleTo(&w) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                        l->palette().color(QPalette::Window).name(), l->palette().color(QPalette::WindowText).name());
+    for (const QPushButton *b : w.findChildren<QPushButton *>())
+        out << QStringLiteral("%1 %2 %3").arg(b->objectName(), b->isVisibleTo(&w) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                              b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    for (const QStackedWidget *s : w.findChildren<QStackedWidget *>())
+        out << QStringLiteral("%1 on %2").arg(s->objectName()).arg(s->currentIndex());
+    return out;
+}
+
 const QStringList PageZeroLabels{"vLabel01", "VLabel02", "VLabel03", "VLabel04", "VLabel05", "VLabel06"};
 const QStringList PageFiveLabels{"VLabel11", "VLabel12", "VLabel13", "VLabel14", "VLabel15", "VLabel16"};
 const QString CardTitle = QStringLiteral("Minimum Payments on a Credit Card");
@@ -116,6 +134,8 @@ private slots:
     void showAllPaintsTheRowsOneByOne();
     void keyboardShowAllLeavesEnterOnNextPage_data();
     void keyboardShowAllLeavesEnterOnNextPage();
+    void aJumpShowsWhatSteppingShows_data();
+    void aJumpShowsWhatSteppingShows();
 };
 
 void TestChapter3::tableStartsEmptyWithItsHeadings()
@@ -373,6 +393,45 @@ void TestChapter3::keyboardShowAllLeavesEnterOnNextPage()
     QTest::keyClick(c.w.get(), Qt::Key_Return);
     QVERIFY(c.w->isVisible());
     QCOMPARE(c.w->CurrentPage(), 3);
+}
+
+void TestChapter3::aJumpShowsWhatSteppingShows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("paymentsClicked");
+    for (int page = 1; page <= 11; ++page)
+        QTest::newRow(qPrintable(QStringLiteral("from page %1").arg(page))) << page << 0;
+    // Part of a year filled in by hand before the jump.
+    QTest::newRow("from page 2, three rows") << 2 << 2;
+    QTest::newRow("from page 7, two rows") << 7 << 1;
+}
+
+void TestChapter3::aJumpShowsWhatSteppingShows()
+{
+    QFETCH(int, from);
+    QFETCH(int, paymentsClicked);
+    const auto reachFrom = [&](Chapter3 &c) {
+        c.next(from - 1);
+        for (int k = 0; k < paymentsClicked; ++k)
+            c.click("NextPmt");
+    };
+    for (int to = 1; to <= 11; ++to) {
+        if (std::abs(to - from) <= 1)
+            continue;
+        Chapter3 jumped, stepped;
+        reachFrom(jumped);
+        reachFrom(stepped);
+        jumped.w->ShowPage(to);
+        if (to > from)
+            stepped.next(to - from);
+        else
+            stepped.back(from - to);
+        QCOMPARE(jumped.w->CurrentPage(), to);
+        const QStringList a = onScreen(*jumped.w), b = onScreen(*stepped.w);
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype k = 0; k < a.size(); ++k)
+            QVERIFY2(a[k] == b[k], qPrintable(QStringLiteral("to page %1: jumped %2, stepped %3").arg(to).arg(a[k], b[k])));
+    }
 }
 
 QTEST_MAIN(TestChapter3)
