@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <cstdlib>
@@ -134,6 +135,8 @@ private slots:
     void showAllPaintsTheRowsOneByOne();
     void keyboardShowAllLeavesEnterOnNextPage_data();
     void keyboardShowAllLeavesEnterOnNextPage();
+    void textAboutTheButtonsShowsOnlyWithThem_data();
+    void textAboutTheButtonsShowsOnlyWithThem();
     void aJumpShowsWhatSteppingShows_data();
     void aJumpShowsWhatSteppingShows();
 };
@@ -393,6 +396,48 @@ void TestChapter3::keyboardShowAllLeavesEnterOnNextPage()
     QTest::keyClick(c.w.get(), Qt::Key_Return);
     QVERIFY(c.w->isVisible());
     QCOMPARE(c.w->CurrentPage(), 3);
+}
+
+void TestChapter3::textAboutTheButtonsShowsOnlyWithThem_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    const QStringList toPage7(6, QStringLiteral("next"));
+    QTest::newRow("page 2 on entry") << QStringList{"next"};
+    QTest::newRow("page 2 after Show All") << QStringList{"next", "ShowAll"};
+    QTest::newRow("page 2 after the last Next Pmt") << (QStringList{"next"} + QStringList(11, QStringLiteral("NextPmt")));
+    QTest::newRow("page 2 back from page 3") << QStringList{"next", "next", "back"};
+    QTest::newRow("page 7 on entry") << toPage7;
+    QTest::newRow("page 7 after Show All") << (toPage7 + QStringList{"ShowAll"});
+    QTest::newRow("page 7 back from page 8") << (toPage7 + QStringList{"next", "back"});
+}
+
+void TestChapter3::textAboutTheButtonsShowsOnlyWithThem()
+{
+    QFETCH(QStringList, actions);
+    Chapter3 c;
+    for (const QString &a : actions) {
+        if (a == QLatin1String("next"))
+            c.next();
+        else if (a == QLatin1String("back"))
+            c.back();
+        else
+            c.click(a.toLatin1().constData());
+    }
+    QString shownText;
+    for (const QLabel *l : c.w->findChildren<QLabel *>())
+        if (l->isVisibleTo(c.w.get()))
+            shownText += QTextDocumentFragment::fromHtml(l->text()).toPlainText() + QLatin1Char('\n');
+    // Whatever the page says about the two buttons is true only while they
+    // are there to use.
+    const bool speaksOfButtons = shownText.contains(QStringLiteral("button"), Qt::CaseInsensitive)
+                                 || shownText.contains(QStringLiteral("Next Pmt")) || shownText.contains(QStringLiteral("Show All"));
+    QCOMPARE(speaksOfButtons, c.buttonsShown());
+    if (c.buttonsShown()) {
+        QVERIFY(shownText.contains(QStringLiteral("Click Next Pmt")));
+        QVERIFY(shownText.contains(QStringLiteral("Click Show All")));
+    } else {
+        QVERIFY(c.buttonsHidden());
+    }
 }
 
 void TestChapter3::aJumpShowsWhatSteppingShows_data()
