@@ -30,11 +30,11 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 const QColor GraphGround(212, 212, 212);
 
 // Pie page layout.
-const QRect PromptBox(12, 36, 196, 34);
+const QRect PromptBox(12, 33, 196, 37);
 const QRect DownArrowBox(104, 70, 12, 14);
 const QSize StagePanelSize(127, 88);
 const QRect StageImageBox(4, 4, 119, 66);
-const QRect StageCaptionBox(4, 71, 119, 15);
+const QRect StageCaptionBox(4, 70, 119, 17);
 const QPoint StagePanelAt[PieStageCount] = {{46, 86}, {20, 204}, {172, 204}, {324, 204}, {476, 204}};
 const QRect Notebook3Box(216, 34, 400, 140);
 // Above and beside stage 1, down to its panel's bottom edge: the page below
@@ -51,7 +51,8 @@ const QRect SortedTableBox(12, 8, 252, 96);
 const int TableArrowX = 4;
 const QList<int> RowTops = {25, 39, 53, 67, 81};
 const QRect SummaryBox(300, 4, 230, 72);
-const QRect GraphStackBox(0, 108, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 108);
+const QRect HintBox(300, 80, 316, 32);
+const QRect GraphStackBox(0, 114, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 114);
 const QRect GraphPanelBox(40, 22, 540, 196);
 const int AxisY = 152;
 const int AxisEnd = 514;
@@ -296,7 +297,7 @@ void TChapter_008::buildGraphPage(QWidget *page)
         }
         summaries_[static_cast<std::size_t>(g)] = summary;
     }
-    QLabel *hint = textLabel(page, QRect(300, 82, 316, 26),
+    QLabel *hint = textLabel(page, HintBox,
                              QStringLiteral("Move the cursor over the graph bars to see the payment amounts."), 11,
                              true);
     hint->setWordWrap(true);
