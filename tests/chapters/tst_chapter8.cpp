@@ -1,11 +1,14 @@
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_008.h"
+#include "payoff/GraphFigures.h"
 #include "widgets/HoverGraph.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
@@ -120,6 +123,7 @@ private slots:
     void activationClearsEverything();
     void keyboardReadsTheGraphsAndPies();
     void tablesAndSummaries();
+    void pieExplanationsNameTheCardsAndTheirPayments();
 };
 
 void TestChapter8::pagesMapOntoTheNotebooks_data()
@@ -524,6 +528,48 @@ void TestChapter8::tablesAndSummaries()
     for (QLabel *l : c.stack("Notebook1")->findChildren<QLabel *>())
         if (l->textFormat() == Qt::PlainText && !l->wordWrap() && !l->text().isEmpty())
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+}
+
+void TestChapter8::pieExplanationsNameTheCardsAndTheirPayments()
+{
+    // The slices are numbered by payoff order, but a card is always called
+    // by its name ("Card 1" is second in line here), and every payment the
+    // explanation quotes is the sum of the sample cards' payments it names.
+    Chapter8 c;
+    const auto order = PriorityOrder();
+    const auto payment = [&](int inLine) { return SampleCards[std::size_t(order[std::size_t(inLine)])].payment; };
+    const auto name = [&](int inLine) { return QLatin1String(SampleCards[std::size_t(order[std::size_t(inLine)])].name); };
+    int total = 0;
+    for (int k = 0; k < SampleCardCount; ++k)
+        total += payment(k);
+    const QRegularExpression numbering(QStringLiteral("\\bcard \\d"));
+    QStackedWidget *notes = c.stack("Notebook3");
+    for (int stage = 0; stage <= PieStageCount; ++stage) {
+        const QList<QLabel *> labels = notes->widget(stage)->findChildren<QLabel *>();
+        const QString prose = QTextDocumentFragment::fromHtml(labels.last()->text()).toPlainText();
+        const QString where = QStringLiteral("stage %1: ").arg(stage) + prose;
+        QVERIFY2(!numbering.match(prose).hasMatch(), qPrintable(where));
+        QVERIFY2(prose.contains(QStringLiteral("$%1").arg(total)), qPrintable(where));
+        if (stage == 1) {
+            // Every card in line, by name, with its own payment.
+            qsizetype at = 0;
+            for (int k = 0; k < SampleCardCount; ++k) {
+                const qsizetype found = prose.indexOf(name(k), at);
+                QVERIFY2(found >= at, qPrintable(where));
+                QVERIFY2(prose.indexOf(QStringLiteral("$%1").arg(payment(k)), found) > found, qPrintable(where));
+                at = found + 1;
+            }
+        } else if (stage >= 2) {
+            // The card now being paid off, and the payment it now gets.
+            int snowball = 0;
+            for (int k = 0; k < stage; ++k)
+                snowball += payment(k);
+            QVERIFY2(prose.contains(name(stage - 1)), qPrintable(where));
+            QVERIFY2(prose.contains(QStringLiteral("$%1").arg(snowball)), qPrintable(where));
+            for (int k = 0; k < stage - 1; ++k)
+                QVERIFY2(prose.contains(name(k)), qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(TestChapter8)
