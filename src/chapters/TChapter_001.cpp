@@ -141,7 +141,7 @@ TChapter_001::TChapter_001(Platform &platform, QWidget *parent)
 void TChapter_001::buildTitlePage(QWidget *page)
 {
     QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
-    auto *name = textLabel(panel, QRect(0, 36, PageWidth, 56), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+    auto *name = textLabel(panel, QRect(0, 34, PageWidth, 62), QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            48, true, Maroon);
     name->setAlignment(Qt::AlignCenter);
     auto *line1 = textLabel(panel, QRect(0, 100, PageWidth, 18), QString::fromUtf8(NoticeLine1Setting),
@@ -214,16 +214,17 @@ void TChapter_001::buildLoanPage(QWidget *page)
     dropShadow(panel, house);
     svgPicture(panel, house, QStringLiteral(":/content/chapter1/house.svg"), QStringLiteral("A house"));
 
-    textLabel(panel, QRect(368, 138, 240, 24), QStringLiteral("Remember..."), 18, true, Maroon);
-    auto *figures = textLabel(panel, QRect(368, 164, 240, 36),
+    textLabel(panel, QRect(368, 136, 240, 22), QStringLiteral("Remember..."), 18, true, Maroon);
+    // Three lines in the widest families.
+    auto *figures = textLabel(panel, QRect(368, 158, 240, 48),
                               QStringLiteral("We are using $2100.00 at 17.9% APR with a monthly payment of $53.00"),
                               ProsePixelSize, false);
     figures->setWordWrap(true);
 
     Button3 = new QPushButton(QStringLiteral("Answer"), panel);
-    Button3->setGeometry(368, 206, 90, 26);
+    Button3->setGeometry(368, 208, 90, 26);
     connect(Button3, &QPushButton::clicked, this, &TChapter_001::Button3Click);
-    Page03_Answer = textLabel(panel, QRect(368, 238, 240, 24), QStringLiteral("5 years and 1 month."), 14,
+    Page03_Answer = textLabel(panel, QRect(368, 236, 240, 24), QStringLiteral("5 years and 1 month."), 14,
                               true, Green);
     Page03_Answer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Page03_Answer->hide();

@@ -181,15 +181,10 @@ void TChapter_003::ShowNextPayment()
     put(5, row.newBalance);
 }
 
-void TChapter_003::HighlightColumns()
+void TChapter_003::HighlightColumns(int lower)
 {
-    for (const PageStep &step : HighlightColumnsScheme(lowerPage()))
+    for (const PageStep &step : HighlightColumnsScheme(lower))
         table_->switchGroup(ToQt(step.target), step.kind == PageStep::Highlight);
-}
-
-int TChapter_003::lowerPage() const
-{
-    return notebook(Stack::Notebook2)->currentIndex();
 }
 
 void TChapter_003::setButtonsVisible(bool visible)
@@ -217,7 +212,7 @@ void TChapter_003::NextPmtClick()
         ShowNextPayment();
     if (schedule_.Complete()) {
         setButtonsVisible(false);
-        hideInstructionsOf(lowerPage());
+        hideInstructionsOf(lowerPageOf(CurrentPage()));
     }
 }
 
@@ -226,7 +221,7 @@ void TChapter_003::ShowAllClick()
     while (!schedule_.Complete())
         ShowNextPayment();
     setButtonsVisible(false);
-    hideInstructionsOf(lowerPage());
+    hideInstructionsOf(lowerPageOf(CurrentPage()));
 }
 
 void TChapter_003::ChapterActivate()
@@ -238,16 +233,16 @@ void TChapter_003::ChapterActivate()
     // A showing starts from an empty, plain table, even if the window was
     // shown before.
     ClearSchedule();
-    HighlightColumns();
+    HighlightColumns(0);
 }
 
-void TChapter_003::completeTable()
+void TChapter_003::completeTable(int lower)
 {
     if (schedule_.Complete())
         return;
     while (!schedule_.Complete())
         ShowNextPayment();
-    hideInstructionsOf(lowerPage());
+    hideInstructionsOf(lower);
 }
 
 void TChapter_003::startLoanTable()
@@ -257,7 +252,7 @@ void TChapter_003::startLoanTable()
     GridTitle->setText(LoanTitle);
     GridTitle->repaint();
     LoadLoanExample();
-    HighlightColumns();
+    HighlightColumns(5);
     ClearSchedule();
     resetRunningState();
     ShowNextPayment();
@@ -269,7 +264,7 @@ void TChapter_003::restoreCardTable()
     setButtonsVisible(false);
     GridTitle->setText(CardTitle);
     GridTitle->repaint();
-    HighlightColumns();
+    HighlightColumns(4);
     ClearSchedule();
     LoadCardExample();
     resetRunningState();
@@ -277,12 +272,14 @@ void TChapter_003::restoreCardTable()
         ShowNextPayment();
 }
 
-// The lower page is still the one being left.
+// A page step in two halves: leaving runs while the page being left is
+// still on show, entering once the new page is. The frame turns a jump into
+// single steps, so each page is described here once.
 void TChapter_003::BeforePageSwitch(int from, int to)
 {
     if (to == from + 1 && to > 2) {
         setButtonsVisible(false);
-        completeTable();
+        completeTable(lowerPageOf(from));
     } else if (to == from - 1 && lowerPageOf(from) == 5) {
         setButtonsVisible(false);
     }
@@ -299,48 +296,13 @@ void TChapter_003::PageShown(int from, int to)
         }
         if (lowerPageOf(to) == 5)
             startLoanTable();
-        HighlightColumns();
+        HighlightColumns(lowerPageOf(to));
     } else if (to == from - 1) {
         if (to == 1)
             return;
         if (to != 2 && lowerPageOf(from) == 5)
             restoreCardTable();
         else
-            HighlightColumns();
-    } else if (to != from) {
-        rebuildFor(to);
+            HighlightColumns(lowerPageOf(to));
     }
-}
-
-// A jump over several pages (not a page step): the table as stepping
-// forward to `page` would leave it.
-void TChapter_003::rebuildFor(int page)
-{
-    if (page == 1)
-        return;
-    if (page <= 6) {
-        if (GridTitle->text() != CardTitle)
-            restoreCardTable();
-        if (page == 2) {
-            if (schedule_.PaymentsShown() == 0)
-                ShowNextPayment();
-            setButtonsVisible(!schedule_.Complete());
-        } else {
-            setButtonsVisible(false);
-            if (!schedule_.Complete()) {
-                while (!schedule_.Complete())
-                    ShowNextPayment();
-                hideInstructionsOf(0);
-            }
-        }
-    } else {
-        startLoanTable();
-        if (page > 7) {
-            setButtonsVisible(false);
-            while (!schedule_.Complete())
-                ShowNextPayment();
-            hideInstructionsOf(5);
-        }
-    }
-    HighlightColumns();
 }

@@ -42,18 +42,16 @@ private:
     void LoadLoanExample();
     void ClearSchedule();
     void ShowNextPayment();
-    void HighlightColumns();
+    void HighlightColumns(int lower);
     void resetRunningState();
 
     // The lower page (0..9) of a chapter page 2..11.
     static int lowerPageOf(int page) { return page - 2; }
-    int lowerPage() const;
     void setButtonsVisible(bool visible);
     void hideInstructionsOf(int lower);
-    void completeTable();
+    void completeTable(int lower);
     void startLoanTable();
     void restoreCardTable();
-    void rebuildFor(int page);
 
     CellTable *table_ = nullptr;
     QLabel *GridTitle = nullptr;

@@ -213,7 +213,7 @@ void ScheduleWindow::showReadout(int month) { readout_->setText(ToQt(sheet_.Read
 void ScheduleWindow::BtnPrintClick()
 {
     const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
-    if (!platform_.choosePrinter(this, Text(title)))
+    if (!platform_.choosePrinter(this, ToQt(title)))
         return;
     PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
