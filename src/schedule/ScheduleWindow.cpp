@@ -8,12 +8,14 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
+#include "widgets/ValueLabel.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -46,6 +48,9 @@ QString SuggestedFileName(const std::string &title)
 }
 
 constexpr int kTablePixels = 12;
+
+const QString ChartKeysHint = QStringLiteral(
+    "The arrow keys move a month, Page Up and Page Down a year, Home and End to the start and the end.");
 
 } // namespace
 
@@ -80,9 +85,15 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     chart_ = new ScheduleChartView(sheet, this);
     chart_->setObjectName(QStringLiteral("ScheduleChart"));
     chart_->setMinimumHeight(230);
-    chart_->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop for the keys that move its readout; a click leaves the
+    // focus where it was.
+    chart_->setFocusPolicy(Qt::TabFocus);
+    chart_->setAccessibleName(chart_->chart()->title());
+    chart_->setAccessibleDescription(ChartKeysHint);
     column->addWidget(chart_, 3);
-    readout_ = NewLabel(QStringLiteral("Point at the chart to read the balance of any month."), 12, true, this);
+    readout_ = new ValueLabel(QStringLiteral("Chart readout"), this);
+    readout_->setText(QStringLiteral("Point at the chart to read the balance of any month."));
+    readout_->setFont(PixelFont(12, true));
     readout_->setObjectName(QStringLiteral("ScheduleReadout"));
     SetInk(readout_, Colours::DarkTeal);
     column->addWidget(readout_);
@@ -91,6 +102,10 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     model_ = new ScheduleModel(sheet, this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setAccessibleName(QStringLiteral("Payoff schedule, month by month"));
+    // Tab leaves the table; the arrow keys move within it.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
     table_->setFont(PixelFont(kTablePixels));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -197,7 +212,10 @@ QWidget *ScheduleWindow::buildTotals()
             ++n;
             QLabel *label = NewLabel(Text(f.Label), 12, true, box);
             label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
-            QLabel *value = NewLabel(Text(f.Value), 12, true, box);
+            const QString name = block.Caption.empty() ? Text(f.Label) : Text(block.Caption) + ", " + Text(f.Label);
+            auto *value = new ValueLabel(name, box);
+            value->setText(Text(f.Value));
+            value->setFont(PixelFont(12, true));
             value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetInk(label, Qt::white);
@@ -212,7 +230,27 @@ QWidget *ScheduleWindow::buildTotals()
     return box;
 }
 
-void ScheduleWindow::showReadout(int month) { readout_->setText(Text(sheet_.Readout(month))); }
+void ScheduleWindow::showReadout(int month)
+{
+    const QString text = Text(sheet_.Readout(month));
+    readout_->setValue(text);
+    // A screen reader speaks a changed description of the focused chart.
+    chart_->setAccessibleDescription(text);
+}
+
+bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Tab, which Qt leaves to the table, leaves it as Tab does.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void ScheduleWindow::BtnPrintClick()
 {
