@@ -1,5 +1,7 @@
 #include "widgets/ChapterHeading.h"
 
+#include "widgets/AccessibleEvents.h"
+
 ChapterHeading::ChapterHeading(int chapter, const QString &title, QWidget *parent)
     : QWidget(parent), chapter_(chapter), title_(title.trimmed())
 {
@@ -10,6 +12,9 @@ ChapterHeading::ChapterHeading(int chapter, const QString &title, QWidget *paren
 void ChapterHeading::setPage(int page, int count)
 {
     const QString text = QStringLiteral("Chapter %1, %2, page %3 of %4").arg(chapter_).arg(title_).arg(page).arg(count);
-    if (text != accessibleName())
-        setAccessibleName(text);
+    if (text == line_)
+        return;
+    line_ = text;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    AccessibleEvents::raise(event);
 }

@@ -5,9 +5,10 @@
 
 // The heading strip of a chapter window: the chapter's boxes and the page
 // boxes ("Page", the page number, "of", the page count) drawn as separate
-// boxes, read as one line. Its accessible name is that line, "Chapter 3,
-// Minimum Payments vs Constant Payments, page 2 of 11", and it changes (with
-// the name-change event a screen reader listens for) on every page turn.
+// boxes, read as one line, "Chapter 3, Minimum Payments vs Constant
+// Payments, page 2 of 11": the name the book's accessible interface gives
+// the heading. Every page turn changes the line and raises the name-change
+// event a screen reader listens for.
 class ChapterHeading : public QWidget {
     Q_OBJECT
 public:
@@ -15,9 +16,10 @@ public:
 
     // Writes the line for page `page` of `count`.
     void setPage(int page, int count);
-    QString line() const { return accessibleName(); }
+    QString line() const { return line_; }
 
 private:
     int chapter_;
     QString title_;
+    QString line_;
 };
