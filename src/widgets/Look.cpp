@@ -63,3 +63,8 @@ bool ReleaseFocus(QWidget *control, QWidget *heir)
         control->clearFocus();
     return true;
 }
+
+bool KeyboardFocusShown(const QWidget *widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}

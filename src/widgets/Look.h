@@ -50,3 +50,9 @@ void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QCo
 // focus widget until the reader gives it one. Returns whether `control` had
 // the focus.
 bool ReleaseFocus(QWidget *control, QWidget *heir = nullptr);
+
+// Whether `widget` should draw its focus outline: it has the focus and the
+// reader has moved the focus with the keyboard in its window. A focus put
+// there by the program (a window's first control) shows no outline until
+// the reader starts using the keys.
+bool KeyboardFocusShown(const QWidget *widget);
