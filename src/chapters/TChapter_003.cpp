@@ -181,10 +181,15 @@ void TChapter_003::ShowNextPayment()
     put(5, row.newBalance);
 }
 
-void TChapter_003::HighlightColumns(int lower)
+void TChapter_003::HighlightColumns()
 {
-    for (const PageStep &step : HighlightColumnsScheme(lower))
+    for (const PageStep &step : HighlightColumnsScheme(lowerPage()))
         table_->switchGroup(ToQt(step.target), step.kind == PageStep::Highlight);
+}
+
+int TChapter_003::lowerPage() const
+{
+    return notebook(Stack::Notebook2)->currentIndex();
 }
 
 void TChapter_003::setButtonsVisible(bool visible)
@@ -212,7 +217,7 @@ void TChapter_003::NextPmtClick()
         ShowNextPayment();
     if (schedule_.Complete()) {
         setButtonsVisible(false);
-        hideInstructionsOf(lowerPageOf(CurrentPage()));
+        hideInstructionsOf(lowerPage());
     }
 }
 
@@ -221,7 +226,7 @@ void TChapter_003::ShowAllClick()
     while (!schedule_.Complete())
         ShowNextPayment();
     setButtonsVisible(false);
-    hideInstructionsOf(lowerPageOf(CurrentPage()));
+    hideInstructionsOf(lowerPage());
 }
 
 void TChapter_003::ChapterActivate()
@@ -233,16 +238,16 @@ void TChapter_003::ChapterActivate()
     // A showing starts from an empty, plain table, even if the window was
     // shown before.
     ClearSchedule();
-    HighlightColumns(0);
+    HighlightColumns();
 }
 
-void TChapter_003::completeTable(int lower)
+void TChapter_003::completeTable()
 {
     if (schedule_.Complete())
         return;
     while (!schedule_.Complete())
         ShowNextPayment();
-    hideInstructionsOf(lower);
+    hideInstructionsOf(lowerPage());
 }
 
 void TChapter_003::startLoanTable()
@@ -252,7 +257,7 @@ void TChapter_003::startLoanTable()
     GridTitle->setText(LoanTitle);
     GridTitle->repaint();
     LoadLoanExample();
-    HighlightColumns(5);
+    HighlightColumns();
     ClearSchedule();
     resetRunningState();
     ShowNextPayment();
@@ -264,7 +269,7 @@ void TChapter_003::restoreCardTable()
     setButtonsVisible(false);
     GridTitle->setText(CardTitle);
     GridTitle->repaint();
-    HighlightColumns(4);
+    HighlightColumns();
     ClearSchedule();
     LoadCardExample();
     resetRunningState();
@@ -272,14 +277,14 @@ void TChapter_003::restoreCardTable()
         ShowNextPayment();
 }
 
-// A page step in two halves: leaving runs while the page being left is
-// still on show, entering once the new page is. The frame turns a jump into
+// A page step in two halves: leaving, while the lower page being left is
+// still on show, and entering the new page. The frame turns a jump into
 // single steps, so each page is described here once.
 void TChapter_003::BeforePageSwitch(int from, int to)
 {
     if (to == from + 1 && to > 2) {
         setButtonsVisible(false);
-        completeTable(lowerPageOf(from));
+        completeTable();
     } else if (to == from - 1 && lowerPageOf(from) == 5) {
         setButtonsVisible(false);
     }
@@ -296,13 +301,13 @@ void TChapter_003::PageShown(int from, int to)
         }
         if (lowerPageOf(to) == 5)
             startLoanTable();
-        HighlightColumns(lowerPageOf(to));
+        HighlightColumns();
     } else if (to == from - 1) {
         if (to == 1)
             return;
         if (to != 2 && lowerPageOf(from) == 5)
             restoreCardTable();
         else
-            HighlightColumns(lowerPageOf(to));
+            HighlightColumns();
     }
 }

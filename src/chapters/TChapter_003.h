@@ -42,14 +42,15 @@ private:
     void LoadLoanExample();
     void ClearSchedule();
     void ShowNextPayment();
-    void HighlightColumns(int lower);
+    void HighlightColumns();
     void resetRunningState();
 
     // The lower page (0..9) of a chapter page 2..11.
     static int lowerPageOf(int page) { return page - 2; }
+    int lowerPage() const;
     void setButtonsVisible(bool visible);
     void hideInstructionsOf(int lower);
-    void completeTable(int lower);
+    void completeTable();
     void startLoanTable();
     void restoreCardTable();
 

@@ -44,7 +44,8 @@ QString shownText(const QLabel *label)
 // What a label lacks to show its text: empty when it fits. Wrapped text
 // needs the height of all its lines; a single line needs its width, and its
 // letters (not the font's whole line box, which some families make tall)
-// must lie inside the label where its alignment puts them.
+// must lie inside the label's margins (a cell's border) where its alignment
+// puts them.
 QString shortfall(const QLabel *label)
 {
     if (label->wordWrap()) {
@@ -67,8 +68,12 @@ QString shortfall(const QLabel *label)
     const int top = v & Qt::AlignTop ? room.top() : v & Qt::AlignBottom ? room.bottom() + 1 - box : room.top() + (room.height() - box) / 2;
     const QRect ink = fm.tightBoundingRect(lines.first()).translated(0, top + fm.ascent());
     const int inkBottom = ink.bottom() + fm.height() * int(lines.size() - 1);
-    if (ink.top() < 0 || inkBottom > label->height() - 1)
-        return QStringLiteral("letters from row %1 to %2, label %3 high").arg(ink.top()).arg(inkBottom).arg(label->height());
+    if (ink.top() < room.top() || inkBottom > room.bottom())
+        return QStringLiteral("letters on rows %1 to %2, room on rows %3 to %4")
+            .arg(ink.top())
+            .arg(inkBottom)
+            .arg(room.top())
+            .arg(room.bottom());
     return {};
 }
 
