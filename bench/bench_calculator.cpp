@@ -5,7 +5,6 @@
 #include "LongestRun.h"
 #include "WindowBenchmarks.h"
 #include "chapters/TChapter_002.h"
-#include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffEngine.h"
 #include "platform/QtPlatform.h"
 
