@@ -411,6 +411,7 @@ void TestChapter2::zeroRateScheduleHasTheClosedFormsMonths()
         QCOMPARE(months[22], QString("22 55.00 45.00 0.00 45.00 10.00 0.00"));
         QCOMPARE(months[23], QString("23 10.00 10.00 0.00 10.00 0.00 0.00"));
         QVERIFY(months.last().contains("1,000.00"));
+        QVERIFY(child<QLabel>(window, "ScheduleTerms")->text().contains("the same payment every month"));
     }));
 }
 
