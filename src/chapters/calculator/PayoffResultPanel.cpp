@@ -104,7 +104,7 @@ QLineEdit *PayoffResultPanel::addField(Field field, const QString &name, QLabel 
     if (caption)
         caption->setBuddy(e);
     e->setReadOnly(true);
-    e->setFocusPolicy(Qt::StrongFocus); // read by Tab after the run, not changed
+    e->setFocusPolicy(Qt::TabFocus); // read by Tab; a click keeps the focus where it was, as it always did
     e->setCursor(Qt::ArrowCursor);
     e->setAlignment(Qt::AlignRight);
     QFont f = e->font();
