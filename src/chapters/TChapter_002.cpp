@@ -224,8 +224,7 @@ void TChapter_002::runPayoff()
         if (pass.RanOutOfMonths())
             LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
         if (pass.Completed())
-            runButtons_->setResultSummary(QStringLiteral("Paid off in ") +
-                                          QString::fromStdString(SpokenFigures(FiguresOf(pass.Run(), PayoffVariant::CardCalculator))));
+            runButtons_->setResultSummary(QString::fromStdString(CardResultsSpoken(pass.Run())));
     } catch (const FloatingPointError &e) {
         runButtons_->track(nullptr);
         platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));

@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -553,12 +552,7 @@ void TChapter_007::RunExtraMoneyPayoff()
         }
     }
     if (shownWithout_ && !WithoutExtraStale && !WithExtraStale)
-        runButtons_->setResultSummary(
-            QStringLiteral("Without extra money: %1. With $%2 extra: %3. Money saved %4.")
-                .arg(fromModel(SpokenFigures(FiguresOf(*shownWithout_, PayoffVariant::ExtraMoneyCalculator))))
-                .arg(withRun.Extra)
-                .arg(fromModel(SpokenFigures(FiguresOf(withRun, PayoffVariant::ExtraMoneyCalculator))),
-                     StdPanel->field(PayoffResultPanel::Extra)->text()));
+        runButtons_->setResultSummary(fromModel(ExtraMoneyResultsSpoken(*shownWithout_, withRun)));
     platform().processPendingEvents();
 }
 

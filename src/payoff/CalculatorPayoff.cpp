@@ -102,3 +102,16 @@ std::string SpokenFigures(const ResultFigures &f)
         text += ", average payment " + f.AveragePayment;
     return text;
 }
+
+std::string CardResultsSpoken(const PayoffRun &run)
+{
+    return "Paid off in " + SpokenFigures(FiguresOf(run, PayoffVariant::CardCalculator));
+}
+
+std::string ExtraMoneyResultsSpoken(const PayoffRun &without, const PayoffRun &with)
+{
+    constexpr PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator;
+    return "Without extra money: " + SpokenFigures(FiguresOf(without, variant)) + ". With $" +
+           std::to_string(with.Extra) + " extra: " + SpokenFigures(FiguresOf(with, variant)) + ". Money saved " +
+           RealToDollars(MoneySaved(without.TotalPaid, with.TotalPaid)) + ".";
+}

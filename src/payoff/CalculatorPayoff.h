@@ -78,3 +78,8 @@ SixByteReal MoneySaved(SixByteReal paidWithout, SixByteReal paidWith);
 // "15 years 3 months, 183 payments, interest paid $2,487.89, money paid
 // $4,587.89": a panel's figures as a sentence a screen reader speaks.
 std::string SpokenFigures(const ResultFigures &figures);
+
+// What a calculator says of its completed runs: "Paid off in 15 years ...",
+// and for chapter 7 both runs and the money saved.
+std::string CardResultsSpoken(const PayoffRun &run);
+std::string ExtraMoneyResultsSpoken(const PayoffRun &withoutExtra, const PayoffRun &withExtra);

@@ -38,8 +38,6 @@ public:
     void clearFigures();
     // The figure fields, for painting them at once.
     QList<QWidget *> figureWidgets() const;
-    // The fields in reading order, for the window's Tab chain.
-    QLineEdit *field(Field f) const { return fields_[f]; }
 
 private:
     QLineEdit *addField(Field f, const QString &name, QLabel *caption);
