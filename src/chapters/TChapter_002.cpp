@@ -193,6 +193,7 @@ void TChapter_002::BtnGoFigureClick()
         PanelWhy->show();
     } else {
         runPayoff();
+        runButtons_->endDirectRun();
     }
     // Only now: a click queued during the run must find it still disabled.
     btnSchedule_->setEnabled(schedule_ != nullptr);

@@ -397,6 +397,14 @@ void TestChapter2::zeroRateScheduleHasTheClosedFormsMonths()
     click(c.button("BtnGoFigure"));
     QCOMPARE(c.results(), (QStringList{"1", "11", "23", "$0.00", "$1,000.00", "$43.48"}));
     QVERIFY(c.button("BtnSchedule")->isEnabled());
+    // Enter in a field runs it the same, with the focus then on Calculate,
+    // whose description speaks the figures.
+    c.field("EditBal")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(c.field("EditBal"), Qt::Key_Enter);
+    QCOMPARE(c.w->focusWidget(), c.button("BtnGoFigure"));
+    QCOMPARE(c.button("BtnGoFigure")->accessibleDescription(),
+             QString("Paid off in 1 year 11 months, 23 payments, interest paid $0.00, money paid $1,000.00, "
+                     "average payment $43.48"));
     QVERIFY(withSchedule<ScheduleWindow>(*c.w, [](ScheduleWindow &window) {
         const QAbstractItemModel *table = child<QTableView>(window, "ScheduleTable")->model();
         QStringList months;

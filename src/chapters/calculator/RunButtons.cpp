@@ -42,6 +42,12 @@ void RunButtons::end(Platform &platform, bool processPending)
     setNavigationEnabled_(true);
 }
 
+void RunButtons::endDirectRun()
+{
+    if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
+        calculate_->setFocus(Qt::OtherFocusReason);
+}
+
 void RunButtons::setResultSummary(const QString &summary)
 {
     if (calculate_->accessibleDescription() == summary)

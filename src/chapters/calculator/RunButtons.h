@@ -38,6 +38,10 @@ public:
     // Calculate with the focus on it and unlocks the navigation.
     void end(Platform &platform, bool processPending);
 
+    // After a run that needed no Stop (a zero rate) started by Enter in a
+    // field: the focus goes to Calculate, where a run with Stop leaves it.
+    void endDirectRun();
+
     // The run that Stop and closing the window reach, or null.
     void track(PayoffRun *run) { run_ = run; }
     PayoffRun *run() const { return run_; }
