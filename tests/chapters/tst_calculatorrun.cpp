@@ -203,12 +203,16 @@ void TestCalculatorRun::resultFieldsAreNamedAndReadByTabAfterTheirCaptions()
         QLineEdit *field = edit(*w, qPrintable(fields[i]));
         QCOMPARE(accessibleText(field, QAccessible::Name), names[i]);
         QVERIFY(field->isReadOnly());
-        // Its caption, where it has one of its own, comes first in the tree.
+        // Its caption comes first in the tree and is its label; the months
+        // share the payoff time's caption with the years.
+        int captions = 0;
+        const QObjectList &siblings = field->parentWidget()->children();
         for (QLabel *caption : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-            if (caption->buddy() == field)
-                QVERIFY2(field->parentWidget()->children().indexOf(caption)
-                             < field->parentWidget()->children().indexOf(field),
-                         qPrintable(fields[i]));
+            if (caption->buddy() == field) {
+                ++captions;
+                QVERIFY2(siblings.indexOf(caption) < siblings.indexOf(field), qPrintable(fields[i]));
+            }
+        QCOMPARE(captions, fields[i].startsWith("Months") || fields[i] == "EditStdMo" ? 0 : 1);
     }
     // Tab from Calculate reads every result in order and comes round again.
     QStringList reached;
