@@ -1,7 +1,6 @@
 #include "CalculatorDriver.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
-#include "chapters/calculator/PayoffResultPanel.h"
 #include "schedule/ScheduleWindow.h"
 #include "widgets/ValueLabel.h"
 
@@ -99,9 +98,9 @@ struct Chapter2 {
     }
     void calculate(const QString &name, const QString &apr, const QString &balance, const QString &payment)
     {
-        type(w->Fields->EditName, name);
-        enter(w->Fields, apr, balance, payment);
-        click(w->BtnGoFigure);
+        type(edit(*w, "EditName"), name);
+        enter(*w, apr, balance, payment);
+        click(child(*w, "BtnGoFigure"));
     }
 };
 
@@ -115,9 +114,9 @@ struct Chapter7 {
     }
     void calculate(const QString &apr, const QString &balance, const QString &payment)
     {
-        type(w->Fields->EditName, QStringLiteral("Card 2"));
-        enter(w->Fields, apr, balance, payment);
-        click(w->BtnCalculate);
+        type(edit(*w, "EditName"), QStringLiteral("Card 2"));
+        enter(*w, apr, balance, payment);
+        click(child(*w, "BtnCalculate"));
     }
 };
 
@@ -170,11 +169,11 @@ void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals()
     Chapter2 c;
     c.calculate(QStringLiteral("Harbor Bank"), inputs[0], inputs[1], inputs[2]);
     const QStringList shown{
-        "Payoff Time " + c.w->EditStdYr->text() + " Yr " + c.w->EditStdMo->text() + " Mo",
-        "Total Payments " + c.w->EditStdPayments->text(),
-        "Interest Paid " + c.w->EditStdInterest->text(),
-        "Money Paid " + c.w->EditStdMoney->text(),
-        "Average Payment " + c.w->EditStdAverage->text(),
+        "Payoff Time " + edit(*c.w, "EditStdYr")->text() + " Yr " + edit(*c.w, "EditStdMo")->text() + " Mo",
+        "Total Payments " + edit(*c.w, "EditStdPayments")->text(),
+        "Interest Paid " + edit(*c.w, "EditStdInterest")->text(),
+        "Money Paid " + edit(*c.w, "EditStdMoney")->text(),
+        "Average Payment " + edit(*c.w, "EditStdAverage")->text(),
     };
     QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
         QCOMPARE(window.windowTitle(), QString("Quillamy - Payoff Schedule for Harbor Bank"));
@@ -184,8 +183,8 @@ void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals()
         QCOMPARE(row(table, 0), firstRow);
         const QStringList total = row(table, rows - 1);
         QCOMPARE(total[0], QString("Total"));
-        QCOMPARE("$" + total[2], c.w->EditStdMoney->text());
-        QCOMPARE("$" + total[3], c.w->EditStdInterest->text());
+        QCOMPARE("$" + total[2], edit(*c.w, "EditStdMoney")->text());
+        QCOMPARE("$" + total[3], edit(*c.w, "EditStdInterest")->text());
     }));
 }
 
@@ -206,19 +205,17 @@ void TestSchedulesWindow::cardCalculatorButtonFollowsCompletedRuns()
     QVERIFY(schedule->isEnabled());
 
     // A stopped run has no schedule.
-    endRunAs(c.platform, int(RunEnd::Stopped), c.w->BtnStop);
+    endRunAs(c.platform, int(RunEnd::Stopped), child(*c.w, "BtnStop"));
     c.calculate("", "17.9", "2100", "53");
     QVERIFY(c.w->findChild<QLabel *>("LblAbort")->isVisible());
     QVERIFY(!schedule->isEnabled());
     QVERIFY(!withSchedule(c.w.get(), [](ScheduleWindow &) {}));
 
-    // Nor has a zero rate, which the calculator works out without months.
+    // A zero rate has the months of its closed form.
     c.platform.onPendingEvents = nullptr;
-    c.calculate("", "17.9", "2100", "53");
-    QVERIFY(schedule->isEnabled());
     c.calculate("", "0", "1000", "30");
-    QCOMPARE(c.w->EditStdPayments->text(), QString("34"));
-    QVERIFY(!schedule->isEnabled());
+    QCOMPARE(edit(*c.w, "EditStdPayments")->text(), QString("34"));
+    QVERIFY(schedule->isEnabled());
 }
 
 void TestSchedulesWindow::extraMoneyScheduleShowsBothRunsSideBySide_data()
@@ -234,23 +231,24 @@ void TestSchedulesWindow::extraMoneyScheduleShowsBothRunsSideBySide()
     QFETCH(int, method);
     QFETCH(QString, withHeading);
     Chapter7 c;
-    c.w->TreatLike->setCurrentIndex(method);
+    child<QComboBox>(*c.w, "TreatLike")->setCurrentIndex(method);
     c.calculate("17.9", "2100", "53");
-    const auto panel = [](PayoffResultPanel *p) {
-        return QStringList{"Payoff Time " + p->Years->text() + " Yr " + p->Months->text() + " Mo",
-                           "Total Payments " + p->TotalPayments->text(), "Interest Paid " + p->InterestPaid->text(),
-                           "Money Paid " + p->MoneyPaid->text()};
+    const auto panel = [&](const QString &n) {
+        const auto text = [&](const char *name) { return edit(*c.w, qPrintable(name + n))->text(); };
+        return QStringList{"Payoff Time " + text("Years") + " Yr " + text("Months") + " Mo",
+                           "Total Payments " + text("TotalPayments"), "Interest Paid " + text("InterestPaid"),
+                           "Money Paid " + text("MoneyPaid")};
     };
-    const QStringList without = panel(c.w->Panel3);
-    const QStringList with = panel(c.w->StdPanel) + QStringList{"MONEY SAVED " + c.w->MoneySaved2->text()};
+    const QStringList without = panel("1");
+    const QStringList with = panel("2") + QStringList{"MONEY SAVED " + edit(*c.w, "MoneySaved2")->text()};
     QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
         QCOMPARE(figures(window, 1), without);
         QCOMPARE(figures(window, 2), with);
         QVERIFY(window.findChild<QLabel *>("ScheduleTerms")->text().contains(withHeading));
         auto *table = window.findChild<QTableView *>("ScheduleTable");
         QCOMPARE(table->model()->columnCount(), 11);
-        const int months1 = c.w->Panel3->TotalPayments->text().toInt();
-        const int months2 = c.w->StdPanel->TotalPayments->text().toInt();
+        const int months1 = edit(*c.w, "TotalPayments1")->text().toInt();
+        const int months2 = edit(*c.w, "TotalPayments2")->text().toInt();
         QVERIFY(months2 < months1);
         QCOMPARE(table->model()->rowCount(), months1 + (months1 + 11) / 12 + 1);
         // Past the shorter run its columns are empty.
@@ -258,8 +256,8 @@ void TestSchedulesWindow::extraMoneyScheduleShowsBothRunsSideBySide()
         QVERIFY(!after[4].isEmpty());
         QCOMPARE(after.mid(6), (QStringList{"", "", "", "", ""}));
         const QStringList total = row(table, table->model()->rowCount() - 1);
-        QCOMPARE("$" + total[1], c.w->Panel3->MoneyPaid->text());
-        QCOMPARE("$" + total[6], c.w->StdPanel->MoneyPaid->text());
+        QCOMPARE("$" + total[1], edit(*c.w, "MoneyPaid1")->text());
+        QCOMPARE("$" + total[6], edit(*c.w, "MoneyPaid2")->text());
     }));
 }
 
@@ -269,37 +267,37 @@ void TestSchedulesWindow::extraMoneyButtonIsDisabledByEveryChangeThatEmptiesResu
     QPushButton *schedule = scheduleButton(c.w.get());
     QVERIFY(!schedule->isEnabled());
     // The three buttons share one row; each shows its whole label.
-    for (QPushButton *b : {c.w->BtnCalculate, c.w->BtnStop, schedule})
+    for (QPushButton *b : {child(*c.w, "BtnCalculate"), child(*c.w, "BtnStop"), schedule})
         QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(b->text()));
     c.calculate("17.9", "2100", "53");
     const std::vector<std::pair<const char *, std::function<void()>>> changes{
-        {"rate", [&] { type(c.w->Fields->EditApr, "18"); }},
-        {"name", [&] { type(c.w->Fields->EditName, "Other"); }},
-        {"method", [&] { c.w->TreatLike->setCurrentIndex(1); }},
-        {"extra money", [&] { c.w->ExtraMoney->setCurrentIndex(3); }},
+        {"rate", [&] { type(edit(*c.w, "EditApr"), "18"); }},
+        {"name", [&] { type(edit(*c.w, "EditName"), "Other"); }},
+        {"method", [&] { child<QComboBox>(*c.w, "TreatLike")->setCurrentIndex(1); }},
+        {"extra money", [&] { child<QComboBox>(*c.w, "ExtraMoney")->setCurrentIndex(3); }},
     };
     for (const auto &[what, change] : changes) {
-        click(c.w->BtnCalculate);
+        click(child(*c.w, "BtnCalculate"));
         QVERIFY2(schedule->isEnabled(), what);
         change();
         QVERIFY2(!schedule->isEnabled(), what);
     }
     // After a change of the extra money only the second run is made again;
     // the first run's months are still there.
-    click(c.w->BtnCalculate);
+    click(child(*c.w, "BtnCalculate"));
     QVERIFY(schedule->isEnabled());
     QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
-        QCOMPARE(figures(window, 2).last(), "MONEY SAVED " + c.w->MoneySaved2->text());
+        QCOMPARE(figures(window, 2).last(), "MONEY SAVED " + edit(*c.w, "MoneySaved2")->text());
         QVERIFY(figures(window, 2)[0] != figures(window, 1)[0]);
     }));
     // A stopped run.
     int pauses = 0;
     c.platform.onPendingEvents = [&] {
         if (++pauses == 5)
-            c.w->BtnStop->click();
+            child(*c.w, "BtnStop")->click();
     };
-    click(c.w->BtnCalculate);
-    QVERIFY(c.w->LblAbort->isVisible());
+    click(child(*c.w, "BtnCalculate"));
+    QVERIFY(child<QLabel>(*c.w, "LblAbort")->isVisible());
     QVERIFY(!schedule->isEnabled());
 }
 
