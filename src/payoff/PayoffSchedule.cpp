@@ -196,6 +196,11 @@ std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
 {
     if (plan_) {
         const PlanResult &p = plan_->Plan;
+        if (p.Compared != PlanResult::Comparison::Done)
+            return {{"With the Plan",
+                     {{"Payoff Time", MonthsText(p.Months)},
+                      {"Interest Paid", RealToDollars(p.TotalInterest)},
+                      {"Money Paid", RealToDollars(p.TotalPaid)}}}};
         return {{"With the Plan",
                  {{"Payoff Time", MonthsText(p.Months)},
                   {"Interest Paid", RealToDollars(p.TotalInterest)},
@@ -204,7 +209,7 @@ std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
                  {{"Payoff Time", MonthsText(p.AloneMonths)},
                   {"Interest Paid", RealToDollars(p.AloneInterest)},
                   {"Money Paid", RealToDollars(p.AlonePaid)},
-                  {"INTEREST SAVED", RealToDollars(InterestSaved(p))}}}};
+                  {"INTEREST SAVED", InterestSavedText(p)}}}};
     }
     const auto figures = [](const PayoffRun &run) {
         return std::vector<SheetFigure>{

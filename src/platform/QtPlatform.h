@@ -22,6 +22,10 @@ public:
     QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
                            const QString &filter) override;
 
+    // Files the reader keeps.
+    QString appDataFolder() override;
+    QString openFileDialog(QWidget *parent, const QString &title, const QString &filter) override;
+
 private:
     QElapsedTimer clock_;
 };
