@@ -109,9 +109,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
                        "first and the month of the first payment, then press Calculate. Your cards are kept as you "
-                       "type them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes the same "
-                       "payments as the chapter's graphs, though a card's last, smaller payment may differ by a dollar, "
-                       "because the graphs rounded the cards' balances to whole dollars to work those out."),
+                       "type them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
+                       "payment of the chapter's graphs. Two of the graphs' 27 last, smaller payments are a dollar "
+                       "away from the plan's ($88 for $87.45 and $95 for $95.55, with $25 of pledge money), as the "
+                       "chapter shows them."),
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
     note->setFont(PixelFont(12));
@@ -231,6 +232,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
             return;
         entries_.Target = MonthOf(d);
         targetResult_->clear();
+        targetResult_->setFocusPolicy(Qt::NoFocus);
         keepFailure_ = keep();
     });
 
@@ -239,7 +241,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     targetResult_->setAccessibleName(QStringLiteral("Pledge for the target month"));
     targetResult_->setFont(PixelFont(12, true));
     targetResult_->setWordWrap(true);
-    targetResult_->setFocusPolicy(Qt::TabFocus);
+    targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
     SetInk(targetResult_, Colours::DarkTeal);
     column->addWidget(targetResult_);
     progress_ = new QLabel(this);
@@ -276,7 +278,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("PlanTotals"));
     totals_->setAccessibleName(QStringLiteral("Totals with and without the plan"));
-    totals_->setFocusPolicy(Qt::TabFocus);
+    totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
     totals_->setFont(PixelFont(13, true));
     totals_->setWordWrap(true);
     SetInk(totals_, Colours::DarkTeal);
@@ -306,14 +308,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     bottom->addWidget(close);
     column->addLayout(bottom);
 
-    // Reading order: the cards, what to do with them, the run, the target,
-    // the files, the results, Close.
-    QWidget *order[] = {cards_, add, remove, up, down, sample, pledge_, order_, start_, calculate_, stop_,
-                        schedule_, target_, findPledge, open, saveAs, targetResult_, results_, orders_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    setTabOrder(orders_, totals_);
-    setTabOrder(totals_, close);
+    tabChain_ = {cards_, add,        remove, up,   down,   sample,        pledge_,  order_,  start_, calculate_,
+                 stop_,  schedule_, target_, findPledge, open, saveAs, targetResult_, results_, orders_, totals_, close};
+    orderTabs();
 
     const QDate today = platform_.today();
     entries_.Start = {today.year(), today.month()};
@@ -325,7 +322,27 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     resize(PlanGraphWidth + 140, height);
 }
 
-SnowballPlanner::~SnowballPlanner() = default;
+void SnowballPlanner::orderTabs()
+{
+    // Reading order: the cards, what to do with them, the run, the target,
+    // the files, the results (the graph's bars among them), the totals, Close.
+    QList<QWidget *> chain;
+    for (QWidget *w : tabChain_) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+        if (w == orders_ && graph_ && graph_->barCount() > 0)
+            chain << graph_->bar(0); // the bars are one Tab stop, the arrows step among them
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+SnowballPlanner::~SnowballPlanner()
+{
+    // An editor still open commits as the window's children go, after the
+    // entries it would write to.
+    cards_->blockSignals(true);
+}
 
 QString SnowballPlanner::keptPath() const
 {
@@ -513,6 +530,7 @@ void SnowballPlanner::clearResult()
     orders_->setRowCount(0);
     orders_->hide();
     totals_->clear();
+    totals_->setFocusPolicy(Qt::NoFocus);
     progress_->clear();
     delete graph_;
     graph_ = nullptr;
@@ -660,6 +678,8 @@ void SnowballPlanner::BtnFindPledgeClick()
     } else {
         targetResult_->setText(Text(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
     }
+    targetResult_->setFocusPolicy(Qt::TabFocus);
+    orderTabs();
     QAccessibleEvent event(targetResult_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -745,6 +765,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     FitHeight(orders_);
 
     totals_->setText(Text(PlanTotalsText(result_, entries_.Start)));
+    totals_->setFocusPolicy(Qt::TabFocus);
     buildGraph(cards);
 }
 
@@ -805,8 +826,7 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
     graph_->HideReadout();
     graph_->show();
     graphHolder_->setFixedHeight(box.height() + 4);
-    setTabOrder(orders_, graph_);
-    setTabOrder(graph_, totals_);
+    orderTabs();
     graphHolder_->parentWidget()->layout()->activate();
     layout()->activate(); // the graph is pointed at before the next event round
 }

@@ -3,6 +3,7 @@
 #include "payoff/SnowballPlanModel.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <string>
 #include <vector>
@@ -74,8 +75,10 @@ private:
     void showResult(const PlanGathering &gathered);
     void buildGraph(const std::vector<PlanCard> &cards);
     void clearResult();
+    void orderTabs();
 
     Platform &platform_;
+    QList<QWidget *> tabChain_;
     PlannerEntries entries_;
     QTableWidget *cards_ = nullptr;
     QSpinBox *pledge_ = nullptr;
