@@ -330,8 +330,9 @@ void SnowballPlanner::orderTabs()
     for (QWidget *w : tabChain_) {
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w;
-        if (w == orders_ && graph_ && graph_->barCount() > 0)
-            chain << graph_->bar(0); // the bars are one Tab stop, the arrows step among them
+        if (w == orders_ && graph_) // the bars are one Tab stop, the arrows step among them
+            for (int b = 0; b < graph_->barCount(); ++b)
+                chain << graph_->bar(b);
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
