@@ -553,7 +553,7 @@ void TChapter_007::RunExtraMoneyPayoff()
         }
     }
     if (shownWithout_ && !WithoutExtraStale && !WithExtraStale)
-        runButtons_->setResultSummary(fromModel(ExtraMoneyResultsSpoken(*shownWithout_, withRun)));
+        runButtons_->setResultSummary(ToQt(ExtraMoneyResultsSpoken(*shownWithout_, withRun)));
     platform().processPendingEvents();
 }
 

@@ -1,6 +1,6 @@
 #include "payoff/CalculatorPayoff.h"
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,7 +9,7 @@
 
 #include "payoff/CalculatorInputs.h"
 #include "payoff/PayoffEngine.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 
 #include <cstdint>
 #include <optional>

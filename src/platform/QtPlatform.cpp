@@ -144,3 +144,19 @@ QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, 
     cupsFreeJobs(count, jobs);
     return taken ? QString() : kRefused;
 }
+
+// --- Files the reader keeps ---------------------------------------------------
+
+QString QtPlatform::appDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    return folder;
+}
+
+QString QtPlatform::openFileDialog(QWidget *parent, const QString &title, const QString &filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}

@@ -25,6 +25,10 @@ public:
     QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since) override;
     QString documentsFolder() override;
 
+    // Files the reader keeps.
+    QString appDataFolder() override;
+    QString openFileDialog(QWidget *parent, const QString &title, const QString &filter) override;
+
 private:
     QElapsedTimer clock_;
 };

@@ -4,7 +4,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/SampleCards.h"
 

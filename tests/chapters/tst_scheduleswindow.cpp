@@ -440,7 +440,7 @@ void TestSchedulesWindow::chartTableAndFiguresAreNamed()
                 QCOMPARE(accessible(figure, QAccessible::Value), figure->text());
             }
         }
-        QCOMPARE(accessible(window.findChild<QLabel *>("Figure2_5"), QAccessible::Value), c.w->MoneySaved2->text());
+        QCOMPARE(accessible(window.findChild<QLabel *>("Figure2_5"), QAccessible::Value), edit(*c.w, "MoneySaved2")->text());
     }));
 }
 
