@@ -277,7 +277,9 @@ void TChapter_003::restoreCardTable()
         ShowNextPayment();
 }
 
-// The lower page is still the one being left.
+// A page step in two halves: leaving, while the lower page being left is
+// still on show, and entering the new page. The frame turns a jump into
+// single steps, so each page is described here once.
 void TChapter_003::BeforePageSwitch(int from, int to)
 {
     if (to == from + 1 && to > 2) {
@@ -307,40 +309,5 @@ void TChapter_003::PageShown(int from, int to)
             restoreCardTable();
         else
             HighlightColumns();
-    } else if (to != from) {
-        rebuildFor(to);
     }
-}
-
-// A jump over several pages (not a page step): the table as stepping
-// forward to `page` would leave it.
-void TChapter_003::rebuildFor(int page)
-{
-    if (page == 1)
-        return;
-    if (page <= 6) {
-        if (GridTitle->text() != CardTitle)
-            restoreCardTable();
-        if (page == 2) {
-            if (schedule_.PaymentsShown() == 0)
-                ShowNextPayment();
-            setButtonsVisible(!schedule_.Complete());
-        } else {
-            setButtonsVisible(false);
-            if (!schedule_.Complete()) {
-                while (!schedule_.Complete())
-                    ShowNextPayment();
-                hideInstructionsOf(0);
-            }
-        }
-    } else {
-        startLoanTable();
-        if (page > 7) {
-            setButtonsVisible(false);
-            while (!schedule_.Complete())
-                ShowNextPayment();
-            hideInstructionsOf(5);
-        }
-    }
-    HighlightColumns();
 }

@@ -208,14 +208,10 @@ void TChapter_004::ChapterActivate()
         switchGroup(g.name.c_str(), false);
 }
 
-// Each page turn takes its page's steps; a jump takes those of every page
-// on the way, so any page shows the same highlights however it was reached.
+// Each page turn takes the steps of the page it turns to (the frame turns
+// a jump into single steps).
 void TChapter_004::BeforePageSwitch(int from, int to)
 {
-    if (to > from)
-        for (int p = from + 1; p <= to; ++p)
-            apply(Chapter4Steps(p, true));
-    else
-        for (int p = from - 1; p >= to; --p)
-            apply(Chapter4Steps(p, false));
+    if (to != from)
+        apply(Chapter4Steps(to, to > from));
 }

@@ -159,14 +159,10 @@ void TChapter_005::ChapterActivate()
         purchases_->plain(g);
 }
 
-// Each page turn takes its page's steps; a jump takes those of every page
-// on the way.
+// Each page turn takes the steps of the page it turns to (the frame turns
+// a jump into single steps).
 void TChapter_005::BeforePageSwitch(int from, int to)
 {
-    if (to > from)
-        for (int p = from + 1; p <= to; ++p)
-            apply(Chapter5Steps(p, true));
-    else
-        for (int p = from - 1; p >= to; --p)
-            apply(Chapter5Steps(p, false));
+    if (to != from)
+        apply(Chapter5Steps(to, to > from));
 }

@@ -104,7 +104,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
                                      const char *readoutName, const char *arrowName, const char *explanationPrefix,
                                      Stack explanations)
 {
-    QLabel *heading = textLabel(page, QRect(GraphAt.x(), 6, CardGraphWidth, 20), ToQt(f.heading), 16, true, Maroon);
+    QLabel *heading = textLabel(page, QRect(GraphAt.x(), 4, CardGraphWidth, 24), ToQt(f.heading), 16, true, Maroon);
     heading->setAlignment(Qt::AlignCenter);
 
     auto *graph = new HoverGraph(page, ToQt(panelName), QRect(GraphAt, QSize(CardGraphWidth, CardGraphHeight)),
@@ -154,7 +154,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
     arrow->setGeometry(ArrowX, CardArrowTop(1), 11, 7);
     graph->setArrow(arrow, rowTops());
 
-    QLabel *hint = textLabel(page, QRect(GraphAt.x(), GraphAt.y() + CardGraphHeight + 6, CardGraphWidth + 4, 30),
+    QLabel *hint = textLabel(page, QRect(GraphAt.x(), GraphAt.y() + CardGraphHeight + 6, CardGraphWidth + 4, 36),
                              QStringLiteral("Move cursor arrow over a bar to see the actual value"), 12, true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);

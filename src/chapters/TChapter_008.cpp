@@ -29,15 +29,19 @@ namespace {
 const QColor GraphGround(212, 212, 212);
 
 // Pie page layout.
-const QRect PromptBox(12, 36, 196, 34);
+const QRect PromptBox(12, 33, 196, 37);
 const QRect DownArrowBox(104, 70, 12, 14);
 const QSize StagePanelSize(127, 88);
 const QRect StageImageBox(4, 4, 119, 66);
-const QRect StageCaptionBox(4, 71, 119, 15);
+const QRect StageCaptionBox(4, 70, 119, 17);
 const QPoint StagePanelAt[PieStageCount] = {{46, 86}, {20, 204}, {172, 204}, {324, 204}, {476, 204}};
 const QRect Notebook3Box(216, 34, 400, 140);
-const QRect PiePaintBox1Box(0, 32, 212, 146);  // around stage 1, under the prompt
-const QRect PiePaintBox2Box(212, 178, 412, 22); // above the row of stages, right of stage 1
+// Above and beside stage 1, down to its panel's bottom edge: the page below
+// stage 1 is open ground, so the pointer can go on to any later stage.
+const QRect PiePaintBox1Box(QPoint(0, 32), QPoint(211, StagePanelAt[0].y() + StagePanelSize.height() - 1));
+// Under the explanation, above the row of stages; the strip between it and
+// the stages is open ground too.
+const QRect PiePaintBox2Box(212, Notebook3Box.bottom() + 1, 412, 14);
 const QRect PaintBox1Box(466, 284, 158, 60);    // around the bottom of stage 5
 const QRect PaintBox2Box(0, 70, 127, 18);       // the caption strip of stage 5's panel
 
@@ -46,7 +50,8 @@ const QRect SortedTableBox(12, 8, 252, 96);
 const int TableArrowX = 4;
 const QList<int> RowTops = {25, 39, 53, 67, 81};
 const QRect SummaryBox(300, 4, 230, 72);
-const QRect GraphStackBox(0, 108, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 108);
+const QRect HintBox(300, 80, 316, 32);
+const QRect GraphStackBox(0, 114, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 114);
 const QRect GraphPanelBox(40, 22, 540, 196);
 const int AxisY = 152;
 const int AxisEnd = 514;
@@ -291,7 +296,7 @@ void TChapter_008::buildGraphPage(QWidget *page)
         }
         summaries_[static_cast<std::size_t>(g)] = summary;
     }
-    QLabel *hint = textLabel(page, QRect(300, 82, 316, 26),
+    QLabel *hint = textLabel(page, HintBox,
                              QStringLiteral("Move the cursor over the graph bars to see the payment amounts."), 11,
                              true);
     hint->setWordWrap(true);

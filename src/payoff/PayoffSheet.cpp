@@ -20,8 +20,9 @@ constexpr int kComparisonFields = FieldCount - kFirstComparisonField;
 
 std::string MethodText(const PayoffRun &run, bool cardCalculator)
 {
-    if (cardCalculator)
-        return "Paid with declining minimum payments";
+    if (cardCalculator) // at a zero rate the card calculator pays the entered payment until the balance is gone
+        return run.Apr.value() == 0 ? "Paid with the same payment every month, no interest at 0%"
+                                    : "Paid with declining minimum payments";
     return run.Method == PaymentMethod::pmConstant ? "Treated like a loan (the same payment every month)"
                                                    : "Treated like a credit card (declining minimum payments)";
 }

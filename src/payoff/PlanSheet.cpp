@@ -27,6 +27,11 @@ std::vector<std::string> PlanSheet::TermsLines() const
 std::vector<SheetFigureBlock> PlanSheet::Totals() const
 {
     const PlanResult &p = plan_;
+    if (p.Compared != PlanResult::Comparison::Done)
+        return {{"With the Plan",
+                 {{"Payoff Time", MonthsText(p.Months)},
+                  {"Interest Paid", RealToDollars(p.TotalInterest)},
+                  {"Money Paid", RealToDollars(p.TotalPaid)}}}};
     return {{"With the Plan",
              {{"Payoff Time", MonthsText(p.Months)},
               {"Interest Paid", RealToDollars(p.TotalInterest)},
@@ -35,7 +40,7 @@ std::vector<SheetFigureBlock> PlanSheet::Totals() const
              {{"Payoff Time", MonthsText(p.AloneMonths)},
               {"Interest Paid", RealToDollars(p.AloneInterest)},
               {"Money Paid", RealToDollars(p.AlonePaid)},
-              {"INTEREST SAVED", RealToDollars(InterestSaved(p))}}}};
+              {"INTEREST SAVED", InterestSavedText(p)}}}};
 }
 
 int PlanSheet::ColumnCount() const { return 2 + 2 * static_cast<int>(plan_.Cards.size()); }

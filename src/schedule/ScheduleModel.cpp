@@ -49,6 +49,12 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole) {
+        // Read out on one line, with the run the column belongs to.
+        const std::string group = sheet_.GroupHeading(section);
+        const std::string heading = sheet_.Heading(section);
+        return ToQt(group.empty() ? heading : group + ", " + heading);
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     QString heading = ToQt(sheet_.Heading(section));
