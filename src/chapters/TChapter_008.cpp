@@ -9,7 +9,7 @@
 #include "widgets/HoverGraphZone.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "schedule/SnowballPlannerCellDelegate.h"
 
 #include "payoff/SnowballPlanModel.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
