@@ -311,11 +311,13 @@ std::string OrderText(PlanOrder order)
 }
 
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
-                                              PlanOrder chosen, PlannerMonth start)
+                                              PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
     std::vector<OrderComparisonRow> rows;
     for (PlanOrder order : {PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::ReadersOrder}) {
-        const PlanResult plan = RunSnowballPlan(cards, pledge, order, nullptr, false);
+        // Paying every card alone does not depend on the order.
+        const PlanResult plan =
+            order == chosen ? chosenPlan : RunSnowballPlan(cards, pledge, order, nullptr, false, false);
         OrderComparisonRow row;
         row.Order = order;
         row.OrderText = OrderText(order);
@@ -324,7 +326,9 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
             row.Months = MonthsAndYears(plan.Months);
             row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
             row.Interest = RealToDollars(plan.TotalInterest);
-            row.Saved = plan.Compared == PlanResult::Comparison::Done ? InterestSavedText(plan) : "not compared";
+            row.Saved = chosenPlan.Compared == PlanResult::Comparison::Done
+                            ? CentsToDollars(chosenPlan.AloneInterestCents - plan.InterestCents)
+                            : "not compared";
         }
         rows.push_back(std::move(row));
     }

@@ -138,7 +138,9 @@ std::string ComparisonNote(const PlanResult &plan);
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th".
 std::string Ordinal(int n);
 
-// The three orders side by side, each a plan of its own.
+// The three orders side by side, each a plan of its own; `chosenPlan` is
+// the plan already made in the chosen order, whose comparison with every
+// card paid alone serves all three.
 struct OrderComparisonRow {
     PlanOrder Order = PlanOrder::HighestRate;
     std::string OrderText; // "Highest rate first"
@@ -149,7 +151,7 @@ struct OrderComparisonRow {
     bool Chosen = false;
 };
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
-                                              PlanOrder chosen, PlannerMonth start);
+                                              PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start);
 std::string OrderText(PlanOrder order);
 
 // The smallest whole-dollar pledge, 0 to MaximumPledge, with which the plan

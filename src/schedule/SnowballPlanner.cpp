@@ -745,7 +745,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     header->setSectionResizeMode(3, QHeaderView::Stretch);
     FitHeight(results_);
 
-    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, entries_.Start);
+    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
     orders_->setRowCount(static_cast<int>(orders.size()));
     for (int r = 0; r < orders_->rowCount(); ++r) {
         const OrderComparisonRow &o = orders[std::size_t(r)];
