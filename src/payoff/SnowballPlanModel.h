@@ -12,6 +12,7 @@
 // months laid out as bars. The window decides nothing of its own.
 
 #include "numeric/FloatingPointError.h"
+#include "payoff/PayoffSchedule.h"
 #include "payoff/SnowballPlan.h"
 
 #include <array>
@@ -186,3 +187,18 @@ struct PlanGraphLayout {
 };
 inline constexpr int PlanGraphWidth = 860;
 PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCard> &cards);
+
+// All cards' debt month by month, with the plan and with every card paid
+// alone: month 0 is the debt before the first payment; a series past its
+// last month is 0. Without a comparison kept there is no second series.
+struct PlanDebtChart {
+    std::vector<double> With;
+    std::vector<double> Without;
+    ChartAxis Months; // ticks in months
+    ChartAxis Money;  // ticks in whole dollars
+    int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
+};
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
+// What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
+// with the plan, $6,789.00 without it."
+std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);

@@ -2,6 +2,7 @@
 #include "numeric/MoneyText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
+#include "schedule/SnowballPlannerDebtChart.h"
 #include "schedule/SnowballPlannerFile.h"
 
 #include "chapters/TChapter_008.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
@@ -124,6 +126,7 @@ private slots:
     void theResultsFitWithoutAScrollBarOfTheirOwn();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
+    void theDebtChartReadsAMonthByPointerAndKeys();
 };
 
 void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
@@ -758,7 +761,7 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
     QVERIFY2(reached[expected.size()].startsWith("PlanBar"), qPrintable(reached.join(",")));
-    QCOMPARE(reached.mid(expected.size() + 1, 3), (QStringList{"PlanTotals", "BtnClose", "PlanCards"}));
+    QCOMPARE(reached.mid(expected.size() + 1, 4).join(","), QString("PlanDebtChart,PlanTotals,BtnClose,PlanCards"));
 }
 
 void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
@@ -774,6 +777,43 @@ void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
     QCOMPARE(p.cards->accessibleName(), QString("Your cards"));
     QCOMPARE(p.pledge()->accessibleName(), QString("Pledge Money"));
     QCOMPARE(p.table("PlanResults")->accessibleName(), QString("Cards in the order they are paid off"));
+}
+
+void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.pledge()->setValue(50);
+    click(p.button("BtnPlanCalculate"));
+    auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
+    QVERIFY(chart);
+    QCOMPARE(chart->accessibleName(), QString("Total debt month by month"));
+    QLabel *readout = p.label("PlanDebtReadout");
+    chart->setFocus(Qt::TabFocusReason);
+    QCOMPARE(readout->text(), QString("Before the first payment: $3,840.00 owed."));
+    QTest::keyClick(chart, Qt::Key_Right);
+    const PlanResult &plan = p.w->result();
+    Working first = 0;
+    for (const SixByteReal &b : plan.Schedule[0].Balances)
+        first += b.value();
+    QCOMPARE(readout->text(), QString("Month 1, June 1999: %1 owed with the plan, ").arg(
+                                  QString::fromStdString(RealToDollars(StoreReal(first)))) +
+                                  QString::fromStdString(RealToDollars(StoreReal(
+                                      plan.AloneDebt[0].value()))) + " without it.");
+    QTest::keyClick(chart, Qt::Key_End);
+    QCOMPARE(chart->markedMonth(), plan.AloneMonths);
+    QVERIFY(readout->text().contains(" $0.00 owed with the plan, $0.00 without it."));
+    QTest::keyClick(chart, Qt::Key_PageUp);
+    QCOMPARE(chart->markedMonth(), plan.AloneMonths - 12);
+    QCOMPARE(chart->accessibleDescription(), readout->text());
+    // The pointer marks the month under it.
+    const QPoint at = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->mapToPosition(QPointF(10, 0))));
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(0, -5), chart->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->viewport(), &move);
+    QCOMPARE(chart->markedMonth(), 10);
+    QVERIFY(readout->text().startsWith("Month 10, March 2000: "));
 }
 
 QTEST_MAIN(TestSnowballPlanner)
