@@ -240,6 +240,12 @@ std::vector<SheetFigureBlock> ScheduleSheet::Totals() const
     return blocks;
 }
 
+const std::vector<std::string> &ScheduleSheet::NoteLines() const
+{
+    static const std::vector<std::string> none;
+    return plan_ ? plan_->CardLines : none;
+}
+
 int ScheduleSheet::ColumnCount() const
 {
     if (plan_)

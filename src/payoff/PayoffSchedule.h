@@ -116,6 +116,8 @@ struct PlanSheet {
     std::int32_t Pledge = 0;
     std::string OrderText;
     PlanResult Plan;
+    // Printed under the totals: each card's terms and results.
+    std::vector<std::string> CardLines;
 };
 
 class ScheduleSheet {
@@ -143,6 +145,8 @@ public:
     std::vector<std::string> TermsLines() const;
     // The figures the calculator showed at the end of its run.
     std::vector<SheetFigureBlock> Totals() const;
+    // Lines printed under the totals (a plan's cards); empty for none.
+    const std::vector<std::string> &NoteLines() const;
 
     // Columns: the month first, then each schedule's money columns.
     int ColumnCount() const;

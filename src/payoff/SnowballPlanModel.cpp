@@ -288,6 +288,19 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start)
     return text;
 }
 
+std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start)
+{
+    std::vector<std::string> lines;
+    for (const PlanCardResult &c : plan.Cards) {
+        const PlanCard &card = cards[std::size_t(c.Card)];
+        lines.push_back(card.Name + ": " + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
+                        ", own payment " + RealToDollars(card.Payment) + "; paid off in " +
+                        CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
+                        std::to_string(c.PaidOffMonth) + "), interest " + RealToDollars(c.Interest));
+    }
+    return lines;
+}
+
 std::string ComparisonNote(const PlanResult &plan)
 {
     switch (plan.Compared) {

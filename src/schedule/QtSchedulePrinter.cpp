@@ -4,6 +4,7 @@
 #include "schedule/ScheduleChart.h"
 
 #include <QChart>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -26,10 +27,16 @@ QtSchedulePrinter::QtSchedulePrinter(QPrinter &printer, const ScheduleSheet &she
 
 void QtSchedulePrinter::beginDocument()
 {
+    target_ = printer_.outputFileName();
+    if (!target_.isEmpty()) {
+        part_ = target_ + QStringLiteral(".part");
+        printer_.setOutputFileName(part_);
+    }
     try {
         text_.beginDocument();
     } catch (const PrintError &) {
-        const QString file = printer_.outputFileName();
+        const QString file = target_;
+        restoreFileName();
         if (file.isEmpty())
             throw;
         // The order form's printer names the order form; this is the schedule.
@@ -37,6 +44,38 @@ void QtSchedulePrinter::beginDocument()
                              .arg(QFileInfo(file).absoluteFilePath())
                              .toStdString());
     }
+}
+
+void QtSchedulePrinter::endDocument()
+{
+    text_.endDocument();
+    if (part_.isEmpty())
+        return;
+    const QString target = target_, part = part_;
+    restoreFileName();
+    QFile::remove(target);
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        throw PrintError(QStringLiteral("The payoff schedule could not be written to %1.")
+                             .arg(QFileInfo(target).absoluteFilePath())
+                             .toStdString());
+    }
+}
+
+void QtSchedulePrinter::abortDocument()
+{
+    text_.abortDocument();
+    if (!part_.isEmpty())
+        QFile::remove(part_);
+    restoreFileName();
+}
+
+void QtSchedulePrinter::restoreFileName()
+{
+    if (!part_.isEmpty())
+        printer_.setOutputFileName(target_);
+    part_.clear();
+    target_.clear();
 }
 
 void QtSchedulePrinter::newPage()

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 class QPrinter;
 class ScheduleSheet;
 
@@ -21,8 +23,8 @@ public:
     int pageWidth() override { return text_.pageWidth(); }
     int pageHeight() override { return text_.pageHeight(); }
     void beginDocument() override;
-    void endDocument() override { text_.endDocument(); }
-    void abortDocument() override { text_.abortDocument(); }
+    void endDocument() override;
+    void abortDocument() override;
     bool printing() const override { return text_.printing(); }
     bool aborted() const override { return text_.aborted(); }
     PrintSurface &surface() override { return text_.surface(); }
@@ -34,6 +36,11 @@ private:
     QPrinter &printer_;
     const ScheduleSheet &sheet_;
     QtOrderPrinter text_;
+    // A file is printed beside its name and takes the name only when the job
+    // ends, so a job refused or aborted leaves an earlier file as it was.
+    QString target_;
+    QString part_;
+    void restoreFileName();
 };
 
 // The schedule printed to a PDF file at the printer's high resolution, under

@@ -642,6 +642,7 @@ void SnowballPlanner::BtnCalculateClick()
     names_.clear();
     for (const PlanCard &c : cards)
         names_.push_back(c.Name);
+    cardLines_ = PlanCardLines(result_, cards, entries_.Start);
     showResult(gathered);
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
@@ -672,7 +673,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_});
+    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_, cardLines_});
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }

@@ -102,6 +102,7 @@ private:
     QLabel *debtReadout_ = nullptr;
     QLabel *totals_ = nullptr;
     std::vector<std::string> names_; // of the cards planned, for the schedule
+    std::vector<std::string> cardLines_;
     bool showing_ = false;           // writing entries into the controls
     bool running_ = false;
     bool stopRequested_ = false;

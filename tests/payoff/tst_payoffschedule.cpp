@@ -308,7 +308,7 @@ void TestPayoffSchedule::planCsvKeepsCardNamesAsText()
                                       {"Smith, Jones \"Gold\"", StoreReal(12), StoreReal(200), StoreReal(60)}};
     const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
     QVERIFY(plan.Completed);
-    const ScheduleSheet sheet(PlanSheet{{cards[0].Name, cards[1].Name}, 0, "my order first", plan});
+    const ScheduleSheet sheet(PlanSheet{{cards[0].Name, cards[1].Name}, 0, "my order first", plan, {}});
     const QString header = q(sheet.Csv()).section(QStringLiteral("\r\n"), 0, 0);
     QVERIFY2(header.startsWith(QStringLiteral("Month,\"'=HYPERLINK(\"\"x\"\") Payment\",")), qPrintable(header));
     QVERIFY2(header.contains(QStringLiteral(",\"Smith, Jones \"\"Gold\"\" Payment\",")), qPrintable(header));

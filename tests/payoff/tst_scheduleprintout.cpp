@@ -1,5 +1,6 @@
 #include "order/RecordingPrinter.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/SnowballPlan.h"
 #include "schedule/SchedulePrintout.h"
 
 #include <QtTest>
@@ -97,6 +98,8 @@ private slots:
     void aFailingPrinterAbortsTheJobAndSaysWhy();
     void anAbortedJobStopsQuietly();
     void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated();
 };
 
 void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight_data()
@@ -258,9 +261,61 @@ void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
     printer.inner.width = 1000;
     const std::optional<std::string> error = PrintSchedule(printer, sheet, kJob);
     QVERIFY(error.has_value());
-    QVERIFY2(error->find("too many columns") != std::string::npos, error->c_str());
+    QVERIFY2(error->find("do not fit the width of the page") != std::string::npos, error->c_str());
     QCOMPARE(printer.inner.steps.back(), std::string("abort"));
     QVERIFY(printer.pages() <= 1 && printer.charts.empty());
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("4 cards") << 4 << 1;
+    QTest::newRow("7 cards") << 7 << 2;
+    QTest::newRow("12 cards") << 12 << 3;
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
+{
+    QFETCH(int, cards);
+    QFETCH(int, bands);
+    std::vector<PlanCard> plan;
+    std::vector<std::string> names;
+    for (int i = 0; i < cards; ++i) {
+        names.push_back("Card " + std::to_string(i + 1));
+        plan.push_back({names.back(), StoreReal(12 + i), StoreReal(2000 + 1300 * i), StoreReal(60 + 40 * i)});
+    }
+    const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
+    QVERIFY(result.Completed);
+    const ScheduleSheet sheet(PlanSheet{names, 50, "highest rate first", result, {"Card 1: its terms"}});
+    RecordingSchedulePrinter printer;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
+    const std::size_t pages = printer.pages();
+    QCOMPARE(pages % std::size_t(bands), std::size_t(0));
+    const std::size_t perBand = pages / std::size_t(bands);
+    // Every page heads the months; every card's name heads its columns in
+    // exactly one band; the interest is in the last band; the pages are
+    // numbered through the bands.
+    std::map<std::string, std::set<std::size_t>> seen;
+    for (std::size_t n = 1; n <= pages; ++n) {
+        const auto lines = printer.page(n);
+        QVERIFY2(has(lines, "Month"), qPrintable(QString("page %1").arg(n)));
+        QVERIFY(has(lines, PageFooter(int(n), int(pages))));
+        for (const std::string &name : names)
+            if (has(lines, name))
+                seen[name].insert((n - 1) / perBand);
+        QCOMPARE(has(lines, "Interest"), (n - 1) / perBand == std::size_t(bands - 1));
+    }
+    for (const std::string &name : names)
+        QCOMPARE(seen[name].size(), std::size_t(1));
+    QCOMPARE(printer.charts.size(), std::size_t(1));
+    QVERIFY(has(printer.page(pages), "Card 1: its terms"));
+    // A later band's first page says which cards it carries.
+    for (int b = 2; b <= bands; ++b) {
+        const auto lines = printer.page(perBand * std::size_t(b - 1) + 1);
+        const std::string prefix = "Columns, part " + std::to_string(b) + " of " + std::to_string(bands) + ": ";
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const auto &l) { return l.text.rfind(prefix, 0) == 0; }));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSchedulePrintout)
