@@ -1,6 +1,5 @@
 #include "payoff/SnowballPlan.h"
 
-#include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 
 #include <algorithm>
@@ -259,46 +258,4 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
 
 } // namespace
 
-std::string WholeDollarsText(SixByteReal amount)
-{
-    return WholeDollarsText(static_cast<std::int64_t>(std::llround(static_cast<double>(amount.value()))));
-}
-
-std::string WholeDollarsText(std::int64_t dollars)
-{
-    std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), 1, ',');
-    return (dollars < 0 ? "-$" : "$") + digits;
-}
-
-std::string CentsToDollars(std::int64_t cents)
-{
-    const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    std::string whole = std::to_string(magnitude / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<std::size_t>(i), 1, ',');
-    const std::int64_t c = magnitude % 100;
-    return (cents < 0 ? "-$" : "$") + whole + (c < 10 ? ".0" : ".") + std::to_string(c);
-}
-
-std::string InterestSavedText(const PlanResult &plan) { return CentsToDollars(InterestSavedCents(plan)); }
-
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs)
-{
-    std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0)
-            text += ", then ";
-        text += std::to_string(runs[i].Count);
-        if (i == 0)
-            text += runs[i].Count == 1 ? " payment" : " payments";
-        text += " of " + RealToDollars(runs[i].Amount);
-    }
-    return text;
-}
-
-std::string MonthsText(std::int32_t months)
-{
-    return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
-}
+std::string InterestSavedText(const PlanResult &plan) { return CentsText(InterestSavedCents(plan), DollarMoney); }

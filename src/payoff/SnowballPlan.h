@@ -11,6 +11,7 @@
 // the plan the same cards are paid without it, each at its own payment until
 // paid, so the saving shows.
 
+#include "numeric/NumberText.h"
 #include "numeric/SixByteReal.h"
 
 #include <cstdint>
@@ -32,12 +33,6 @@ struct PlanCard {
     SixByteReal Apr;     // percent
     SixByteReal Balance; // dollars
     SixByteReal Payment; // the card's own monthly payment
-};
-
-// Months in a row paid the same amount.
-struct PaymentRun {
-    std::int32_t Count = 0;
-    SixByteReal Amount;
 };
 
 struct PlanCardResult {
@@ -127,10 +122,6 @@ using PlanProgress = std::function<bool(std::int32_t months, bool comparing)>;
 PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
                            const PlanProgress &progress = nullptr, bool keepSchedule = true, bool compare = true);
 
-// Whole dollars as the chapter's graphs show them: "$1,234".
-std::string WholeDollarsText(SixByteReal amount);
-std::string WholeDollarsText(std::int64_t dollars);
-
 // What the plan saves in interest against every card paid alone, in cents.
 inline std::int64_t InterestSavedCents(const PlanResult &plan)
 {
@@ -138,11 +129,3 @@ inline std::int64_t InterestSavedCents(const PlanResult &plan)
 }
 // The same as money text: "$12.34", "-$0.01".
 std::string InterestSavedText(const PlanResult &plan);
-// Whole cents as money text with the sign before the "$".
-std::string CentsToDollars(std::int64_t cents);
-
-// A card's payments in words: "20 payments of $32.00, then 1 of $34.46";
-// empty for none.
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs);
-// Months as the calculators show a payoff time: "4 Yr 9 Mo".
-std::string MonthsText(std::int32_t months);

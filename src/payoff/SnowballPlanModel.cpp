@@ -1,7 +1,7 @@
 #include "payoff/SnowballPlanModel.h"
 
 #include "numeric/DecimalScan.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "payoff/SampleCards.h"
 
@@ -340,7 +340,7 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
             row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
             row.Interest = RealToDollars(plan.TotalInterest);
             row.Saved = chosenPlan.Compared == PlanResult::Comparison::Done
-                            ? CentsToDollars(chosenPlan.AloneInterestCents - plan.InterestCents)
+                            ? CentsText(chosenPlan.AloneInterestCents - plan.InterestCents, DollarMoney)
                             : "not compared";
         }
         rows.push_back(std::move(row));

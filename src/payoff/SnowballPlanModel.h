@@ -12,7 +12,7 @@
 // months laid out as bars. The window decides nothing of its own.
 
 #include "numeric/FloatingPointError.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "payoff/SnowballPlan.h"
 
 #include <array>

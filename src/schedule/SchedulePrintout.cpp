@@ -1,6 +1,7 @@
 #include "schedule/SchedulePrintout.h"
 
-#include "order/PrintJob.h"
+#include "print/PrintError.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ constexpr int kFooterLinesFromBottom = 2;
 constexpr int kTableFontPoints = 8;
 constexpr int kSmallestTableFont = 6;
 
-PrintFont Arial(int points, bool bold = false, bool italic = false) { return PrintFont{"Arial", points, bold, italic, false}; }
+PrintFont Arial(int points, bool bold = false, bool italic = false)
+{
+    return PrintFont{"Arial", static_cast<double>(points), bold, italic, false};
+}
 
 // A heading on two lines: its first word, then the rest ("Interest" over
 // "to Date"); a single word sits on the lower line.
@@ -156,7 +160,7 @@ std::vector<Columns> ColumnBands(PrintSurface &surface, const ScheduleSheet &she
 // Draws the pages; stops drawing once the printer reports the job aborted.
 class PageWriter {
 public:
-    PageWriter(SchedulePrinter &printer, const ScheduleSheet &sheet, const SchedulePagination &p)
+    PageWriter(Printer &printer, const ScheduleSheet &sheet, const SchedulePagination &p)
         : printer_(printer), surface_(printer.surface()), sheet_(sheet), p_(p)
     {
     }
@@ -181,7 +185,8 @@ public:
                 surface_.drawText(p_.Margin, y, line);
                 y += L;
             }
-            printer_.drawChart(p_.Margin, p_.ChartTop, p_.PageWidth - 2 * p_.Margin, p_.ChartHeight);
+            printer_.drawPicture(BalanceChartPicture, p_.Margin, p_.ChartTop, p_.PageWidth - 2 * p_.Margin,
+                                 p_.ChartHeight);
         } else {
             surface_.setFont(Arial(9, false, true));
             surface_.drawText(p_.Margin, kTitleLine * L, sheet_.Title());
@@ -309,7 +314,7 @@ private:
         fontSet_ = false;
     }
 
-    SchedulePrinter &printer_;
+    Printer &printer_;
     PrintSurface &surface_;
     const ScheduleSheet &sheet_;
     const SchedulePagination &p_;
@@ -386,14 +391,14 @@ SchedulePagination PaginateSchedule(const ScheduleSheet &sheet, int pageWidth, i
     return p;
 }
 
-std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const ScheduleSheet &sheet,
-                                         const std::string &jobTitle)
+PrintOutcome PrintSchedule(Printer &printer, const ScheduleSheet &sheet, const std::string &jobTitle,
+                           PrintProgress *progress)
 {
-    return RunPrintJob(printer, [&] {
+    return RunPrintJob(printer, progress, [&](PrintJob &job) {
         printer.setPortrait();
         printer.setJobTitle(jobTitle);
         const int width = printer.pageWidth(), height = printer.pageHeight();
-        printer.beginDocument();
+        job.begin();
         // The rows' font, and with it the line, is the largest whose columns
         // fit the page's width, the columns in bands if they must be; the
         // page's height then says how many lines each page holds.
@@ -408,11 +413,11 @@ std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const Schedul
         PageWriter writer(printer, sheet, pagination);
         const int pages = static_cast<int>(bands.size() * pagination.Pages.size());
         int number = 0;
-        for (std::size_t b = 0; b < bands.size() && !printer.aborted(); ++b) {
+        for (std::size_t b = 0; b < bands.size(); ++b) {
             writer.columns = bands[b];
-            for (std::size_t i = 0; i < pagination.Pages.size() && !printer.aborted(); ++i) {
-                if (number > 0)
-                    printer.newPage();
+            for (std::size_t i = 0; i < pagination.Pages.size(); ++i) {
+                if (!job.nextPage(pages))
+                    return;
                 writer.page(i, b, bands.size(), ++number, pages);
             }
         }

@@ -1,9 +1,10 @@
 #include "schedule/SnowballPlanner.h"
 
 #include "content/MakerSettings.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/GraphFigures.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PlanSheet.h"
+#include "widgets/ToQt.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCellDelegate.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
 QColor FromRgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 const QColor kGraphGround(212, 212, 212);
@@ -402,7 +402,7 @@ void SnowballPlanner::showEntries()
             const int row = static_cast<int>(r);
             cards_->insertRow(row);
             for (int c = 0; c < PlannerColumnCount; ++c) {
-                auto *item = new QTableWidgetItem(Text(entries_.Rows[r].Texts[std::size_t(c)]));
+                auto *item = new QTableWidgetItem(ToQt(entries_.Rows[r].Texts[std::size_t(c)]));
                 if (c != int(PlannerColumn::Name))
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 cards_->setItem(row, c, item);
@@ -505,16 +505,16 @@ void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCe
     const bool wasShowing = showing_;
     showing_ = true;
     QTableWidgetItem *item = cards_->item(row, int(column));
-    if (verdict.outcome == PlannerCellVerdict::Outcome::Amount && item->text() != Text(verdict.shown)) {
-        item->setText(Text(verdict.shown));
+    if (verdict.outcome == PlannerCellVerdict::Outcome::Amount && item->text() != ToQt(verdict.shown)) {
+        item->setText(ToQt(verdict.shown));
         entries_.Rows[std::size_t(row)][column] = verdict.shown;
     }
     if (verdict.message) {
         platform_.beep();
         if (verdict.message->error)
-            platform_.errorBox(this, Text(verdict.message->title), Text(verdict.message->text));
+            platform_.errorBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
         else
-            platform_.informationBox(this, Text(verdict.message->title), Text(verdict.message->text));
+            platform_.informationBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
     }
     if (verdict.failure) {
         platform_.beep();
@@ -563,7 +563,7 @@ void SnowballPlanner::BtnCalculateClick()
     for (std::size_t r = 0; r < gathered.Shown.size(); ++r)
         for (int c = 0; c < PlannerColumnCount; ++c)
             if (const auto &shown = gathered.Shown[r][std::size_t(c)]) {
-                cards_->item(int(r), c)->setText(Text(*shown));
+                cards_->item(int(r), c)->setText(ToQt(*shown));
                 entries_.Rows[r].Texts[std::size_t(c)] = *shown;
             }
     showing_ = false;
@@ -575,7 +575,7 @@ void SnowballPlanner::BtnCalculateClick()
     }
     QStringList notes;
     for (const std::string &n : gathered.Notes)
-        notes << Text(n);
+        notes << ToQt(n);
     const std::vector<PlanCard> &cards = gathered.Cards;
     if (cards.empty()) {
         notes << QStringLiteral("Enter the balance of at least one card.");
@@ -587,10 +587,10 @@ void SnowballPlanner::BtnCalculateClick()
         for (const PlanProblem &p : problems)
             notes << QStringLiteral("%1: a payment of %2 does not cover the first month's interest; the smallest "
                                     "payment that pays this card off is %3.")
-                         .arg(Text(PlannerCardLabel(gathered.Rows[std::size_t(p.Card)],
+                         .arg(ToQt(PlannerCardLabel(gathered.Rows[std::size_t(p.Card)],
                                                     cards[std::size_t(p.Card)].Name)),
-                              Text(RealToDollars(cards[std::size_t(p.Card)].Payment)),
-                              Text(RealToDollars(p.SmallestPayment)));
+                              ToQt(RealToDollars(cards[std::size_t(p.Card)].Payment)),
+                              ToQt(RealToDollars(p.SmallestPayment)));
         message_->setText(notes.join(QLatin1Char('\n')));
         return;
     }
@@ -638,7 +638,7 @@ void SnowballPlanner::BtnCalculateClick()
         progress_->setText(QStringLiteral("The cards changed while the plan ran: press Calculate to plan them again."));
         return;
     }
-    progress_->setText(Text(ComparisonNote(result_)));
+    progress_->setText(ToQt(ComparisonNote(result_)));
     names_.clear();
     for (const PlanCard &c : cards)
         names_.push_back(c.Name);
@@ -673,7 +673,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_, cardLines_});
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
@@ -691,7 +691,7 @@ void SnowballPlanner::BtnFindPledgeClick()
     } else if (!PlanProblems(gathered.Cards).empty()) {
         targetResult_->setText(QStringLiteral("Press Calculate first: a card's payment does not cover its interest."));
     } else {
-        targetResult_->setText(Text(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
+        targetResult_->setText(ToQt(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
     }
     targetResult_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
@@ -746,8 +746,8 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < results_->rowCount(); ++r) {
         const PlanResultRow &row = rows[std::size_t(r)];
-        const QStringList texts{Text(row.Card),     Text(row.Line),     Text(row.OwnPayments), Text(row.SnowballPayments),
-                                Text(row.PaidOff), Text(row.Interest), Text(row.Alone)};
+        const QStringList texts{ToQt(row.Card),     ToQt(row.Line),     ToQt(row.OwnPayments), ToQt(row.SnowballPayments),
+                                ToQt(row.PaidOff), ToQt(row.Interest), ToQt(row.Alone)};
         for (int col = 0; col < texts.size(); ++col)
             results_->setItem(r, col, new QTableWidgetItem(texts[col]));
     }
@@ -763,8 +763,8 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     orders_->setRowCount(static_cast<int>(orders.size()));
     for (int r = 0; r < orders_->rowCount(); ++r) {
         const OrderComparisonRow &o = orders[std::size_t(r)];
-        const QStringList texts{Text(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()),
-                                Text(o.Months), Text(o.DebtFree), Text(o.Interest), Text(o.Saved)};
+        const QStringList texts{ToQt(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()),
+                                ToQt(o.Months), ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)};
         for (int col = 0; col < texts.size(); ++col) {
             auto *item = new QTableWidgetItem(texts[col]);
             if (o.Chosen) {
@@ -789,7 +789,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
                                              "read the debt of a month."));
         debtReadout_->show();
     }
-    totals_->setText(Text(PlanTotalsText(result_, entries_.Start)));
+    totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
     totals_->setFocusPolicy(Qt::TabFocus);
     buildGraph(cards);
 }
@@ -826,25 +826,25 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
     graph_->addLine(QLine(g.AxisX, g.AxisY, g.AxisEnd, g.AxisY), Qt::black);
     for (const PlanGraphTick &t : g.Ticks) {
         graph_->addLine(QLine(t.X, g.AxisY, t.X, g.AxisY + 4), Qt::black);
-        graph_->addLabel(Text(t.Label), QRect(t.X - 20, g.AxisY + 5, 40, 13), PixelFont(10), Qt::black,
+        graph_->addLabel(ToQt(t.Label), QRect(t.X - 20, g.AxisY + 5, 40, 13), PixelFont(10), Qt::black,
                          Qt::AlignCenter, false);
     }
     graph_->addLabel(QStringLiteral("Months"),
                      QRect(g.AxisX, g.AxisY + 22, g.AxisEnd - g.AxisX, 16), PixelFont(12, true),
                      Qt::black, Qt::AlignCenter, false);
     for (std::size_t r = 0; r < g.RowNames.size(); ++r)
-        graph_->addLabel(Text(g.RowNames[r]), QRect(4, g.RowBottoms[r] - 12, g.AxisX - 8, 14),
+        graph_->addLabel(ToQt(g.RowNames[r]), QRect(4, g.RowBottoms[r] - 12, g.AxisX - 8, 14),
                          PixelFont(11, true), Qt::black, Qt::AlignRight | Qt::AlignVCenter, false);
     for (const PlanGraphBar &b : g.Bars) {
         HoverBarInfo info;
-        info.name = Text(b.Name);
+        info.name = ToQt(b.Name);
         info.rect = QRect(b.X, b.Y, b.Width, b.Height);
         info.colour = b.Snowball ? snowball : own;
         info.group = b.Snowball ? 0 : 1;
         const bool two = !b.Count2.empty();
-        info.texts = {Text(b.Count1), QString(), Text(b.Amount1), two ? Text(b.Count2) : QStringLiteral(""),
-                      QString(), two ? Text(b.Amount2) : QStringLiteral(""), Text(b.Runs)};
-        info.accessibleName = Text(b.AccessibleName);
+        info.texts = {ToQt(b.Count1), QString(), ToQt(b.Amount1), two ? ToQt(b.Count2) : QStringLiteral(""),
+                      QString(), two ? ToQt(b.Amount2) : QStringLiteral(""), ToQt(b.Runs)};
+        info.accessibleName = ToQt(b.AccessibleName);
         graph_->addBar(info);
     }
     graph_->setAccessibleName(QStringLiteral("Months to pay each card off"));
