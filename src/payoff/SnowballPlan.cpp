@@ -212,6 +212,10 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
 {
     std::vector<Working> debt;
     Working aloneInterest = 0, alonePaid = 0;
+    // The window hears from the comparison as often as from the plan: after
+    // as many card-months as the plan steps between its reports.
+    const std::int64_t reportEvery = std::int64_t(PlanProgressMonths) * std::int64_t(result.Cards.size());
+    std::int64_t steps = 0;
     for (PlanCardResult &c : result.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
         // The card alone at its own payment; it pays off, as its payment
@@ -229,7 +233,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
                     debt.push_back(0);
                 debt[std::size_t(alone.Months - 1)] += alone.Balance.value();
             }
-            if (progress && alone.Months % PlanProgressMonths == 0 && !progress(alone.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, true)) {
                 result.Compared = PlanResult::Comparison::Stopped;
                 return;
             }
