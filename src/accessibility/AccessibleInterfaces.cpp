@@ -7,9 +7,9 @@
 #include "widgets/AccessibleValue.h"
 #include "widgets/CellTable.h"
 #include "widgets/ChapterHeading.h"
+#include "widgets/TableCell.h"
 
 #include <QAccessible>
-#include <QLabel>
 
 namespace {
 
@@ -23,9 +23,9 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
         return new HeadingAccessible(heading);
     if (auto *table = qobject_cast<CellTable *>(object))
         return new CellTableAccessible(table);
-    if (auto *label = qobject_cast<QLabel *>(object)) {
-        if (CellTable *table = TableCellAccessible::tableOf(label))
-            return new TableCellAccessible(label, table);
+    if (auto *cell = qobject_cast<TableCell *>(object)) {
+        if (CellTable *table = TableCellAccessible::tableOf(cell))
+            return new TableCellAccessible(cell, table);
     }
     if (qobject_cast<AccessibleValue *>(object))
         return new ValueAccessible(static_cast<QWidget *>(object));

@@ -11,10 +11,11 @@ TableCellAccessible::TableCellAccessible(QLabel *cell, CellTable *table)
 
 CellTable *TableCellAccessible::tableOf(const QLabel *label)
 {
-    // A cell sits on its table, or on a block panel of it.
+    // A cell sits on its table, or on a block panel of it; its place is
+    // looked up when asked, as the table places it after making it.
     for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
         if (auto *table = qobject_cast<CellTable *>(up))
-            return table->placeOf(label, nullptr) ? table : nullptr;
+            return table;
         if (up->isWindow())
             break;
     }
