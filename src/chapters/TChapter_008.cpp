@@ -211,8 +211,7 @@ void TChapter_008::buildPiePage(QWidget *page)
         SetColours(s.image, Qt::white, Qt::black);
         s.image->setPicture(svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
                                       StageImageBox.size(), 2));
-        s.image->setAccessibleName(k == 1 ? QStringLiteral("Stage 1: five payments, one slice per card")
-                                          : QStringLiteral("Stage %1: %2 cards paid off").arg(k).arg(k - 1));
+        s.image->setAccessibleName(text(PieStageAccessibleName(k)));
         keys->add(s.image);
         connect(s.image, &HoverGraphItem::pointed, this, [this, k] { PieImageMouseMove(k); });
     }
@@ -399,6 +398,11 @@ void TChapter_008::PageShown(int, int to)
         pies_.ShowIntroduction();
         showPieState();
     } else if (to >= 7 && to <= 9) {
+        // The three panels lie exactly on top of each other: hiding the two
+        // behind changes nothing on screen, and a screen reader then reads
+        // only the one in front.
+        for (std::size_t g = 0; g < summaries_.size(); ++g)
+            summaries_[g]->setVisible(g == static_cast<std::size_t>(to - 7));
         summaries_[static_cast<std::size_t>(to - 7)]->raise();
     }
 }

@@ -214,6 +214,20 @@ std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &b
     return s;
 }
 
+std::string PieStageAccessibleName(int stage)
+{
+    const std::string n = std::to_string(stage);
+    if (stage <= 1)
+        return "Stage 1: five payments, one slice for each of cards 1 to 5";
+    const int paid = stage - 1;
+    std::string s = "Stage " + n + ": " + std::to_string(paid) + (paid == 1 ? " card" : " cards") + " paid off";
+    if (stage >= PieStageCount)
+        return s + ", the whole payment goes to card " + n;
+    s += paid == 1 ? ", its payment added to card " : ", their payments added to card ";
+    s += n + "; slices for cards " + n + (stage == PieStageCount - 1 ? " and " : " to ") + std::to_string(PieStageCount);
+    return s;
+}
+
 int PieSequence::highlighted() const
 {
     for (int k = 1; k <= PieStageCount; ++k)

@@ -129,6 +129,11 @@ std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &b
 
 inline constexpr int PieStageCount = 5;
 
+// What stage 1..5 shows, for a screen reader: the cards paid off and the
+// slices left, "Stage 2: 1 card paid off, its payment added to card 2;
+// slices for cards 2 to 5".
+std::string PieStageAccessibleName(int stage);
+
 // The stage pictures are to be visited from stage 1; each highlights itself
 // and turns the explanation to its page. The state here is what the page
 // shows: the explanation page and the two shadows of each stage.

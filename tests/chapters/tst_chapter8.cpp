@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QAccessible>
 #include <QtTest>
 #include <memory>
 
@@ -165,6 +166,10 @@ void TestChapter8::pagesMapOntoTheNotebooks()
         for (const char *name : {"Pledge25Panel", "Pledge50Panel", "Pledge100Panel"})
             if (name != summaryInFront)
                 QVERIFY(siblings.indexOf(c.widget(QLatin1String(name))) < siblings.indexOf(front));
+        // Only the panel in front reports itself as showing.
+        for (const char *name : {"Pledge25Panel", "Pledge50Panel", "Pledge100Panel"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(c.widget(QLatin1String(name)))->state().invisible,
+                     name != summaryInFront);
     }
 }
 

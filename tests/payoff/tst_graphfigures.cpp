@@ -13,6 +13,8 @@ private slots:
     void barsAgreeWithTheEngine_data();
     void barsAgreeWithTheEngine();
     void barsStandOnTheBaseLineInCardOrder();
+    void pieStagesSayWhatTheyShow_data();
+    void pieStagesSayWhatTheyShow();
 };
 
 void TestGraphFigures::barsAgreeWithTheEngine_data()
@@ -59,6 +61,25 @@ void TestGraphFigures::barsStandOnTheBaseLineInCardOrder()
             QVERIFY(b.height > 0 && CardGraphBase - b.height >= CardGraphAxisTop - 3);
         }
     }
+}
+
+void TestGraphFigures::pieStagesSayWhatTheyShow_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << "Stage 1: five payments, one slice for each of cards 1 to 5";
+    QTest::newRow("2, one card") << 2 << "Stage 2: 1 card paid off, its payment added to card 2; slices for cards 2 to 5";
+    QTest::newRow("3") << 3 << "Stage 3: 2 cards paid off, their payments added to card 3; slices for cards 3 to 5";
+    QTest::newRow("4, two slices left") << 4
+                                        << "Stage 4: 3 cards paid off, their payments added to card 4; slices for cards 4 and 5";
+    QTest::newRow("5, one whole pie") << 5 << "Stage 5: 4 cards paid off, the whole payment goes to card 5";
+}
+
+void TestGraphFigures::pieStagesSayWhatTheyShow()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(PieStageAccessibleName(stage)), name);
 }
 
 QTEST_APPLESS_MAIN(TestGraphFigures)
