@@ -7,6 +7,7 @@
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/HoverGraphZone.h"
+#include "widgets/LabelTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 
@@ -85,17 +86,25 @@ void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &r
     const int w[4] = {52, 40, 70, 58};
     const Qt::Alignment align[4] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
+    // Read by a screen reader as a table of the panel.
+    auto *shape = new LabelTable(panel);
+    QList<QLabel *> headingRow;
     for (int c = 0; c < 4; ++c) {
         QLabel *h = textLabel(panel, QRect(x[c], 3, w[c], 16), text(headings[c]), 11, true, Maroon);
         h->setAlignment(align[c] | Qt::AlignVCenter);
+        headingRow << h;
     }
+    shape->addRow(headingRow);
     for (int r = 0; r < SampleCardCount; ++r) {
         const CardRowText &row = rows[static_cast<std::size_t>(r)];
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
+        QList<QLabel *> cardRow;
         for (int c = 0; c < 4; ++c) {
             QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), text(*cells[c]), 11, false);
             l->setAlignment(align[c] | Qt::AlignVCenter);
+            cardRow << l;
         }
+        shape->addRow(cardRow);
     }
 }
 
