@@ -3,7 +3,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/SpinButton.h"
-#include "widgets/ValueLabel.h"
+#include "widgets/NumberLabel.h"
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
 
@@ -33,9 +33,9 @@ const QString CheckAgainLine =
     QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
 
 // A guess: its accessible name says which, its value is the number shown.
-ValueLabel *tealPanel(QWidget *parent, const QRect &geometry, const QString &name, int low, int high)
+NumberLabel *tealPanel(QWidget *parent, const QRect &geometry, const QString &name, int low, int high)
 {
-    auto *panel = new ValueLabel(name, low, high, parent);
+    auto *panel = new NumberLabel(name, low, high, parent);
     panel->setGeometry(geometry);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -143,7 +143,7 @@ TChapter_001::TChapter_001(Platform &platform, QWidget *parent)
 void TChapter_001::buildTitlePage(QWidget *page)
 {
     QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
-    auto *name = textLabel(panel, QRect(0, 36, PageWidth, 56), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+    auto *name = textLabel(panel, QRect(0, 34, PageWidth, 62), QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            48, true, Maroon);
     name->setAlignment(Qt::AlignCenter);
     auto *line1 = textLabel(panel, QRect(0, 100, PageWidth, 18), QString::fromUtf8(NoticeLine1Setting),
@@ -218,16 +218,17 @@ void TChapter_001::buildLoanPage(QWidget *page)
     dropShadow(panel, house);
     svgPicture(panel, house, QStringLiteral(":/content/chapter1/house.svg"), QStringLiteral("A house"));
 
-    textLabel(panel, QRect(368, 138, 240, 24), QStringLiteral("Remember..."), 18, true, Maroon);
-    auto *figures = textLabel(panel, QRect(368, 164, 240, 36),
+    textLabel(panel, QRect(368, 136, 240, 22), QStringLiteral("Remember..."), 18, true, Maroon);
+    // Three lines in the widest families.
+    auto *figures = textLabel(panel, QRect(368, 158, 240, 48),
                               QStringLiteral("We are using $2100.00 at 17.9% APR with a monthly payment of $53.00"),
                               ProsePixelSize, false);
     figures->setWordWrap(true);
 
     Button3 = new QPushButton(QStringLiteral("Answer"), panel);
-    Button3->setGeometry(368, 206, 90, 26);
+    Button3->setGeometry(368, 208, 90, 26);
     connect(Button3, &QPushButton::clicked, this, &TChapter_001::Button3Click);
-    Page03_Answer = textLabel(panel, QRect(368, 238, 240, 24), QStringLiteral("5 years and 1 month."), 14,
+    Page03_Answer = textLabel(panel, QRect(368, 236, 240, 24), QStringLiteral("5 years and 1 month."), 14,
                               true, Green);
     Page03_Answer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Page03_Answer->hide();
@@ -281,7 +282,7 @@ void TChapter_001::SpinButton_MonthsDownClick()
     stepGuess(quizMonths_, -1, MinMonths, MaxMonths, Page02_Months, SpinButton_Months);
 }
 
-void TChapter_001::stepGuess(int &value, int step, int low, int high, ValueLabel *panel, SpinButton *spin)
+void TChapter_001::stepGuess(int &value, int step, int low, int high, NumberLabel *panel, SpinButton *spin)
 {
     // At a bound the arrow beeps and changes nothing; it never wraps.
     if ((step > 0 && value > high - 1) || (step < 0 && value < low + 1)) {
@@ -292,7 +293,7 @@ void TChapter_001::stepGuess(int &value, int step, int low, int high, ValueLabel
     showGuess(value, panel, spin);
 }
 
-void TChapter_001::showGuess(int value, ValueLabel *panel, SpinButton *spin)
+void TChapter_001::showGuess(int value, NumberLabel *panel, SpinButton *spin)
 {
     panel->setValue(value);
     spin->setValueText(panel->accessibleName() + QStringLiteral(": ") + QString::number(value));

@@ -88,7 +88,7 @@ QLabel *CellTable::addCell(int column, int row, const QString &name, const QStri
     const Block *block = blockOf(row);
     auto *c = new TableCell(style.border, block ? block->panel : this);
     c->setObjectName(name);
-    c->setFont(PixelFont(fontPixels_, style.bold));
+    c->setFont(ArialFont(fontPixels_, style.bold));
     c->setAlignment(style.alignment);
     c->setText(text);
     if (style.border)

@@ -59,7 +59,8 @@ class CellTable : public QWidget, public TableShape {
     Q_OBJECT
     Q_INTERFACES(TableShape)
 public:
-    // Default cell text size (8-point type on the book's 96 dpi desktop).
+    // Default cell text size (8-point type on the book's 96 dpi desktop);
+    // every cell is set in Arial, plain or bold, whatever the desktop's family.
     static constexpr int DefaultFontPixels = 11;
     static constexpr int DefaultRowHeight = 16;
 

@@ -448,7 +448,16 @@ void ChapterFrame::ShowPage(int page)
 {
     if (PageCount() == 0)
         return;
-    stepTo(std::clamp(page, 1, PageCount()));
+    const int target = std::clamp(page, 1, PageCount());
+    if (target == currentPage_) {
+        stepTo(target);
+        return;
+    }
+    // A jump is the run of page steps between neighbours: the navigation
+    // buttons and every chapter's hooks are only ever told about single
+    // steps, so a page looks the same however the reader got there.
+    while (currentPage_ != target)
+        stepTo(currentPage_ + (target > currentPage_ ? 1 : -1));
 }
 
 void ChapterFrame::stepTo(int page)

@@ -86,7 +86,9 @@ public:
 
     // Makes `page` current (clamped to 1..PageCount) and shows it: writes the
     // page number, runs SetNavButtons, switches the stacks to the page's
-    // place in the map and runs the page hooks, in the chapter's order.
+    // place in the map and runs the page hooks, in the chapter's order. A
+    // page further away is reached by single steps through the pages
+    // between, exactly as Next Page and Page Back would.
     void ShowPage(int page);
 
 protected:

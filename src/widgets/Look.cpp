@@ -14,6 +14,15 @@ QFont PixelFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont ArialFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 void SetColours(QWidget *widget, const QColor &ground, const QColor &ink)
 {
     QPalette palette = widget->palette();

@@ -1,28 +1,20 @@
 #pragma once
 
-#include "widgets/AccessibleValue.h"
-
 #include <QLabel>
 
-// A label that shows a whole number within fixed bounds, such as a quiz
-// guess. Its accessible name is what the number is ("Years"); the number is
-// its value, announced on every change.
-class ValueLabel : public QLabel, public AccessibleValue {
+// A label that shows a figure beside its caption (a price, a total, a
+// payoff time). A screen reader hears the caption as the label's name and
+// the figure as its value ("Total Amount Due", "37.00"), and hears the
+// figure change: setValue raises the accessible value-change event and
+// emits valueChanged whenever the shown text changes.
+class ValueLabel : public QLabel {
     Q_OBJECT
-    Q_INTERFACES(AccessibleValue)
 public:
-    ValueLabel(const QString &name, int minimum, int maximum, QWidget *parent = nullptr);
+    explicit ValueLabel(const QString &caption, QWidget *parent = nullptr);
 
-    int value() const { return value_; }
-    void setValue(int value); // clamped to the bounds
+    QString caption() const { return accessibleName(); }
+    void setValue(const QString &value);
 
-    QString accessibleValueText() const override { return text(); }
-    double accessibleValue() const override { return value_; }
-    double accessibleMinimum() const override { return minimum_; }
-    double accessibleMaximum() const override { return maximum_; }
-
-private:
-    int minimum_;
-    int maximum_;
-    int value_;
+signals:
+    void valueChanged(const QString &value);
 };

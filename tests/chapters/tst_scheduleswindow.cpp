@@ -3,13 +3,16 @@
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "schedule/ScheduleWindow.h"
+#include "widgets/ValueLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -72,6 +75,20 @@ int rowOfMonth(const QTableView *table, const QString &month)
     return -1;
 }
 
+// Shows the window and waits until it takes the keys, the table focused.
+bool takeKeys(ScheduleWindow &window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == window.findChild<QTableView *>("ScheduleTable"); });
+}
+
+QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+QString accessible(QObject *o, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(o)->text(t); }
+
 struct Chapter2 {
     FakePlatform platform;
     std::unique_ptr<TChapter_002> w{new TChapter_002(platform)};
@@ -117,6 +134,11 @@ private slots:
     void extraMoneyButtonIsDisabledByEveryChangeThatEmptiesResults();
     void chartReadsOutTheMonthUnderThePointer();
     void keysScrollTheTableAndEscapeCloses();
+    void tabLeavesTheTableAndArrowsMoveWithin_data();
+    void tabLeavesTheTableAndArrowsMoveWithin();
+    void tabReachesEveryControlInReadingOrder();
+    void chartTableAndFiguresAreNamed();
+    void chartReadoutFollowsTheKeys();
     void saveAsCsvWritesTheChosenFile();
     void aFailedWriteSaysWhyAndKeepsTheWindow();
     void printWritesEveryPageToPdf();
@@ -339,6 +361,130 @@ void TestSchedulesWindow::keysScrollTheTableAndEscapeCloses()
     QVERIFY(closed);
 }
 
+void TestSchedulesWindow::tabLeavesTheTableAndArrowsMoveWithin_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "BtnPrint";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "ScheduleChart";
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "BtnPrint";
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                    << "ScheduleChart";
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << "ScheduleTable";
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << "ScheduleTable";
+}
+
+void TestSchedulesWindow::tabLeavesTheTableAndArrowsMoveWithin()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    Chapter2 c;
+    c.calculate("", "18", "5000", "125");
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QVERIFY(takeKeys(window));
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        table->setCurrentIndex(table->model()->index(3, 2));
+        QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(focused(), focus);
+        // Within the table the arrows move the current cell.
+        if (focus == QLatin1String("ScheduleTable"))
+            QVERIFY(table->currentIndex() != table->model()->index(3, 2));
+    }));
+}
+
+void TestSchedulesWindow::tabReachesEveryControlInReadingOrder()
+{
+    Chapter7 c;
+    c.calculate("17.9", "2100", "53");
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QVERIFY(takeKeys(window));
+        QStringList forward, backward;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focused();
+        }
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << focused();
+        }
+        QCOMPARE(forward, (QStringList{"BtnPrint", "BtnSaveCsv", "BtnClose", "ScheduleChart", "ScheduleTable"}));
+        QCOMPARE(backward, (QStringList{"ScheduleChart", "BtnClose", "BtnSaveCsv", "BtnPrint", "ScheduleTable"}));
+        // Space on a reached button works it: Close closes.
+        QTest::keyClick(window.findChild<QPushButton *>("BtnClose"), Qt::Key_Space);
+        QVERIFY(!window.isVisible());
+    }));
+}
+
+void TestSchedulesWindow::chartTableAndFiguresAreNamed()
+{
+    Chapter7 c;
+    c.calculate("17.9", "2100", "53");
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QCOMPARE(accessible(table, QAccessible::Name), QString("Payoff schedule, month by month"));
+        QCOMPARE(accessible(window.findChild<QGraphicsView *>("ScheduleChart"), QAccessible::Name),
+                 QString("Balance month by month"));
+        // A header is read on one line, with its run in a comparison.
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                 QString("Without Extra, Payment"));
+        // Every figure is named by its caption, with its block, and reads
+        // its figure as its value.
+        const QStringList blocks{"Calculations Without Extra Money", "Calculations With Extra Money"};
+        for (int b = 1; b <= 2; ++b) {
+            for (int n = 1;; ++n) {
+                auto *caption = window.findChild<QLabel *>(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
+                auto *figure = window.findChild<QLabel *>(QStringLiteral("Figure%1_%2").arg(b).arg(n));
+                if (!figure)
+                    break;
+                QCOMPARE(accessible(figure, QAccessible::Name), blocks[b - 1] + ", " + caption->text());
+                QCOMPARE(accessible(figure, QAccessible::Value), figure->text());
+            }
+        }
+        QCOMPARE(accessible(window.findChild<QLabel *>("Figure2_5"), QAccessible::Value), c.w->MoneySaved2->text());
+    }));
+}
+
+void TestSchedulesWindow::chartReadoutFollowsTheKeys()
+{
+    Chapter2 c;
+    c.calculate("", "18", "5000", "125"); // 273 months
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        QVERIFY(takeKeys(window));
+        auto *chart = window.findChild<QGraphicsView *>("ScheduleChart");
+        auto *readout = window.findChild<ValueLabel *>("ScheduleReadout");
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        QVERIFY(accessible(chart, QAccessible::Description).contains("arrow keys"));
+        QSignalSpy heard(readout, &ValueLabel::valueChanged);
+
+        // Reaching the chart by keys reads the start.
+        QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), chart);
+        QCOMPARE(readout->text(), QString("Start:  balance $5,000.00"));
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Left, 0},        {Qt::Key_Right, 1}, {Qt::Key_PageDown, 13}, {Qt::Key_Right, 14},
+            {Qt::Key_PageUp, 2},      {Qt::Key_End, 273}, {Qt::Key_Right, 273},   {Qt::Key_Home, 0},
+        };
+        for (const auto &[key, month] : steps) {
+            QTest::keyClick(chart, key);
+            const QString text = readout->text();
+            QCOMPARE(accessible(chart, QAccessible::Description), text);
+            QCOMPARE(accessible(readout, QAccessible::Value), text);
+            if (month == 0) {
+                QVERIFY2(text.startsWith("Start:"), qPrintable(text));
+                continue;
+            }
+            QVERIFY2(text.startsWith(QStringLiteral("Month %1 ").arg(month)), qPrintable(text));
+            const int r = rowOfMonth(table, QString::number(month));
+            QVERIFY2(text.contains("balance $" + row(table, r)[5] + ","), qPrintable(text));
+        }
+        // Heard once per month reached, never for a key that stays put.
+        QCOMPARE(heard.count(), 1 + 6);
+        QCOMPARE(QApplication::focusWidget(), chart);
+    }));
+}
+
 void TestSchedulesWindow::saveAsCsvWritesTheChosenFile()
 {
     Chapter2 c;
@@ -431,7 +577,8 @@ void TestSchedulesWindow::aPrinterThatCannotWriteSaysSo()
     }));
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
-    QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".");
+    QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".\nThe folder " +
+                                           dir.filePath("missing") + " does not exist.");
 }
 
 QTEST_MAIN(TestSchedulesWindow)

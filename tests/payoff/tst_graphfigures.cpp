@@ -1,4 +1,4 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/GraphFigures.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffFixtures.h"
@@ -65,14 +65,21 @@ void TestGraphFigures::barsStandOnTheBaseLineInCardOrder()
 
 void TestGraphFigures::pieStagesSayWhatTheyShow_data()
 {
+    // Cards in line by rate: Card 5 ($19), Card 1 ($32), Card 4 ($17),
+    // Card 2 ($53), Card 3 ($37); $158 in all.
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("name");
-    QTest::newRow("1") << 1 << "Stage 1: five payments, one slice for each of cards 1 to 5";
-    QTest::newRow("2, one card") << 2 << "Stage 2: 1 card paid off, its payment added to card 2; slices for cards 2 to 5";
-    QTest::newRow("3") << 3 << "Stage 3: 2 cards paid off, their payments added to card 3; slices for cards 3 to 5";
-    QTest::newRow("4, two slices left") << 4
-                                        << "Stage 4: 3 cards paid off, their payments added to card 4; slices for cards 4 and 5";
-    QTest::newRow("5, one whole pie") << 5 << "Stage 5: 4 cards paid off, the whole payment goes to card 5";
+    QTest::newRow("1, five slices")
+        << 1 << "Stage 1: the $158 a month in five slices, Card 5 $19, Card 1 $32, Card 4 $17, Card 2 $53, Card 3 $37";
+    QTest::newRow("2, one card paid off")
+        << 2 << "Stage 2: 1 card paid off (Card 5); Card 1 gets $51 a month; slices for Card 1, Card 4, Card 2 and Card 3";
+    QTest::newRow("3") << 3
+                       << "Stage 3: 2 cards paid off (Card 5 and Card 1); Card 4 gets $68 a month; slices for Card 4, "
+                          "Card 2 and Card 3";
+    QTest::newRow("4, two slices left")
+        << 4 << "Stage 4: 3 cards paid off (Card 5, Card 1 and Card 4); Card 2 gets $121 a month; slices for Card 2 and Card 3";
+    QTest::newRow("5, one whole pie")
+        << 5 << "Stage 5: 4 cards paid off (Card 5, Card 1, Card 4 and Card 2); the whole $158 goes to Card 3";
 }
 
 void TestGraphFigures::pieStagesSayWhatTheyShow()
