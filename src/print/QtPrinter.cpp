@@ -138,12 +138,12 @@ void QtPrinter::beginDocument()
             failFile(QStringLiteral("The PDF could not be started."));
         return;
     }
-    if (!printer_.isValid())
-        throw PrintError("No printer is available.");
     const QString queue = printer_.printerName();
     const QString refusal = platform_.printQueueRefusal(queue);
     if (!refusal.isEmpty())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
+    if (!printer_.isValid())
+        throw PrintError("No printer is available.");
     device_ = &printer_;
     if (!painter_.begin(&printer_))
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\nThe printer refused the job.")
@@ -215,6 +215,8 @@ bool QtPrinter::aborted() const { return !file_ && printer_.printerState() == QP
 
 void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int height)
 {
+    if (check_ && check_->failed())
+        failFile(FileFailureReason(file_->errorString()));
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end() || !painter_.isActive() || width <= 0 || height <= 0)
         throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(Text(name)).toStdString());
