@@ -234,6 +234,17 @@ void TestPrintWindows::thePrinterPaperAndFileChosenAreKeptForTheNextPrint()
     QCOMPARE(proposed, (QStringList{dir.filePath("Kestrune - Order Form.pdf"), chosen}));
     QCOMPARE(papers.last(), QPageSize::A5);
     QVERIFY(f.platform.boxes.isEmpty());
+    QVERIFY(contents(chosen).startsWith("%PDF-"));
+
+    // A dialog that changed the printer and was cancelled changes nothing.
+    f.platform.onPrintDialog = [&](QPrinter &printer) {
+        printer.setOutputFileName(QString());
+        printer.setPageSize(QPageSize(QPageSize::A6));
+        return false;
+    };
+    f.print();
+    QCOMPARE(f.platform.printer().outputFileName(), chosen);
+    QCOMPARE(f.platform.printer().pageLayout().pageSize().id(), QPageSize::A5);
 
     // Another document on the same printer: its own name, in the folder of
     // the reader's documents, on the paper chosen.
