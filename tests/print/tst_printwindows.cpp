@@ -116,6 +116,7 @@ private slots:
     void orderFormThatFailsToPrintSaysWhyAndKeepsTheEarlierFile();
     void scheduleThatFailsToPrintSaysWhyAndKeepsTheEarlierFile_data() { failureRows(); }
     void scheduleThatFailsToPrintSaysWhyAndKeepsTheEarlierFile();
+    void aLongScheduleShowsItsProgressAndCancellingWritesNothing_data();
     void aLongScheduleShowsItsProgressAndCancellingWritesNothing();
     void thePrinterPaperAndFileChosenAreKeptForTheNextPrint();
     void pastedLineBreaksAndTabsBecomeBlanksInTheField();
@@ -173,8 +174,16 @@ void TestPrintWindows::scheduleThatFailsToPrintSaysWhyAndKeepsTheEarlierFile()
     QVERIFY(!s.w->findChild<QWidget *>("PrintProgress"));
 }
 
+void TestPrintWindows::aLongScheduleShowsItsProgressAndCancellingWritesNothing_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
 void TestPrintWindows::aLongScheduleShowsItsProgressAndCancellingWritesNothing()
 {
+    QFETCH(bool, byKey);
     QTemporaryDir dir;
     const QString good = dir.filePath("schedule.pdf");
     write(good, EarlierPdf);
@@ -183,13 +192,18 @@ void TestPrintWindows::aLongScheduleShowsItsProgressAndCancellingWritesNothing()
     s.platform.filesFailAfterBytes = -1;
     QStringList said;
     int barAtPage3 = -1;
+    bool cancelFocused = false;
     s.platform.onPendingEvents = [&] {
         auto *window = s.w->findChild<QWidget *>("PrintProgress");
         QVERIFY(window && window->isVisible());
         said << child<QLabel>(*window, "PrintProgressText")->text();
         if (said.size() == 3) {
             barAtPage3 = child<QProgressBar>(*window, "PrintProgressBar")->value();
-            QTest::mouseClick(child(*window, "BtnCancelPrint"), Qt::LeftButton);
+            cancelFocused = window->focusWidget() == child(*window, "BtnCancelPrint");
+            if (byKey)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                QTest::mouseClick(child(*window, "BtnCancelPrint"), Qt::LeftButton);
         }
     };
     s.print();
@@ -199,6 +213,7 @@ void TestPrintWindows::aLongScheduleShowsItsProgressAndCancellingWritesNothing()
     QCOMPARE(said, (QStringList{"Printing page 1 of " + pages, "Printing page 2 of " + pages,
                                 "Printing page 3 of " + pages}));
     QCOMPARE(barAtPage3, 2);
+    QVERIFY(cancelFocused);
     QVERIFY(s.platform.boxes.isEmpty());
     QCOMPARE(contents(good), EarlierPdf);
     QCOMPARE(entries(dir.path()), QStringList{"schedule.pdf"});
