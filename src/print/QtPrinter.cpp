@@ -94,6 +94,10 @@ int QtPrinter::pageWidth() { return printer_.pageRect(QPrinter::DevicePixel).toR
 
 int QtPrinter::pageHeight() { return printer_.pageRect(QPrinter::DevicePixel).toRect().height(); }
 
+int QtPrinter::paperWidth() { return printer_.paperRect(QPrinter::DevicePixel).toRect().width(); }
+
+int QtPrinter::paperHeight() { return printer_.paperRect(QPrinter::DevicePixel).toRect().height(); }
+
 int QtPrinter::resolution() { return printer_.resolution(); }
 
 void QtPrinter::failFile(const QString &reason)
