@@ -71,9 +71,9 @@ QString SaveWhole(Platform &platform, const QString &path, const QByteArray &byt
 QString FileNameFor(const QString &name, const QString &suffix)
 {
     QString kept;
-    for (const QChar c : name)
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char(','))
-            kept += c;
+    for (const char32_t c : name.toUcs4())
+        if (QChar::isLetterOrNumber(c) || c == U' ' || c == U'-' || c == U',')
+            kept += QString::fromUcs4(&c, 1);
     kept = kept.simplified();
     if (kept.isEmpty())
         kept = QStringLiteral("Document");

@@ -45,7 +45,7 @@ constexpr int kTablePixels = 12;
 // The longest title and heading a long creditor name makes: characters in
 // the window's title, pixels in the heading beside the totals.
 constexpr int kTitleCharacters = 80;
-constexpr int kTitleWidth = 460;
+constexpr int kTitleWidth = 600;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "order/OrderPrintout.h"
 #include "payoff/PayoffFixtures.h"
+#include "platform/OutputFile.h"
 #include "print/QtPrinter.h"
 #include "print/RecordingPrinter.h"
 #include "schedule/QtSchedulePrinter.h"
@@ -93,6 +94,8 @@ private slots:
     void cancellingALongJobWritesNothing();
     void theOrderFormInRealTypeFitsEveryPaper_data();
     void theOrderFormInRealTypeFitsEveryPaper();
+    void fileNamesKeepWithinTheDisksLimit_data();
+    void fileNamesKeepWithinTheDisksLimit();
 };
 
 void TestQtPrinter::aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft()
@@ -248,6 +251,29 @@ void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper()
                                                          out.pageHeight() - l.TopMargin);
     QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
     QVERIFY(contents(file).startsWith("%PDF-"));
+}
+
+void TestQtPrinter::fileNamesKeepWithinTheDisksLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("as it is") << "Kestrune - Order Form" << "Kestrune - Order Form.pdf";
+    QTest::newRow("no folders or odd marks") << "Payoff Schedule for A/B: \"Bank\"?" << "Payoff Schedule for AB Bank.pdf";
+    QTest::newRow("nothing left") << "///" << "Document.pdf";
+    // 2 bytes a letter: 125 letters and ".pdf" make 254 bytes.
+    QTest::newRow("long accented name") << QString(200, QChar(0xE9)) << QString(125, QChar(0xE9)) + ".pdf";
+    // 4 bytes a letter, never split: 62 letters and ".pdf" make 252 bytes.
+    QTest::newRow("letters beyond the first plane")
+        << QString::fromUtf8("\xF0\xA0\x80\x80").repeated(100) << QString::fromUtf8("\xF0\xA0\x80\x80").repeated(62) + ".pdf";
+}
+
+void TestQtPrinter::fileNamesKeepWithinTheDisksLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString got = FileNameFor(name, ".pdf");
+    QCOMPARE(got, file);
+    QVERIFY(got.toUtf8().size() <= FileNameBytes);
 }
 
 QTEST_MAIN(TestQtPrinter)
