@@ -520,7 +520,7 @@ void TestOrderForm::printedPdfReadsBackInOrder()
     // The rights notice is a build setting: its first word stands for it.
     const QString notice = QString::fromUtf8(RightsNoticeSetting).simplified().section(QLatin1Char(' '), 0, 0);
     const QStringList inOrder{
-        "Kestrune", notice, "Email: orders@", "Kestrune v1.3 Order Form", "Tovesk", "Date: 7/1/99", "Customer Information:",
+        "Kestrune", notice, "Email: orders@", "Kestrune v1.3 Order Form", "Date: 7/1/99", "Customer Information:",
         "Ada Okafor", "12 Linden Row", "Flat 3", "Easton, MD 21601", "USA", "Phone: 410-555-0142",
         "Order Information:", "50 Copies of Kestrune @ $35 each", "1750.00", "Discount for multiple copies",
         "437.50", "Subtotal", "1312.50", "Sales Tax MD residents only 5%", "65.63", "Shipping & handling", "26.50",
@@ -532,6 +532,9 @@ void TestOrderForm::printedPdfReadsBackInOrder()
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" not found in order in:\n%2").arg(line, text)));
         at = found + line.size();
     }
+    // The source tag shares the title's line: text extraction may read it
+    // before or after the title.
+    QVERIFY(text.contains(QStringLiteral("Tovesk")));
     // One page.
     QCOMPARE(raw.count(QLatin1Char('\f')), 1);
     QVERIFY(raw.contains(QStringLiteral("\u2122")));
