@@ -319,6 +319,19 @@ void TestOrderForm::listsAreNamedByWhatTheyChoose()
                               static_cast<QObject *>(combo->view())})
             QVERIFY2(name(part) == QLatin1String(list), part->metaObject()->className());
         QCOMPARE(text(combo, QAccessible::Value), combo->currentText());
+        // Still a list to a screen reader: its typing field is reached
+        // through it, and its action opens and closes the drop-down.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->childCount(), 2);
+        QCOMPARE(a->child(1)->object(), combo->lineEdit());
+        QCOMPARE(a->indexOfChild(a->child(1)), 1);
+        QCOMPARE(a->child(1)->parent()->object(), combo);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(combo->view()->isVisible());
+        QVERIFY(a->state().expanded);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!combo->view()->isVisible());
     }
     QCOMPARE(name(f.edit("EditQty")), QStringLiteral("Quantity"));
     QCOMPARE(name(f.edit("ZipCode")), QStringLiteral("Zip"));
