@@ -82,7 +82,8 @@ bool takeKeys(ScheduleWindow &window)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    return QTest::qWaitFor([&] { return QApplication::focusWidget() == window.findChild<QTableView *>("ScheduleTable"); });
+    auto *table = window.findChild<QTableView *>("ScheduleTable");
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == table; });
 }
 
 QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
