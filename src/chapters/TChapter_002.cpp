@@ -7,12 +7,13 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
+#include "widgets/ToQt.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -238,7 +239,7 @@ void TChapter_002::runPayoff()
             SimulatePayoff(run, PayoffVariant::CardCalculator, hooks, months);
             runButtons_->track(nullptr);
             if (std::optional<PayoffSchedule> s = PayoffSchedule::FromRun(run, months))
-                schedule_ = std::make_unique<ScheduleSheet>(
+                schedule_ = std::make_unique<PayoffSheet>(
                     ScheduleTerms{Fields->EditName->text().toStdString(), true}, std::move(*s));
             if (run.Months >= run.MonthLimit)
                 LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
@@ -254,7 +255,7 @@ void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
 {
     Gauge->setValue(run.Progress);
     StdPanel->showFigures(run);
-    EditStdAverage->setText(QString::fromStdString(RealToDollars(run.AveragePayment)));
+    EditStdAverage->setText(ToQt(RealToDollars(run.AveragePayment)));
 }
 
 void TChapter_002::BtnScheduleClick()

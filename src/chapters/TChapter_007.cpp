@@ -6,12 +6,14 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -32,7 +34,6 @@ using Colours::Silver;
 const char *const kExtraItems[] = {"     5", "   10", "   15", "   20", "   25", "   50",
                                    "   75", " 100",   " 250",  " 500",  "1000"};
 
-QString fromModel(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *cell(QWidget *parent, const QRect &geometry, const QString &text, bool bold, Qt::Alignment align)
 {
@@ -371,7 +372,7 @@ void TChapter_007::PageShown(int, int page)
 void TChapter_007::ShowInterestColumn()
 {
     for (int r = 0; r <= SampleCardCount; ++r)
-        IntACells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
+        IntACells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
 }
 
 void TChapter_007::ShowExtraColumns()
@@ -379,8 +380,8 @@ void TChapter_007::ShowExtraColumns()
     ShownChoice = CurrentPage() == 3 ? DecliningChoice : ConstantChoice;
     const auto k = std::size_t(ShownChoice - 1);
     for (int r = 0; r <= SampleCardCount; ++r) {
-        IntBCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
-        ExtraCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.extra[k][std::size_t(r)])));
+        IntBCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
+        ExtraCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.extra[k][std::size_t(r)])));
     }
 }
 
@@ -388,9 +389,9 @@ void TChapter_007::ShowDecliningSummary()
 {
     const DecliningSummaryText s = DecliningSummary(IntACells[SampleCardCount]->text().toStdString(),
                                                     IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
-    lblSavingsPg2->setText(fromModel(s.savings));
-    lblExtraPg2->setText(fromModel(s.extra));
-    lblPercentPg2->setText(fromModel(s.percent));
+    lblSavingsPg2->setText(ToQt(s.savings));
+    lblExtraPg2->setText(ToQt(s.extra));
+    lblPercentPg2->setText(ToQt(s.percent));
     InnerPage(Stack::Notebook2, 0)->layout()->activate(); // the value labels change width
 }
 
@@ -398,10 +399,10 @@ void TChapter_007::ShowConstantSummary()
 {
     const ConstantSummaryText s = ConstantSummary(IntACells[SampleCardCount]->text().toStdString(),
                                                   IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
-    lblSavingsPg3->setText(fromModel(s.savings));
-    lblTotalSavingsPg3->setText(fromModel(s.totalSavings));
-    lblPercentPg3->setText(fromModel(s.percent));
-    lblExtraPg3->setText(fromModel(s.extra));
+    lblSavingsPg3->setText(ToQt(s.savings));
+    lblTotalSavingsPg3->setText(ToQt(s.totalSavings));
+    lblPercentPg3->setText(ToQt(s.percent));
+    lblExtraPg3->setText(ToQt(s.extra));
     InnerPage(Stack::Notebook2, 1)->layout()->activate(); // the value labels change width
 }
 
@@ -463,7 +464,7 @@ void TChapter_007::BtnScheduleClick()
 {
     if (!btnSchedule_->isEnabled())
         return;
-    const ScheduleSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
+    const PayoffSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
                               *withSchedule_);
     ScheduleWindow window(platform(), sheet, this);
     window.exec();
@@ -562,7 +563,7 @@ void TChapter_007::ShowWithExtra(const PayoffRun &run)
     }
     const SixByteReal paidWithout = StoreReal(MoneyToReal(shown1.mid(1).toStdString()));
     const SixByteReal paidWith = StoreReal(MoneyToReal(shown2.mid(1).toStdString()));
-    MoneySaved2->setText(fromModel(RealToDollars(StoreReal(paidWithout - paidWith))));
+    MoneySaved2->setText(ToQt(RealToDollars(StoreReal(paidWithout - paidWith))));
 }
 
 void TChapter_007::BtnStopClick()

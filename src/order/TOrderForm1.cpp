@@ -6,6 +6,7 @@
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 #include "widgets/ValueLabel.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -58,7 +58,6 @@ QLabel *greyHeading(QWidget *parent, const QRect &geometry, const QString &text,
     return l;
 }
 
-QString toQt(const std::string &s) { return QString::fromStdString(s); }
 
 // The Print button's picture: a small desk printer with a sheet coming out.
 QIcon printerIcon()
@@ -334,7 +333,7 @@ void TOrderForm1::InitOrder()
 void TOrderForm1::showPrices()
 {
     for (int i = 0; i < PricePanelCount; ++i)
-        pricePanels_[i]->setValue(toQt(pricing_.panelText(static_cast<PricePanel>(i))));
+        pricePanels_[i]->setValue(ToQt(pricing_.panelText(static_cast<PricePanel>(i))));
 }
 
 void TOrderForm1::RecalcAll()
@@ -366,7 +365,7 @@ void TOrderForm1::ApplyQuantity()
 
 void TOrderForm1::StateExit()
 {
-    const QString normalised = toQt(NormaliseState(State->currentText().toStdString()));
+    const QString normalised = ToQt(NormaliseState(State->currentText().toStdString()));
     if (normalised != State->currentText())
         State->setEditText(normalised);
     RecalcTax();
@@ -454,8 +453,7 @@ OrderSheet TOrderForm1::Printout() const
 void TOrderForm1::BitBtn2Click()
 {
     RecalcAll();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!platform_.printDialog(this, printer))
+    if (!platform_.choosePrinter(this, QString::fromLatin1(OrderJobTitle)))
         return;
     // Disabling the focused Print button would pass the focus on to Name;
     // it comes back to Print when the job is done.
@@ -469,11 +467,9 @@ void TOrderForm1::BitBtn2Click()
     // The job runs without returning to the event loop: paint the box now.
     PrintStatusTitle->repaint();
     lblPrintStatus->repaint();
-    {
-        QtOrderPrinter target(printer);
-        if (const std::optional<std::string> error = PrintOrderForm(target, Printout(), Maker()))
-            platform_.errorBox(this, QStringLiteral("Error"), toQt(*error));
-    }
+    const PrintOutcome outcome = PrintOrderFormOn(platform_.printer(), platform_, Printout(), Maker());
+    if (outcome.failed())
+        platform_.errorBox(this, QStringLiteral("Error"), ToQt(outcome.reason));
     platform_.processPendingEvents();
     PrintShadow->hide();
     PrintStatus->hide();

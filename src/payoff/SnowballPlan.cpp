@@ -1,6 +1,5 @@
 #include "payoff/SnowballPlan.h"
 
-#include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 
 #include <algorithm>
@@ -194,36 +193,4 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
     result.TotalPaid = StoreReal(totalPaid);
     result.Completed = true;
     return result;
-}
-
-std::string WholeDollarsText(SixByteReal amount)
-{
-    return WholeDollarsText(static_cast<std::int64_t>(std::llround(static_cast<double>(amount.value()))));
-}
-
-std::string WholeDollarsText(std::int64_t dollars)
-{
-    std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), 1, ',');
-    return (dollars < 0 ? "-$" : "$") + digits;
-}
-
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs)
-{
-    std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0)
-            text += ", then ";
-        text += std::to_string(runs[i].Count);
-        if (i == 0)
-            text += runs[i].Count == 1 ? " payment" : " payments";
-        text += " of " + RealToDollars(runs[i].Amount);
-    }
-    return text;
-}
-
-std::string MonthsText(std::int32_t months)
-{
-    return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
 }

@@ -10,6 +10,7 @@
 // same month. Beside the plan the same cards are paid without it, each at
 // its own payment until paid, so the saving shows.
 
+#include "numeric/NumberText.h"
 #include "numeric/SixByteReal.h"
 
 #include <cstdint>
@@ -31,12 +32,6 @@ struct PlanCard {
     SixByteReal Apr;     // percent
     SixByteReal Balance; // dollars
     SixByteReal Payment; // the card's own monthly payment
-};
-
-// Months in a row paid the same amount.
-struct PaymentRun {
-    std::int32_t Count = 0;
-    SixByteReal Amount;
 };
 
 struct PlanCardResult {
@@ -103,18 +98,8 @@ using PlanProgress = std::function<bool(std::int32_t months)>;
 PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
                            const PlanProgress &progress = nullptr, bool keepSchedule = true);
 
-// Whole dollars as the chapter's graphs show them: "$1,234".
-std::string WholeDollarsText(SixByteReal amount);
-std::string WholeDollarsText(std::int64_t dollars);
-
 // What the plan saves in interest against every card paid alone.
 inline SixByteReal InterestSaved(const PlanResult &plan)
 {
     return StoreReal(plan.AloneInterest.value() - plan.TotalInterest.value());
 }
-
-// A card's payments in words: "20 payments of $32.00, then 1 of $34.46";
-// empty for none.
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs);
-// Months as the calculators show a payoff time: "4 Yr 9 Mo".
-std::string MonthsText(std::int32_t months);

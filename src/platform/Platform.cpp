@@ -1,6 +1,50 @@
 #include "platform/Platform.h"
 
+#include "platform/OutputFile.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
 #include <algorithm>
+
+Platform::Platform() = default;
+
+Platform::~Platform() = default;
+
+QString Platform::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+std::unique_ptr<QSaveFile> Platform::newSaveFile(const QString &path) { return std::make_unique<QSaveFile>(path); }
+
+QString Platform::printQueueRefusal(const QString &) { return QString(); }
+
+QString Platform::printJobRefusal(const QString &, const QString &, const QDateTime &) { return QString(); }
+
+QPrinter &Platform::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool Platform::choosePrinter(QWidget *parent, const QString &document)
+{
+    QPrinter &chosen = printer();
+    chosen.setDocName(document);
+    QString proposal = printFiles_.value(document);
+    if (proposal.isEmpty())
+        proposal = QDir(documentsFolder()).filePath(FileNameFor(document, QStringLiteral(".pdf")));
+    // A printer that printed to a file goes on doing so, into this
+    // document's file.
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        chosen.setOutputFileName(proposal);
+    if (!printDialog(parent, chosen, proposal))
+        return false;
+    if (!chosen.outputFileName().isEmpty())
+        printFiles_.insert(document, chosen.outputFileName());
+    return true;
+}
 
 void WaitUntilTick(Platform &platform, std::int64_t deadline)
 {

@@ -18,9 +18,12 @@ public:
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
-    bool printDialog(QWidget *parent, QPrinter &printer) override;
+    bool printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile) override;
     QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
                            const QString &filter) override;
+    QString printQueueRefusal(const QString &queue) override;
+    QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since) override;
+    QString documentsFolder() override;
 
 private:
     QElapsedTimer clock_;

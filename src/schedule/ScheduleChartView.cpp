@@ -1,6 +1,6 @@
 #include "schedule/ScheduleChartView.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
 
 #include <QLegendMarker>

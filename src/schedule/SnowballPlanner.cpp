@@ -1,13 +1,14 @@
 #include "schedule/SnowballPlanner.h"
 
 #include "content/MakerSettings.h"
-#include "numeric/MoneyText.h"
-#include "payoff/PayoffSchedule.h"
+#include "numeric/NumberText.h"
+#include "payoff/PlanSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,7 +28,6 @@
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
 const QColor kSnowball(0x00, 0x00, 0x40); // dark blue: payment and pledge
 const QColor kOwn(0x00, 0x80, 0x80);      // teal: the card's own payment
@@ -65,12 +65,18 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
     return b;
 }
 
-// Months on the axis: a round number of months with at most twelve ticks.
+// Months on the axis: up to ten months a step, then whole years up to a
+// thousand, each the smallest with no more than twelve whole steps before
+// the last month (the axis ends on the step after it); beyond that, steps of
+// a thousand months.
 int TickStep(int months)
 {
-    for (int step : {1, 2, 5, 10, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000})
-        if (months / step <= 12)
-            return step;
+    const double span = months + 1.0; // twelve whole steps and one begun
+    if (span <= 13 * 10)
+        return static_cast<int>(AxisStep(span, 13));
+    const double years = AxisStep(span / 12, 13);
+    if (years <= 1000)
+        return static_cast<int>(years) * 12;
     return (months / 12 / 1000 + 1) * 1000;
 }
 
@@ -302,14 +308,14 @@ bool SnowballPlanner::apply(int row, const InputVerdict &verdict)
     for (const InputAction &a : verdict.actions) {
         switch (a.kind) {
         case InputAction::Kind::SetFieldText:
-            cards_->item(row, ColumnOf(a.field))->setText(Text(a.text));
+            cards_->item(row, ColumnOf(a.field))->setText(ToQt(a.text));
             break;
         case InputAction::Kind::ShowMessage:
             platform_.beep();
             if (a.message.kind == InputMessage::Kind::Information)
-                platform_.informationBox(this, Text(a.message.title), Text(a.message.text));
+                platform_.informationBox(this, ToQt(a.message.title), ToQt(a.message.text));
             else
-                platform_.errorBox(this, Text(a.message.title), Text(a.message.text));
+                platform_.errorBox(this, ToQt(a.message.title), ToQt(a.message.text));
             break;
         case InputAction::Kind::FocusAndSelect:
             cards_->setCurrentCell(row, ColumnOf(a.field));
@@ -373,9 +379,9 @@ void SnowballPlanner::BtnCalculateClick()
         for (const PlanProblem &p : problems)
             lines << QStringLiteral("%1: a payment of %2 does not cover the first month's interest; the smallest "
                                     "payment that pays this card off is %3.")
-                         .arg(Text(cards[std::size_t(p.Card)].Name),
-                              Text(RealToDollars(cards[std::size_t(p.Card)].Payment)),
-                              Text(RealToDollars(p.SmallestPayment)));
+                         .arg(ToQt(cards[std::size_t(p.Card)].Name),
+                              ToQt(RealToDollars(cards[std::size_t(p.Card)].Payment)),
+                              ToQt(RealToDollars(p.SmallestPayment)));
         message_->setText(lines.join(QLatin1Char('\n')));
         return;
     }
@@ -429,7 +435,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_});
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
@@ -440,12 +446,12 @@ void SnowballPlanner::showResult(const std::vector<PlanCard> &cards)
     for (int r = 0; r < results_->rowCount(); ++r) {
         const PlanCardResult &c = result_.Cards[std::size_t(r)];
         const QStringList texts{
-            QStringLiteral("%1. %2").arg(r + 1).arg(Text(cards[std::size_t(c.Card)].Name)),
-            Text(PaymentRunsText(c.OwnRuns)),
-            Text(PaymentRunsText(c.SnowballRuns)),
-            QStringLiteral("month %1 (%2)").arg(c.PaidOffMonth).arg(Text(MonthsText(c.PaidOffMonth))),
-            Text(RealToDollars(c.Interest)),
-            QStringLiteral("%1 months, %2").arg(c.AloneMonths).arg(Text(RealToDollars(c.AloneInterest))),
+            QStringLiteral("%1. %2").arg(r + 1).arg(ToQt(cards[std::size_t(c.Card)].Name)),
+            ToQt(PaymentRunsText(c.OwnRuns)),
+            ToQt(PaymentRunsText(c.SnowballRuns)),
+            QStringLiteral("month %1 (%2)").arg(c.PaidOffMonth).arg(ToQt(MonthsText(c.PaidOffMonth))),
+            ToQt(RealToDollars(c.Interest)),
+            QStringLiteral("%1 months, %2").arg(c.AloneMonths).arg(ToQt(RealToDollars(c.AloneInterest))),
         };
         for (int col = 0; col < texts.size(); ++col)
             results_->setItem(r, col, new QTableWidgetItem(texts[col]));
@@ -453,13 +459,13 @@ void SnowballPlanner::showResult(const std::vector<PlanCard> &cards)
     const SixByteReal saved = InterestSaved(result_);
     totals_->setText(QStringLiteral("With the plan: %1 (%2 months), interest %3, paid %4\n"
                                     "Without it: %5 (%6 months), interest %7, paid %8.   Interest saved: %9")
-                         .arg(Text(MonthsText(result_.Months)))
+                         .arg(ToQt(MonthsText(result_.Months)))
                          .arg(result_.Months)
-                         .arg(Text(RealToDollars(result_.TotalInterest)), Text(RealToDollars(result_.TotalPaid)),
-                              Text(MonthsText(result_.AloneMonths)))
+                         .arg(ToQt(RealToDollars(result_.TotalInterest)), ToQt(RealToDollars(result_.TotalPaid)),
+                              ToQt(MonthsText(result_.AloneMonths)))
                          .arg(result_.AloneMonths)
-                         .arg(Text(RealToDollars(result_.AloneInterest)), Text(RealToDollars(result_.AlonePaid)),
-                              Text(RealToDollars(saved))));
+                         .arg(ToQt(RealToDollars(result_.AloneInterest)), ToQt(RealToDollars(result_.AlonePaid)),
+                              ToQt(RealToDollars(saved))));
     buildGraph(cards);
 }
 
@@ -507,7 +513,7 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
     for (int r = 0; r < rows; ++r) {
         const PlanCardResult &c = result_.Cards[std::size_t(r)];
         const int bottom = kFirstRowBottom + r * kRowPitch;
-        const QString name = Text(cards[std::size_t(c.Card)].Name);
+        const QString name = ToQt(cards[std::size_t(c.Card)].Name);
         graph_->addLabel(name, QRect(4, bottom - 12, kAxisX - 8, 14), PixelFont(11, true), Qt::black,
                          Qt::AlignRight | Qt::AlignVCenter, false);
         const auto bar = [&](const std::vector<PaymentRun> &runs, int from, bool snowball) {
@@ -524,11 +530,11 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
             info.group = snowball ? 0 : 1;
             const PaymentRun &last = runs.back();
             const bool two = runs.size() > 1;
-            info.texts = {QString::number(runs.front().Count), QString(), Text(RealToDollars(runs.front().Amount)),
+            info.texts = {QString::number(runs.front().Count), QString(), ToQt(RealToDollars(runs.front().Amount)),
                           two ? QString::number(last.Count) : QStringLiteral(""), QString(),
-                          two ? Text(RealToDollars(last.Amount)) : QStringLiteral("")};
+                          two ? ToQt(RealToDollars(last.Amount)) : QStringLiteral("")};
             info.accessibleName =
-                QStringLiteral("%1: %2").arg(name, Text(PaymentRunsText(runs)));
+                QStringLiteral("%1: %2").arg(name, ToQt(PaymentRunsText(runs)));
             graph_->addBar(info);
         };
         bar(c.OwnRuns, 0, false);

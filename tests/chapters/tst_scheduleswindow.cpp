@@ -578,7 +578,8 @@ void TestSchedulesWindow::aPrinterThatCannotWriteSaysSo()
     }));
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
-    QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".");
+    QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".\nThe folder " +
+                                           dir.filePath("missing") + " does not exist.");
 }
 
 QTEST_MAIN(TestSchedulesWindow)

@@ -1,5 +1,5 @@
 #include "CalculatorDriver.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 

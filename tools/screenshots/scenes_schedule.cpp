@@ -8,7 +8,7 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/CalculatorFields.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/SnowballPlanner.h"
 
@@ -141,8 +141,8 @@ const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
     std::optional<PayoffSchedule> extra = run(17.9, 2100, 53, PaymentMethod::pmDeclining, 5);
     if (!card || !plain || !extra)
         return false;
-    const ScheduleSheet single({"Harbor Bank", true}, *card);
-    const ScheduleSheet both({"Card 2", false}, *plain, *extra);
+    const PayoffSheet single({"Harbor Bank", true}, *card);
+    const PayoffSheet both({"Card 2", false}, *plain, *extra);
     return pdfPages(shot, single, QStringLiteral("schedule-printout")) &&
            pdfPages(shot, both, QStringLiteral("schedule-printout-comparison"));
 });

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
+#include "widgets/ToQt.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +15,6 @@
 
 namespace {
 
-QString fromModel(const std::string &s) { return QString::fromStdString(s); }
 
 bool showsBox(const InputVerdict &v)
 {
@@ -147,14 +147,14 @@ bool CalculatorFields::apply(const InputVerdict &verdict)
     for (const InputAction &a : verdict.actions) {
         switch (a.kind) {
         case InputAction::Kind::SetFieldText:
-            edit(a.field)->setText(fromModel(a.text));
+            edit(a.field)->setText(ToQt(a.text));
             break;
         case InputAction::Kind::ShowMessage:
             platform_.beep();
             if (a.message.kind == InputMessage::Kind::Information)
-                platform_.informationBox(window(), fromModel(a.message.title), fromModel(a.message.text));
+                platform_.informationBox(window(), ToQt(a.message.title), ToQt(a.message.text));
             else
-                platform_.errorBox(window(), fromModel(a.message.title), fromModel(a.message.text));
+                platform_.errorBox(window(), ToQt(a.message.title), ToQt(a.message.text));
             break;
         case InputAction::Kind::FocusAndSelect:
             edit(a.field)->setFocus(Qt::OtherFocusReason);

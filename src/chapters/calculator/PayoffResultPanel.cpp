@@ -1,8 +1,9 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     return l;
 }
 
-QString money(SixByteReal v) { return QString::fromStdString(RealToDollars(v)); }
+QString money(SixByteReal v) { return ToQt(RealToDollars(v)); }
 
 // The widest text a payoff-time field can be given: the month counter is a
 // signed 32-bit integer, so at most 2,147,483,647 months, 178,956,970 years.
@@ -121,7 +122,7 @@ void PayoffResultPanel::showFigures(const PayoffRun &run)
 {
     Years->setText(QString::number(run.Years));
     Months->setText(QString::number(run.RemMonths));
-    TotalPayments->setText(QString::fromStdString(IntToCommaStr(run.Months)));
+    TotalPayments->setText(ToQt(IntToCommaStr(run.Months)));
     InterestPaid->setText(money(run.TotalInterest));
     MoneyPaid->setText(money(run.TotalPaid));
 }
