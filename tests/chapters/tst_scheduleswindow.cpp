@@ -3,6 +3,7 @@
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/AccessibleSpy.h"
 #include "widgets/ValueLabel.h"
 
 #include <QAccessible>
@@ -12,7 +13,6 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -457,7 +457,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
         auto *readout = window.findChild<ValueLabel *>("ScheduleReadout");
         auto *table = window.findChild<QTableView *>("ScheduleTable");
         QVERIFY(accessible(chart, QAccessible::Description).contains("arrow keys"));
-        QSignalSpy heard(readout, &ValueLabel::valueChanged);
+        AccessibleSpy reader;
 
         // Reaching the chart by keys reads the start.
         QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -481,7 +481,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
             QVERIFY2(text.contains("balance $" + row(table, r)[5] + ","), qPrintable(text));
         }
         // Heard once per month reached, never for a key that stays put.
-        QCOMPARE(heard.count(), 1 + 6);
+        QCOMPARE(reader.count(readout, QAccessible::ValueChanged), 1 + 6);
         QCOMPARE(QApplication::focusWidget(), chart);
     }));
 }
