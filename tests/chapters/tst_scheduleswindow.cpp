@@ -2,6 +2,7 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/AccessibleSpy.h"
 #include "support/ModalWindow.h"
 #include "widgets/ValueLabel.h"
 
@@ -12,7 +13,6 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -71,7 +71,8 @@ bool takeKeys(ScheduleWindow &window)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    return QTest::qWaitFor([&] { return QApplication::focusWidget() == window.findChild<QTableView *>("ScheduleTable"); });
+    auto *table = window.findChild<QTableView *>("ScheduleTable");
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == table; });
 }
 
 QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
@@ -444,7 +445,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
         auto *readout = window.findChild<ValueLabel *>("ScheduleReadout");
         auto *table = window.findChild<QTableView *>("ScheduleTable");
         QVERIFY(accessible(chart, QAccessible::Description).contains("arrow keys"));
-        QSignalSpy heard(readout, &ValueLabel::valueChanged);
+        AccessibleSpy reader;
 
         // Reaching the chart by keys reads the start.
         QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -468,7 +469,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
             QVERIFY2(text.contains("balance $" + row(table, r)[5] + ","), qPrintable(text));
         }
         // Heard once per month reached, never for a key that stays put.
-        QCOMPARE(heard.count(), 1 + 6);
+        QCOMPARE(reader.count(readout, QAccessible::ValueChanged), 1 + 6);
         QCOMPARE(QApplication::focusWidget(), chart);
     }));
 }

@@ -1,8 +1,8 @@
 #include "content/MakerSettings.h"
 #include "order/TOrderForm1.h"
+#include "support/AccessibleSpy.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
-#include "widgets/ValueLabel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -273,16 +273,14 @@ void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen()
 
 void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()
 {
+    AccessibleSpy reader;
     Form f;
     QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
     const std::pair<const char *, QString> panels[] = {
         {"PCost", "Software Cost"}, {"PDiscount", "Discount"}, {"PSubtotal", "Subtotal"},
         {"PTax", "Sales Tax (MD)"}, {"PShipping", "Shipping & Handling"}, {"PTotal", "Total Amount Due"},
     };
-    std::vector<std::unique_ptr<QSignalSpy>> heard;
-    for (const auto &[name, caption] : panels)
-        heard.emplace_back(new QSignalSpy(child<ValueLabel>(*f.w, name), &ValueLabel::valueChanged));
-
+    reader.events.clear();
     f.order(QStringLiteral("2"), QStringLiteral("xy")); // 70.00 7.00 63.00 0.00 2.50 65.50
     for (std::size_t i = 0; i < std::size(panels); ++i) {
         const auto &[name, caption] = panels[i];
@@ -293,13 +291,14 @@ void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()
         QVERIFY2(a->valueInterface(), name);
         // Each amount that changed is heard once, with its new text; the tax
         // stays 0.00 and says nothing.
-        const QSignalSpy &spy = *heard[i];
-        if (QLatin1String(name) == QLatin1String("PTax")) {
-            QCOMPARE(spy.count(), 0);
-        } else {
-            QCOMPARE(spy.count(), 1);
-            QCOMPARE(spy.at(0).at(0).toString(), f.panel(name));
-        }
+        QList<QVariant> heard;
+        for (const AccessibleSpy::Event &e : reader.events)
+            if (e.object == child<QLabel>(*f.w, name) && e.type == QAccessible::ValueChanged)
+                heard << e.value;
+        if (QLatin1String(name) == QLatin1String("PTax"))
+            QCOMPARE(heard, QList<QVariant>());
+        else
+            QCOMPARE(heard, QList<QVariant>{f.panel(name)});
     }
     QAccessibleInterface *total = QAccessible::queryAccessibleInterface(child<QLabel>(*f.w, "PTotal"));
     QCOMPARE(total->valueInterface()->currentValue().toDouble(), 65.5);
@@ -319,6 +318,19 @@ void TestOrderForm::listsAreNamedByWhatTheyChoose()
                               static_cast<QObject *>(combo->view())})
             QVERIFY2(name(part) == QLatin1String(list), part->metaObject()->className());
         QCOMPARE(text(combo, QAccessible::Value), combo->currentText());
+        // Still a list to a screen reader: its typing field is reached
+        // through it, and its action opens and closes the drop-down.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->childCount(), 2);
+        QCOMPARE(a->child(1)->object(), combo->lineEdit());
+        QCOMPARE(a->indexOfChild(a->child(1)), 1);
+        QCOMPARE(a->child(1)->parent()->object(), combo);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(combo->view()->isVisible());
+        QVERIFY(a->state().expanded);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!combo->view()->isVisible());
     }
     QCOMPARE(name(f.edit("EditQty")), QStringLiteral("Quantity"));
     QCOMPARE(name(f.edit("ZipCode")), QStringLiteral("Zip"));
