@@ -22,6 +22,8 @@ QString Platform::printQueueRefusal(const QString &) { return QString(); }
 
 QString Platform::printJobRefusal(const QString &, const QString &, const QDateTime &) { return QString(); }
 
+int Platform::withdrawPrintJobs(const QString &, const QString &, const QDateTime &) { return 0; }
+
 QPrinter &Platform::printer()
 {
     if (!printer_)

@@ -214,10 +214,15 @@ void QtPrinter::abortDocument()
         dropFile();
         return;
     }
+    // A print queue's engine may not abort: whatever it hands over as the
+    // painter ends is taken back from the queue.
     printer_.abort();
-    if (painter_.isActive())
+    const bool handedOver = painter_.isActive();
+    if (handedOver)
         painter_.end();
     device_ = nullptr;
+    if (handedOver)
+        platform_.withdrawPrintJobs(printer_.printerName(), printer_.docName(), begun_);
 }
 
 bool QtPrinter::printing() const { return painter_.isActive(); }
