@@ -6,7 +6,7 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           # Qt Charts' CMake package asks for Qt OpenGL's
           libqt6opengl6-dev
           # the Debian package and the checks of its metadata
-          dpkg-dev file appstream desktop-file-utils
+          dpkg-dev file appstream desktop-file-utils lintian
           # the fuzz programs: clang and its libFuzzer runtime
           clang libclang-rt-14-dev)
 missing=()

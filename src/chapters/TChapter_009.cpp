@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 #include <array>
@@ -51,8 +52,9 @@ const QString MovedText =
 
 // An invisible area over the picture. The pointer resting on it, or the
 // keyboard focus reaching it, turns the description; the arrow keys move
-// to the neighbouring spot. Only a focused spot draws anything: a dotted
-// outline, so a keyboard reader sees where it is.
+// to the neighbouring spot. Only a focused spot draws anything: a black and
+// a white ring just inside it, one of which stands out from any colour of
+// the picture, so a keyboard reader sees where it is.
 class HotSpot : public QWidget {
 public:
     HotSpot(int n, std::function<void(int)> turn, std::function<void(int, int)> step, QWidget *parent)
@@ -91,8 +93,10 @@ protected:
         if (!hasFocus())
             return;
         QPainter p(this);
-        p.setPen(QPen(Colours::Maroon, 1, Qt::DotLine));
+        p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 
 private:
@@ -289,6 +293,12 @@ void TChapter_009::PaintBoxMouseMove(int n)
 
 void TChapter_009::Button1Click()
 {
+    // One order at a time: an Order click that arrives while the reminder or
+    // the form is up (queued in the round that closes the reminder, say)
+    // would otherwise open the form inside itself and again after it.
+    if (ordering_)
+        return;
+    const QScopedValueRollback<bool> ordering(ordering_, true);
     if (movedNoticeDue_ && services_.showReminder)
         services_.showReminder(this);
     if (services_.showOrderForm)

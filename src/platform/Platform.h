@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -100,6 +101,25 @@ public:
     // The one printer of the run: the printer, the paper and the file the
     // reader chose in the print dialog are kept for the next Print.
     QPrinter &printer();
+
+    // --- Files the reader keeps (the snowball planner's cards) -------------
+
+    // The folder where the book keeps what the reader typed (created when
+    // missing); empty when there is none.
+    virtual QString appDataFolder() { return QString(); }
+    // Writes `bytes` to `path` so that the file is either the old one or the
+    // whole new one, never half: empty on success, else why it failed.
+    virtual QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+    // The whole file, or why it could not be read (`error` set).
+    virtual QByteArray readFile(const QString &path, QString *error);
+    // The open-file dialog: the chosen path, or empty when cancelled.
+    virtual QString openFileDialog(QWidget *parent, const QString &title, const QString &filter)
+    {
+        (void)parent;
+        (void)title;
+        (void)filter;
+        return QString();
+    }
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -180,3 +180,19 @@ int QtPlatform::withdrawPrintJobs(const QString &queue, const QString &title, co
         withdrawn += cupsCancelJob2(CUPS_HTTP_DEFAULT, destName.constData(), id, 0) == IPP_STATUS_OK ? 1 : 0;
     return withdrawn;
 }
+
+// --- Files the reader keeps ---------------------------------------------------
+
+QString QtPlatform::appDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    return folder;
+}
+
+QString QtPlatform::openFileDialog(QWidget *parent, const QString &title, const QString &filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}

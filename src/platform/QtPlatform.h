@@ -26,6 +26,10 @@ public:
     int withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since) override;
     QString documentsFolder() override;
 
+    // Files the reader keeps.
+    QString appDataFolder() override;
+    QString openFileDialog(QWidget *parent, const QString &title, const QString &filter) override;
+
 private:
     QElapsedTimer clock_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
+#include "platform/ToQt.h"
 #include "print/PrintError.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-
-namespace {
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-} // namespace
 
 // Passes the PDF on to the file and keeps what is needed to tell a whole
 // PDF: whether every write went through, the size, the first bytes and the
@@ -88,7 +83,7 @@ void QtPrinter::setPortrait()
         throw PrintError("The printer cannot print in portrait orientation.");
 }
 
-void QtPrinter::setJobTitle(std::string_view title) { printer_.setDocName(Text(title)); }
+void QtPrinter::setJobTitle(std::string_view title) { printer_.setDocName(ToQt(title)); }
 
 int QtPrinter::pageWidth() { return printer_.pageRect(QPrinter::DevicePixel).toRect().width(); }
 
@@ -235,7 +230,7 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
         failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end() || !painter_.isActive() || width <= 0 || height <= 0)
-        throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(Text(name)).toStdString());
+        throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(ToQt(name)).toStdString());
     painter_.save();
     picture->second(painter_, QRectF(x, y, width, height));
     painter_.restore();
@@ -243,7 +238,7 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
 
 void QtPrinter::setFont(const PrintFont &font)
 {
-    QFont f(Text(font.family));
+    QFont f(ToQt(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -251,14 +246,14 @@ void QtPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
-int QtPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(Text(s)); }
+int QtPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(ToQt(s)); }
 
 int QtPrinter::textHeight() { return painter_.fontMetrics().height(); }
 
 void QtPrinter::drawText(int x, int y, std::string_view s)
 {
     // The page gives the top-left corner; QPainter draws on the baseline.
-    painter_.drawText(x, y + painter_.fontMetrics().ascent(), Text(s));
+    painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 
 namespace {

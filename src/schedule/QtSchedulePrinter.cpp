@@ -1,6 +1,6 @@
 #include "schedule/QtSchedulePrinter.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "print/QtPrinter.h"
 #include "schedule/ScheduleChart.h"
 

@@ -11,7 +11,7 @@
 // starts, and asks the printer for the page breaks and for the balance
 // chart, a picture the window draws.
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "print/PrintJob.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "schedule/ScheduleWindow.h"
 
 #include "content/MakerSettings.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "print/PrintProgressWindow.h"
@@ -10,6 +10,8 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
+#include "platform/ToQt.h"
+#include "widgets/ValueLabel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,7 +29,6 @@
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 {
@@ -38,7 +40,7 @@ QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 // A file name from the window's title, within the file system's limit.
 QString SuggestedFileName(const std::string &title)
 {
-    return FileNameFor(title.empty() ? QStringLiteral("Payoff Schedule") : Text(title), QStringLiteral(".csv"));
+    return FileNameFor(title.empty() ? QStringLiteral("Payoff Schedule") : ToQt(title), QStringLiteral(".csv"));
 }
 
 constexpr int kTablePixels = 12;
@@ -46,6 +48,9 @@ constexpr int kTablePixels = 12;
 // the window's title, pixels in the heading beside the totals.
 constexpr int kTitleCharacters = 80;
 constexpr int kTitleWidth = 600;
+
+const QString ChartKeysHint = QStringLiteral(
+    "The arrow keys move a month, Page Up and Page Down a year, Home and End to the start and the end.");
 
 } // namespace
 
@@ -55,7 +60,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     setObjectName(QStringLiteral("ScheduleWindow"));
     // A long creditor name is cut short in the title and the heading; the
     // heading's tip has it whole.
-    QString shortTitle = Text(sheet.Title());
+    QString shortTitle = ToQt(sheet.Title());
     if (shortTitle.size() > kTitleCharacters)
         shortTitle = shortTitle.left(kTitleCharacters).trimmed() + QChar(0x2026);
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + shortTitle);
@@ -68,14 +73,14 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     auto *top = new QHBoxLayout;
     auto *heading = new QVBoxLayout;
     QLabel *title = NewLabel(QString(), 17, true, this);
-    title->setText(title->fontMetrics().elidedText(Text(sheet.Title()), Qt::ElideRight, kTitleWidth));
-    title->setToolTip(Text(sheet.Title()));
+    title->setText(title->fontMetrics().elidedText(ToQt(sheet.Title()), Qt::ElideRight, kTitleWidth));
+    title->setToolTip(ToQt(sheet.Title()));
     title->setObjectName(QStringLiteral("ScheduleTitle"));
     SetInk(title, Colours::Maroon);
     heading->addWidget(title);
     QStringList terms;
     for (const std::string &line : sheet.TermsLines())
-        terms << Text(line);
+        terms << ToQt(line);
     QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 12, false, this);
     termsLabel->setObjectName(QStringLiteral("ScheduleTerms"));
     heading->addWidget(termsLabel);
@@ -87,9 +92,15 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     chart_ = new ScheduleChartView(sheet, this);
     chart_->setObjectName(QStringLiteral("ScheduleChart"));
     chart_->setMinimumHeight(230);
-    chart_->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop for the keys that move its readout; a click leaves the
+    // focus where it was.
+    chart_->setFocusPolicy(Qt::TabFocus);
+    chart_->setAccessibleName(chart_->chart()->title());
+    chart_->setAccessibleDescription(ChartKeysHint);
     column->addWidget(chart_, 3);
-    readout_ = NewLabel(QStringLiteral("Point at the chart to read the balance of any month."), 12, true, this);
+    readout_ = new ValueLabel(QStringLiteral("Chart readout"), this);
+    readout_->setText(QStringLiteral("Point at the chart to read the balance of any month."));
+    readout_->setFont(PixelFont(12, true));
     readout_->setObjectName(QStringLiteral("ScheduleReadout"));
     SetInk(readout_, Colours::DarkTeal);
     column->addWidget(readout_);
@@ -98,6 +109,10 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     model_ = new ScheduleModel(sheet, this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setAccessibleName(QStringLiteral("Payoff schedule, month by month"));
+    // Tab leaves the table; the arrow keys move within it.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
     table_->setFont(PixelFont(kTablePixels));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -118,7 +133,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     // The money columns share the width beyond their widest text.
     int tableWidth = 0, moneyWidth = 0;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        int width = rows.horizontalAdvance(Text(sheet.WidestCell(c)));
+        int width = rows.horizontalAdvance(ToQt(sheet.WidestCell(c)));
         for (const QString &line : model_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             width = std::max(width, heads.horizontalAdvance(line));
         width += 16;
@@ -195,16 +210,19 @@ QWidget *ScheduleWindow::buildTotals()
         grid->setVerticalSpacing(2);
         int line = 0;
         if (!block.Caption.empty()) {
-            QLabel *caption = NewLabel(Text(block.Caption), 12, true, box);
+            QLabel *caption = NewLabel(ToQt(block.Caption), 12, true, box);
             SetInk(caption, Colours::Yellow);
             grid->addWidget(caption, line++, 0, 1, 2);
         }
         int n = 0;
         for (const SheetFigure &f : block.Figures) {
             ++n;
-            QLabel *label = NewLabel(Text(f.Label), 12, true, box);
+            QLabel *label = NewLabel(ToQt(f.Label), 12, true, box);
             label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
-            QLabel *value = NewLabel(Text(f.Value), 12, true, box);
+            const QString name = block.Caption.empty() ? ToQt(f.Label) : ToQt(block.Caption) + ", " + ToQt(f.Label);
+            auto *value = new ValueLabel(name, box);
+            value->setText(ToQt(f.Value));
+            value->setFont(PixelFont(12, true));
             value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetInk(label, Qt::white);
@@ -219,18 +237,38 @@ QWidget *ScheduleWindow::buildTotals()
     return box;
 }
 
-void ScheduleWindow::showReadout(int month) { readout_->setText(Text(sheet_.Readout(month))); }
+void ScheduleWindow::showReadout(int month)
+{
+    const QString text = ToQt(sheet_.Readout(month));
+    readout_->setValue(text);
+    // A screen reader speaks a changed description of the focused chart.
+    chart_->setAccessibleDescription(text);
+}
+
+bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Tab, which Qt leaves to the table, leaves it as Tab does.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void ScheduleWindow::BtnPrintClick()
 {
     const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
-    if (!platform_.choosePrinter(this, Text(title)))
+    if (!platform_.choosePrinter(this, ToQt(title)))
         return;
     PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
     progress.hide();
     if (outcome.failed())
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), Text(outcome.reason));
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(outcome.reason));
 }
 
 void ScheduleWindow::BtnSaveCsvClick()

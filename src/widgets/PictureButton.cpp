@@ -55,10 +55,16 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
-    if (hasFocus() && enabled) {
+    if (enabled && (keyboardOutlineOnly_ ? KeyboardFocusShown(this) : hasFocus())) {
         QPen pen(ink, 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void PictureButton::setKeyboardOutlineOnly(bool only)
+{
+    keyboardOutlineOnly_ = only;
+    update();
 }

@@ -15,9 +15,14 @@ public:
     void setFaceColour(const QColor &colour);
     QColor faceColour() const { return face_; }
 
+    // A button on which the program parks the focus shows its focus outline
+    // only once the reader moves the focus with the keys.
+    void setKeyboardOutlineOnly(bool only);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor face_;
+    bool keyboardOutlineOnly_ = false;
 };

@@ -3,11 +3,13 @@
 #include "content/ContentText.h"
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
+#include "support/AccessibleSpy.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,6 +61,28 @@ QString placeOf(const ChapterFrame &w, int innerStack)
     return place;
 }
 
+// What a screen reader reading the window from the top meets: the names of
+// the shown objects of the accessible tree, depth first.
+QStringList readingOrder(QAccessibleInterface *iface)
+{
+    QStringList names;
+    if (!iface || iface->state().invisible)
+        return names;
+    const QString name = iface->text(QAccessible::Name).simplified();
+    if (!name.isEmpty())
+        names << name;
+    for (int k = 0; k < iface->childCount(); ++k)
+        names << readingOrder(iface->child(k));
+    return names;
+}
+
+QString plainProse(const char *resource)
+{
+    QTextDocument document;
+    document.setHtml(ContentText(QString::fromLatin1(resource)));
+    return document.toPlainText().simplified();
+}
+
 } // namespace
 
 class TestChapterFrame : public QObject {
@@ -72,6 +96,14 @@ private slots:
     void chapter4BackIntoFirstGroupShowsItsLastPage();
     void enterTurnsPageOnlyWhileNextIsVisible_data();
     void enterTurnsPageOnlyWhileNextIsVisible();
+    void hidingNavButtonHandsFocusToItsNeighbour_data();
+    void hidingNavButtonHandsFocusToItsNeighbour();
+    void enterPressesTheFocusedButtonNotNextPage_data();
+    void enterPressesTheFocusedButtonNotNextPage();
+    void pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage();
+    void headingIsOneLineAnnouncedOnEveryPageTurn_data();
+    void headingIsOneLineAnnouncedOnEveryPageTurn();
+    void pageProseIsReadBetweenHeadingAndButtons();
     void everyVisitStartsOnPageOne();
     void activationRunsOncePerShowing();
     void closingButtonsGiveResults_data();
@@ -243,10 +275,170 @@ void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible()
         QCOMPARE(w->CurrentPage(), page);
     }
     QVERIFY(child(*w, "BtnNext")->isHidden());
-    pressEnter();
+    // With the focus on no button, Enter has no default button to press.
+    if (QWidget *focused = w->focusWidget())
+        focused->clearFocus();
+    QTest::keyClick(w.get(), Qt::Key_Return);
     QTest::keyClick(w.get(), Qt::Key_Enter);
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(w->isVisible());
+}
+
+void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed"); // focused and pressed by Enter
+    QTest::addColumn<QString>("heir");    // has the focus afterwards
+
+    QTest::newRow("ch4 Next Page onto the last page") << 4 << 9 << "BtnNext" << "BtnNextChapt";
+    QTest::newRow("ch2 Page Back onto page 1") << 2 << 2 << "BtnBack" << "BtnPrevChapt";
+    QTest::newRow("ch1 Page Back onto page 1, no Prev Chapter") << 1 << 2 << "BtnBack" << "BtnNext";
+    QTest::newRow("ch9 Next Page onto the last page, no Next Chapter") << 9 << 2 << "BtnNext" << "BtnBack";
+    QTest::newRow("ch3 Page Back onto page 1") << 3 << 2 << "BtnBack" << "BtnPrevChapt";
+    QTest::newRow("ch6 Next Page onto the last page") << 6 << 7 << "BtnNext" << "BtnNextChapt";
+}
+
+// Qt alone passes the focus of a hidden button down the chain: on a last
+// page that is Quit, and the reader's next Enter ends the book.
+void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, heir);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ShowPage(page);
+
+    QPushButton *button = child(*w, pressed.toLatin1().constData());
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QVERIFY(button->isHidden());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), heir);
+}
+
+void TestChapterFrame::enterPressesTheFocusedButtonNotNextPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("rowsAfter"); // schedule rows shown after Enter
+
+    QTest::newRow("Next Pmt, card table") << 2 << "NextPmt" << 2;
+    QTest::newRow("Show All, card table") << 2 << "ShowAll" << 12;
+    QTest::newRow("Next Pmt, loan table") << 7 << "NextPmt" << 2;
+    QTest::newRow("Show All, loan table") << 7 << "ShowAll" << 12;
+}
+
+// Chapter 3's table buttons are kept from being the default button, so
+// that the default stays on Next Page; Enter on them still presses them.
+void TestChapterFrame::enterPressesTheFocusedButtonNotNextPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, rowsAfter);
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    nextPages(*w, page - 1);
+
+    QPushButton *b = child(*w, button.toLatin1().constData());
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), page);
+    int rows = 0;
+    for (int r = 1; r <= 12; ++r)
+        rows += child<QLabel>(*w, qPrintable(QStringLiteral("Num%1").arg(r, 2, 10, QLatin1Char('0'))))->text().isEmpty() ? 0 : 1;
+    QCOMPARE(rows, rowsAfter);
+}
+
+// Chapter 6's minimum-payment bars are hidden on page 4; Enter on a
+// focused bar turns the page and leaves the focus where the next Enter
+// turns the page again.
+void TestChapterFrame::pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage()
+{
+    FakePlatform platform;
+    auto w = openChapter(6, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    nextPages(*w, 2);
+    QWidget *bar = child<QWidget>(*w, "Card1");
+    bar->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), bar);
+
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), 4);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(QApplication::focusWidget(), child(*w, "BtnNext"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), 5);
+    QVERIFY(w->isVisible());
+
+    // A focused bar that the step leaves in view keeps the focus.
+    QWidget *loanBar = child<QWidget>(*w, "Loan2");
+    loanBar->setFocus(Qt::TabFocusReason);
+    child(*w, "BtnBack")->click();
+    QCOMPARE(w->CurrentPage(), 4);
+    QCOMPARE(QApplication::focusWidget(), loanBar);
+}
+
+void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("line"); // page 2
+    QTest::newRow("ch3") << 3 << "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
+    QTest::newRow("ch4, heading drawn as pictures") << 4 << "Chapter 4, Year to Date Totals, page 2 of 10";
+    QTest::newRow("ch6, title set with a leading blank") << 6 << "Chapter 6, The Effect of Multiple Credit Cards, page 2 of 8";
+    QTest::newRow("ch9, page turned by ShowPage") << 9 << "Chapter 9, A Computer Based Rapid Debt Program, page 2 of 3";
+}
+
+void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, line);
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    QWidget *heading = child<QWidget>(*w, "ChapterHeading");
+    QAccessibleInterface *iface = AccessibleSpy::of(heading);
+    QCOMPARE(iface->role(), QAccessible::Heading);
+    QCOMPARE(iface->childCount(), 0);
+    QString first = line;
+    first.replace(QStringLiteral("page 2"), QStringLiteral("page 1"));
+    QCOMPARE(iface->text(QAccessible::Name), first);
+
+    child(*w, "BtnNext")->click();
+    QCOMPARE(iface->text(QAccessible::Name), line);
+    child(*w, "BtnBack")->click();
+    QCOMPARE(spy.namesAt(heading, QAccessible::NameChanged), (QStringList{line, first}));
+
+    // The separate boxes are not read one by one.
+    const QStringList read = readingOrder(AccessibleSpy::of(w.get()));
+    QCOMPARE(read.count(first), 1);
+    QVERIFY(!read.contains(QStringLiteral("Page")));
+    QVERIFY(!read.contains(QStringLiteral("of")));
+}
+
+// The prose of the shown page is text in the tree, read after the heading
+// and before the navigation buttons; the prose of hidden pages is not read.
+void TestChapterFrame::pageProseIsReadBetweenHeadingAndButtons()
+{
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    nextPages(*w, 1);
+    const QStringList read = readingOrder(AccessibleSpy::of(w.get()));
+    const auto at = [&](const QString &text) { return read.indexOf(text); };
+    const QString prose = plainProse(":/content/chapter3/page2.html");
+    QVERIFY(!prose.isEmpty());
+    QVERIFY2(at(prose) >= 0, qPrintable(read.join(" | ")));
+    QVERIFY(at("Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11") < at(prose));
+    QVERIFY(at(prose) < at("Next Page"));
+    QCOMPARE(at(plainProse(":/content/chapter3/page3.html")), -1);
 }
 
 void TestChapterFrame::everyVisitStartsOnPageOne()

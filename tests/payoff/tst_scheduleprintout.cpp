@@ -1,5 +1,7 @@
 #include "print/RecordingPrinter.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSheet.h"
+#include "payoff/PlanSheet.h"
 #include "schedule/SchedulePrintout.h"
 
 #include <QtTest>
@@ -67,6 +69,8 @@ private slots:
     void anAbortedJobIsDropped();
     void progressIsToldEveryPageAndACancelDropsTheJob();
     void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated();
 };
 
 void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight_data()
@@ -87,7 +91,7 @@ void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, pages);
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
     RecordingPrinter printer;
     printer.width = width;
     printer.height = height;
@@ -138,7 +142,7 @@ void TestSchedulePrintout::comparisonNamesBothRunsOnEveryPage()
     const PayoffRun base = MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0);
     PayoffRun extra = base;
     extra.Extra = 5;
-    const ScheduleSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
+    const PayoffSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
                               schedule(extra, PayoffVariant::ExtraMoneyCalculator));
     RecordingPrinter printer;
     QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
@@ -163,7 +167,7 @@ void TestSchedulePrintout::totalsThatDoNotFitTakeTheLastRowsToANewPage()
     // 100 on a page of 6,500, 35 rows fit under the chart and 56 on each
     // later page, so the fourth page would end three lines short of the six
     // the totals need; they take the schedule's last rows onto a fifth page.
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
     const SchedulePagination p = PaginateSchedule(sheet, 5100, 6500, 100);
     QCOMPARE(p.RowsFirstPage, 35);
     QCOMPARE(p.RowsPerPage, 56);
@@ -196,7 +200,7 @@ void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
 {
     QFETCH(QString, failAt);
     QFETCH(bool, aborted);
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
     RecordingPrinter printer;
     printer.failAt = failAt.toStdString();
     printer.failMessage = "The disk is full.";
@@ -210,7 +214,7 @@ void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
 
 void TestSchedulePrintout::anAbortedJobIsDropped()
 {
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
     RecordingPrinter printer;
     printer.abortAfterDraws = 500;
     QCOMPARE(PrintSchedule(printer, sheet, kJob).kind, PrintOutcome::Kind::Cancelled);
@@ -221,7 +225,7 @@ void TestSchedulePrintout::anAbortedJobIsDropped()
 
 void TestSchedulePrintout::progressIsToldEveryPageAndACancelDropsTheJob()
 {
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
     {
         RecordingPrinter printer;
         Watcher watcher;
@@ -246,15 +250,67 @@ void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
 {
     // Both runs side by side on a page a fifth of letter width: the columns
     // cannot fit even in the smallest type.
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
                               schedule(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5)));
     RecordingPrinter printer;
     printer.width = 1000;
     const PrintOutcome outcome = PrintSchedule(printer, sheet, kJob);
     QVERIFY(outcome.failed());
-    QVERIFY2(outcome.reason.find("too many columns") != std::string::npos, outcome.reason.c_str());
+    QVERIFY2(outcome.reason.find("do not fit the width of the page") != std::string::npos, outcome.reason.c_str());
     QCOMPARE(printer.steps.back(), std::string("abort"));
     QVERIFY(printer.pages() <= 1 && printer.pictures.empty());
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("4 cards") << 4 << 1;
+    QTest::newRow("7 cards") << 7 << 2;
+    QTest::newRow("12 cards") << 12 << 3;
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
+{
+    QFETCH(int, cards);
+    QFETCH(int, bands);
+    std::vector<PlanCard> plan;
+    std::vector<std::string> names;
+    for (int i = 0; i < cards; ++i) {
+        names.push_back("Card " + std::to_string(i + 1));
+        plan.push_back({names.back(), StoreReal(12 + i), StoreReal(2000 + 1300 * i), StoreReal(60 + 40 * i)});
+    }
+    const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
+    QVERIFY(result.Completed);
+    const PlanSheet sheet(PlanTerms{names, 50, "highest rate first", {"Card 1: its terms"}}, result);
+    RecordingPrinter printer;
+    QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
+    const std::size_t pages = printer.pages();
+    QCOMPARE(pages % std::size_t(bands), std::size_t(0));
+    const std::size_t perBand = pages / std::size_t(bands);
+    // Every page heads the months; every card's name heads its columns in
+    // exactly one band; the interest is in the last band; the pages are
+    // numbered through the bands.
+    std::map<std::string, std::set<std::size_t>> seen;
+    for (std::size_t n = 1; n <= pages; ++n) {
+        const auto lines = printer.page(n);
+        QVERIFY2(has(lines, "Month"), qPrintable(QString("page %1").arg(n)));
+        QVERIFY(has(lines, PageFooter(int(n), int(pages))));
+        for (const std::string &name : names)
+            if (has(lines, name))
+                seen[name].insert((n - 1) / perBand);
+        QCOMPARE(has(lines, "Interest"), (n - 1) / perBand == std::size_t(bands - 1));
+    }
+    for (const std::string &name : names)
+        QCOMPARE(seen[name].size(), std::size_t(1));
+    QCOMPARE(printer.pictures.size(), std::size_t(1));
+    QVERIFY(has(printer.page(pages), "Card 1: its terms"));
+    // A later band's first page says which cards it carries.
+    for (int b = 2; b <= bands; ++b) {
+        const auto lines = printer.page(perBand * std::size_t(b - 1) + 1);
+        const std::string prefix = "Columns, part " + std::to_string(b) + " of " + std::to_string(bands) + ": ";
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const auto &l) { return l.text.rfind(prefix, 0) == 0; }));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSchedulePrintout)

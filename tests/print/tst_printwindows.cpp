@@ -1,6 +1,6 @@
 #include "order/TOrderForm1.h"
 #include "payoff/PayoffFixtures.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/ScheduleWindow.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
@@ -81,13 +81,13 @@ QString arrange(FakePlatform &platform, Failure failure, const QString &goodFile
     return target;
 }
 
-ScheduleSheet scheduleFor(const std::string &creditor, PayoffRun r)
+PayoffSheet scheduleFor(const std::string &creditor, PayoffRun r)
 {
     RecordingHooks hooks;
     hooks.keepReports = false;
     MonthRecorder months;
     SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
-    return ScheduleSheet({creditor, true}, *PayoffSchedule::FromRun(r, months));
+    return PayoffSheet({creditor, true}, *PayoffSchedule::FromRun(r, months));
 }
 
 struct Form {
@@ -100,9 +100,9 @@ struct Form {
 
 struct Schedule {
     FakePlatform platform;
-    ScheduleSheet sheet;
+    PayoffSheet sheet;
     std::unique_ptr<ScheduleWindow> w;
-    explicit Schedule(ScheduleSheet s) : sheet(std::move(s)), w(new ScheduleWindow(platform, sheet)) { w->show(); }
+    explicit Schedule(PayoffSheet s) : sheet(std::move(s)), w(new ScheduleWindow(platform, sheet)) { w->show(); }
     void print() const { QTest::mouseClick(child(*w, "BtnPrint"), Qt::LeftButton); }
     void save() const { QTest::mouseClick(child(*w, "BtnSaveCsv"), Qt::LeftButton); }
 };

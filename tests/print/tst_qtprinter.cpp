@@ -1,5 +1,6 @@
 #include "order/OrderPrintout.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/OutputFile.h"
 #include "print/QtPrinter.h"
 #include "print/RecordingPrinter.h"
@@ -40,14 +41,14 @@ MakerTexts maker()
             "100 Example Way, Suite 5", "Sampleton, MD 20999", "(555) 555-0147"};
 }
 
-ScheduleSheet longSchedule()
+PayoffSheet longSchedule()
 {
     RecordingHooks hooks;
     hooks.keepReports = false;
     MonthRecorder months;
     PayoffRun r = MakeRun(30, 10000, 260);
     SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
-    return ScheduleSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
+    return PayoffSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
 }
 
 void toFile(QPrinter &printer, const QString &file)

@@ -7,8 +7,7 @@
 
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
-#include "chapters/calculator/CalculatorFields.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/SnowballPlanner.h"
 
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,13 +26,19 @@
 
 namespace {
 
-void fill(CalculatorFields *f, const QString &name, const QString &apr, const QString &balance,
-          const QString &payment)
+void fill(QWidget *w, const QString &name, const QString &apr, const QString &balance, const QString &payment)
 {
-    f->EditName->setText(name);
-    f->EditApr->setText(apr);
-    f->EditBal->setText(balance);
-    f->EditPmt->setText(payment);
+    const auto field = [w](const char *n) { return w->findChild<QLineEdit *>(QLatin1String(n)); };
+    field("EditName")->setText(name);
+    field("EditApr")->setText(apr);
+    field("EditBal")->setText(balance);
+    field("EditPmt")->setText(payment);
+}
+
+void calculate(QWidget *w)
+{
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
+    (button ? button : w->findChild<QPushButton *>(QStringLiteral("BtnCalculate")))->click();
 }
 
 // Clicks Schedule... on `chapter` and pictures the window it opens, with
@@ -120,9 +124,9 @@ const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(8);
-    fill(w->Fields, QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+    fill(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
          QStringLiteral("125"));
-    w->BtnGoFigureClick();
+    calculate(w.get());
     return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
 });
 
@@ -130,8 +134,8 @@ const SceneRegistration chapter7("schedule-chapter7", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_007>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(5);
-    fill(w->Fields, QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
-    w->BtnCalculateClick();
+    fill(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
+    calculate(w.get());
     return shootSchedule(shot, w.get(), 0.6, QStringLiteral("schedule-chapter7"));
 });
 
@@ -141,24 +145,15 @@ const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
     std::optional<PayoffSchedule> extra = run(17.9, 2100, 53, PaymentMethod::pmDeclining, 5);
     if (!card || !plain || !extra)
         return false;
-    const ScheduleSheet single({"Harbor Bank", true}, *card);
-    const ScheduleSheet both({"Card 2", false}, *plain, *extra);
+    const PayoffSheet single({"Harbor Bank", true}, *card);
+    const PayoffSheet both({"Card 2", false}, *plain, *extra);
     return pdfPages(shot, single, QStringLiteral("schedule-printout")) &&
            pdfPages(shot, both, QStringLiteral("schedule-printout-comparison"));
 });
 
 const SceneRegistration planner("snowball-planner", [](ShotContext &shot) {
     SnowballPlanner w(shot.platform, shot.contents);
-    auto *cards = w.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
-    const char *const rows[][4] = {{"Card 1", "19.8", "1544", "32"}, {"Card 2", "17.9", "2100", "53"},
-                                   {"Card 3", "12.9", "1784", "37"}, {"Card 4", "19.8", "833", "17"},
-                                   {"Card 5", "21", "766", "19"}};
-    for (int r = 0; r < 5; ++r) {
-        if (r > 0)
-            w.BtnAddCardClick();
-        for (int c = 0; c < 4; ++c)
-            cards->item(r, c)->setText(QString::fromLatin1(rows[r][c]));
-    }
+    w.BtnSampleCardsClick(); // chapter 8's five cards
     w.findChild<QSpinBox *>(QStringLiteral("Pledge"))->setValue(50);
     w.show();
     w.BtnCalculateClick();
