@@ -99,7 +99,9 @@ QString Platform::writeFileAtomically(const QString &path, const QByteArray &byt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
+    // The last buffered bytes go out on flush, where a full disk may refuse
+    // them unnoticed by the commit that follows.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why;
