@@ -2,6 +2,7 @@
 
 #include "schedule/ScheduleChart.h"
 #include "widgets/Look.h"
+#include "platform/ToQt.h"
 
 #include <QAccessible>
 #include <QCategoryAxis>
@@ -24,7 +25,7 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
     axis->setStartValue(0);
     axis->setRange(0, scale.Maximum);
     for (const ChartTick &tick : scale.Ticks)
-        axis->append(QString::fromStdString(tick.Label), tick.Value);
+        axis->append(ToQt(tick.Label), tick.Value);
     axis->setLabelsFont(PixelFont(11));
     axis->setTitleText(title);
     axis->setTitleFont(PixelFont(11, true));
@@ -90,7 +91,7 @@ void SnowballPlannerDebtChart::mark(int month)
         return;
     marked_ = month;
     marker_->replace({QPointF(month, 0), QPointF(month, chart_.Money.Maximum)});
-    const QString readout = QString::fromStdString(PlanDebtReadout(chart_, month, start_));
+    const QString readout = ToQt(PlanDebtReadout(chart_, month, start_));
     setAccessibleDescription(readout);
     emit monthRead(readout);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
