@@ -673,7 +673,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_}, result_);
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_, entries_.Start}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }

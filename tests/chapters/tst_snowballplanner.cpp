@@ -368,10 +368,10 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
-    QCOMPARE(lines[0], QString("Month,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
+    QCOMPARE(lines[0], QString("Month,Date,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
     QCOMPARE(lines.size(), plan.Months + 2);
-    QVERIFY(lines[1].startsWith("1,44.00,"));
-    QVERIFY(lines[22].section(',', 1, 2) == ","); // Card 5 is paid off in month 21
+    QVERIFY(lines[1].startsWith("1,June 1999,44.00,")); // the first payment this month
+    QVERIFY(lines[22].startsWith("22,March 2001,,,"));  // Card 5 is paid off in month 21
 }
 
 void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
