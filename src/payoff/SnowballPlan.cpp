@@ -37,9 +37,6 @@ void Append(std::vector<PaymentRun> &runs, SixByteReal amount)
         runs.push_back({1, amount});
 }
 
-// A kept amount of whole cents, as an exact count of cents.
-std::int64_t Cents(SixByteReal amount) { return std::llround(static_cast<double>(amount.value()) * 100); }
-
 void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
                   bool keepDebt);
 
@@ -192,7 +189,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         c.SnowballMonths = Months(c.SnowballRuns);
         totalInterest += r.TotalInterest.value();
         totalPaid += r.TotalPaid.value();
-        result.InterestCents += Cents(r.TotalInterest);
+        result.InterestCents += ToCents(r.TotalInterest);
         result.Cards.push_back(std::move(c));
     }
     result.TotalInterest = StoreReal(totalInterest);
@@ -246,7 +243,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
         result.AloneMonths = std::max(result.AloneMonths, alone.Months);
         aloneInterest += alone.TotalInterest.value();
         alonePaid += alone.TotalPaid.value();
-        result.AloneInterestCents += Cents(alone.TotalInterest);
+        result.AloneInterestCents += ToCents(alone.TotalInterest);
     }
     result.AloneInterest = StoreReal(aloneInterest);
     result.AlonePaid = StoreReal(alonePaid);

@@ -392,12 +392,18 @@ std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, Plan
 
 namespace {
 
-// Months on the axis: a round number of months with at most twelve ticks.
+// Months on the axis: up to ten months a step, then whole years up to a
+// thousand, each the smallest with no more than twelve whole steps before
+// the last month (the axis ends on the step after it); beyond that, steps of
+// a thousand months.
 int TickStep(int months)
 {
-    for (int step : {1, 2, 5, 10, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000})
-        if (months / step <= 12)
-            return step;
+    const double span = months + 1.0; // twelve whole steps and one begun
+    if (span <= 13 * 10)
+        return static_cast<int>(AxisStep(span, 13));
+    const double years = AxisStep(span / 12, 13);
+    if (years <= 1000)
+        return static_cast<int>(years) * 12;
     return (months / 12 / 1000 + 1) * 1000;
 }
 

@@ -4,7 +4,7 @@
 #include "numeric/NumberText.h"
 #include "payoff/GraphFigures.h"
 #include "payoff/PlanSheet.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCellDelegate.h"

@@ -1,5 +1,4 @@
 #include "CalculatorDriver.h"
-#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerDebtChart.h"
@@ -8,6 +7,7 @@
 #include "chapters/TChapter_008.h"
 #include "payoff/PayoffSchedule.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/ModalWindow.h"
 #include "widgets/HoverGraph.h"
 
 #include <QAccessible>
@@ -196,10 +196,14 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QVERIFY(p.column("PlanResults", 3)[1].startsWith("21 payments of $76.00, then 1 of $"));
     // The first payment is this month: June 1999 on the fake desktop.
     QCOMPARE(p.column("PlanResults", 4)[0], QString("February 2001 (month 21)"));
-    const PlanResult &plan = p.w->result();
-    QVERIFY(plan.Completed);
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.TotalInterest))));
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.AloneInterest))));
+    QVERIFY(p.w->result().Completed);
+    // The interest with the plan and without it and the saving, worked apart
+    // from the program in exact fractions with the book's roundings (64-bit
+    // working values, 40-bit kept ones): a cent above plain decimal
+    // arithmetic, as 1.75 % a month is not exact in binary.
+    const QString totals = p.label("PlanTotals")->text();
+    for (const char *figure : {"$1,509.79", "$3,022.63", "$1,512.84"})
+        QVERIFY2(totals.contains(QLatin1String(figure)), qPrintable(totals));
 }
 
 void TestSnowballPlanner::aRefusedAmountKeepsItsTextAndNamesTheCell()
@@ -344,32 +348,27 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
-    const PlanResult plan = p.w->result();
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
     p.platform.onSaveDialog = [&](const QString &) { return csv; };
-    bool opened = false;
-    QTimer::singleShot(0, p.w.get(), [&] {
-        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        opened = true;
-        QCOMPARE(window->findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
-        QCOMPARE(window->findChild<QLabel *>("Figure1_2")->text(), QString::fromStdString(RealToDollars(plan.TotalInterest)));
-        QCOMPARE(window->findChild<QLabel *>("Figure2_2")->text(), QString::fromStdString(RealToDollars(plan.AloneInterest)));
-        auto *table = window->findChild<QTableView *>("ScheduleTable");
-        QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
-        QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
-        QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
-        QTest::mouseClick(window->findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
-        window->reject();
-    });
-    click(p.button("BtnPlanSchedule"));
+    const bool opened = InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            QCOMPARE(window.findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
+            QCOMPARE(window.findChild<QLabel *>("Figure1_2")->text(), QString("$938.98"));
+            QCOMPARE(window.findChild<QLabel *>("Figure2_2")->text(), QString("$2,138.61"));
+            auto *table = window.findChild<QTableView *>("ScheduleTable");
+            QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
+            QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
+            QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
+            QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        },
+        [&] { click(p.button("BtnPlanSchedule")); });
     QVERIFY(opened);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     QCOMPARE(lines[0], QString("Month,Date,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
-    QCOMPARE(lines.size(), plan.Months + 2);
+    QCOMPARE(lines.size(), 43 + 2); // a header, 43 months and the empty text after the last CR LF
     QVERIFY(lines[1].startsWith("1,June 1999,44.00,")); // the first payment this month
     QVERIFY(lines[22].startsWith("22,March 2001,,,"));  // Card 5 is paid off in month 21
 }
@@ -387,15 +386,11 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
         QCOMPARE(button->isVisible(), page == 9);
     }
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
-    bool opened = false;
-    QTimer::singleShot(0, &w, [&] {
-        auto *planner = qobject_cast<SnowballPlanner *>(QApplication::activeModalWidget());
-        opened = planner && planner->findChild<QTableWidget *>("PlanCards")->rowCount() == 1;
-        if (planner)
-            planner->reject();
-    });
-    click(button);
-    QVERIFY(opened);
+    int rows = 0;
+    QVERIFY(InspectModal<SnowballPlanner>(
+        &w, [&](SnowballPlanner &planner) { rows = planner.findChild<QTableWidget *>("PlanCards")->rowCount(); },
+        [&] { click(button); }));
+    QCOMPARE(rows, 1);
 }
 
 void TestSnowballPlanner::chapterEightsCardsAreTheSample()
