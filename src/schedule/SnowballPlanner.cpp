@@ -38,7 +38,8 @@ namespace {
 
 QColor FromRgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 const QColor kGraphGround(212, 212, 212);
-// Paint the progress at most once a frame: a plan reports every 84 months.
+// Paint the progress and pause for input at most once a frame: a plan
+// reports every 84 months.
 constexpr std::int64_t kPaintIntervalMs = 16;
 
 QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
@@ -620,14 +621,16 @@ void SnowballPlanner::BtnCalculateClick()
     const auto progress = [this](std::int32_t months, bool comparing) {
         progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
                                      : QStringLiteral("Planning... month %1").arg(months));
+        // At most once a frame: the label painted, and queued input (Stop
+        // among it) let run.
         if (platform_.tickCount() - lastPaint_ >= kPaintIntervalMs) {
             progress_->setUpdatesEnabled(true);
             progress_->repaint();
             progress_->setUpdatesEnabled(false);
-            lastPaint_ = platform_.tickCount();
             ++progressPaints_;
+            lastPaint_ = platform_.tickCount();
+            platform_.processPendingEvents();
         }
-        platform_.processPendingEvents();
         return !stopRequested_;
     };
     result_ = RunSnowballPlan(cards, entries_.Pledge, entries_.Order, progress);

@@ -419,6 +419,7 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         calculateDisabled &= !p.button("BtnPlanCalculate")->isEnabled();
         if (seen.size() == 2)
             click(p.button("BtnPlanStop"));
+        p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
@@ -428,13 +429,17 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QCOMPARE(p.table("PlanResults")->rowCount(), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.button("BtnPlanCalculate")->isEnabled());
-    // The fake clock stands still: the label is painted once, not at every pause.
-    QCOMPARE(p.w->progressPaints(), 1);
-    // Without Stop the same plan runs to its end.
+    QCOMPARE(p.w->progressPaints(), 2);
+    // Without Stop the same plan runs to its end. The clock now stands
+    // still: within one frame the label is painted and input let run once,
+    // however many reports the plan makes.
     p.platform.onPendingEvents = nullptr;
+    const int pauses = p.platform.pendingEventCalls;
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
+    QCOMPARE(p.w->progressPaints(), 1);
+    QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
@@ -448,6 +453,7 @@ void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
             stopped = true;
             click(p.button("BtnPlanStop"));
         }
+        p.platform.now += 16;
     };
     click(p.button("BtnPlanCalculate"));
     QVERIFY(stopped);
