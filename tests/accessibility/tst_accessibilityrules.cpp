@@ -25,6 +25,9 @@ void TestAccessibilityRules::nameThatIsOnlyTheValue_data()
     QTest::newRow("money that is not the value") << "$1,763.36" << "$2,487.89" << true;
     QTest::newRow("a percentage") << "100 %" << "" << true;
     QTest::newRow("a guess's figure") << "1" << "1" << true;
+    QTest::newRow("a payoff time shown as its own name") << "15 Yr 3 Mo" << "15 Yr 3 Mo" << true;
+    QTest::newRow("a sentence that carries its captions")
+        << "With the plan: 7 Yr 2 Mo, interest $2,066.95" << "With the plan: 7 Yr 2 Mo, interest $2,066.95" << false;
     QTest::newRow("a caption") << "Years to pay off" << "15" << false;
     QTest::newRow("a caption with its figure") << "Years: 1" << "1" << false;
     QTest::newRow("a bar named with its figure") << "Card 1: $2,487.89 interest" << "" << false;

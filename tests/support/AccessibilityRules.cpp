@@ -22,6 +22,13 @@ QString faultText(AccessibilityFault fault)
     return QString();
 }
 
+// "Total: $37.00" says what it is before what it shows.
+bool carriesCaption(const QString &text)
+{
+    static const QRegularExpression caption(QStringLiteral(R"(\p{L}{2,}[^:]*:)"));
+    return caption.match(text).hasMatch();
+}
+
 } // namespace
 
 bool NameIsOnlyValue(const QString &name, const QString &value)
@@ -29,7 +36,7 @@ bool NameIsOnlyValue(const QString &name, const QString &value)
     const QString n = normalised(name);
     if (n.isEmpty())
         return false;
-    return n == normalised(value) || isOnlyAFigure(n);
+    return (n == normalised(value) && !carriesCaption(n)) || isOnlyAFigure(n);
 }
 
 QList<AccessibilityFinding> CheckControls(const QList<ControlFacts> &controls)

@@ -29,7 +29,9 @@ struct AccessibilityFinding {
 };
 
 // True when `name` says nothing but the value: it is the value itself
-// (blanks and case aside), or it is only a figure ("1", "$2,487.89", "5 %").
+// (blanks and case aside) without a caption of its own ("Credit Card",
+// "15 Yr 3 Mo", not "With the plan: 7 Yr 2 Mo"), or it is only a figure
+// ("1", "$2,487.89", "5 %").
 bool NameIsOnlyValue(const QString &name, const QString &value);
 
 // Every fault of every control, in the order given: each must have a name

@@ -199,7 +199,7 @@ QSet<QWidget *> arrowReach(QWidget *window, const QList<QWidget *> &stops)
             for (int i = 0; i < 40; ++i) {
                 press(window, key);
                 QWidget *f = focused(window);
-                if (!f || f == previous || run.contains(f) || f->parentWidget() != stop->parentWidget())
+                if (!f || f == previous || run.contains(f))
                     break;
                 run.insert(f);
                 previous = f;
