@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -38,7 +39,7 @@ class Trip : public QObject {
 public:
     explicit Trip(QList<Step> steps) : steps_(std::move(steps)) {}
     void start() { QTimer::singleShot(0, this, [this] { tick(); }); }
-    bool finished() const { return next_ == steps_.size() && !running_; }
+    bool finished() const { return next_ == steps_.size() && running_.isEmpty(); }
     QString failure;
 
 private:
@@ -48,28 +49,49 @@ private:
             return;
         const Step &step = steps_[next_];
         QWidget *window = step.window();
-        if (!window || !window->isVisible() || !window->isActiveWindow()) {
+        // A step waits while an earlier one still works in its window (a
+        // run in progress lets events through); a step inside a window that
+        // an earlier step opened modally goes ahead.
+        if (!window || !window->isVisible() || !window->isActiveWindow() || running_.contains(window)) {
             if (window && window->isVisible())
                 window->activateWindow(); // the window manager's part
-            if (++waits_ > 1000)
-                failure = QStringLiteral("no window for: ") + step.what;
-            else
+            if (++waits_ > 1000) {
+                failure = QStringLiteral("no window for: %1 (%2)")
+                              .arg(step.what, !window                     ? QStringLiteral("none shown")
+                                              : running_.contains(window) ? QStringLiteral("still busy")
+                                                                          : QStringLiteral("never active"));
+                bailOut();
+            } else
                 QTimer::singleShot(5, this, [this] { tick(); });
             return;
         }
         waits_ = 0;
         ++next_;
-        running_ = true;
+        running_.append(window);
         QTimer::singleShot(0, this, [this] { tick(); });
-        if (!step.act(*window))
+        const QPointer<QWidget> acted = window;
+        if (!step.act(*window)) {
             failure = QStringLiteral("could not: ") + step.what;
-        running_ = false;
+            bailOut();
+        }
+        running_.removeOne(acted.data() ? acted.data() : window);
+    }
+
+    // Closes every modal window the trip left open, so that the test ends.
+    void bailOut()
+    {
+        QTimer::singleShot(10, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                modal->close();
+                bailOut();
+            }
+        });
     }
 
     QList<Step> steps_;
     int next_ = 0;
     int waits_ = 0;
-    bool running_ = false;
+    QList<QWidget *> running_;
 };
 
 // Every name, value and description in a window's accessible tree.

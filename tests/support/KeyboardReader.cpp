@@ -1,10 +1,16 @@
 #include "support/KeyboardReader.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -61,10 +67,17 @@ QString keyName(int key)
     }
 }
 
+// Fields and lists keep their arrow keys for what they hold.
+bool arrowsMoveFocus(const QWidget *w)
+{
+    return !qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w)
+           && !qobject_cast<const QAbstractSpinBox *>(w) && !qobject_cast<const QAbstractItemView *>(w);
+}
+
 bool sameGroup(const QWidget *a, const QWidget *b)
 {
-    return a && b && a != b && a->parentWidget() == b->parentWidget()
-           && a->metaObject() == b->metaObject();
+    return a && b && a != b && a->parentWidget() == b->parentWidget() && a->metaObject() == b->metaObject()
+           && arrowsMoveFocus(a);
 }
 
 } // namespace
@@ -124,20 +137,30 @@ bool KeyboardReader::reach(QWidget *target)
     if (from == target)
         return true;
     if (from && from->window() == target->window()) {
-        // Straight there along the Tab order, or to the group's Tab stop
-        // and on with the arrows.
-        int distance = tabDistance(from, target);
-        if (distance == 0 && !isTabStop(target, target->window())) {
-            int best = 0;
-            for (QWidget *peer : target->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                const int d = sameGroup(peer, target) ? tabDistance(from, peer) : 0;
-                if (d != 0 && (best == 0 || std::abs(d) < std::abs(best)))
-                    best = d;
+        // The cheapest way in: straight along the Tab order, or to a member
+        // of the target's group and on with the arrows.
+        QList<QWidget *> group;
+        for (QWidget *peer : target->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if ((peer == target || sameGroup(peer, target)) && peer->isVisible())
+                group.append(peer);
+        std::sort(group.begin(), group.end(), [](const QWidget *a, const QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        const auto rank = [&group](QWidget *w) { return static_cast<int>(group.indexOf(w)); };
+        int best = -1;
+        int bestTabs = 0;
+        for (QWidget *entry : group) {
+            const int tabs = entry == from ? 0 : tabDistance(from, entry);
+            if (tabs == 0 && entry != from)
+                continue;
+            const int cost = std::abs(tabs) + std::abs(rank(entry) - rank(target));
+            if (best < 0 || cost < best || (cost == best && entry == target)) {
+                best = cost;
+                bestTabs = tabs;
             }
-            distance = best;
         }
-        for (int i = 0; i < std::abs(distance); ++i)
-            press(Qt::Key_Tab, distance < 0);
+        for (int i = 0; i < std::abs(bestTabs); ++i)
+            press(Qt::Key_Tab, bestTabs < 0);
         if (focusWidget() == target || (sameGroup(focusWidget(), target) && arrowsTo(target)))
             return true;
     }
