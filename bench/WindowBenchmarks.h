@@ -4,7 +4,6 @@
 
 #include "RatioReporter.h"
 #include "chapters/TChapter_002.h"
-#include "chapters/calculator/CalculatorFields.h"
 #include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 #include "widgets/ChapterFrame.h"
@@ -39,13 +38,16 @@ inline void BM_CalculateClick(benchmark::State &state)
     TChapter_002 window(platform);
     window.show();
     window.ShowPage(8);
-    window.Fields->EditApr->setText(QStringLiteral("30"));
-    window.Fields->EditBal->setText(QStringLiteral("10000"));
-    window.Fields->EditPmt->setText(QStringLiteral("260"));
+    const auto field = [&](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); };
+    field("EditApr")->setText(QStringLiteral("30"));
+    field("EditBal")->setText(QStringLiteral("10000"));
+    field("EditPmt")->setText(QStringLiteral("260"));
     QCoreApplication::processEvents();
+    auto *calculate = window.findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
+    QLineEdit *payments = field("EditStdPayments");
     for (auto _ : state) {
-        window.BtnGoFigure->click(); // returns when the result fields are final
-        if (window.EditStdPayments->text() != QLatin1String("3,144"))
+        calculate->click(); // returns when the result fields are final
+        if (payments->text() != QLatin1String("3,144"))
             state.SkipWithError("the run did not complete");
     }
 }

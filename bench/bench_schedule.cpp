@@ -9,7 +9,7 @@
 #include "WindowBenchmarks.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "payoff/SnowballPlan.h"
 #include "platform/QtPlatform.h"
 #include "schedule/QtSchedulePrinter.h"
@@ -49,13 +49,13 @@ BENCHMARK(BM_EngineKeepingMonths)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
 
-ScheduleSheet LongestSheet()
+PayoffSheet LongestSheet()
 {
     PayoffRun r = LongestRun();
     NoHooks hooks;
     MonthRecorder months;
     SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
-    return ScheduleSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
+    return PayoffSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
 }
 
 // From the click to the window drawn on the screen: the window built, shown
@@ -63,7 +63,7 @@ ScheduleSheet LongestSheet()
 void BM_OpenScheduleWindow(benchmark::State &state)
 {
     QtPlatform platform;
-    const ScheduleSheet sheet = LongestSheet();
+    const PayoffSheet sheet = LongestSheet();
     for (auto _ : state) {
         ScheduleWindow window(platform, sheet);
         window.show();
@@ -77,7 +77,7 @@ BENCHMARK(BM_OpenScheduleWindow)->Unit(benchmark::kMillisecond);
 // The whole printout, 60 pages, written to a PDF file.
 void BM_PrintToPdf(benchmark::State &state)
 {
-    const ScheduleSheet sheet = LongestSheet();
+    const PayoffSheet sheet = LongestSheet();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("schedule.pdf"));
     for (auto _ : state) {

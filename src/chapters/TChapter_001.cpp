@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/SpinButton.h"
+#include "widgets/NumberLabel.h"
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
 
@@ -31,9 +32,10 @@ const int QuizColumn = 207;
 const QString CheckAgainLine =
     QStringLiteral("\nCheck your answer again or click the \"Next Page\" button.");
 
-QLabel *tealPanel(QWidget *parent, const QRect &geometry)
+// A guess: its accessible name says which, its value is the number shown.
+NumberLabel *tealPanel(QWidget *parent, const QRect &geometry, const QString &name, int low, int high)
 {
-    auto *panel = new QLabel(QStringLiteral("1"), parent);
+    auto *panel = new NumberLabel(name, low, high, parent);
     panel->setGeometry(geometry);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -141,7 +143,7 @@ TChapter_001::TChapter_001(Platform &platform, QWidget *parent)
 void TChapter_001::buildTitlePage(QWidget *page)
 {
     QWidget *panel = addWhitePanel(page, QRect(0, 0, PageWidth, PageHeight));
-    auto *name = textLabel(panel, QRect(0, 36, PageWidth, 56), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+    auto *name = textLabel(panel, QRect(0, 34, PageWidth, 62), QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            48, true, Maroon);
     name->setAlignment(Qt::AlignCenter);
     auto *line1 = textLabel(panel, QRect(0, 100, PageWidth, 18), QString::fromUtf8(NoticeLine1Setting),
@@ -175,14 +177,16 @@ void TChapter_001::buildQuizPage(QWidget *page)
     Label7 = textLabel(panel, QRect(x, 212, 70, 18), QStringLiteral("Years"), 13, true, Green);
     Label8 = textLabel(panel, QRect(x + 90, 212, 70, 18), QStringLiteral("Months"), 13, true, Green);
 
-    Page02_Years = tealPanel(panel, QRect(x, 232, 42, 28));
+    Page02_Years = tealPanel(panel, QRect(x, 232, 42, 28), QStringLiteral("Years"), MinYears, MaxYears);
     SpinButton_Years = new SpinButton(panel);
     SpinButton_Years->setGeometry(x + 44, 232, 17, 28);
     SpinButton_Years->setAccessibleName(QStringLiteral("Years"));
-    Page02_Months = tealPanel(panel, QRect(x + 90, 232, 42, 28));
+    SpinButton_Years->setArrowNames(QStringLiteral("More years"), QStringLiteral("Fewer years"));
+    Page02_Months = tealPanel(panel, QRect(x + 90, 232, 42, 28), QStringLiteral("Months"), MinMonths, MaxMonths);
     SpinButton_Months = new SpinButton(panel);
     SpinButton_Months->setGeometry(x + 134, 232, 17, 28);
     SpinButton_Months->setAccessibleName(QStringLiteral("Months"));
+    SpinButton_Months->setArrowNames(QStringLiteral("More months"), QStringLiteral("Fewer months"));
     connect(SpinButton_Years, &SpinButton::UpClick, this, &TChapter_001::SpinButton_YearsUpClick);
     connect(SpinButton_Years, &SpinButton::DownClick, this, &TChapter_001::SpinButton_YearsDownClick);
     connect(SpinButton_Months, &SpinButton::UpClick, this, &TChapter_001::SpinButton_MonthsUpClick);
@@ -214,16 +218,17 @@ void TChapter_001::buildLoanPage(QWidget *page)
     dropShadow(panel, house);
     svgPicture(panel, house, QStringLiteral(":/content/chapter1/house.svg"), QStringLiteral("A house"));
 
-    textLabel(panel, QRect(368, 138, 240, 24), QStringLiteral("Remember..."), 18, true, Maroon);
-    auto *figures = textLabel(panel, QRect(368, 164, 240, 36),
+    textLabel(panel, QRect(368, 136, 240, 22), QStringLiteral("Remember..."), 18, true, Maroon);
+    // Three lines in the widest families.
+    auto *figures = textLabel(panel, QRect(368, 158, 240, 48),
                               QStringLiteral("We are using $2100.00 at 17.9% APR with a monthly payment of $53.00"),
                               ProsePixelSize, false);
     figures->setWordWrap(true);
 
     Button3 = new QPushButton(QStringLiteral("Answer"), panel);
-    Button3->setGeometry(368, 206, 90, 26);
+    Button3->setGeometry(368, 208, 90, 26);
     connect(Button3, &QPushButton::clicked, this, &TChapter_001::Button3Click);
-    Page03_Answer = textLabel(panel, QRect(368, 238, 240, 24), QStringLiteral("5 years and 1 month."), 14,
+    Page03_Answer = textLabel(panel, QRect(368, 236, 240, 24), QStringLiteral("5 years and 1 month."), 14,
                               true, Green);
     Page03_Answer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Page03_Answer->hide();
@@ -254,18 +259,30 @@ void TChapter_001::ChapterActivate()
     BtnShowAnswer->hide();
     quizYears_ = MinYears;
     quizMonths_ = MinMonths;
-    Page02_Years->setText(QString::number(quizYears_));
-    Page02_Months->setText(QString::number(quizMonths_));
+    showGuess(quizYears_, Page02_Years, SpinButton_Years);
+    showGuess(quizMonths_, Page02_Months, SpinButton_Months);
     Page02_Answer->clear();
     BtnCheckAnswer->setText(QStringLiteral("Check Answer"));
 }
 
-void TChapter_001::SpinButton_YearsUpClick() { stepGuess(quizYears_, +1, MinYears, MaxYears, Page02_Years); }
-void TChapter_001::SpinButton_YearsDownClick() { stepGuess(quizYears_, -1, MinYears, MaxYears, Page02_Years); }
-void TChapter_001::SpinButton_MonthsUpClick() { stepGuess(quizMonths_, +1, MinMonths, MaxMonths, Page02_Months); }
-void TChapter_001::SpinButton_MonthsDownClick() { stepGuess(quizMonths_, -1, MinMonths, MaxMonths, Page02_Months); }
+void TChapter_001::SpinButton_YearsUpClick()
+{
+    stepGuess(quizYears_, +1, MinYears, MaxYears, Page02_Years, SpinButton_Years);
+}
+void TChapter_001::SpinButton_YearsDownClick()
+{
+    stepGuess(quizYears_, -1, MinYears, MaxYears, Page02_Years, SpinButton_Years);
+}
+void TChapter_001::SpinButton_MonthsUpClick()
+{
+    stepGuess(quizMonths_, +1, MinMonths, MaxMonths, Page02_Months, SpinButton_Months);
+}
+void TChapter_001::SpinButton_MonthsDownClick()
+{
+    stepGuess(quizMonths_, -1, MinMonths, MaxMonths, Page02_Months, SpinButton_Months);
+}
 
-void TChapter_001::stepGuess(int &value, int step, int low, int high, QLabel *panel)
+void TChapter_001::stepGuess(int &value, int step, int low, int high, NumberLabel *panel, SpinButton *spin)
 {
     // At a bound the arrow beeps and changes nothing; it never wraps.
     if ((step > 0 && value > high - 1) || (step < 0 && value < low + 1)) {
@@ -273,7 +290,13 @@ void TChapter_001::stepGuess(int &value, int step, int low, int high, QLabel *pa
         return;
     }
     value += step;
-    panel->setText(QString::number(value));
+    showGuess(value, panel, spin);
+}
+
+void TChapter_001::showGuess(int value, NumberLabel *panel, SpinButton *spin)
+{
+    panel->setValue(value);
+    spin->setValueText(panel->accessibleName() + QStringLiteral(": ") + QString::number(value));
 }
 
 void TChapter_001::setAnswerColour(const QColor &colour) { SetInk(Page02_Answer, colour); }
@@ -315,9 +338,9 @@ void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
 void TChapter_001::BtnShowAnswerClick()
 {
     quizYears_ = CorrectYears;
-    Page02_Years->setText(QString::number(quizYears_));
+    showGuess(quizYears_, Page02_Years, SpinButton_Years);
     quizMonths_ = CorrectMonths;
-    Page02_Months->setText(QString::number(quizMonths_));
+    showGuess(quizMonths_, Page02_Months, SpinButton_Months);
     BtnCheckAnswerClick(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ChapterFrame.h"
+#include "widgets/NumberLabel.h"
 
 class QLabel;
 class QPushButton;
@@ -33,8 +34,8 @@ public:
     QLabel *Label8 = nullptr;
     QLabel *Label9 = nullptr;
     QLabel *Image1 = nullptr;
-    QLabel *Page02_Years = nullptr;
-    QLabel *Page02_Months = nullptr;
+    NumberLabel *Page02_Years = nullptr;
+    NumberLabel *Page02_Months = nullptr;
     SpinButton *SpinButton_Years = nullptr;
     SpinButton *SpinButton_Months = nullptr;
     QPushButton *BtnCheckAnswer = nullptr;
@@ -66,7 +67,8 @@ private:
     void buildLoanPage(QWidget *page);
     void buildChartPage(QWidget *page);
     void setAnswerColour(const QColor &colour);
-    void stepGuess(int &value, int step, int low, int high, QLabel *panel);
+    void stepGuess(int &value, int step, int low, int high, NumberLabel *panel, SpinButton *spin);
+    void showGuess(int value, NumberLabel *panel, SpinButton *spin);
 
     int quizYears_ = 1;
     int quizMonths_ = 1;

@@ -7,17 +7,17 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
-#include "numeric/MoneyText.h"
-#include "payoff/PayoffEngine.h"
-#include "payoff/PayoffSchedule.h"
+#include "numeric/NumberText.h"
+#include "payoff/CalculatorPayoff.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
+#include "widgets/ToQt.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -110,6 +110,7 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     editLayout->setContentsMargins(10, 10, 10, 10);
     Fields = new CalculatorFields(platform(), CalculatorKind::Card, editPanel);
     editLayout->addWidget(Fields);
+    connect(Fields, &CalculatorFields::calculateRequested, this, &TChapter_002::BtnGoFigureClick);
     BtnGoFigure = new QPushButton(QStringLiteral("Calculate"), editPanel);
     BtnGoFigure->setObjectName(QStringLiteral("BtnGoFigure"));
     BtnGoFigure->setFont(pixelFont(13, true));
@@ -134,21 +135,15 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     Gauge->setObjectName(QStringLiteral("Gauge"));
     Gauge->setGeometry(318, 124, 300, 18);
 
-    StdPanel = new PayoffResultPanel(QString(), QStringLiteral("Average Payment"), 12, page);
+    StdPanel = new PayoffResultPanel(QString(), QStringLiteral("Average Payment"), 12,
+                                     {{QStringLiteral("EditStdYr"), QStringLiteral("EditStdMo"),
+                                       QStringLiteral("EditStdPayments"), QStringLiteral("EditStdInterest"),
+                                       QStringLiteral("EditStdMoney"), QStringLiteral("EditStdAverage")},
+                                      QString(),
+                                      QStringLiteral("Average payment")},
+                                     page);
     StdPanel->setObjectName(QStringLiteral("StdPanel"));
     StdPanel->setGeometry(318, 146, 300, 156);
-    EditStdYr = StdPanel->Years;
-    EditStdMo = StdPanel->Months;
-    EditStdPayments = StdPanel->TotalPayments;
-    EditStdInterest = StdPanel->InterestPaid;
-    EditStdMoney = StdPanel->MoneyPaid;
-    EditStdAverage = StdPanel->Extra;
-    EditStdYr->setObjectName(QStringLiteral("EditStdYr"));
-    EditStdMo->setObjectName(QStringLiteral("EditStdMo"));
-    EditStdPayments->setObjectName(QStringLiteral("EditStdPayments"));
-    EditStdInterest->setObjectName(QStringLiteral("EditStdInterest"));
-    EditStdMoney->setObjectName(QStringLiteral("EditStdMoney"));
-    EditStdAverage->setObjectName(QStringLiteral("EditStdAverage"));
 
     BtnStop = new QPushButton(QStringLiteral("Stop"), page);
     BtnStop->setObjectName(QStringLiteral("BtnStop"));
@@ -172,14 +167,14 @@ void TChapter_002::ChapterActivate()
 {
     LblAbort->hide();
     PanelWhy->hide();
-    Fields->Entered = EnteredValues();
+    Fields->resetEntered();
     BtnStop->hide();
 }
 
 void TChapter_002::AfterPageNumber(int, int to)
 {
     if (to == 8)
-        Fields->EditName->setFocus(Qt::OtherFocusReason);
+        Fields->focusName();
 }
 
 QList<QWidget *> TChapter_002::resultControls() const
@@ -194,13 +189,14 @@ void TChapter_002::BtnGoFigureClick()
     LblAbort->hide();
     if (!Fields->CheckForCalculate())
         return;
-    if (Fields->Entered.Apr.value() > 0) {
+    if (Fields->entered().Apr.value() > 0) {
         runButtons_->begin();
         runPayoff();
         runButtons_->end(platform(), true);
         PanelWhy->show();
     } else {
         runPayoff();
+        runButtons_->endDirectRun();
     }
     // Only now: a click queued during the run must find it still disabled.
     btnSchedule_->setEnabled(schedule_ != nullptr);
@@ -208,14 +204,11 @@ void TChapter_002::BtnGoFigureClick()
 
 void TChapter_002::runPayoff()
 {
-    const EnteredValues &in = Fields->Entered;
+    const EnteredValues &in = Fields->entered();
     Gauge->setValue(in.Balance.value() == 0 ? 100 : 0);
-    EditStdYr->setText(QStringLiteral("0"));
-    EditStdMo->setText(QStringLiteral("0"));
-    EditStdPayments->setText(QStringLiteral("0"));
-    EditStdInterest->setText(QStringLiteral("$0.00"));
-    EditStdMoney->setText(QStringLiteral("$0.00"));
-    EditStdAverage->clear();
+    StdPanel->showFigures(EmptyRunFigures());
+    StdPanel->setExtraText(QString());
+    runButtons_->setResultSummary(QString());
     for (QWidget *w : resultControls())
         w->repaint();
     schedule_.reset();
@@ -223,26 +216,19 @@ void TChapter_002::runPayoff()
     if (in.Balance.value() == 0)
         return;
 
-    PayoffRun run;
-    run.Apr = in.Apr;
-    run.StartBalance = in.Balance;
-    run.FirstPayment = in.Payment;
-    run.Method = PaymentMethod::pmDeclining;
+    PayoffPass pass(in, PayoffVariant::CardCalculator, PaymentMethod::pmDeclining, 0);
     CalculatorRun hooks(platform(), [this](const PayoffRun &r) { ShowPayoffProgress(r); }, resultControls());
     try {
-        if (in.Apr.value() == 0) {
-            ZeroAprPayoff(run, hooks);
-        } else {
-            runButtons_->track(&run);
-            MonthRecorder months;
-            SimulatePayoff(run, PayoffVariant::CardCalculator, hooks, months);
-            runButtons_->track(nullptr);
-            if (std::optional<PayoffSchedule> s = PayoffSchedule::FromRun(run, months))
-                schedule_ = std::make_unique<ScheduleSheet>(
-                    ScheduleTerms{Fields->EditName->text().toStdString(), true}, std::move(*s));
-            if (run.Months >= run.MonthLimit)
-                LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
-        }
+        runButtons_->track(&pass.Run());
+        pass.Simulate(hooks);
+        runButtons_->track(nullptr);
+        if (std::optional<PayoffSchedule> s = pass.TakeSchedule())
+            schedule_ = std::make_unique<PayoffSheet>(
+                CalculatorTerms(Fields->creditorName().toStdString(), PayoffVariant::CardCalculator), std::move(*s));
+        if (pass.RanOutOfMonths())
+            LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
+        if (pass.Completed())
+            runButtons_->setResultSummary(ToQt(CardResultsSpoken(pass.Run())));
     } catch (const FloatingPointError &e) {
         runButtons_->track(nullptr);
         platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
@@ -253,8 +239,9 @@ void TChapter_002::runPayoff()
 void TChapter_002::ShowPayoffProgress(const PayoffRun &run)
 {
     Gauge->setValue(run.Progress);
-    StdPanel->showFigures(run);
-    EditStdAverage->setText(QString::fromStdString(RealToDollars(run.AveragePayment)));
+    const ResultFigures figures = FiguresOf(run, PayoffVariant::CardCalculator);
+    StdPanel->showFigures(figures);
+    StdPanel->setExtraText(ToQt(figures.AveragePayment));
 }
 
 void TChapter_002::BtnScheduleClick()

@@ -11,12 +11,12 @@ class PayoffResultPanel;
 class PercentGauge;
 class ScheduleSheet;
 class QFrame;
-class QLineEdit;
 struct PayoffRun;
 
 // Terms and Definitions: seven pages of terms with worked figures, then a
 // calculator that pays off one of the reader's cards with declining minimum
-// payments.
+// payments. Tests find the calculator's controls by their object names
+// (EditApr, BtnGoFigure, EditStdPayments ...).
 class TChapter_002 : public ChapterFrame {
     Q_OBJECT
 public:
@@ -25,26 +25,6 @@ public:
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
-
-    // Calculator page.
-    CalculatorFields *Fields = nullptr;
-    QPushButton *BtnGoFigure = nullptr;
-    QPushButton *BtnStop = nullptr;
-    QLabel *LblAbort = nullptr;
-    QFrame *PanelWhy = nullptr;
-    PercentGauge *Gauge = nullptr;
-    PayoffResultPanel *StdPanel = nullptr;
-    QLineEdit *EditStdYr = nullptr;
-    QLineEdit *EditStdMo = nullptr;
-    QLineEdit *EditStdPayments = nullptr;
-    QLineEdit *EditStdInterest = nullptr;
-    QLineEdit *EditStdMoney = nullptr;
-    QLineEdit *EditStdAverage = nullptr;
-
-    void BtnGoFigureClick();
-    void BtnStopClick();
-    // Opens the month-by-month schedule of the last completed run.
-    void BtnScheduleClick();
 
     void done(int result) override;
 
@@ -55,10 +35,21 @@ protected:
 private:
     void buildTermPages();
     void buildCalculatorPage(QWidget *page);
+    void BtnGoFigureClick();
+    void BtnStopClick();
+    // Opens the month-by-month schedule of the last completed run.
+    void BtnScheduleClick();
     void runPayoff();
     void ShowPayoffProgress(const PayoffRun &run);
     QList<QWidget *> resultControls() const;
 
+    CalculatorFields *Fields = nullptr;
+    QPushButton *BtnGoFigure = nullptr;
+    QPushButton *BtnStop = nullptr;
+    QLabel *LblAbort = nullptr;
+    QFrame *PanelWhy = nullptr;
+    PercentGauge *Gauge = nullptr;
+    PayoffResultPanel *StdPanel = nullptr;
     std::unique_ptr<RunButtons> runButtons_;
     QPushButton *btnSchedule_ = nullptr; // "Schedule...", enabled while schedule_ is there
     std::unique_ptr<ScheduleSheet> schedule_;

@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -164,10 +165,10 @@ void TChapter_003::ShowNextPayment()
     const ScheduleRowText row = schedule_.ShowNext();
     const auto r = std::size_t(schedule_.PaymentsShown());
     const auto put = [&](int column, const std::string &text) {
-        CellTable::write(cells_[std::size_t(column)][r], QString::fromStdString(text));
+        CellTable::write(cells_[std::size_t(column)][r], ToQt(text));
     };
     const auto total = [&](int k, const std::string &text) {
-        CellTable::write(totals_[std::size_t(k)], QString::fromStdString(text));
+        CellTable::write(totals_[std::size_t(k)], ToQt(text));
     };
     put(0, row.number);
     put(1, row.balance);
@@ -183,7 +184,7 @@ void TChapter_003::ShowNextPayment()
 void TChapter_003::HighlightColumns()
 {
     for (const PageStep &step : HighlightColumnsScheme(lowerPage()))
-        table_->switchGroup(QString::fromStdString(step.target), step.kind == PageStep::Highlight);
+        table_->switchGroup(ToQt(step.target), step.kind == PageStep::Highlight);
 }
 
 int TChapter_003::lowerPage() const
@@ -276,7 +277,9 @@ void TChapter_003::restoreCardTable()
         ShowNextPayment();
 }
 
-// The lower page is still the one being left.
+// A page step in two halves: leaving, while the lower page being left is
+// still on show, and entering the new page. The frame turns a jump into
+// single steps, so each page is described here once.
 void TChapter_003::BeforePageSwitch(int from, int to)
 {
     if (to == from + 1 && to > 2) {
@@ -306,40 +309,5 @@ void TChapter_003::PageShown(int from, int to)
             restoreCardTable();
         else
             HighlightColumns();
-    } else if (to != from) {
-        rebuildFor(to);
     }
-}
-
-// A jump over several pages (not a page step): the table as stepping
-// forward to `page` would leave it.
-void TChapter_003::rebuildFor(int page)
-{
-    if (page == 1)
-        return;
-    if (page <= 6) {
-        if (GridTitle->text() != CardTitle)
-            restoreCardTable();
-        if (page == 2) {
-            if (schedule_.PaymentsShown() == 0)
-                ShowNextPayment();
-            setButtonsVisible(!schedule_.Complete());
-        } else {
-            setButtonsVisible(false);
-            if (!schedule_.Complete()) {
-                while (!schedule_.Complete())
-                    ShowNextPayment();
-                hideInstructionsOf(0);
-            }
-        }
-    } else {
-        startLoanTable();
-        if (page > 7) {
-            setButtonsVisible(false);
-            while (!schedule_.Complete())
-                ShowNextPayment();
-            hideInstructionsOf(5);
-        }
-    }
-    HighlightColumns();
 }

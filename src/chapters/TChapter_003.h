@@ -53,7 +53,6 @@ private:
     void completeTable();
     void startLoanTable();
     void restoreCardTable();
-    void rebuildFor(int page);
 
     CellTable *table_ = nullptr;
     QLabel *GridTitle = nullptr;

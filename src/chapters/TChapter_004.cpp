@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,10 +39,10 @@ void fillTable(CellTable *table, int top, int nameBase, const std::array<const c
                std::string (*name)(int, int))
 {
     for (int c = 0; c < int(N); ++c) {
-        table->addCell(c, top, QString::fromStdString(name(c, nameBase)), QString::fromLatin1(headings[std::size_t(c)]),
+        table->addCell(c, top, ToQt(name(c, nameBase)), QString::fromLatin1(headings[std::size_t(c)]),
                        CellStyle::Heading(headingInk));
         for (int r = 1; r <= YearCount; ++r)
-            table->addCell(c, top + r, QString::fromStdString(name(c, nameBase + r)),
+            table->addCell(c, top + r, ToQt(name(c, nameBase + r)),
                            QString::fromLatin1(rows[std::size_t(r - 1)][std::size_t(c)]));
     }
 }
@@ -207,14 +208,10 @@ void TChapter_004::ChapterActivate()
         switchGroup(g.name.c_str(), false);
 }
 
-// Each page turn takes its page's steps; a jump takes those of every page
-// on the way, so any page shows the same highlights however it was reached.
+// Each page turn takes the steps of the page it turns to (the frame turns
+// a jump into single steps).
 void TChapter_004::BeforePageSwitch(int from, int to)
 {
-    if (to > from)
-        for (int p = from + 1; p <= to; ++p)
-            apply(Chapter4Steps(p, true));
-    else
-        for (int p = from - 1; p >= to; --p)
-            apply(Chapter4Steps(p, false));
+    if (to != from)
+        apply(Chapter4Steps(to, to > from));
 }

@@ -5,6 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -143,8 +144,8 @@ void TChapter_005::apply(const PageSteps &steps)
 {
     for (const PageStep &s : steps) {
         switch (s.kind) {
-        case PageStep::Highlight: purchases_->highlight(QString::fromStdString(s.target)); break;
-        case PageStep::Plain: purchases_->plain(QString::fromStdString(s.target)); break;
+        case PageStep::Highlight: purchases_->highlight(ToQt(s.target)); break;
+        case PageStep::Plain: purchases_->plain(ToQt(s.target)); break;
         case PageStep::ShowBlock: Panel4thru6->show(); break;
         case PageStep::HideBlock: Panel4thru6->hide(); break;
         }
@@ -158,14 +159,10 @@ void TChapter_005::ChapterActivate()
         purchases_->plain(g);
 }
 
-// Each page turn takes its page's steps; a jump takes those of every page
-// on the way.
+// Each page turn takes the steps of the page it turns to (the frame turns
+// a jump into single steps).
 void TChapter_005::BeforePageSwitch(int from, int to)
 {
-    if (to > from)
-        for (int p = from + 1; p <= to; ++p)
-            apply(Chapter5Steps(p, true));
-    else
-        for (int p = from - 1; p >= to; --p)
-            apply(Chapter5Steps(p, false));
+    if (to != from)
+        apply(Chapter5Steps(to, to > from));
 }

@@ -8,6 +8,7 @@
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -16,8 +17,6 @@ using namespace PageParts;
 
 namespace {
 
-QString text(const std::string &s) { return QString::fromStdString(s); }
-QString text(const char *s) { return QString::fromLatin1(s); }
 
 enum BarGroup { MinimumBars = 0, ConstantBars = 1 };
 
@@ -85,14 +84,14 @@ CellTable *TChapter_006::buildCardTable(QWidget *parent, const QPoint &at)
     table->setRowHeight(0, TableHeadingHeight);
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
     for (int c = 0; c < 4; ++c)
-        table->addCell(c + 1, 0, QString(), text(headings[c]), CellStyle::Heading());
+        table->addCell(c + 1, 0, QString(), ToQt(headings[c]), CellStyle::Heading());
     for (int r = 0; r < SampleCardCount; ++r) {
         const CardRowText row = CardRow(SampleCards[static_cast<std::size_t>(r)], CardRowStyle::Percent);
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
         for (int c = 0; c < 4; ++c) {
             CellStyle style = CellStyle::Figure();
             style.alignment = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-            table->addCell(c + 1, r + 1, QString(), text(*cells[c]) + (c == 0 ? QString() : QStringLiteral(" ")),
+            table->addCell(c + 1, r + 1, QString(), ToQt(*cells[c]) + (c == 0 ? QString() : QStringLiteral(" ")),
                            style);
         }
     }
@@ -105,12 +104,12 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
                                      const char *readoutName, const char *arrowName, const char *explanationPrefix,
                                      Stack explanations)
 {
-    QLabel *heading = textLabel(page, QRect(GraphAt.x(), 6, CardGraphWidth, 20), text(f.heading), 16, true, Maroon);
+    QLabel *heading = textLabel(page, QRect(GraphAt.x(), 4, CardGraphWidth, 24), ToQt(f.heading), 16, true, Maroon);
     heading->setAlignment(Qt::AlignCenter);
 
-    auto *graph = new HoverGraph(page, text(panelName), QRect(GraphAt, QSize(CardGraphWidth, CardGraphHeight)),
+    auto *graph = new HoverGraph(page, ToQt(panelName), QRect(GraphAt, QSize(CardGraphWidth, CardGraphHeight)),
                                  {FromRgb(f.background), HoverGraphLook::Edge::DoubleBevel, 4}, ReadoutStyle::InkAndText);
-    graph->setAccessibleName(text(f.heading));
+    graph->setAccessibleName(ToQt(f.heading));
 
     // Axis, base line, ticks and scale: all of it clears the readout.
     const QFont scaleFont = PixelFont(10);
@@ -122,40 +121,40 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
             graph->addLine(QLine(CardGraphAxisX, y, CardGraphAxisX + 6, y), Colours::Grey);
         // Right-aligned to x = 38; the box reaches left to the bevel so that
         // "$4,000" fits in the desktop's font.
-        graph->addLabel(text(f.scale[static_cast<std::size_t>(k)]), QRect(3, y - 6, 36, 14), scaleFont, Qt::white,
+        graph->addLabel(ToQt(f.scale[static_cast<std::size_t>(k)]), QRect(3, y - 6, 36, 14), scaleFont, Qt::white,
                         Qt::AlignRight | Qt::AlignVCenter, true);
     }
     for (int card = 1; card <= SampleCardCount; ++card) {
-        QLabel *name = graph->addLabel(text(SampleCards[static_cast<std::size_t>(card - 1)].name), QRect(), scaleFont,
+        QLabel *name = graph->addLabel(ToQt(SampleCards[static_cast<std::size_t>(card - 1)].name), QRect(), scaleFont,
                                        Qt::white, Qt::AlignLeft | Qt::AlignTop, true);
         name->adjustSize();
         name->move(54 + 45 * (card - 1), CardGraphBase + 1);
     }
 
-    graph->addTitle(text(titleName), 6, PixelFont(11, true), Qt::white);
+    graph->addTitle(ToQt(titleName), 6, PixelFont(11, true), Qt::white);
     graph->setTitle(QStringLiteral("Minimum Payment Method"));
-    graph->addReadout(text(readoutName), QRect(ReadoutBox.x(), ReadoutBox.y(), f.readoutWidth, ReadoutBox.height()),
+    graph->addReadout(ToQt(readoutName), QRect(ReadoutBox.x(), ReadoutBox.y(), f.readoutWidth, ReadoutBox.height()),
                       PixelFont(11, true), Colours::Yellow);
 
     for (const CardGraphBar &b : f.bars) {
         HoverBarInfo info;
-        info.name = text(b.name);
+        info.name = ToQt(b.name);
         info.rect = QRect(b.left, CardGraphBase - b.height, CardGraphBarWidth, b.height);
         info.colour = FromRgb(b.rgb);
         info.group = b.method == CardMethod::Minimum ? MinimumBars : ConstantBars;
         info.arrowRow = b.card;
-        info.texts = {text(b.figure)};
-        info.accessibleName = text(b.accessibleName);
+        info.texts = {ToQt(b.figure)};
+        info.accessibleName = ToQt(b.accessibleName);
         graph->addBar(info);
     }
 
     CellTable *table = buildCardTable(page, GraphTableAt);
     auto *arrow = new HoverGraphArrow(HoverGraphArrow::Direction::Right, table);
-    arrow->setObjectName(text(arrowName));
+    arrow->setObjectName(ToQt(arrowName));
     arrow->setGeometry(ArrowX, CardArrowTop(1), 11, 7);
     graph->setArrow(arrow, rowTops());
 
-    QLabel *hint = textLabel(page, QRect(GraphAt.x(), GraphAt.y() + CardGraphHeight + 6, CardGraphWidth + 4, 30),
+    QLabel *hint = textLabel(page, QRect(GraphAt.x(), GraphAt.y() + CardGraphHeight + 6, CardGraphWidth + 4, 36),
                              QStringLiteral("Move cursor arrow over a bar to see the actual value"), 12, true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
@@ -164,7 +163,7 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
     notes->setGeometry(ExplanationBox);
     for (int k = 0; k < 3; ++k)
         addProse(InnerPage(explanations, k), QRect(QPoint(0, 0), ExplanationBox.size()),
-                 QStringLiteral(":/content/chapter6/%1%2.html").arg(text(explanationPrefix)).arg(k), 12);
+                 QStringLiteral(":/content/chapter6/%1%2.html").arg(ToQt(explanationPrefix)).arg(k), 12);
     return graph;
 }
 
@@ -188,7 +187,7 @@ void TChapter_006::PageShown(int, int to)
     const Routine showConstant = interest ? &TChapter_006::ShowLoanBars : &TChapter_006::ShowLoanTimeBars;
     const Routine hideConstant = interest ? &TChapter_006::HideLoanBars : &TChapter_006::HideLoanTimeBars;
 
-    (interest ? PanelGraph : PanelGraph01)->setTitle(text(page->title));
+    (interest ? PanelGraph : PanelGraph01)->setTitle(ToQt(page->title));
     // Whatever page the step came from, the page shows its own groups; a
     // group already in the wanted state is left alone.
     if (!page->minimumBars)

@@ -6,19 +6,20 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
-#include "numeric/MoneyText.h"
-#include "payoff/PayoffEngine.h"
+#include "numeric/NumberText.h"
+#include "payoff/CalculatorPayoff.h"
+#include "payoff/PayoffSheet.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -32,7 +33,6 @@ using Colours::Silver;
 const char *const kExtraItems[] = {"     5", "   10", "   15", "   20", "   25", "   50",
                                    "   75", " 100",   " 250",  " 500",  "1000"};
 
-QString fromModel(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *cell(QWidget *parent, const QRect &geometry, const QString &text, bool bold, Qt::Alignment align)
 {
@@ -193,18 +193,23 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
     if (!constant) {
         fragment(line, page, QStringLiteral("In this example, by adding "));
         lblExtraPg2 = fragment(line, page, QString(), Maroon);
+        lblExtraPg2->setObjectName(QStringLiteral("lblExtraPg2"));
         fragment(line, page, QStringLiteral("to each payment you will save "));
         lblSavingsPg2 = fragment(line, page, QString(), Maroon);
+        lblSavingsPg2->setObjectName(QStringLiteral("lblSavingsPg2"));
         fragment(line, page, QStringLiteral("in interest."));
         line->addStretch();
         line = sentenceLine(column);
         fragment(line, page, QStringLiteral("That's a savings of"));
         lblPercentPg2 = fragment(line, page, QString(), Maroon);
+        lblPercentPg2->setObjectName(QStringLiteral("lblPercentPg2"));
     } else {
         fragment(line, page, QStringLiteral("By adding an extra"));
         lblExtraPg3 = fragment(line, page, QString(), Green);
+        lblExtraPg3->setObjectName(QStringLiteral("lblExtraPg3"));
         fragment(line, page, QStringLiteral("to each payment you will save an additional "));
         lblSavingsPg3 = fragment(line, page, QString(), Green);
+        lblSavingsPg3->setObjectName(QStringLiteral("lblSavingsPg3"));
         fragment(line, page, QStringLiteral(".  When you"));
         line->addStretch();
         line = sentenceLine(column);
@@ -212,10 +217,12 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
         fragment(line, page, QStringLiteral(" $5,032.14 "), Green);
         fragment(line, page, QStringLiteral("already saved by the constant payments, you save"));
         lblTotalSavingsPg3 = fragment(line, page, QString(), Green);
+        lblTotalSavingsPg3->setObjectName(QStringLiteral("lblTotalSavingsPg3"));
         line->addStretch();
         line = sentenceLine(column);
         fragment(line, page, QStringLiteral("That's an overall savings of"));
         lblPercentPg3 = fragment(line, page, QString(), Green);
+        lblPercentPg3->setObjectName(QStringLiteral("lblPercentPg3"));
     }
     line->addStretch();
     auto *prose = addProse(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
@@ -237,23 +244,29 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     Fields = new CalculatorFields(platform(), CalculatorKind::ExtraMoney, editPanel);
     left->addWidget(Fields);
     connect(Fields, &CalculatorFields::inputChanged, this, &TChapter_007::EditNameChange);
+    connect(Fields, &CalculatorFields::calculateRequested, this, &TChapter_007::BtnCalculateClick);
 
     auto *lists = new QGridLayout;
     lists->setVerticalSpacing(6);
-    const auto listRow = [&](int row, const QString &label, QComboBox *&combo, const QString &name) {
+    // Named by what they choose, not by the item shown; in the Tab order
+    // after the fields, where the arrow keys pick an item.
+    const auto listRow = [&](int row, const QString &label, QComboBox *&combo, const QString &name,
+                             const QString &accessibleName) {
         auto *l = new QLabel(label, editPanel);
         l->setFont(pixelFont(11, true));
         combo = new QComboBox(editPanel);
         combo->setObjectName(name);
         combo->setFont(pixelFont(12));
-        combo->setAccessibleName(label);
-        combo->setFocusPolicy(Qt::ClickFocus); // a fixed list outside the tab order
+        combo->setAccessibleName(accessibleName);
+        l->setBuddy(combo);
+        combo->setFocusPolicy(Qt::StrongFocus);
         combo->setFixedWidth(100);
         lists->addWidget(l, row, 0);
         lists->addWidget(combo, row, 1);
     };
-    listRow(0, QStringLiteral("Extra Money Amount"), ExtraMoney, QStringLiteral("ExtraMoney"));
-    listRow(1, QStringLiteral("Treat Like A ..."), TreatLike, QStringLiteral("TreatLike"));
+    listRow(0, QStringLiteral("Extra Money Amount"), ExtraMoney, QStringLiteral("ExtraMoney"),
+            QStringLiteral("Extra money each month"));
+    listRow(1, QStringLiteral("Treat Like A ..."), TreatLike, QStringLiteral("TreatLike"), QStringLiteral("Treat as"));
     for (const char *item : kExtraItems)
         ExtraMoney->addItem(QString::fromLatin1(item));
     TreatLike->addItem(QStringLiteral(" Credit Card"));
@@ -296,28 +309,29 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     const int x = 274, width = PageWidth - x - 8;
     Gauge1 = new PercentGauge(page);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setAccessibleName(QStringLiteral("Progress without extra money"));
     Gauge1->setGeometry(x, 30, width, 16);
-    Panel3 = new PayoffResultPanel(QStringLiteral("Calculations Without Extra Money"), QString(), 12, page);
+    const auto naming = [](int n, const QString &subject, const QString &extraName) {
+        const QString k = QString::number(n);
+        return PayoffResultPanel::Naming{{QStringLiteral("Years") + k, QStringLiteral("Months") + k,
+                                          QStringLiteral("TotalPayments") + k, QStringLiteral("InterestPaid") + k,
+                                          QStringLiteral("MoneyPaid") + k,
+                                          extraName.isEmpty() ? QString() : QStringLiteral("MoneySaved") + k},
+                                         subject, extraName};
+    };
+    Panel3 = new PayoffResultPanel(QStringLiteral("Calculations Without Extra Money"), QString(), 12,
+                                   naming(1, QStringLiteral(" without extra money"), QString()), page);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(x, 48, width, 124);
     Gauge2 = new PercentGauge(page);
     Gauge2->setObjectName(QStringLiteral("Gauge2"));
+    Gauge2->setAccessibleName(QStringLiteral("Progress with extra money"));
     Gauge2->setGeometry(x, 178, width, 16);
     StdPanel = new PayoffResultPanel(QStringLiteral("Calculations With Extra Money"), QStringLiteral("MONEY SAVED"),
-                                     12, page);
+                                     12, naming(2, QStringLiteral(" with extra money"), QStringLiteral("Money saved")),
+                                     page);
     StdPanel->setObjectName(QStringLiteral("StdPanel"));
     StdPanel->setGeometry(x, 196, width, 146);
-    MoneySaved2 = StdPanel->Extra;
-    const auto name = [](PayoffResultPanel *p, int n) {
-        p->Years->setObjectName(QStringLiteral("Years%1").arg(n));
-        p->Months->setObjectName(QStringLiteral("Months%1").arg(n));
-        p->TotalPayments->setObjectName(QStringLiteral("TotalPayments%1").arg(n));
-        p->InterestPaid->setObjectName(QStringLiteral("InterestPaid%1").arg(n));
-        p->MoneyPaid->setObjectName(QStringLiteral("MoneyPaid%1").arg(n));
-    };
-    name(Panel3, 1);
-    name(StdPanel, 2);
-    MoneySaved2->setObjectName(QStringLiteral("MoneySaved2"));
 }
 
 void TChapter_007::ChapterActivate()
@@ -330,7 +344,7 @@ void TChapter_007::ChapterActivate()
     ExtraMoney->setCurrentIndex(0);
     TreatLike->setCurrentIndex(0);
     LblAbort->hide();
-    Fields->Entered = EnteredValues();
+    Fields->resetEntered();
     BtnStop->hide();
     runButtons_->track(nullptr);
 
@@ -364,14 +378,14 @@ void TChapter_007::PageShown(int, int page)
         else
             ShowConstantSummary();
     } else if (page == 5) {
-        Fields->EditName->setFocus(Qt::OtherFocusReason);
+        Fields->focusName();
     }
 }
 
 void TChapter_007::ShowInterestColumn()
 {
     for (int r = 0; r <= SampleCardCount; ++r)
-        IntACells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
+        IntACells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
 }
 
 void TChapter_007::ShowExtraColumns()
@@ -379,8 +393,8 @@ void TChapter_007::ShowExtraColumns()
     ShownChoice = CurrentPage() == 3 ? DecliningChoice : ConstantChoice;
     const auto k = std::size_t(ShownChoice - 1);
     for (int r = 0; r <= SampleCardCount; ++r) {
-        IntBCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
-        ExtraCells[std::size_t(r)]->setText(fromModel(SampleCellText(tables_.extra[k][std::size_t(r)])));
+        IntBCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
+        ExtraCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.extra[k][std::size_t(r)])));
     }
 }
 
@@ -388,9 +402,9 @@ void TChapter_007::ShowDecliningSummary()
 {
     const DecliningSummaryText s = DecliningSummary(IntACells[SampleCardCount]->text().toStdString(),
                                                     IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
-    lblSavingsPg2->setText(fromModel(s.savings));
-    lblExtraPg2->setText(fromModel(s.extra));
-    lblPercentPg2->setText(fromModel(s.percent));
+    lblSavingsPg2->setText(ToQt(s.savings));
+    lblExtraPg2->setText(ToQt(s.extra));
+    lblPercentPg2->setText(ToQt(s.percent));
     InnerPage(Stack::Notebook2, 0)->layout()->activate(); // the value labels change width
 }
 
@@ -398,10 +412,10 @@ void TChapter_007::ShowConstantSummary()
 {
     const ConstantSummaryText s = ConstantSummary(IntACells[SampleCardCount]->text().toStdString(),
                                                   IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
-    lblSavingsPg3->setText(fromModel(s.savings));
-    lblTotalSavingsPg3->setText(fromModel(s.totalSavings));
-    lblPercentPg3->setText(fromModel(s.percent));
-    lblExtraPg3->setText(fromModel(s.extra));
+    lblSavingsPg3->setText(ToQt(s.savings));
+    lblTotalSavingsPg3->setText(ToQt(s.totalSavings));
+    lblPercentPg3->setText(ToQt(s.percent));
+    lblExtraPg3->setText(ToQt(s.extra));
     InnerPage(Stack::Notebook2, 1)->layout()->activate(); // the value labels change width
 }
 
@@ -439,8 +453,11 @@ void TChapter_007::ExtraMoneyChange()
 
 void TChapter_007::ClearStaleResults()
 {
+    if (WithoutExtraStale || WithExtraStale)
+        runButtons_->setResultSummary(QString());
     if (WithoutExtraStale) {
         Panel3->clearFigures();
+        shownWithout_.reset();
         Gauge1->setValue(0);
     }
     if (WithExtraStale) {
@@ -463,8 +480,8 @@ void TChapter_007::BtnScheduleClick()
 {
     if (!btnSchedule_->isEnabled())
         return;
-    const ScheduleSheet sheet(ScheduleTerms{Fields->EditName->text().toStdString(), false}, *withoutSchedule_,
-                              *withSchedule_);
+    const PayoffSheet sheet(CalculatorTerms(Fields->creditorName().toStdString(), PayoffVariant::ExtraMoneyCalculator),
+                              *withoutSchedule_, *withSchedule_);
     ScheduleWindow window(platform(), sheet, this);
     window.exec();
 }
@@ -478,7 +495,7 @@ void TChapter_007::BtnCalculateClick()
         return;
     ExtraMoneyExit();
     TreatLikeExit();
-    if (Fields->Entered.Balance.value() > 0) {
+    if (Fields->entered().Balance.value() > 0) {
         runButtons_->begin();
         RunExtraMoneyPayoff();
         runButtons_->end(platform(), false);
@@ -496,17 +513,14 @@ void TChapter_007::RunExtraMoneyPayoff()
     WithExtraStale = false;
     // Both passes run on the inputs the run started with, whatever the reader
     // edits while it runs.
-    const EnteredValues in = Fields->Entered;
+    const EnteredValues in = Fields->entered();
     if (in.Balance.value() == 0)
         return;
 
+    const PaymentMethod method = TreatAsLoan ? PaymentMethod::pmConstant : PaymentMethod::pmDeclining;
+    PayoffRun withRun;
     for (int pass = firstPass; pass <= 2; ++pass) {
-        PayoffRun run;
-        run.Apr = in.Apr;
-        run.StartBalance = in.Balance;
-        run.FirstPayment = in.Payment;
-        run.Method = TreatAsLoan ? PaymentMethod::pmConstant : PaymentMethod::pmDeclining;
-        run.Extra = pass == 1 ? 0 : ExtraAmount;
+        PayoffPass payoff(in, PayoffVariant::ExtraMoneyCalculator, method, pass == 1 ? 0 : ExtraAmount);
         QList<QWidget *> painted{pass == 1 ? Gauge1 : Gauge2};
         painted += (pass == 1 ? Panel3 : StdPanel)->figureWidgets();
         CalculatorRun hooks(
@@ -518,10 +532,9 @@ void TChapter_007::RunExtraMoneyPayoff()
                     ShowWithExtra(r);
             },
             painted);
-        runButtons_->track(&run);
-        MonthRecorder months;
+        runButtons_->track(&payoff.Run());
         try {
-            SimulatePayoff(run, PayoffVariant::ExtraMoneyCalculator, hooks, months);
+            payoff.Simulate(hooks);
         } catch (const FloatingPointError &e) {
             runButtons_->track(nullptr);
             hooks.paintNow();
@@ -531,38 +544,37 @@ void TChapter_007::RunExtraMoneyPayoff()
         }
         runButtons_->track(nullptr);
         hooks.paintNow();
-        (pass == 1 ? withoutSchedule_ : withSchedule_) = PayoffSchedule::FromRun(run, months);
-        if (run.StopRequested) {
-            if (run.Months >= run.MonthLimit) // the month counter ran out: end as a Stop would
+        (pass == 1 ? withoutSchedule_ : withSchedule_) = payoff.TakeSchedule();
+        withRun = payoff.Run();
+        if (payoff.Run().StopRequested) {
+            if (payoff.RanOutOfMonths()) // the month counter ran out: end as a Stop would
                 BtnStopClick();
             return;
         }
     }
+    if (shownWithout_ && !WithoutExtraStale && !WithExtraStale)
+        runButtons_->setResultSummary(ToQt(ExtraMoneyResultsSpoken(*shownWithout_, withRun)));
     platform().processPendingEvents();
 }
 
 void TChapter_007::ShowWithoutExtra(const PayoffRun &run)
 {
     Gauge1->setValue(run.Progress);
-    Panel3->showFigures(run);
+    Panel3->showFigures(FiguresOf(run, PayoffVariant::ExtraMoneyCalculator));
+    shownWithout_ = run;
 }
 
 void TChapter_007::ShowWithExtra(const PayoffRun &run)
 {
     Gauge2->setValue(run.Progress);
-    StdPanel->showFigures(run);
+    StdPanel->showFigures(FiguresOf(run, PayoffVariant::ExtraMoneyCalculator));
     if (Gauge2->value() != 100)
         return;
-    // The saving reads both money-paid figures as shown.
-    const QString shown1 = Panel3->MoneyPaid->text();
-    const QString shown2 = StdPanel->MoneyPaid->text();
-    if (shown1.isEmpty()) {
-        MoneySaved2->clear(); // the first panel was emptied by a change during the run
+    if (!shownWithout_) {
+        StdPanel->setExtraText(QString()); // the first panel was emptied by a change during the run
         return;
     }
-    const SixByteReal paidWithout = StoreReal(MoneyToReal(shown1.mid(1).toStdString()));
-    const SixByteReal paidWith = StoreReal(MoneyToReal(shown2.mid(1).toStdString()));
-    MoneySaved2->setText(fromModel(RealToDollars(StoreReal(paidWithout - paidWith))));
+    StdPanel->setExtraText(ToQt(RealToDollars(MoneySaved(shownWithout_->TotalPaid, run.TotalPaid))));
 }
 
 void TChapter_007::BtnStopClick()
@@ -570,6 +582,7 @@ void TChapter_007::BtnStopClick()
     LblAbort->show();
     WithoutExtraStale = true;
     WithExtraStale = true;
+    runButtons_->setResultSummary(QString());
     runButtons_->requestStop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payoff/PayoffEngine.h"
 #include "payoff/PayoffSchedule.h"
 #include "payoff/SampleCardTables.h"
 #include "chapters/calculator/RunButtons.h"
@@ -14,12 +15,12 @@ class CalculatorFields;
 class PayoffResultPanel;
 class PercentGauge;
 class QComboBox;
-class QLineEdit;
 struct PayoffRun;
 
 // The Effect of Adding $5 to Each Payment: the five sample cards with $5,
 // $10 and $20 extra under both payment methods, then a calculator that pays
-// one of the reader's cards off with and without extra money.
+// one of the reader's cards off with and without extra money. Tests find the
+// controls by their object names (IntATotal, ExtraMoney, MoneySaved2 ...).
 class TChapter_007 : public ChapterFrame {
     Q_OBJECT
 public:
@@ -29,6 +30,13 @@ public:
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
 
+    void done(int result) override;
+
+protected:
+    void ChapterActivate() override;
+    void PageShown(int from, int to) override;
+
+private:
     // Sample-card tables (pages 3 and 4).
     QLabel *Title01 = nullptr;
     QPushButton *BtnPlus05 = nullptr;
@@ -60,20 +68,12 @@ public:
     PercentGauge *Gauge2 = nullptr;
     PayoffResultPanel *Panel3 = nullptr;   // without extra money
     PayoffResultPanel *StdPanel = nullptr; // with extra money
-    QLineEdit *MoneySaved2 = nullptr;
 
     void BtnCalculateClick();
     void BtnStopClick();
     // Opens both runs' schedules side by side, once both panels are valid.
     void BtnScheduleClick();
 
-    void done(int result) override;
-
-protected:
-    void ChapterActivate() override;
-    void PageShown(int from, int to) override;
-
-private:
     void buildOverviewPages();
     void buildTablePage(QWidget *page);
     void buildSummaryPage(QWidget *page, bool constant);
@@ -106,6 +106,9 @@ private:
     bool TreatAsLoan = false;
     bool WithoutExtraStale = true;
     bool WithExtraStale = true;
+    // The run whose figures the first panel shows, while it shows them: the
+    // money saved is reckoned from it.
+    std::optional<PayoffRun> shownWithout_;
     std::unique_ptr<RunButtons> runButtons_;
 
     // The months of each panel's run, kept while the panel is valid.

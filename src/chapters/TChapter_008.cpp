@@ -9,6 +9,7 @@
 #include "widgets/HoverGraphZone.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ToQt.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -24,21 +25,23 @@ using namespace PageParts;
 
 namespace {
 
-QString text(const char *s) { return QString::fromLatin1(s); }
-QString text(const std::string &s) { return QString::fromStdString(s); }
 
 const QColor GraphGround(212, 212, 212);
 
 // Pie page layout.
-const QRect PromptBox(12, 36, 196, 34);
+const QRect PromptBox(12, 33, 196, 37);
 const QRect DownArrowBox(104, 70, 12, 14);
 const QSize StagePanelSize(127, 88);
 const QRect StageImageBox(4, 4, 119, 66);
-const QRect StageCaptionBox(4, 71, 119, 15);
+const QRect StageCaptionBox(4, 70, 119, 17);
 const QPoint StagePanelAt[PieStageCount] = {{46, 86}, {20, 204}, {172, 204}, {324, 204}, {476, 204}};
 const QRect Notebook3Box(216, 34, 400, 140);
-const QRect PiePaintBox1Box(0, 32, 212, 146);  // around stage 1, under the prompt
-const QRect PiePaintBox2Box(212, 178, 412, 22); // above the row of stages, right of stage 1
+// Above and beside stage 1, down to its panel's bottom edge: the page below
+// stage 1 is open ground, so the pointer can go on to any later stage.
+const QRect PiePaintBox1Box(QPoint(0, 32), QPoint(211, StagePanelAt[0].y() + StagePanelSize.height() - 1));
+// Under the explanation, above the row of stages; the strip between it and
+// the stages is open ground too.
+const QRect PiePaintBox2Box(212, Notebook3Box.bottom() + 1, 412, 14);
 const QRect PaintBox1Box(466, 284, 158, 60);    // around the bottom of stage 5
 const QRect PaintBox2Box(0, 70, 127, 18);       // the caption strip of stage 5's panel
 
@@ -47,7 +50,8 @@ const QRect SortedTableBox(12, 8, 252, 96);
 const int TableArrowX = 4;
 const QList<int> RowTops = {25, 39, 53, 67, 81};
 const QRect SummaryBox(300, 4, 230, 72);
-const QRect GraphStackBox(0, 108, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 108);
+const QRect HintBox(300, 80, 316, 32);
+const QRect GraphStackBox(0, 114, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 114);
 const QRect GraphPanelBox(40, 22, 540, 196);
 const int AxisY = 152;
 const int AxisEnd = 514;
@@ -86,14 +90,14 @@ void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &r
     const Qt::Alignment align[4] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
     for (int c = 0; c < 4; ++c) {
-        QLabel *h = textLabel(panel, QRect(x[c], 3, w[c], 16), text(headings[c]), 11, true, Maroon);
+        QLabel *h = textLabel(panel, QRect(x[c], 3, w[c], 16), ToQt(headings[c]), 11, true, Maroon);
         h->setAlignment(align[c] | Qt::AlignVCenter);
     }
     for (int r = 0; r < SampleCardCount; ++r) {
         const CardRowText &row = rows[static_cast<std::size_t>(r)];
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
         for (int c = 0; c < 4; ++c) {
-            QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), text(*cells[c]), 11, false);
+            QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), ToQt(*cells[c]), 11, false);
             l->setAlignment(align[c] | Qt::AlignVCenter);
         }
     }
@@ -119,7 +123,7 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent)
     const char *const pageNames[] = {"Overview",         "MaximizingYourMoney",    "PieCharts", "WhatIsPledgeMoney",
                                      "DeterminingPledgeMoney", "CombiningTheTwo", "page01"};
     for (int k = 0; k < 7; ++k)
-        Page(k)->setObjectName(text(pageNames[k]));
+        Page(k)->setObjectName(ToQt(pageNames[k]));
 
     buildProsePages();
     buildPiePage(Page(2));
@@ -148,8 +152,8 @@ void TChapter_008::buildProsePages()
         {4, "Determining Your Pledge Money", ":/content/chapter8/page5.html"},
     };
     for (const auto &p : pages) {
-        heading(Page(p.page), text(p.heading));
-        addProse(Page(p.page), QRect(24, 40, PageWidth - 48, PageHeight - 48), text(p.prose));
+        heading(Page(p.page), ToQt(p.heading));
+        addProse(Page(p.page), QRect(24, 40, PageWidth - 48, PageHeight - 48), ToQt(p.prose));
     }
 }
 
@@ -169,7 +173,7 @@ void TChapter_008::buildPiePage(QWidget *page)
     };
     for (const auto &z : zones) {
         auto *zone = new HoverGraphZone(z.parent);
-        zone->setObjectName(text(z.name));
+        zone->setObjectName(ToQt(z.name));
         zone->setGeometry(z.box);
         connect(zone, &HoverGraphZone::pointed, this, &TChapter_008::PiePaintBox1MouseMove);
     }
@@ -235,7 +239,7 @@ void TChapter_008::buildPiePage(QWidget *page)
         QWidget *note = notes->widget(k);
         note->setMouseTracking(true);
         note->installEventFilter(this);
-        QLabel *lead = textLabel(note, QRect(0, 0, Notebook3Box.width(), 34), text(leads[k]), 13, true, Maroon);
+        QLabel *lead = textLabel(note, QRect(0, 0, Notebook3Box.width(), 34), ToQt(leads[k]), 13, true, Maroon);
         lead->setWordWrap(true);
         lead->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lead->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -278,13 +282,13 @@ void TChapter_008::buildGraphPage(QWidget *page)
     for (int g = 0; g < PledgeGraphCount; ++g) {
         const PledgeGraph &f = graphs[static_cast<std::size_t>(g)];
         auto *summary = new QFrame(page);
-        summary->setObjectName(text(f.summaryName));
+        summary->setObjectName(ToQt(f.summaryName));
         summary->setGeometry(SummaryBox);
         summary->setFrameStyle(QFrame::Panel | QFrame::Raised);
         SetColours(summary, FromRgb(f.summaryRgb), Qt::white);
         summary->setAutoFillBackground(true);
-        const QString lines[3] = {QStringLiteral("Payment Snowballing With"), text(f.title).trimmed(),
-                                  text(f.totalInterest)};
+        const QString lines[3] = {QStringLiteral("Payment Snowballing With"), ToQt(f.title).trimmed(),
+                                  ToQt(f.totalInterest)};
         for (int k = 0; k < 3; ++k) {
             QLabel *l = textLabel(summary, QRect(4, 5 + 21 * k, SummaryBox.width() - 8, 20), lines[k], 13, true,
                                   Qt::white);
@@ -292,7 +296,7 @@ void TChapter_008::buildGraphPage(QWidget *page)
         }
         summaries_[static_cast<std::size_t>(g)] = summary;
     }
-    QLabel *hint = textLabel(page, QRect(300, 82, 316, 26),
+    QLabel *hint = textLabel(page, HintBox,
                              QStringLiteral("Move the cursor over the graph bars to see the payment amounts."), 11,
                              true);
     hint->setWordWrap(true);
@@ -315,11 +319,11 @@ void TChapter_008::buildGraphPage(QWidget *page)
 
 void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
 {
-    QLabel *title = textLabel(page, QRect(GraphPanelBox.x(), 0, GraphPanelBox.width(), 20), text(f.title), 14, true,
+    QLabel *title = textLabel(page, QRect(GraphPanelBox.x(), 0, GraphPanelBox.width(), 20), ToQt(f.title), 14, true,
                               Maroon);
     title->setAlignment(Qt::AlignCenter);
 
-    auto *graph = new HoverGraph(page, text(f.panelName), GraphPanelBox,
+    auto *graph = new HoverGraph(page, ToQt(f.panelName), GraphPanelBox,
                                  {GraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
     graphs_[static_cast<std::size_t>(g - 1)] = graph;
 
@@ -336,9 +340,9 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
         {"Num", line2, 64, 27, 30, ""}, {"Title", line2, 96, 27, 90, "Payment  of"}, {"Pmt", line2, 188, 27, 50, ""},
     };
     for (const auto &r : readouts)
-        graph->addReadout(QStringLiteral("%1%2").arg(text(r.kind)).arg(r.number, 2, 10, QLatin1Char('0')),
+        graph->addReadout(QStringLiteral("%1%2").arg(ToQt(r.kind)).arg(r.number, 2, 10, QLatin1Char('0')),
                           QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, FromRgb(PledgeSnowballRgb),
-                          text(r.caption));
+                          ToQt(r.caption));
 
     // Legend.
     graph->addSwatch(QRect(330, 11, 16, 10), FromRgb(PledgeSnowballRgb));
@@ -352,7 +356,7 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
     const auto order = PriorityOrder();
     for (int r = 0; r < SampleCardCount; ++r) {
         const int bottom = PledgeRowBottoms[static_cast<std::size_t>(r)];
-        graph->addLabel(text(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])].name),
+        graph->addLabel(ToQt(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])].name),
                         QRect(4, bottom - 12, 54, 14), PixelFont(11, true), Qt::black,
                         Qt::AlignRight | Qt::AlignVCenter, false);
     }
@@ -371,17 +375,17 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
         const int bottom = PledgeRowBottoms[static_cast<std::size_t>(b.row - 1)];
         const int height = b.snowball ? PledgeSnowballHeight : PledgeOwnHeight;
         HoverBarInfo info;
-        info.name = text(b.name);
+        info.name = ToQt(b.name);
         info.rect = QRect(b.x, bottom - height, b.width, height);
         info.colour = FromRgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
         info.group = b.snowball ? 0 : 1;
         info.arrowRow = b.row;
-        info.texts = {text(b.count1), QString(), text(b.amount1), text(b.count2), QString(), text(b.amount2)};
-        info.accessibleName = text(PledgeBarAccessibleName(f, b));
+        info.texts = {ToQt(b.count1), QString(), ToQt(b.amount1), ToQt(b.count2), QString(), ToQt(b.amount2)};
+        info.accessibleName = ToQt(PledgeBarAccessibleName(f, b));
         graph->addBar(info);
     }
     graph->setArrow(arrow1_, RowTops);
-    graph->setAccessibleName(text(f.title).trimmed());
+    graph->setAccessibleName(ToQt(f.title).trimmed());
 }
 
 void TChapter_008::ChapterActivate()

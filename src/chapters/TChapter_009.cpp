@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 #include <array>
@@ -289,6 +290,12 @@ void TChapter_009::PaintBoxMouseMove(int n)
 
 void TChapter_009::Button1Click()
 {
+    // One order at a time: an Order click that arrives while the reminder or
+    // the form is up (queued in the round that closes the reminder, say)
+    // would otherwise open the form inside itself and again after it.
+    if (ordering_)
+        return;
+    const QScopedValueRollback<bool> ordering(ordering_, true);
     if (movedNoticeDue_ && services_.showReminder)
         services_.showReminder(this);
     if (services_.showOrderForm)

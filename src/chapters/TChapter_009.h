@@ -48,6 +48,7 @@ private:
 
     ChapterServices services_;
     bool movedNoticeDue_ = false;
+    bool ordering_ = false; // the reminder or the order form is up
     QWidget *Panel1 = nullptr;
     QStackedWidget *Notebook2 = nullptr;
     QLabel *Label1 = nullptr;

@@ -40,22 +40,6 @@ int digitValue(char c, int base)
 
 } // namespace
 
-std::string FormatMoney(Money amount)
-{
-    const bool negative = amount.units < 0;
-    // Ten-thousandths to cents, an exact half cent away from zero.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount.units)
-                                             : static_cast<std::uint64_t>(amount.units);
-    const std::uint64_t cents = (magnitude + 50) / 100;
-    std::string text = negative && cents != 0 ? "-" : "";
-    text += std::to_string(cents / 100);
-    text += '.';
-    const auto fraction = static_cast<unsigned>(cents % 100);
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return text;
-}
-
 std::int32_t ScanInteger(std::string_view text)
 {
     std::size_t i = 0;

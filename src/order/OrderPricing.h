@@ -5,12 +5,14 @@
 // the copies ordered (and "1" for the field when the text names no order);
 // OrderPricing then runs its recalculation chain, cost and discount into the
 // subtotal, subtotal, tax and shipping into the total, and each step leaves
-// its amount as the text of its price panel through FormatMoney.
+// its amount as the text of its price panel (CentsText without commas).
 //
 // Money is held exactly, as whole ten-thousandths of a dollar in 64-bit
 // integers: $35 a copy, the 10/15/20/25 % discounts, 5 % tax and 50-cent
 // shipping steps are all exact there, so the halfway rule of the display is
 // applied to the true amount (5 % of 94.50 is 4.725 and shows as 4.73).
+
+#include "numeric/NumberText.h"
 
 #include <array>
 #include <cstdint>
@@ -26,12 +28,10 @@ struct Money {
     friend constexpr bool operator==(Money, Money) = default;
     friend constexpr Money operator+(Money a, Money b) { return Money{a.units + b.units}; }
     friend constexpr Money operator-(Money a, Money b) { return Money{a.units - b.units}; }
-};
 
-// The price panels' text: "-" for a negative amount, the whole dollars
-// without separators, "." and two decimals; rounded to the cent, an exact
-// half cent away from zero. No currency sign, and "." in every locale.
-std::string FormatMoney(Money amount);
+    // Rounded to the cent, an exact half cent away from zero.
+    constexpr std::int64_t cents() const { return units < 0 ? -((50 - units) / 100) : (units + 50) / 100; }
+};
 
 // The quantity field's text read as a whole number: leading blanks, an
 // optional sign, "$" for hexadecimal digits, and reading stops at the first
@@ -101,7 +101,11 @@ public:
     const std::string &panelText(PricePanel panel) const { return panels_[static_cast<std::size_t>(panel)]; }
 
 private:
-    void show(PricePanel panel, Money amount) { panels_[static_cast<std::size_t>(panel)] = FormatMoney(amount); }
+    void show(PricePanel panel, Money amount)
+    {
+        // No currency sign and no separators: "1404.63", "-105.00".
+        panels_[static_cast<std::size_t>(panel)] = CentsText(amount.cents(), PlainMoney);
+    }
 
     std::int32_t quantity_ = 1;
     Money cost_, discount_, subtotal_, salesTax_, shipping_, totalDue_;

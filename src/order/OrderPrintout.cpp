@@ -1,6 +1,6 @@
 #include "order/OrderPrintout.h"
 
-#include "order/PrintJob.h"
+#include "print/PrintText.h"
 
 #include <algorithm>
 
@@ -44,35 +44,66 @@ std::string capitals(std::string text)
 
 PrintFont arial(int pointSize, bool bold, bool italic = false, bool underline = false)
 {
-    return PrintFont{"Arial", pointSize, bold, italic, underline};
+    return PrintFont{"Arial", static_cast<double>(pointSize), bold, italic, underline};
 }
 
-// Writes the page top to bottom. Once the job is aborted nothing more is
+// Writes the page top to bottom. Type is given in its Letter sizes and
+// drawn scaled to the page. Once the job is stopped nothing more is
 // measured or drawn, though the positions are still worked out.
 class PageWriter {
 public:
-    PageWriter(OrderPrinter &printer, const PageLayout &layout)
-        : printer_(printer), l_(layout), y_(layout.TopMargin)
+    PageWriter(PrintJob &job, const PageLayout &layout, double scale)
+        : job_(job), l_(layout), scale_(scale), y_(layout.TopMargin)
     {
     }
 
-    bool aborted() const { return printer_.aborted(); }
+    bool stopped() const { return job_.stopped(); }
     void advance(int lines) { y_ += lines * l_.LineHeight; }
     int y() const { return y_; }
     const PageLayout &layout() const { return l_; }
 
-    void font(const PrintFont &f)
+    void font(PrintFont f)
     {
-        if (!aborted())
-            printer_.surface().setFont(f);
+        f.pointSize *= scale_;
+        if (!stopped())
+            job_.surface().setFont(f);
     }
-    int width(std::string_view text) { return aborted() ? 0 : printer_.surface().textWidth(text); }
+    int width(std::string_view text) { return stopped() ? 0 : job_.surface().textWidth(text); }
     void at(int x, std::string_view text, int raise = 0)
     {
-        if (!aborted())
-            printer_.surface().drawText(x, y_ - raise, text);
+        if (!stopped())
+            job_.surface().drawText(x, y_ - raise, text);
+    }
+    // At x, cut with an ellipsis where it would pass `right`.
+    void within(int x, int right, std::string_view text)
+    {
+        if (!stopped())
+            at(x, width(text) <= right - x ? std::string(text) : Elided(job_.surface(), text, right - x));
+    }
+    // At x up to the right margin, on as many lines as it needs (at most
+    // `maxLines`); every line after the first moves the rest down.
+    void wrapped(int x, std::string_view text, int maxLines)
+    {
+        if (stopped() || width(text) <= l_.RightMargin - x) {
+            at(x, text);
+            return;
+        }
+        const std::vector<std::string> lines = Wrapped(job_.surface(), text, l_.RightMargin - x, maxLines);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                advance(1);
+            at(x, lines[i]);
+        }
     }
     void rightAt(int right, std::string_view text) { at(right - width(text), text); }
+    // A label at x and its amount right-aligned at `right`, the label cut
+    // short of the amount when it would reach it.
+    void labelAndAmount(int x, int right, std::string_view label, std::string_view amount)
+    {
+        const int amountX = right - width(amount);
+        within(x, amountX - width("  "), label);
+        at(amountX, amount);
+    }
     // The header's centring and the payment note's; they differ by at most
     // a pixel and each is kept where it is used.
     int centredHeader(std::string_view text)
@@ -85,8 +116,9 @@ public:
     }
 
 private:
-    OrderPrinter &printer_;
+    PrintJob &job_;
     PageLayout l_;
+    double scale_;
     int y_;
 };
 
@@ -103,8 +135,10 @@ void PrintHeader(PageWriter &w, const OrderSheet &sheet, const MakerTexts &maker
     w.at(tmX, trademark, l.LineHeight / 8);
     const int noticeX = tmX + w.width(trademark);
     w.font(smallHeader);
-    w.at(noticeX, "  " + maker.rightsNotice);
-    w.rightAt(l.RightMargin, "Email:  " + maker.contactEmail);
+    const std::string email = "Email:  " + maker.contactEmail;
+    const int emailX = l.RightMargin - w.width(email);
+    w.within(noticeX, emailX - w.width("  "), "  " + maker.rightsNotice);
+    w.at(emailX, email);
 
     w.advance(3);
     w.font(arial(14, true));
@@ -119,24 +153,21 @@ void PrintHeader(PageWriter &w, const OrderSheet &sheet, const MakerTexts &maker
 void PrintCustomerBlock(PageWriter &w, const OrderSheet &sheet)
 {
     const PageLayout &l = w.layout();
+    const auto field = [&](int advance, const std::string &text) {
+        w.advance(advance);
+        w.wrapped(l.Col1, OneLine(text), CustomerFieldLines);
+    };
     w.advance(2);
     w.font(arial(12, true, false, true));
     w.at(l.Col0, "Customer Information:");
-    w.advance(2);
     w.font(arial(10, true));
-    w.at(l.Col1, sheet.name);
-    w.advance(1);
-    w.at(l.Col1, sheet.address1);
-    if (!sheet.address2.empty()) {
-        w.advance(1);
-        w.at(l.Col1, sheet.address2);
-    }
-    w.advance(1);
-    w.at(l.Col1, sheet.city + ", " + sheet.state + " " + sheet.zipCode);
-    w.advance(1);
-    w.at(l.Col1, sheet.country);
-    w.advance(2);
-    w.at(l.Col1, "Phone:  " + sheet.phone);
+    field(2, sheet.name);
+    field(1, sheet.address1);
+    if (!sheet.address2.empty())
+        field(1, sheet.address2);
+    field(1, sheet.city + ", " + sheet.state + " " + sheet.zipCode);
+    field(1, sheet.country);
+    field(2, "Phone:  " + sheet.phone);
 }
 
 void PrintOrderBlock(PageWriter &w, const OrderSheet &sheet, const MakerTexts &maker)
@@ -148,12 +179,13 @@ void PrintOrderBlock(PageWriter &w, const OrderSheet &sheet, const MakerTexts &m
 
     w.advance(2);
     w.font(arial(10, true));
-    w.at(l.Col2, sheet.quantityText + (sheet.quantity > 1 ? " Copies " : " Copy ") + "of Kestrune @ $35 each");
-    w.rightAt(l.Col10, sheet.panels[0]);
+    w.labelAndAmount(l.Col2, l.Col10,
+                     OneLine(sheet.quantityText) + (sheet.quantity > 1 ? " Copies " : " Copy ") +
+                         "of Kestrune @ $35 each",
+                     sheet.panels[0]);
     const auto amountLine = [&](int advance, std::string_view text, const std::string &amount) {
         w.advance(advance);
-        w.at(l.Col2, text);
-        w.rightAt(l.Col10, amount);
+        w.labelAndAmount(l.Col2, l.Col10, text, amount);
     };
     amountLine(1, "Discount for multiple copies", sheet.panels[1]);
     amountLine(2, "Subtotal", sheet.panels[2]);
@@ -166,20 +198,20 @@ void PrintOrderBlock(PageWriter &w, const OrderSheet &sheet, const MakerTexts &m
     const int noteX = w.centredNote(note);
     w.at(noteX, note);
     w.advance(1);
-    w.at(noteX, capitals(maker.payeeName) + ".  Please allow 1 to 2 weeks for delivery.");
+    w.within(noteX, l.RightMargin, capitals(maker.payeeName) + ".  Please allow 1 to 2 weeks for delivery.");
 
     w.advance(4);
     w.font(arial(12, true, false, true));
     w.at(l.Col0, "Send Payment to:");
     w.advance(2);
     w.font(arial(10, true));
-    w.at(l.Col1, capitals(maker.payeeName));
+    w.within(l.Col1, l.RightMargin, capitals(maker.payeeName));
     w.advance(1);
-    w.at(l.Col1, capitals(maker.payeeStreet));
+    w.within(l.Col1, l.RightMargin, capitals(maker.payeeStreet));
     w.advance(1);
-    w.at(l.Col1, capitals(maker.payeeCityLine));
+    w.within(l.Col1, l.RightMargin, capitals(maker.payeeCityLine));
     w.advance(2);
-    w.at(l.Col1, "Phone: " + maker.makerPhone);
+    w.within(l.Col1, l.RightMargin, "Phone: " + maker.makerPhone);
 
     w.advance(3);
     w.font(arial(12, true, false, true));
@@ -188,19 +220,23 @@ void PrintOrderBlock(PageWriter &w, const OrderSheet &sheet, const MakerTexts &m
 
 } // namespace
 
-std::optional<std::string> PrintOrderForm(OrderPrinter &printer, const OrderSheet &sheet, const MakerTexts &maker)
+PrintOutcome PrintOrderForm(Printer &printer, const OrderSheet &sheet, const MakerTexts &maker)
 {
-    return RunPrintJob(printer, [&] {
+    return RunPrintJob(printer, nullptr, [&](PrintJob &job) {
         printer.setPortrait();
         printer.setJobTitle(OrderJobTitle);
-        const PageLayout layout = ComputePageLayout(printer.pageHeight(), printer.pageWidth());
-        printer.beginDocument();
-        PageWriter writer(printer, layout);
-        if (!writer.aborted())
+        const int width = printer.pageWidth(), height = printer.pageHeight();
+        const PageLayout layout = ComputePageLayout(height, width);
+        const double scale = LetterScale(width, height, printer.resolution());
+        job.begin();
+        if (!job.nextPage(1))
+            return;
+        PageWriter writer(job, layout, scale);
+        if (!writer.stopped())
             PrintHeader(writer, sheet, maker);
-        if (!writer.aborted())
+        if (!writer.stopped())
             PrintCustomerBlock(writer, sheet);
-        if (!writer.aborted())
+        if (!writer.stopped())
             PrintOrderBlock(writer, sheet, maker);
     });
 }

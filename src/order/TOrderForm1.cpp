@@ -4,7 +4,10 @@
 #include "order/QtOrderPrinter.h"
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
+#include "widgets/ListName.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
+#include "widgets/ValueLabel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -56,7 +58,6 @@ QLabel *greyHeading(QWidget *parent, const QRect &geometry, const QString &text,
     return l;
 }
 
-QString toQt(const std::string &s) { return QString::fromStdString(s); }
 
 // The Print button's picture: a small desk printer with a sheet coming out.
 QIcon printerIcon()
@@ -149,6 +150,10 @@ void TOrderForm1::buildEntryFields()
         State->addItem(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
     State->lineEdit()->setMaxLength(2);
     State->setEditText(QString());
+    // A state counts only as the reader typed or chose it: Qt's inline
+    // completion would turn a typed "M" into "MA" when the field is left,
+    // and a Maryland reader would pay no tax.
+    State->setCompleter(nullptr);
     ZipCode = edit("ZipCode", QRect(fieldX + 120, rowY(4), fieldW - 120, h));
     Country = combo("Country", QRect(fieldX, rowY(5), fieldW, h));
     for (std::string_view c : CountryEntries())
@@ -182,6 +187,10 @@ void TOrderForm1::buildEntryFields()
         l->installEventFilter(this);
         fieldLabels_.append({l, f.field});
     }
+
+    // A list is named by what it chooses, never by the entry it shows.
+    NameList(State, QStringLiteral("State"));
+    NameList(Country, QStringLiteral("Country"));
 
     State->installEventFilter(this);
     Country->installEventFilter(this);
@@ -218,11 +227,12 @@ void TOrderForm1::buildPriceBox()
     for (int i = 0; i < PricePanelCount; ++i) {
         const int y = 108 + 25 * i;
         label(Panel2, QRect(10, y, 148, 21), QString::fromLatin1(PanelLabels[i]));
-        QLabel *value = label(Panel2, QRect(160, y, 106, 21), QString(), Qt::AlignRight);
+        auto *value = new ValueLabel(QString::fromLatin1(PanelLabels[i]), Panel2);
+        value->setGeometry(160, y, 106, 21);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setObjectName(QLatin1String(PanelNames[i]));
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setIndent(5);
-        value->setAccessibleName(QString::fromLatin1(PanelLabels[i]));
         SetColours(value, Qt::white, Qt::black);
         pricePanels_[i] = value;
     }
@@ -323,7 +333,7 @@ void TOrderForm1::InitOrder()
 void TOrderForm1::showPrices()
 {
     for (int i = 0; i < PricePanelCount; ++i)
-        pricePanels_[i]->setText(toQt(pricing_.panelText(static_cast<PricePanel>(i))));
+        pricePanels_[i]->setValue(ToQt(pricing_.panelText(static_cast<PricePanel>(i))));
 }
 
 void TOrderForm1::RecalcAll()
@@ -355,7 +365,7 @@ void TOrderForm1::ApplyQuantity()
 
 void TOrderForm1::StateExit()
 {
-    const QString normalised = toQt(NormaliseState(State->currentText().toStdString()));
+    const QString normalised = ToQt(NormaliseState(State->currentText().toStdString()));
     if (normalised != State->currentText())
         State->setEditText(normalised);
     RecalcTax();
@@ -408,6 +418,10 @@ void TOrderForm1::showEvent(QShowEvent *event)
     // FormActivate: every showing starts at one copy; the address stays.
     InitOrder();
     RecalcAll();
+    // ...and in Name, whatever had the focus when the form last closed, so
+    // the reader's first typed letter is not lost on Done.
+    Name->end(false);
+    Name->setFocus(Qt::OtherFocusReason);
 }
 
 MakerTexts TOrderForm1::Maker()
@@ -439,8 +453,7 @@ OrderSheet TOrderForm1::Printout() const
 void TOrderForm1::BitBtn2Click()
 {
     RecalcAll();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!platform_.printDialog(this, printer))
+    if (!platform_.choosePrinter(this, QString::fromLatin1(OrderJobTitle)))
         return;
     // Disabling the focused Print button would pass the focus on to Name;
     // it comes back to Print when the job is done.
@@ -454,11 +467,9 @@ void TOrderForm1::BitBtn2Click()
     // The job runs without returning to the event loop: paint the box now.
     PrintStatusTitle->repaint();
     lblPrintStatus->repaint();
-    {
-        QtOrderPrinter target(printer);
-        if (const std::optional<std::string> error = PrintOrderForm(target, Printout(), Maker()))
-            platform_.errorBox(this, QStringLiteral("Error"), toQt(*error));
-    }
+    const PrintOutcome outcome = PrintOrderFormOn(platform_.printer(), platform_, Printout(), Maker());
+    if (outcome.failed())
+        platform_.errorBox(this, QStringLiteral("Error"), ToQt(outcome.reason));
     platform_.processPendingEvents();
     PrintShadow->hide();
     PrintStatus->hide();

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ValueLabel;
 
 // The mail-order form for Kestrune: the reader's name and address, the
 // quantity, the order priced as it is typed, and Print, which prints the
@@ -67,7 +68,7 @@ private:
     QLineEdit *Phone = nullptr;
     QLineEdit *EditQty = nullptr;
     QList<QPair<QLabel *, QWidget *>> fieldLabels_;
-    QLabel *pricePanels_[PricePanelCount] = {};
+    ValueLabel *pricePanels_[PricePanelCount] = {};
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QFrame *PrintShadow = nullptr;

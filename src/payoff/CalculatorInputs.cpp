@@ -1,7 +1,7 @@
 #include "payoff/CalculatorInputs.h"
 
 #include "numeric/DecimalScan.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "payoff/GraphFigures.h"
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/SampleCardTables.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ constexpr std::uint32_t Teal = 0x008080;
 constexpr std::uint32_t Aqua = 0x00FFFF;
 constexpr std::uint32_t LightYellow = 0xFFFF80;
 
-// "$" + text, by appending (GCC 12 misreads the temporaries of operator+
+// "$" before a stored figure, by appending (GCC 12 misreads the temporaries of operator+
 // on strings here as overlapping copies).
 std::string withDollar(const std::string &text)
 {
@@ -31,7 +31,7 @@ std::string withDollar(const std::string &text)
     return s;
 }
 
-std::string dollars(Working v) { return withDollar(RealToMoney(StoreReal(v))); }
+std::string dollars(Working v) { return RealToDollars(StoreReal(v)); }
 
 std::string months(int count)
 {
@@ -74,9 +74,9 @@ CardGraph makeInterestGraph()
     for (int k = 0; k < GraphCardCount; ++k) {
         const auto ks = static_cast<std::size_t>(k);
         g.bars[2 * ks] = bar(g.kind, k + 1, CardMethod::Minimum, kInterestHeights.minimum[ks],
-                             withDollar(RealToMoney(minimum.withoutExtra[ks])));
+                             RealToDollars(minimum.withoutExtra[ks]));
         g.bars[2 * ks + 1] = bar(g.kind, k + 1, CardMethod::Constant, kInterestHeights.constant[ks],
-                                 withDollar(RealToMoney(constant.withoutExtra[ks])));
+                                 RealToDollars(constant.withoutExtra[ks]));
     }
     return g;
 }

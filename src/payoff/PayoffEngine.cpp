@@ -11,6 +11,8 @@ using numeric_detail::KeptAccess;
 
 double Plain(SixByteReal x) { return KeptAccess::get(x); }
 
+constexpr double HalfCent = 0.005;
+
 // One month; the fast helpers store and round exactly as the
 // working-precision expressions noted beside them. A lazy month leaves the
 // calendar, the average and the progress, which only a report or an error
@@ -42,6 +44,11 @@ template <PayoffVariant variant, bool lazy, class OnSlow>
     if (!(Plain(r.Payment) < Plain(r.Balance)))
         r.Payment = r.Balance; // the last payment is exactly what is owed
     r.Balance = StoreDifference(r.Balance, r.Payment, onSlow);
+    // Balances are whole cents held in binary: a payment of the cents owed
+    // can leave a remainder of about 1e-10, which is no debt and must not
+    // cost another month of a $0.00 payment.
+    if (Plain(r.Balance) < HalfCent)
+        r.Balance = SixByteReal();
 
     r.PrincipalPaid = StoreDifferencePlus(r.Payment, r.Interest, r.PrincipalPaid, onSlow);
     r.TotalInterest = StoreSum(r.TotalInterest, r.Interest, onSlow);

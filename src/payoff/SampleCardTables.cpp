@@ -1,6 +1,6 @@
 #include "payoff/SampleCardTables.h"
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 
 namespace {
 

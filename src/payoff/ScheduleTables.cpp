@@ -1,5 +1,7 @@
 #include "payoff/ScheduleTables.h"
 
+#include "numeric/NumberText.h"
+
 #include <cstdio>
 
 namespace Schedules {
@@ -139,13 +141,6 @@ PageStep plain(const char *group) { return {PageStep::Plain, group}; }
 const Example &CardExample() { return kCard; }
 const Example &LoanExample() { return kLoan; }
 
-std::string ScheduleMoney(double amount)
-{
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "$%.2f", amount);
-    return buf;
-}
-
 void PaymentSchedule::Load(const Example &example)
 {
     for (std::size_t k = 0; k < ScheduleMonths; ++k) {
@@ -170,9 +165,11 @@ ScheduleRowText PaymentSchedule::ShowNext()
     totalPayment_ += payment_[k];
     totalInterest_ += interest_[k];
     totalPrincipal_ += principal_[k];
-    return {std::to_string(paymentNo_[k]),  ScheduleMoney(balance_[k]),   ScheduleMoney(payment_[k]),
-            ScheduleMoney(interest_[k]),    ScheduleMoney(principal_[k]), ScheduleMoney(newBalance_[k]),
-            ScheduleMoney(totalPayment_),   ScheduleMoney(totalInterest_), ScheduleMoney(totalPrincipal_)};
+    // "$" and two decimals, no separators: "$2100.00".
+    const auto money = [](double amount) { return MoneyText(StoreReal(amount), PlainDollarMoney); };
+    return {std::to_string(paymentNo_[k]), money(balance_[k]),   money(payment_[k]),
+            money(interest_[k]),           money(principal_[k]), money(newBalance_[k]),
+            money(totalPayment_),          money(totalInterest_), money(totalPrincipal_)};
 }
 
 const std::array<const char *, 6> &ScheduleHeadings() { return kScheduleHeadings; }

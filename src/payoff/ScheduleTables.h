@@ -40,9 +40,6 @@ using Example = std::array<ExampleMonth, ScheduleMonths>;
 const Example &CardExample();
 const Example &LoanExample();
 
-// "$" and two decimals, no separators: "$2100.00".
-std::string ScheduleMoney(double amount);
-
 // The texts of one filled row and the three totals after it.
 struct ScheduleRowText {
     std::string number, balance, payment, interest, principal, newBalance;

@@ -1,6 +1,5 @@
 #include "payoff/SnowballPlan.h"
 
-#include "numeric/MoneyText.h"
 #include "payoff/PayoffEngine.h"
 
 #include <algorithm>
@@ -37,6 +36,12 @@ void Append(std::vector<PaymentRun> &runs, SixByteReal amount)
     else
         runs.push_back({1, amount});
 }
+
+// A kept amount of whole cents, as an exact count of cents.
+std::int64_t Cents(SixByteReal amount) { return std::llround(static_cast<double>(amount.value()) * 100); }
+
+void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
+                  bool keepDebt);
 
 std::int32_t Months(const std::vector<PaymentRun> &runs)
 {
@@ -81,7 +86,7 @@ std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards)
 }
 
 PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
-                           const PlanProgress &progress, bool keepSchedule)
+                           const PlanProgress &progress, bool keepSchedule, bool compare)
 {
     PlanResult result;
     result.Problems = PlanProblems(cards);
@@ -99,9 +104,11 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         byCard[i].Card = static_cast<int>(i);
 
     const auto unpaid = [&](int i) { return runs[std::size_t(i)].Balance.value() > 0; };
-    // What the first card in line gets beside its own payment: the pledge
-    // and the payments of the cards paid off.
-    Working freed = pledge;
+    // The budget: the pledge and every card's own payment, paid or not.
+    Working budget = pledge;
+    for (const PlanCard &card : cards)
+        budget += card.Payment.value();
+    std::vector<Working> owed(n), share(n);
     std::int32_t month = 0;
     bool stopped = false;
     while (std::any_of(line.begin(), line.end(), unpaid)) {
@@ -110,6 +117,21 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
             break;
         }
         ++month;
+        // What each unpaid card owes once this month's interest is charged,
+        // exactly as its month step will find it, and its own share of the
+        // budget: its payment, or what it owes if that is less.
+        Working rest = budget;
+        for (int i : line) {
+            const std::size_t k = std::size_t(i);
+            if (!unpaid(i))
+                continue;
+            const PayoffRun &r = runs[k];
+            const SixByteReal interest =
+                r.Apr.value() > 0 ? RoundToCents(StoreReal(r.Balance * r.Rate)) : SixByteReal();
+            owed[k] = StoreReal(interest + r.Balance).value();
+            share[k] = std::min(cards[k].Payment.value(), owed[k]);
+            rest -= share[k];
+        }
         PlanMonth record;
         if (keepSchedule) {
             record.Payments.assign(n, SixByteReal());
@@ -117,30 +139,30 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         }
         Working interest = 0;
         bool firstSeen = false;
-        SixByteReal carry; // left over from a card paid off this month
         for (int i : line) {
-            PayoffRun &r = runs[std::size_t(i)];
+            const std::size_t k = std::size_t(i);
             if (!unpaid(i))
                 continue;
             const bool first = !firstSeen;
             firstSeen = true;
-            Working payment = cards[std::size_t(i)].Payment.value() + carry.value();
-            if (first)
-                payment += freed;
-            const SixByteReal set = StoreReal(payment);
-            Pay(r, set);
+            // The rest of the budget goes to the cards in line, as much as
+            // each still owes.
+            const Working more = std::max<Working>(0, std::min(rest, owed[k] - share[k]));
+            rest -= more;
+            PayoffRun &r = runs[k];
+            // A payment is whole cents: what is owed, or the share and the
+            // rest of the budget rounded to the cent, so that no binary
+            // remainder of one card's payment moves another's interest.
+            Pay(r, more == owed[k] - share[k] ? StoreReal(owed[k]) : RoundToCents(StoreReal(share[k] + more)));
             interest += r.Interest.value();
-            PlanCardResult &c = byCard[std::size_t(i)];
+            PlanCardResult &c = byCard[k];
             Append(first ? c.SnowballRuns : c.OwnRuns, r.Payment);
-            carry = SixByteReal();
             if (!unpaid(i)) {
                 c.PaidOffMonth = month;
                 c.LastPayment = r.Payment;
-                carry = StoreReal(set.value() - r.Payment.value());
-                freed += cards[std::size_t(i)].Payment.value();
             }
             if (keepSchedule)
-                record.Payments[std::size_t(i)] = r.Payment;
+                record.Payments[k] = r.Payment;
         }
         if (keepSchedule) {
             for (std::size_t i = 0; i < n; ++i)
@@ -152,7 +174,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
                 keepSchedule = false;
             }
         }
-        if (progress && month % PlanProgressMonths == 0 && !progress(month)) {
+        if (progress && month % PlanProgressMonths == 0 && !progress(month, false)) {
             stopped = true;
             break;
         }
@@ -170,60 +192,66 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         c.SnowballMonths = Months(c.SnowballRuns);
         totalInterest += r.TotalInterest.value();
         totalPaid += r.TotalPaid.value();
-
-        // The same card alone at its own payment; it pays off, as its
-        // payment covers the first month's interest.
-        // A long one answers Stop as the plan does.
-        PayoffRun alone = CardRun(cards[std::size_t(i)]);
-        while (alone.Balance.value() > 0 && alone.Months < std::numeric_limits<std::int32_t>::max()) {
-            Pay(alone, cards[std::size_t(i)].Payment);
-            if (progress && alone.Months % PlanProgressMonths == 0 && !progress(month)) {
-                result.Cards.clear();
-                result.Schedule = {};
-                return result;
-            }
-        }
-        c.AloneMonths = alone.Months;
-        c.AloneInterest = alone.TotalInterest;
-        result.AloneMonths = std::max(result.AloneMonths, alone.Months);
-        result.AloneInterest = StoreReal(result.AloneInterest.value() + alone.TotalInterest.value());
-        result.AlonePaid = StoreReal(result.AlonePaid.value() + alone.TotalPaid.value());
+        result.InterestCents += Cents(r.TotalInterest);
         result.Cards.push_back(std::move(c));
     }
     result.TotalInterest = StoreReal(totalInterest);
     result.TotalPaid = StoreReal(totalPaid);
     result.Completed = true;
+    result.PaidOffOrder.resize(n);
+    std::iota(result.PaidOffOrder.begin(), result.PaidOffOrder.end(), 0);
+    std::stable_sort(result.PaidOffOrder.begin(), result.PaidOffOrder.end(), [&](int a, int b) {
+        return result.Cards[std::size_t(a)].PaidOffMonth < result.Cards[std::size_t(b)].PaidOffMonth;
+    });
+    if (compare)
+        CompareAlone(cards, result, progress, keepSchedule);
     return result;
 }
 
-std::string WholeDollarsText(SixByteReal amount)
-{
-    return WholeDollarsText(static_cast<std::int64_t>(std::llround(static_cast<double>(amount.value()))));
-}
+namespace {
 
-std::string WholeDollarsText(std::int64_t dollars)
+void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
+                  bool keepDebt)
 {
-    std::string digits = std::to_string(dollars < 0 ? -dollars : dollars);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), 1, ',');
-    return (dollars < 0 ? "-$" : "$") + digits;
-}
-
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs)
-{
-    std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0)
-            text += ", then ";
-        text += std::to_string(runs[i].Count);
-        if (i == 0)
-            text += runs[i].Count == 1 ? " payment" : " payments";
-        text += " of " + RealToDollars(runs[i].Amount);
+    std::vector<Working> debt;
+    Working aloneInterest = 0, alonePaid = 0;
+    for (PlanCardResult &c : result.Cards) {
+        const PlanCard &card = cards[std::size_t(c.Card)];
+        // The card alone at its own payment; it pays off, as its payment
+        // covers the first month's interest, but perhaps only after longer
+        // than the reader would wait for the comparison.
+        PayoffRun alone = CardRun(card);
+        while (alone.Balance.value() > 0) {
+            if (alone.Months == PlanComparisonLimit) {
+                result.Compared = PlanResult::Comparison::TooLong;
+                return;
+            }
+            Pay(alone, card.Payment);
+            if (keepDebt) {
+                if (debt.size() < std::size_t(alone.Months))
+                    debt.push_back(0);
+                debt[std::size_t(alone.Months - 1)] += alone.Balance.value();
+            }
+            if (progress && alone.Months % PlanProgressMonths == 0 && !progress(alone.Months, true)) {
+                result.Compared = PlanResult::Comparison::Stopped;
+                return;
+            }
+        }
+        c.AloneMonths = alone.Months;
+        c.AloneInterest = alone.TotalInterest;
+        result.AloneMonths = std::max(result.AloneMonths, alone.Months);
+        aloneInterest += alone.TotalInterest.value();
+        alonePaid += alone.TotalPaid.value();
+        result.AloneInterestCents += Cents(alone.TotalInterest);
     }
-    return text;
+    result.AloneInterest = StoreReal(aloneInterest);
+    result.AlonePaid = StoreReal(alonePaid);
+    result.Compared = PlanResult::Comparison::Done;
+    if (keepDebt)
+        for (Working d : debt)
+            result.AloneDebt.push_back(StoreReal(d));
 }
 
-std::string MonthsText(std::int32_t months)
-{
-    return std::to_string(months / 12) + " Yr " + std::to_string(months % 12) + " Mo";
-}
+} // namespace
+
+std::string InterestSavedText(const PlanResult &plan) { return CentsText(InterestSavedCents(plan), DollarMoney); }

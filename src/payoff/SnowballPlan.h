@@ -1,15 +1,17 @@
 #pragma once
 
 // A snowball plan for several cards, with no widgets. The reader's cards are
-// put in line (highest rate first, smallest balance first, or as entered);
-// then month by month every card is charged its interest with the
-// calculators' month step and paid its own fixed payment, except that the
-// first unpaid card in line also gets the pledge money and the payments of
-// every card already paid off. A card's last payment is smaller than what
-// was set aside for it; the rest goes on to the next card in line in the
-// same month. Beside the plan the same cards are paid without it, each at
-// its own payment until paid, so the saving shows.
+// put in line (highest rate first, smallest balance first, or as entered).
+// Every month the whole budget (every card's own payment and the pledge) is
+// spent: each unpaid card is charged its interest with the calculators'
+// month step and set its own payment (or what it owes, if less), and all the
+// rest (the pledge, the payments of cards paid off, what is left of a last
+// payment) goes to the first unpaid card in line; what that card does not
+// need goes on to the next unpaid card in line, in the same month. Beside
+// the plan the same cards are paid without it, each at its own payment until
+// paid, so the saving shows.
 
+#include "numeric/NumberText.h"
 #include "numeric/SixByteReal.h"
 
 #include <cstdint>
@@ -33,12 +35,6 @@ struct PlanCard {
     SixByteReal Payment; // the card's own monthly payment
 };
 
-// Months in a row paid the same amount.
-struct PaymentRun {
-    std::int32_t Count = 0;
-    SixByteReal Amount;
-};
-
 struct PlanCardResult {
     int Card = 0; // index into the cards entered
     // While cards ahead of it are unpaid: its own payment, and in the month
@@ -56,6 +52,10 @@ struct PlanCardResult {
     SixByteReal AloneInterest;
 };
 
+// A card paid alone that takes longer than this is not compared: the
+// comparison would take as long to run as the reader would to pay.
+inline constexpr std::int32_t PlanComparisonLimit = 120000; // ten thousand years
+
 // A card whose payment does not cover its first month's interest.
 struct PlanProblem {
     int Card = 0;
@@ -72,18 +72,33 @@ struct PlanMonth {
 
 struct PlanResult {
     std::vector<PlanProblem> Problems; // when any, nothing was run
-    bool Completed = false;            // false when stopped or with problems
-    std::vector<PlanCardResult> Cards; // in payoff order (the line)
+    bool Completed = false;            // the plan ran to its end
+    std::vector<PlanCardResult> Cards; // in line: first in line first
+    // Indexes into Cards in the order the cards are paid off (a month's
+    // cards in line order).
+    std::vector<int> PaidOffOrder;
     std::int32_t Months = 0;
     SixByteReal TotalInterest;
     SixByteReal TotalPaid;
+    // The comparison with every card paid alone: done, stopped by the reader,
+    // or left out because a card alone takes more than PlanComparisonLimit
+    // months. Without it the Alone figures are zero.
+    enum class Comparison { Done, Stopped, TooLong };
+    Comparison Compared = Comparison::Stopped;
     std::int32_t AloneMonths = 0; // the longest card alone
     SixByteReal AloneInterest;
     SixByteReal AlonePaid;
+    // Both interest totals in whole cents, summed exactly, so that a plan
+    // that changes nothing saves exactly nothing.
+    std::int64_t InterestCents = 0;
+    std::int64_t AloneInterestCents = 0;
     // Every month of the plan, unless it ran longer than ScheduleLimit
     // months: then none, so a plan that takes thousands of years cannot fill
     // the memory.
     std::vector<PlanMonth> Schedule;
+    // All cards' debt at the end of each month paid alone, as long as the
+    // Schedule is kept and the comparison done.
+    std::vector<SixByteReal> AloneDebt;
 };
 
 // The line: indexes into `cards` in the order they are paid off.
@@ -93,28 +108,23 @@ std::vector<int> PlanLine(const std::vector<PlanCard> &cards, PlanOrder order);
 std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards);
 
 // How a long plan talks to its window: called after every `ProgressMonths`
-// months with the months so far; returning false stops the plan.
+// months with the months so far, of the plan or (`comparing`) of a card paid
+// alone; returning false stops the plan, or only the comparison when the plan
+// is done.
 inline constexpr std::int32_t PlanProgressMonths = 84;
 inline constexpr std::size_t PlanScheduleLimit = 120000; // ten thousand years
-using PlanProgress = std::function<bool(std::int32_t months)>;
+using PlanProgress = std::function<bool(std::int32_t months, bool comparing)>;
 
 // Runs the plan. `pledge` is whole dollars, 0 or more. A plan runs until every
 // card is paid or `progress` stops it (or the month counter would overflow).
+// Without `compare` only the plan is run.
 PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
-                           const PlanProgress &progress = nullptr, bool keepSchedule = true);
+                           const PlanProgress &progress = nullptr, bool keepSchedule = true, bool compare = true);
 
-// Whole dollars as the chapter's graphs show them: "$1,234".
-std::string WholeDollarsText(SixByteReal amount);
-std::string WholeDollarsText(std::int64_t dollars);
-
-// What the plan saves in interest against every card paid alone.
-inline SixByteReal InterestSaved(const PlanResult &plan)
+// What the plan saves in interest against every card paid alone, in cents.
+inline std::int64_t InterestSavedCents(const PlanResult &plan)
 {
-    return StoreReal(plan.AloneInterest.value() - plan.TotalInterest.value());
+    return plan.AloneInterestCents - plan.InterestCents;
 }
-
-// A card's payments in words: "20 payments of $32.00, then 1 of $34.46";
-// empty for none.
-std::string PaymentRunsText(const std::vector<PaymentRun> &runs);
-// Months as the calculators show a payoff time: "4 Yr 9 Mo".
-std::string MonthsText(std::int32_t months);
+// The same as money text: "$12.34", "-$0.01".
+std::string InterestSavedText(const PlanResult &plan);

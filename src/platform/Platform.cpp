@@ -1,6 +1,51 @@
 #include "platform/Platform.h"
 
+#include "platform/OutputFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
 #include <algorithm>
+
+Platform::Platform() = default;
+
+Platform::~Platform() = default;
+
+QString Platform::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+std::unique_ptr<QSaveFile> Platform::newSaveFile(const QString &path) { return std::make_unique<QSaveFile>(path); }
+
+QString Platform::printQueueRefusal(const QString &) { return QString(); }
+
+QString Platform::printJobRefusal(const QString &, const QString &, const QDateTime &) { return QString(); }
+
+QPrinter &Platform::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool Platform::choosePrinter(QWidget *parent, const QString &document)
+{
+    QPrinter &chosen = printer();
+    chosen.setDocName(document);
+    QString proposal = printFiles_.value(document);
+    if (proposal.isEmpty())
+        proposal = QDir(documentsFolder()).filePath(FileNameFor(document, QStringLiteral(".pdf")));
+    // A printer that printed to a file goes on doing so, into this
+    // document's file.
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        chosen.setOutputFileName(proposal);
+    if (!printDialog(parent, chosen, proposal))
+        return false;
+    if (!chosen.outputFileName().isEmpty())
+        printFiles_.insert(document, chosen.outputFileName());
+    return true;
+}
 
 void WaitUntilTick(Platform &platform, std::int64_t deadline)
 {
@@ -8,4 +53,33 @@ void WaitUntilTick(Platform &platform, std::int64_t deadline)
     // burning a core.
     for (std::int64_t now = platform.tickCount(); now < deadline; now = platform.tickCount())
         platform.sleepMs(static_cast<int>(std::min<std::int64_t>(deadline - now, 5)));
+}
+
+QString Platform::writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+QByteArray Platform::readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return QByteArray();
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError && error)
+        *error = file.errorString();
+    return bytes;
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QPrinter;
+class QSaveFile;
 class QWidget;
 
 // The services the book takes from the desktop, behind one seam so that tests
 // can replace the clock, the date, the beep and the message boxes.
 class Platform {
 public:
-    virtual ~Platform() = default;
+    Platform();
+    virtual ~Platform();
+    Platform(const Platform &) = delete;
+    Platform &operator=(const Platform &) = delete;
 
     // Milliseconds on a clock that never goes backwards.
     virtual std::int64_t tickCount() = 0;
@@ -39,14 +47,23 @@ public:
     virtual void showAtOnce(QWidget *window) = 0;
 
     // The print dialog over `parent`, with its print-to-PDF choice, set up
-    // on `printer`: true when the reader chose to print. A desktop without
-    // printing counts every dialog as cancelled.
-    virtual bool printDialog(QWidget *parent, QPrinter &printer)
+    // on `printer`, proposing `proposedFile` for a print to file: true when
+    // the reader chose to print. A desktop without printing counts every
+    // dialog as cancelled.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
     {
         (void)parent;
         (void)printer;
+        (void)proposedFile;
         return false;
     }
+
+    // The print dialog for `document` (its job title) on the run's printer:
+    // true when the reader chose to print. The printer, the paper and the
+    // file chosen are kept for the next Print; a print to file proposes the
+    // file last chosen for the document in this run, or the document's name
+    // in the reader's documents folder.
+    bool choosePrinter(QWidget *parent, const QString &document);
 
     // The save-file dialog over `parent`, offering `suggestedName` and files
     // matching `filter` ("CSV files (*.csv)"): the chosen path, or empty when
@@ -61,6 +78,48 @@ public:
         (void)filter;
         return QString();
     }
+
+    // The reader's documents folder, where a new file is proposed.
+    virtual QString documentsFolder();
+
+    // A file that replaces `path` only when it is committed whole: it is
+    // written to a temporary file in the same folder, renamed over `path`
+    // on commit and removed when it is not committed.
+    virtual std::unique_ptr<QSaveFile> newSaveFile(const QString &path);
+
+    // Print queues. Whether `queue` takes jobs now, asked before a job
+    // begins, and whether it took the job titled `title` handed to it since
+    // `since`: empty when it did, otherwise the reader's reason. A desktop
+    // without a print system to ask counts every job as taken.
+    virtual QString printQueueRefusal(const QString &queue);
+    virtual QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since);
+
+    // The one printer of the run: the printer, the paper and the file the
+    // reader chose in the print dialog are kept for the next Print.
+    QPrinter &printer();
+
+    // --- Files the reader keeps (the snowball planner's cards) -------------
+
+    // The folder where the book keeps what the reader typed (created when
+    // missing); empty when there is none.
+    virtual QString appDataFolder() { return QString(); }
+    // Writes `bytes` to `path` so that the file is either the old one or the
+    // whole new one, never half: empty on success, else why it failed.
+    virtual QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+    // The whole file, or why it could not be read (`error` set).
+    virtual QByteArray readFile(const QString &path, QString *error);
+    // The open-file dialog: the chosen path, or empty when cancelled.
+    virtual QString openFileDialog(QWidget *parent, const QString &title, const QString &filter)
+    {
+        (void)parent;
+        (void)title;
+        (void)filter;
+        return QString();
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    QHash<QString, QString> printFiles_; // the file chosen for each document
 };
 
 // Waits until tickCount() reaches deadline without handling window messages.

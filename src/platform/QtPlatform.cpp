@@ -3,13 +3,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <cups/cups.h>
+
+#include <cstring>
 
 QtPlatform::QtPlatform() { clock_.start(); }
 
@@ -61,13 +69,21 @@ void QtPlatform::showAtOnce(QWidget *window)
     letWindowSystemRun(); // sends the painted picture to the screen now
 }
 
-bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer)
+bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
 {
     QPrintDialog dialog(&printer, parent);
     // One page, nothing to choose but the printer and its settings.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // With a print queue chosen the dialog would propose a file of its own
+    // (in the working folder) should the reader switch to a file: propose
+    // the document's own once the dialog is up.
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        QTimer::singleShot(0, &dialog, [&dialog, proposedFile] {
+            if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+                name->setText(QDir::toNativeSeparators(proposedFile));
+        });
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -75,6 +91,72 @@ QString QtPlatform::saveFileDialog(QWidget *parent, const QString &title, const 
                                    const QString &filter)
 {
     // The dialog asks before it replaces an existing file.
+    return QFileDialog::getSaveFileName(parent, title, QDir(documentsFolder()).filePath(suggestedName), filter);
+}
+
+QString QtPlatform::documentsFolder()
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, title, QDir(folder).filePath(suggestedName), filter);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+namespace {
+
+const QString kRefused = QStringLiteral("The printer refused the job.");
+
+} // namespace
+
+QString QtPlatform::printQueueRefusal(const QString &queue)
+{
+    // Qt's printer hands its document to the queue only as the job ends and
+    // does not say whether the queue took it; the queue says beforehand
+    // whether it takes jobs at all.
+    const QByteArray name = queue.toLocal8Bit();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
+    if (!dest)
+        return QString(); // no print system to ask: Qt's printer reports what it can
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool refuses = accepting && (std::strcmp(accepting, "false") == 0 || std::strcmp(accepting, "0") == 0);
+    cupsFreeDests(1, dest);
+    return refuses ? kRefused : QString();
+}
+
+QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
+{
+    const QByteArray name = queue.toLocal8Bit();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
+    if (!dest)
+        return QString();
+    const QByteArray destName(dest->name);
+    cupsFreeDests(1, dest);
+    // The job is taken when the queue lists it: any of the reader's jobs
+    // under this title created since the job began that was not aborted.
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, destName.constData(), 1, CUPS_WHICHJOBS_ALL);
+    if (count < 0)
+        return QString();
+    const QByteArray wanted = title.toLocal8Bit();
+    const time_t from = static_cast<time_t>(since.toSecsSinceEpoch()) - 2;
+    bool taken = false;
+    for (int i = 0; i < count; ++i)
+        taken |= jobs[i].creation_time >= from && jobs[i].title && wanted == jobs[i].title &&
+                 jobs[i].state != IPP_JSTATE_ABORTED;
+    cupsFreeJobs(count, jobs);
+    return taken ? QString() : kRefused;
+}
+
+// --- Files the reader keeps ---------------------------------------------------
+
+QString QtPlatform::appDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    return folder;
+}
+
+QString QtPlatform::openFileDialog(QWidget *parent, const QString &title, const QString &filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }

@@ -18,9 +18,16 @@ public:
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
-    bool printDialog(QWidget *parent, QPrinter &printer) override;
+    bool printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile) override;
     QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
                            const QString &filter) override;
+    QString printQueueRefusal(const QString &queue) override;
+    QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since) override;
+    QString documentsFolder() override;
+
+    // Files the reader keeps.
+    QString appDataFolder() override;
+    QString openFileDialog(QWidget *parent, const QString &title, const QString &filter) override;
 
 private:
     QElapsedTimer clock_;

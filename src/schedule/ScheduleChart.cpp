@@ -1,7 +1,8 @@
 #include "schedule/ScheduleChart.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -18,7 +19,7 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
     axis->setStartValue(0);
     axis->setRange(0, scale.Maximum);
     for (const ChartTick &tick : scale.Ticks)
-        axis->append(QString::fromStdString(tick.Label), tick.Value);
+        axis->append(ToQt(tick.Label), tick.Value);
     axis->setLabelsFont(PixelFont(11));
     axis->setTitleText(title);
     axis->setTitleFont(PixelFont(11, true));
@@ -50,7 +51,7 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
         for (const auto &[month, balance] : sheet.SeriesPoints(static_cast<int>(i)))
             points.append(QPointF(month, balance));
         auto *series = new QLineSeries;
-        series->setName(QString::fromStdString(names[i]));
+        series->setName(ToQt(names[i]));
         series->replace(points);
         QPen pen(ScheduleLineColour(static_cast<int>(i)));
         pen.setWidthF(2);
@@ -59,7 +60,7 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
         series->attachAxis(months);
         series->attachAxis(money);
     }
-    chart->legend()->setVisible(sheet.Comparison());
+    chart->legend()->setVisible(sheet.SeriesNames().size() > 1);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(PixelFont(11));
     return chart;

@@ -1,11 +1,13 @@
 #include "schedule/ScheduleChartView.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,53 @@ void ScheduleChartView::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPointF value = chart()->mapToValue(inChart, chart()->series().front());
     const int month = std::clamp(static_cast<int>(std::lround(value.x())), 0, sheet_.MonthCount());
+    point(month);
+}
+
+void ScheduleChartView::keyPressEvent(QKeyEvent *event)
+{
+    const int from = std::max(marked_, 0);
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left: to = from - 1; break;
+    case Qt::Key_Right: to = from + 1; break;
+    case Qt::Key_PageUp: to = from - 12; break;
+    case Qt::Key_PageDown: to = from + 12; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = sheet_.MonthCount(); break;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    point(std::clamp(to, 0, sheet_.MonthCount()));
+    event->accept();
+}
+
+void ScheduleChartView::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    if (marked_ < 0)
+        point(0);
+    viewport()->update();
+}
+
+void ScheduleChartView::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ScheduleChartView::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Where the keys act: a dotted outline inside the chart's edge.
+    QPainter p(viewport());
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
+    p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void ScheduleChartView::point(int month)
+{
     if (month == marked_)
         return;
     mark(month);

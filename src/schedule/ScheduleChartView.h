@@ -7,7 +7,9 @@ class ScheduleSheet;
 
 // The balance chart in a window. Pointing at the plot marks the month under
 // the pointer with a thin upright line and reports it; moving within one
-// month changes nothing.
+// month changes nothing. From the keyboard (the chart is a Tab stop) the
+// arrow keys move the mark a month, Page Up and Page Down a year, Home and
+// End to the start and the last month; the mark starts at the start.
 class ScheduleChartView : public QChartView {
     Q_OBJECT
 public:
@@ -21,9 +23,14 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void mark(int month);
+    void point(int month); // marks and reports a month not yet marked
 
     const ScheduleSheet &sheet_;
     QLineSeries *marker_ = nullptr;

@@ -1,8 +1,9 @@
 #include "schedule/ScheduleGroupBand.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -24,7 +25,7 @@ QString ScheduleGroupBand::groupText(int group) const
 {
     for (int c = 1; c < sheet_.ColumnCount(); ++c)
         if (sheet_.ColumnGroup(c) == group)
-            return QString::fromStdString(sheet_.GroupHeading(c));
+            return ToQt(sheet_.GroupHeading(c));
     return QString();
 }
 

@@ -1,7 +1,8 @@
 #include "schedule/ScheduleModel.h"
 
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QBrush>
 #include <QColor>
@@ -30,7 +31,7 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     const SheetLineKind kind = sheet_.Line(line).Kind;
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(sheet_.Cell(line, index.column()));
+        return ToQt(sheet_.Cell(line, index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -48,9 +49,15 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole) {
+        // Read out on one line, with the run the column belongs to.
+        const std::string group = sheet_.GroupHeading(section);
+        const std::string heading = sheet_.Heading(section);
+        return QString::fromStdString(group.empty() ? heading : group + ", " + heading);
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    QString heading = QString::fromStdString(sheet_.Heading(section));
+    QString heading = ToQt(sheet_.Heading(section));
     // Two short lines fit the narrow money columns.
     const qsizetype blank = heading.indexOf(QLatin1Char(' '));
     if (blank > 0)

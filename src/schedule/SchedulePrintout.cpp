@@ -1,6 +1,7 @@
 #include "schedule/SchedulePrintout.h"
 
-#include "order/PrintJob.h"
+#include "print/PrintError.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ constexpr int kFooterLinesFromBottom = 2;
 constexpr int kTableFontPoints = 8;
 constexpr int kSmallestTableFont = 6;
 
-PrintFont Arial(int points, bool bold = false, bool italic = false) { return PrintFont{"Arial", points, bold, italic, false}; }
+PrintFont Arial(int points, bool bold = false, bool italic = false)
+{
+    return PrintFont{"Arial", static_cast<double>(points), bold, italic, false};
+}
 
 // A heading on two lines: its first word, then the rest ("Interest" over
 // "to Date"); a single word sits on the lower line.
@@ -94,7 +98,7 @@ Columns FitColumns(PrintSurface &surface, const ScheduleSheet &sheet, int pageWi
 // Draws the pages; stops drawing once the printer reports the job aborted.
 class PageWriter {
 public:
-    PageWriter(SchedulePrinter &printer, const ScheduleSheet &sheet, const SchedulePagination &p)
+    PageWriter(Printer &printer, const ScheduleSheet &sheet, const SchedulePagination &p)
         : printer_(printer), surface_(printer.surface()), sheet_(sheet), p_(p)
     {
     }
@@ -112,7 +116,8 @@ public:
                 surface_.drawText(p_.Margin, y, line);
                 y += L;
             }
-            printer_.drawChart(p_.Margin, p_.ChartTop, p_.PageWidth - 2 * p_.Margin, p_.ChartHeight);
+            printer_.drawPicture(BalanceChartPicture, p_.Margin, p_.ChartTop, p_.PageWidth - 2 * p_.Margin,
+                                 p_.ChartHeight);
         } else {
             surface_.setFont(Arial(9, false, true));
             surface_.drawText(p_.Margin, kTitleLine * L, sheet_.Title());
@@ -212,7 +217,7 @@ private:
         fontSet_ = false;
     }
 
-    SchedulePrinter &printer_;
+    Printer &printer_;
     PrintSurface &surface_;
     const ScheduleSheet &sheet_;
     const SchedulePagination &p_;
@@ -289,14 +294,14 @@ SchedulePagination PaginateSchedule(const ScheduleSheet &sheet, int pageWidth, i
     return p;
 }
 
-std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const ScheduleSheet &sheet,
-                                         const std::string &jobTitle)
+PrintOutcome PrintSchedule(Printer &printer, const ScheduleSheet &sheet, const std::string &jobTitle,
+                           PrintProgress *progress)
 {
-    return RunPrintJob(printer, [&] {
+    return RunPrintJob(printer, progress, [&](PrintJob &job) {
         printer.setPortrait();
         printer.setJobTitle(jobTitle);
         const int width = printer.pageWidth(), height = printer.pageHeight();
-        printer.beginDocument();
+        job.begin();
         // The rows' font, and with it the line, is the largest whose columns
         // fit the page's width; the page's height then says how many lines
         // each page holds.
@@ -310,9 +315,10 @@ std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const Schedul
             PaginateSchedule(sheet, width, height, ScheduleLineHeight(printer.surface(), columns.points));
         PageWriter writer(printer, sheet, pagination);
         writer.columns = columns;
-        for (std::size_t i = 0; i < pagination.Pages.size() && !printer.aborted(); ++i) {
-            if (i > 0)
-                printer.newPage();
+        const int pages = static_cast<int>(pagination.Pages.size());
+        for (std::size_t i = 0; i < pagination.Pages.size(); ++i) {
+            if (!job.nextPage(pages))
+                return;
             writer.page(i);
         }
     });

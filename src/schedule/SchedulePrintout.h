@@ -7,25 +7,19 @@
 // page's height: the first page holds the heading (the card's terms) and the
 // balance chart above its rows, every page repeats the column headings and
 // ends with "Page n of m", and the last page also holds the calculator's
-// totals. PrintSchedule draws each page and asks the printer for the chart
-// and the page breaks.
+// totals. PrintSchedule draws each page, telling the job's progress as each
+// starts, and asks the printer for the page breaks and for the balance
+// chart, a picture the window draws.
 
-#include "order/OrderPrintout.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
+#include "print/PrintJob.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
-// A printer that can also start a new page and draw the balance chart.
-class SchedulePrinter : public OrderPrinter {
-public:
-    // Any call may raise PrintError.
-    virtual void newPage() = 0;
-    // The sheet's balance chart, filling the box (printer pixels).
-    virtual void drawChart(int x, int y, int width, int height) = 0;
-};
+// The name under which the printer knows the balance chart.
+inline constexpr const char *BalanceChartPicture = "balance chart";
 
 struct SchedulePage {
     std::size_t FirstLine = 0; // the sheet lines [FirstLine, EndLine) on this page
@@ -61,8 +55,8 @@ SchedulePagination PaginateSchedule(const ScheduleSheet &sheet, int pageWidth, i
 // "Page 2 of 60".
 std::string PageFooter(int page, int pages);
 
-// The whole print job under the given job title. Returns the error's message
-// when the printer failed; a document that had begun is then aborted. A job
-// the printer reports as aborted stops quietly.
-std::optional<std::string> PrintSchedule(SchedulePrinter &printer, const ScheduleSheet &sheet,
-                                         const std::string &jobTitle);
+// The whole print job under the given job title: printed, failed with the
+// reader's reason, or cancelled (by the reader at a page's start, or by the
+// printer); a document not printed whole is dropped.
+PrintOutcome PrintSchedule(Printer &printer, const ScheduleSheet &sheet, const std::string &jobTitle,
+                           PrintProgress *progress = nullptr);

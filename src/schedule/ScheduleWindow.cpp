@@ -1,23 +1,27 @@
 #include "schedule/ScheduleWindow.h"
 
 #include "content/MakerSettings.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/ScheduleSheet.h"
+#include "platform/OutputFile.h"
 #include "platform/Platform.h"
+#include "print/PrintProgressWindow.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
+#include "widgets/ValueLabel.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
@@ -25,7 +29,6 @@
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 {
@@ -34,18 +37,16 @@ QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
     return label;
 }
 
-// A file name from the window's title: letters, digits, blanks and dashes.
+// A file name from the window's title, within the file system's limit.
 QString SuggestedFileName(const std::string &title)
 {
-    QString name;
-    for (const QChar c : Text(title))
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
-            name += c;
-    name = name.simplified();
-    return (name.isEmpty() ? QStringLiteral("Payoff Schedule") : name) + QStringLiteral(".csv");
+    return FileNameFor(title.empty() ? QStringLiteral("Payoff Schedule") : ToQt(title), QStringLiteral(".csv"));
 }
 
 constexpr int kTablePixels = 12;
+
+const QString ChartKeysHint = QStringLiteral(
+    "The arrow keys move a month, Page Up and Page Down a year, Home and End to the start and the end.");
 
 } // namespace
 
@@ -53,7 +54,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     : QDialog(parent), platform_(platform), sheet_(sheet)
 {
     setObjectName(QStringLiteral("ScheduleWindow"));
-    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + Text(sheet.Title()));
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + ToQt(sheet.Title()));
     setModal(true);
 
     auto *column = new QVBoxLayout(this);
@@ -62,13 +63,13 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
 
     auto *top = new QHBoxLayout;
     auto *heading = new QVBoxLayout;
-    QLabel *title = NewLabel(Text(sheet.Title()), 17, true, this);
+    QLabel *title = NewLabel(ToQt(sheet.Title()), 17, true, this);
     title->setObjectName(QStringLiteral("ScheduleTitle"));
     SetInk(title, Colours::Maroon);
     heading->addWidget(title);
     QStringList terms;
     for (const std::string &line : sheet.TermsLines())
-        terms << Text(line);
+        terms << ToQt(line);
     QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 12, false, this);
     termsLabel->setObjectName(QStringLiteral("ScheduleTerms"));
     heading->addWidget(termsLabel);
@@ -80,9 +81,15 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     chart_ = new ScheduleChartView(sheet, this);
     chart_->setObjectName(QStringLiteral("ScheduleChart"));
     chart_->setMinimumHeight(230);
-    chart_->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop for the keys that move its readout; a click leaves the
+    // focus where it was.
+    chart_->setFocusPolicy(Qt::TabFocus);
+    chart_->setAccessibleName(chart_->chart()->title());
+    chart_->setAccessibleDescription(ChartKeysHint);
     column->addWidget(chart_, 3);
-    readout_ = NewLabel(QStringLiteral("Point at the chart to read the balance of any month."), 12, true, this);
+    readout_ = new ValueLabel(QStringLiteral("Chart readout"), this);
+    readout_->setText(QStringLiteral("Point at the chart to read the balance of any month."));
+    readout_->setFont(PixelFont(12, true));
     readout_->setObjectName(QStringLiteral("ScheduleReadout"));
     SetInk(readout_, Colours::DarkTeal);
     column->addWidget(readout_);
@@ -91,6 +98,10 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     model_ = new ScheduleModel(sheet, this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setAccessibleName(QStringLiteral("Payoff schedule, month by month"));
+    // Tab leaves the table; the arrow keys move within it.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
     table_->setFont(PixelFont(kTablePixels));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -111,7 +122,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     // The money columns share the width beyond their widest text.
     int tableWidth = 0, moneyWidth = 0;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        int width = rows.horizontalAdvance(Text(sheet.WidestCell(c)));
+        int width = rows.horizontalAdvance(ToQt(sheet.WidestCell(c)));
         for (const QString &line : model_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             width = std::max(width, heads.horizontalAdvance(line));
         width += 16;
@@ -188,16 +199,19 @@ QWidget *ScheduleWindow::buildTotals()
         grid->setVerticalSpacing(2);
         int line = 0;
         if (!block.Caption.empty()) {
-            QLabel *caption = NewLabel(Text(block.Caption), 12, true, box);
+            QLabel *caption = NewLabel(ToQt(block.Caption), 12, true, box);
             SetInk(caption, Colours::Yellow);
             grid->addWidget(caption, line++, 0, 1, 2);
         }
         int n = 0;
         for (const SheetFigure &f : block.Figures) {
             ++n;
-            QLabel *label = NewLabel(Text(f.Label), 12, true, box);
+            QLabel *label = NewLabel(ToQt(f.Label), 12, true, box);
             label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
-            QLabel *value = NewLabel(Text(f.Value), 12, true, box);
+            const QString name = block.Caption.empty() ? ToQt(f.Label) : ToQt(block.Caption) + ", " + ToQt(f.Label);
+            auto *value = new ValueLabel(name, box);
+            value->setText(ToQt(f.Value));
+            value->setFont(PixelFont(12, true));
             value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetInk(label, Qt::white);
@@ -212,17 +226,38 @@ QWidget *ScheduleWindow::buildTotals()
     return box;
 }
 
-void ScheduleWindow::showReadout(int month) { readout_->setText(Text(sheet_.Readout(month))); }
+void ScheduleWindow::showReadout(int month)
+{
+    const QString text = ToQt(sheet_.Readout(month));
+    readout_->setValue(text);
+    // A screen reader speaks a changed description of the focused chart.
+    chart_->setAccessibleDescription(text);
+}
+
+bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Tab, which Qt leaves to the table, leaves it as Tab does.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void ScheduleWindow::BtnPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Payoff Schedule"));
-    if (!platform_.printDialog(this, printer))
+    const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
+    if (!platform_.choosePrinter(this, ToQt(title)))
         return;
-    QtSchedulePrinter out(printer, sheet_);
-    if (const std::optional<std::string> error = PrintSchedule(out, sheet_, QUILLAMY_PRODUCT_NAME " - Payoff Schedule"))
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), Text(*error));
+    PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
+    const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
+    progress.hide();
+    if (outcome.failed())
+        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(outcome.reason));
 }
 
 void ScheduleWindow::BtnSaveCsvClick()
@@ -233,13 +268,10 @@ void ScheduleWindow::BtnSaveCsvClick()
         return;
     // Written whole or not at all: a failed write leaves any earlier file
     // as it was.
-    QSaveFile file(path);
     const std::string csv = sheet_.Csv();
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written)
+    const QString reason = SaveWhole(platform_, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    if (!reason.isEmpty())
         platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            QStringLiteral("The schedule could not be saved to %1.\n%2")
-                               .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+                               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
 }

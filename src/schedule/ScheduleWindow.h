@@ -3,18 +3,22 @@
 #include <QDialog>
 
 class Platform;
-class QLabel;
 class QPushButton;
 class QTableView;
 class ScheduleChartView;
 class ScheduleModel;
 class ScheduleSheet;
+class ValueLabel;
 
 // A calculator's payoff month by month: the card's terms and the totals the
 // calculator showed, the balance chart with a readout of the month under the
 // pointer, and the table of months with a subtotal at the end of every year.
 // Print... prints it; Save as CSV... writes it to a file the reader chooses,
 // the one file the book ever writes. Escape closes the window.
+//
+// By keys: Tab goes chart, table, Print..., Save as CSV..., Close; the
+// arrow keys move within the chart (its readout follows) and the table.
+// Each figure is named by its caption for a screen reader.
 //
 // Controls: ScheduleTitle, ScheduleTerms, FigureLabel<b>_<n> and
 // Figure<b>_<n> (block b, line n, from 1), ScheduleChart, ScheduleReadout,
@@ -31,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildTotals();
@@ -40,6 +45,6 @@ private:
     const ScheduleSheet &sheet_;
     ScheduleModel *model_ = nullptr;
     ScheduleChartView *chart_ = nullptr;
-    QLabel *readout_ = nullptr;
+    ValueLabel *readout_ = nullptr;
     QTableView *table_ = nullptr;
 };

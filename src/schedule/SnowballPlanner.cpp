@@ -1,60 +1,44 @@
 #include "schedule/SnowballPlanner.h"
 
 #include "content/MakerSettings.h"
-#include "numeric/MoneyText.h"
-#include "payoff/PayoffSchedule.h"
+#include "numeric/NumberText.h"
+#include "payoff/GraphFigures.h"
+#include "payoff/PlanSheet.h"
+#include "widgets/ToQt.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
+#include "schedule/SnowballPlannerCellDelegate.h"
+#include "schedule/SnowballPlannerFile.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-QString Text(const std::string &s) { return QString::fromStdString(s); }
 
-const QColor kSnowball(0x00, 0x00, 0x40); // dark blue: payment and pledge
-const QColor kOwn(0x00, 0x80, 0x80);      // teal: the card's own payment
+QColor FromRgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 const QColor kGraphGround(212, 212, 212);
-
-// The graph's geometry, in the graph panel.
-constexpr int kGraphWidth = 860;
-constexpr int kAxisX = 110;
-constexpr int kAxisEnd = 830;
-constexpr int kFirstRowBottom = 66;
-constexpr int kRowPitch = 15;
-constexpr int kSnowballHeight = 11;
-constexpr int kOwnHeight = 7;
-
-InputField FieldOf(int column)
-{
-    return column == SnowballPlanner::AprColumn       ? InputField::Apr
-           : column == SnowballPlanner::BalanceColumn ? InputField::Balance
-                                                      : InputField::Payment;
-}
-
-int ColumnOf(InputField field)
-{
-    return field == InputField::Apr       ? SnowballPlanner::AprColumn
-           : field == InputField::Balance ? SnowballPlanner::BalanceColumn
-                                          : SnowballPlanner::PaymentColumn;
-}
+// Paint the progress at most once a frame: a plan reports every 84 months.
+constexpr std::int64_t kPaintIntervalMs = 16;
 
 QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
@@ -65,13 +49,46 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
     return b;
 }
 
-// Months on the axis: a round number of months with at most twelve ticks.
-int TickStep(int months)
+QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 {
-    for (int step : {1, 2, 5, 10, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000})
-        if (months / step <= 12)
-            return step;
-    return (months / 12 / 1000 + 1) * 1000;
+    auto *label = new QLabel(text, parent);
+    label->setFont(PixelFont(12, true));
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    return label;
+}
+
+QDate DateOf(PlannerMonth m) { return QDate(m.Year, m.Month, 1); }
+PlannerMonth MonthOf(const QDate &d) { return {d.year(), d.month()}; }
+
+// A table as tall as its rows, so that the one scroll area around the
+// results is the only one.
+void FitHeight(QTableWidget *table)
+{
+    table->resizeRowsToContents();
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 2;
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+}
+
+QTableWidget *ResultTable(const QString &name, const QString &accessibleName, const QStringList &headings,
+                          QWidget *parent)
+{
+    auto *t = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    t->setObjectName(name);
+    t->setAccessibleName(accessibleName);
+    t->setFont(PixelFont(12));
+    t->setHorizontalHeaderLabels(headings);
+    t->horizontalHeader()->setFont(PixelFont(12, true));
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);
+    t->setWordWrap(true);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4);
+    return t;
 }
 
 } // namespace
@@ -90,10 +107,12 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     SetInk(title, Colours::Maroon);
     column->addWidget(title);
     QLabel *note = new QLabel(
-        QStringLiteral("Enter each card and its own monthly payment, choose your pledge money and which card to pay "
-                       "off first, then press Calculate. With chapter 8's five cards the plan gives the same payments "
-                       "as its graphs; a card's last, smaller payment may differ from the graph's by a dollar or two, "
-                       "because the graphs rounded those on their own."),
+        QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
+                       "first and the month of the first payment, then press Calculate. Your cards are kept as you "
+                       "type them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
+                       "payment of the chapter's graphs. Two of the graphs' 27 last, smaller payments are a dollar "
+                       "away from the plan's ($88 for $87.45 and $95 for $95.55, with $25 of pledge money), as the "
+                       "chapter shows them."),
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
     note->setFont(PixelFont(12));
@@ -101,8 +120,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     column->addWidget(note);
 
     auto *top = new QHBoxLayout;
-    cards_ = new QTableWidget(0, 4, this);
+    cards_ = new QTableWidget(0, PlannerColumnCount, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
+    cards_->setAccessibleName(QStringLiteral("Your cards"));
     cards_->setFont(PixelFont(12));
     cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("APR"),
                                        QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment")});
@@ -112,11 +132,12 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     cards_->setSelectionBehavior(QAbstractItemView::SelectItems);
     cards_->setSelectionMode(QAbstractItemView::SingleSelection);
     cards_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    cards_->setTabKeyNavigation(true);
-    // Six cards in view; more scroll within the table, leaving the room
-    // below to the plan.
-    cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height()
-                           + 6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
+    // Tab leaves the table for the buttons; the arrow keys move within it.
+    cards_->setTabKeyNavigation(false);
+    cards_->setItemDelegate(new SnowballPlannerCellDelegate(cards_));
+    // Six cards in view; more scroll within the table.
+    cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height() +
+                           6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
     connect(cards_, &QTableWidget::itemChanged, this, &SnowballPlanner::cellChanged);
     top->addWidget(cards_, 1, Qt::AlignTop);
 
@@ -125,98 +146,158 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     auto *remove = Button(QStringLiteral("Remove Card"), QStringLiteral("BtnRemoveCard"), this);
     auto *up = Button(QStringLiteral("Move Up"), QStringLiteral("BtnMoveUp"), this);
     auto *down = Button(QStringLiteral("Move Down"), QStringLiteral("BtnMoveDown"), this);
-    for (QPushButton *b : {add, remove, up, down})
+    auto *sample = Button(QStringLiteral("Chapter 8's Cards"), QStringLiteral("BtnSampleCards"), this);
+    for (QPushButton *b : {add, remove, up, down, sample})
         side->addWidget(b);
     connect(add, &QPushButton::clicked, this, &SnowballPlanner::BtnAddCardClick);
     connect(remove, &QPushButton::clicked, this, &SnowballPlanner::BtnRemoveCardClick);
     connect(up, &QPushButton::clicked, this, &SnowballPlanner::BtnMoveUpClick);
     connect(down, &QPushButton::clicked, this, &SnowballPlanner::BtnMoveDownClick);
-    side->addSpacing(8);
+    connect(sample, &QPushButton::clicked, this, &SnowballPlanner::BtnSampleCardsClick);
+    top->addLayout(side);
+
     auto *form = new QGridLayout;
-    QLabel *pledgeLabel = new QLabel(QStringLiteral("Pledge Money"), this);
-    pledgeLabel->setFont(PixelFont(12, true));
     pledge_ = new QSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
     pledge_->setFont(PixelFont(12));
-    pledge_->setRange(0, 100000);
+    pledge_->setRange(0, MaximumPledge);
     pledge_->setPrefix(QStringLiteral("$"));
-    pledgeLabel->setBuddy(pledge_);
-    QLabel *orderLabel = new QLabel(QStringLiteral("Pay Off First"), this);
-    orderLabel->setFont(PixelFont(12, true));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
     order_->setFont(PixelFont(12));
     order_->addItems({QStringLiteral("Highest rate"), QStringLiteral("Smallest balance"), QStringLiteral("My order")});
-    orderLabel->setBuddy(order_);
-    form->addWidget(pledgeLabel, 0, 0);
+    start_ = new QDateEdit(this);
+    start_->setObjectName(QStringLiteral("PlanStart"));
+    start_->setFont(PixelFont(12));
+    start_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    start_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
+    form->addWidget(Caption(QStringLiteral("&Pledge Money"), pledge_, this), 0, 0);
     form->addWidget(pledge_, 0, 1);
-    form->addWidget(orderLabel, 1, 0);
+    form->addWidget(Caption(QStringLiteral("Pay &Off First"), order_, this), 1, 0);
     form->addWidget(order_, 1, 1);
-    side->addLayout(form);
+    form->addWidget(Caption(QStringLiteral("First Pa&yment"), start_, this), 2, 0);
+    form->addWidget(start_, 2, 1);
     calculate_ = Button(QStringLiteral("Calculate"), QStringLiteral("BtnPlanCalculate"), this);
     stop_ = Button(QStringLiteral("Stop"), QStringLiteral("BtnPlanStop"), this);
     stop_->setEnabled(false);
     schedule_ = Button(QStringLiteral("Schedule..."), QStringLiteral("BtnPlanSchedule"), this);
     schedule_->setEnabled(false);
-    side->addWidget(calculate_);
-    side->addWidget(stop_);
-    side->addWidget(schedule_);
-    connect(schedule_, &QPushButton::clicked, this, &SnowballPlanner::BtnScheduleClick);
-    // A plan belongs to the pledge and order it was made with.
-    connect(pledge_, &QSpinBox::valueChanged, this, &SnowballPlanner::clearResult);
-    connect(order_, &QComboBox::currentIndexChanged, this, &SnowballPlanner::clearResult);
-    connect(calculate_, &QPushButton::clicked, this, &SnowballPlanner::BtnCalculateClick);
-    connect(stop_, &QPushButton::clicked, this, &SnowballPlanner::BtnStopClick);
-    side->addStretch();
-    top->addLayout(side);
+    auto *runRow = new QHBoxLayout;
+    runRow->addWidget(calculate_);
+    runRow->addWidget(stop_);
+    runRow->addWidget(schedule_);
+    form->addLayout(runRow, 3, 0, 1, 2);
+    target_ = new QDateEdit(this);
+    target_->setObjectName(QStringLiteral("PlanTarget"));
+    target_->setFont(PixelFont(12));
+    target_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    target_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
+    auto *findPledge = Button(QStringLiteral("Find Pledge"), QStringLiteral("BtnFindPledge"), this);
+    form->addWidget(Caption(QStringLiteral("Debt-Free &By"), target_, this), 4, 0);
+    auto *targetRow = new QHBoxLayout;
+    targetRow->addWidget(target_, 1);
+    targetRow->addWidget(findPledge);
+    form->addLayout(targetRow, 4, 1);
+    auto *open = Button(QStringLiteral("Open..."), QStringLiteral("BtnOpenCards"), this);
+    auto *saveAs = Button(QStringLiteral("Save As..."), QStringLiteral("BtnSaveCardsAs"), this);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(open);
+    fileRow->addWidget(saveAs);
+    form->addLayout(fileRow, 5, 0, 1, 2);
+    form->setRowStretch(6, 1);
+    top->addLayout(form);
     column->addLayout(top);
 
+    connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
+    connect(open, &QPushButton::clicked, this, &SnowballPlanner::BtnOpenClick);
+    connect(saveAs, &QPushButton::clicked, this, &SnowballPlanner::BtnSaveAsClick);
+    connect(schedule_, &QPushButton::clicked, this, &SnowballPlanner::BtnScheduleClick);
+    connect(calculate_, &QPushButton::clicked, this, &SnowballPlanner::BtnCalculateClick);
+    connect(stop_, &QPushButton::clicked, this, &SnowballPlanner::BtnStopClick);
+    // A plan belongs to the pledge, order and start it was made with.
+    connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
+        entries_.Pledge = v;
+        entriesChanged();
+    });
+    connect(order_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        entries_.Order = static_cast<PlanOrder>(i);
+        entriesChanged();
+    });
+    connect(start_, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        entries_.Start = MonthOf(d);
+        entriesChanged();
+    });
+    connect(target_, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        if (showing_)
+            return;
+        entries_.Target = MonthOf(d);
+        targetResult_->clear();
+        targetResult_->setFocusPolicy(Qt::NoFocus);
+        keepFailure_ = keep();
+    });
+
+    targetResult_ = new QLabel(this);
+    targetResult_->setObjectName(QStringLiteral("PlanTargetResult"));
+    targetResult_->setAccessibleName(QStringLiteral("Pledge for the target month"));
+    targetResult_->setFont(PixelFont(12, true));
+    targetResult_->setWordWrap(true);
+    targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
+    SetInk(targetResult_, Colours::DarkTeal);
+    column->addWidget(targetResult_);
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("PlanProgress"));
+    progress_->setAccessibleName(QStringLiteral("Plan progress"));
     progress_->setFont(PixelFont(12, true));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("PlanMessage"));
+    message_->setAccessibleName(QStringLiteral("Plan message"));
     message_->setFont(PixelFont(12, true));
     message_->setWordWrap(true);
     SetInk(message_, Colours::Maroon);
     column->addWidget(progress_);
     column->addWidget(message_);
 
-    results_ = new QTableWidget(0, 6, this);
-    results_->setObjectName(QStringLiteral("PlanResults"));
-    results_->setFont(PixelFont(12));
-    results_->setHorizontalHeaderLabels({QStringLiteral("Card"), QStringLiteral("At Its Own Payment"),
-                                         QStringLiteral("Snowballed"), QStringLiteral("Paid Off"),
-                                         QStringLiteral("Interest"), QStringLiteral("Alone")});
-    results_->horizontalHeader()->setFont(PixelFont(12, true));
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    results_->horizontalHeader()->setStretchLastSection(true);
-    results_->verticalHeader()->setDefaultSectionSize(20);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setMinimumHeight(120);
+    results_ = ResultTable(QStringLiteral("PlanResults"), QStringLiteral("Cards in the order they are paid off"),
+                           {QStringLiteral("Card"), QStringLiteral("In Line"), QStringLiteral("At Its Own Payment"),
+                            QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"),
+                            QStringLiteral("Alone")},
+                           this);
+    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"),
+                          {QStringLiteral("Pay Off First"), QStringLiteral("Months"), QStringLiteral("Debt-Free"),
+                           QStringLiteral("Interest"), QStringLiteral("Interest Saved")},
+                          this);
+    orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    orders_->hide();
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
-    graphHolder_->setMinimumWidth(kGraphWidth + 6);
+    graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
 
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("PlanTotals"));
+    totals_->setAccessibleName(QStringLiteral("Totals with and without the plan"));
+    totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
     totals_->setFont(PixelFont(13, true));
+    totals_->setWordWrap(true);
     SetInk(totals_, Colours::DarkTeal);
 
-    // The results and the graph of a plan of many cards are taller than the
-    // window: they scroll together rather than lie over one another.
+    // The results, the orders and the graph scroll together in one area.
     auto *resultsPlace = new QWidget;
     auto *resultsColumn = new QVBoxLayout(resultsPlace);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(results_, 1);
+    resultsColumn->addWidget(results_);
+    resultsColumn->addWidget(orders_);
     resultsColumn->addWidget(graphHolder_);
+    resultsColumn->addStretch(1);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(resultsPlace);
+    scroll->setFocusPolicy(Qt::NoFocus);
     column->addWidget(scroll, 1);
     column->addWidget(totals_); // the totals always in view
 
@@ -227,34 +308,135 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     bottom->addWidget(close);
     column->addLayout(bottom);
 
-    BtnAddCardClick();
-    int height = 800;
+    tabChain_ = {cards_, add,        remove, up,   down,   sample,        pledge_,  order_,  start_, calculate_,
+                 stop_,  schedule_, target_, findPledge, open, saveAs, targetResult_, results_, orders_, totals_, close};
+    orderTabs();
+
+    const QDate today = platform_.today();
+    entries_.Start = {today.year(), today.month()};
+    restoreKept();
+    showEntries();
+    int height = 820;
     if (const QScreen *screen = this->screen())
         height = std::min(height, screen->availableGeometry().height() - 40);
-    resize(kGraphWidth + 130, height);
+    resize(PlanGraphWidth + 140, height);
 }
 
-SnowballPlanner::~SnowballPlanner() = default;
+void SnowballPlanner::orderTabs()
+{
+    // Reading order: the cards, what to do with them, the run, the target,
+    // the files, the results (the graph's bars among them), the totals, Close.
+    QList<QWidget *> chain;
+    for (QWidget *w : tabChain_) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+        if (w == orders_ && graph_) // the bars are one Tab stop, the arrows step among them
+            for (int b = 0; b < graph_->barCount(); ++b)
+                chain << graph_->bar(b);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+SnowballPlanner::~SnowballPlanner()
+{
+    // An editor still open commits as the window's children go, after the
+    // entries it would write to.
+    cards_->blockSignals(true);
+}
+
+QString SnowballPlanner::keptPath() const
+{
+    const QString folder = platform_.appDataFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
+}
+
+QString SnowballPlanner::keep()
+{
+    const QString path = keptPath();
+    if (path.isEmpty())
+        return QStringLiteral("there is no folder to keep them in");
+    return platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
+}
+
+void SnowballPlanner::restoreKept()
+{
+    const QString path = keptPath();
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    QString error;
+    const QByteArray bytes = platform_.readFile(path, &error);
+    PlannerFileRead read;
+    if (error.isEmpty())
+        read = ReadPlannerFile(bytes);
+    else
+        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    if (read.Entries) {
+        entries_ = *read.Entries;
+        return;
+    }
+    // The damaged file stays as it is until the reader types: nothing of it is
+    // overwritten by merely opening the window.
+    platform_.beep();
+    platform_.errorBox(this, QStringLiteral("Error"),
+                       QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
+                           .arg(read.Error, QDir::toNativeSeparators(path)));
+}
+
+void SnowballPlanner::showEntries()
+{
+    showing_ = true;
+    {
+        const QSignalBlocker block(cards_);
+        cards_->setRowCount(0);
+        for (std::size_t r = 0; r < entries_.Rows.size(); ++r) {
+            const int row = static_cast<int>(r);
+            cards_->insertRow(row);
+            for (int c = 0; c < PlannerColumnCount; ++c) {
+                auto *item = new QTableWidgetItem(ToQt(entries_.Rows[r].Texts[std::size_t(c)]));
+                if (c != int(PlannerColumn::Name))
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                cards_->setItem(row, c, item);
+            }
+        }
+    }
+    pledge_->setValue(entries_.Pledge);
+    order_->setCurrentIndex(static_cast<int>(entries_.Order));
+    start_->setDate(DateOf(entries_.Start));
+    target_->setDate(DateOf(entries_.Target.value_or(PlanCalendarMonth(entries_.Start, 37))));
+    showing_ = false;
+    if (cards_->rowCount() > 0)
+        cards_->setCurrentCell(0, 0);
+}
+
+void SnowballPlanner::entriesChanged()
+{
+    if (showing_)
+        return;
+    clearResult();
+    keepFailure_ = keep();
+    closeWarned_ = false;
+}
 
 void SnowballPlanner::BtnAddCardClick()
 {
     if (cards_->rowCount() >= MaximumPlanCards)
         return;
+    entries_.Rows.push_back(PlannerRow());
     const int row = cards_->rowCount();
     {
         const QSignalBlocker block(cards_);
         cards_->insertRow(row);
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < PlannerColumnCount; ++c) {
             auto *item = new QTableWidgetItem;
-            if (c != NameColumn)
+            if (c != int(PlannerColumn::Name))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cards_->setItem(row, c, item);
         }
     }
-    entered_.push_back(EnteredValues());
-    cards_->setCurrentCell(row, NameColumn);
+    cards_->setCurrentCell(row, 0);
     cards_->setFocus(Qt::OtherFocusReason);
-    clearResult();
+    entriesChanged();
 }
 
 void SnowballPlanner::BtnRemoveCardClick()
@@ -263,8 +445,8 @@ void SnowballPlanner::BtnRemoveCardClick()
     if (row < 0 || cards_->rowCount() <= 1)
         return;
     cards_->removeRow(row);
-    entered_.erase(entered_.begin() + row);
-    clearResult();
+    entries_.Rows.erase(entries_.Rows.begin() + row);
+    entriesChanged();
 }
 
 void SnowballPlanner::moveRow(int step)
@@ -273,54 +455,67 @@ void SnowballPlanner::moveRow(int step)
     const int to = row + step;
     if (row < 0 || to < 0 || to >= cards_->rowCount())
         return;
-    const QSignalBlocker block(cards_);
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem *a = cards_->takeItem(row, c);
-        QTableWidgetItem *b = cards_->takeItem(to, c);
-        cards_->setItem(row, c, b);
-        cards_->setItem(to, c, a);
+    {
+        const QSignalBlocker block(cards_);
+        for (int c = 0; c < PlannerColumnCount; ++c) {
+            QTableWidgetItem *a = cards_->takeItem(row, c);
+            QTableWidgetItem *b = cards_->takeItem(to, c);
+            cards_->setItem(row, c, b);
+            cards_->setItem(to, c, a);
+        }
     }
-    std::swap(entered_[std::size_t(row)], entered_[std::size_t(to)]);
+    std::swap(entries_.Rows[std::size_t(row)], entries_.Rows[std::size_t(to)]);
     cards_->setCurrentCell(to, cards_->currentColumn());
-    clearResult();
+    entriesChanged();
+}
+
+void SnowballPlanner::BtnSampleCardsClick()
+{
+    entries_.Rows = ChapterEightRows();
+    entries_.Order = PlanOrder::HighestRate;
+    const bool wasShowing = showing_;
+    showEntries();
+    showing_ = wasShowing;
+    entriesChanged();
 }
 
 void SnowballPlanner::cellChanged(QTableWidgetItem *item)
 {
-    if (applying_ || item->column() == NameColumn) {
-        clearResult();
-        return;
-    }
     const int row = item->row();
-    apply(row, FieldExit(FieldOf(item->column()), item->text().toStdString(), entered_[std::size_t(row)]));
-    clearResult();
+    const auto column = static_cast<PlannerColumn>(item->column());
+    entries_.Rows[std::size_t(row)][column] = item->text().toStdString();
+    if (!showing_ && column != PlannerColumn::Name) {
+        const std::string label = PlannerCardLabel(row, entries_.Rows[std::size_t(row)][PlannerColumn::Name]);
+        showVerdict(row, column, ReadPlannerCell(column, item->text().toStdString(), label));
+    }
+    entriesChanged();
 }
 
-bool SnowballPlanner::apply(int row, const InputVerdict &verdict)
+void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCellVerdict &verdict)
 {
-    applying_ = true;
-    for (const InputAction &a : verdict.actions) {
-        switch (a.kind) {
-        case InputAction::Kind::SetFieldText:
-            cards_->item(row, ColumnOf(a.field))->setText(Text(a.text));
-            break;
-        case InputAction::Kind::ShowMessage:
-            platform_.beep();
-            if (a.message.kind == InputMessage::Kind::Information)
-                platform_.informationBox(this, Text(a.message.title), Text(a.message.text));
-            else
-                platform_.errorBox(this, Text(a.message.title), Text(a.message.text));
-            break;
-        case InputAction::Kind::FocusAndSelect:
-            cards_->setCurrentCell(row, ColumnOf(a.field));
-            break;
-        }
+    const bool wasShowing = showing_;
+    showing_ = true;
+    QTableWidgetItem *item = cards_->item(row, int(column));
+    if (verdict.outcome == PlannerCellVerdict::Outcome::Amount && item->text() != ToQt(verdict.shown)) {
+        item->setText(ToQt(verdict.shown));
+        entries_.Rows[std::size_t(row)][column] = verdict.shown;
     }
-    entered_[std::size_t(row)] = verdict.entered;
-    if (verdict.failure)
+    if (verdict.message) {
+        platform_.beep();
+        if (verdict.message->error)
+            platform_.errorBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
+        else
+            platform_.informationBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
+    }
+    if (verdict.failure) {
+        platform_.beep();
         platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.failure->what()));
-    applying_ = false;
-    return !verdict.failure;
+    }
+    if (verdict.refocus) {
+        cards_->setCurrentCell(row, int(column));
+        cards_->setFocus(Qt::OtherFocusReason);
+    }
+    showing_ = wasShowing;
 }
 
 void SnowballPlanner::clearResult()
@@ -332,12 +527,15 @@ void SnowballPlanner::clearResult()
         return;
     }
     results_->setRowCount(0);
+    FitHeight(results_);
+    orders_->setRowCount(0);
+    orders_->hide();
     totals_->clear();
+    totals_->setFocusPolicy(Qt::NoFocus);
     progress_->clear();
     delete graph_;
     graph_ = nullptr;
     graphHolder_->setFixedHeight(0);
-    results_->setMinimumHeight(120);
     schedule_->setEnabled(false);
     result_ = PlanResult();
 }
@@ -346,61 +544,79 @@ void SnowballPlanner::BtnCalculateClick()
 {
     if (running_)
         return;
-    // Every number field read again, as the calculators read theirs.
-    std::vector<PlanCard> cards;
-    for (int row = 0; row < cards_->rowCount(); ++row) {
-        for (int c = AprColumn; c <= PaymentColumn; ++c)
-            if (!apply(row, FieldExit(FieldOf(c), cards_->item(row, c)->text().toStdString(),
-                                      entered_[std::size_t(row)])))
-                return;
-        const EnteredValues &e = entered_[std::size_t(row)];
-        if (!(e.Balance.value() > 0))
-            continue; // nothing owed: nothing to plan
-        QString name = cards_->item(row, NameColumn)->text().trimmed();
-        if (name.isEmpty())
-            name = QStringLiteral("Card %1").arg(row + 1);
-        cards.push_back({name.toStdString(), e.Apr, e.Balance, e.Payment});
-    }
+    const PlanGathering gathered = GatherPlan(entries_);
+    // Every amount read is shown as it was read.
+    showing_ = true;
+    for (std::size_t r = 0; r < gathered.Shown.size(); ++r)
+        for (int c = 0; c < PlannerColumnCount; ++c)
+            if (const auto &shown = gathered.Shown[r][std::size_t(c)]) {
+                cards_->item(int(r), c)->setText(ToQt(*shown));
+                entries_.Rows[r].Texts[std::size_t(c)] = *shown;
+            }
+    showing_ = false;
     clearResult();
     message_->clear();
+    if (gathered.Stopped) {
+        showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
+        return;
+    }
+    QStringList notes;
+    for (const std::string &n : gathered.Notes)
+        notes << ToQt(n);
+    const std::vector<PlanCard> &cards = gathered.Cards;
     if (cards.empty()) {
-        message_->setText(QStringLiteral("Enter the balance of at least one card."));
+        notes << QStringLiteral("Enter the balance of at least one card.");
+        message_->setText(notes.join(QLatin1Char('\n')));
         return;
     }
     const std::vector<PlanProblem> problems = PlanProblems(cards);
     if (!problems.empty()) {
-        QStringList lines;
         for (const PlanProblem &p : problems)
-            lines << QStringLiteral("%1: a payment of %2 does not cover the first month's interest; the smallest "
+            notes << QStringLiteral("%1: a payment of %2 does not cover the first month's interest; the smallest "
                                     "payment that pays this card off is %3.")
-                         .arg(Text(cards[std::size_t(p.Card)].Name),
-                              Text(RealToDollars(cards[std::size_t(p.Card)].Payment)),
-                              Text(RealToDollars(p.SmallestPayment)));
-        message_->setText(lines.join(QLatin1Char('\n')));
+                         .arg(ToQt(PlannerCardLabel(gathered.Rows[std::size_t(p.Card)],
+                                                    cards[std::size_t(p.Card)].Name)),
+                              ToQt(RealToDollars(cards[std::size_t(p.Card)].Payment)),
+                              ToQt(RealToDollars(p.SmallestPayment)));
+        message_->setText(notes.join(QLatin1Char('\n')));
         return;
     }
+    message_->setText(notes.join(QLatin1Char('\n')));
 
     running_ = true;
     stopRequested_ = false;
     changedDuringRun_ = false;
-    planPledge_ = pledge_->value();
+    planPledge_ = entries_.Pledge;
     planOrder_ = order_->currentText().toLower().toStdString() + " first";
     calculate_->setEnabled(false);
     stop_->setEnabled(true);
     stop_->setFocus(Qt::OtherFocusReason);
-    const auto progress = [this](std::int32_t months) {
-        progress_->setText(QStringLiteral("Planning... month %1").arg(months));
-        progress_->repaint();
+    progressPaints_ = 0;
+    lastPaint_ = platform_.tickCount() - kPaintIntervalMs;
+    // The label is painted here at most once a frame, and not by every pause
+    // for input in between.
+    progress_->setUpdatesEnabled(false);
+    const auto progress = [this](std::int32_t months, bool comparing) {
+        progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
+                                     : QStringLiteral("Planning... month %1").arg(months));
+        if (platform_.tickCount() - lastPaint_ >= kPaintIntervalMs) {
+            progress_->setUpdatesEnabled(true);
+            progress_->repaint();
+            progress_->setUpdatesEnabled(false);
+            lastPaint_ = platform_.tickCount();
+            ++progressPaints_;
+        }
         platform_.processPendingEvents();
         return !stopRequested_;
     };
-    result_ = RunSnowballPlan(cards, pledge_->value(),
-                              static_cast<PlanOrder>(order_->currentIndex()), progress);
+    result_ = RunSnowballPlan(cards, entries_.Pledge, entries_.Order, progress);
+    progress_->setUpdatesEnabled(true);
     running_ = false;
     stop_->setEnabled(false);
     calculate_->setEnabled(true);
     calculate_->setFocus(Qt::OtherFocusReason);
     if (!result_.Completed) {
+        result_ = PlanResult();
         progress_->setText(QStringLiteral(" ** Calculation Aborted by User ** "));
         return;
     }
@@ -409,19 +625,33 @@ void SnowballPlanner::BtnCalculateClick()
         progress_->setText(QStringLiteral("The cards changed while the plan ran: press Calculate to plan them again."));
         return;
     }
-    progress_->clear();
+    progress_->setText(ToQt(ComparisonNote(result_)));
     names_.clear();
     for (const PlanCard &c : cards)
         names_.push_back(c.Name);
-    showResult(cards);
+    showResult(gathered);
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
+    QAccessibleEvent event(totals_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SnowballPlanner::done(int result)
 {
     // Closing the window mid-plan ends the plan at its next pause for input.
     stopRequested_ = true;
+    if (!keepFailure_.isEmpty())
+        keepFailure_ = keep();
+    if (!keepFailure_.isEmpty() && !closeWarned_) {
+        // The cards on screen are not kept: say so once, and stay open.
+        closeWarned_ = true;
+        platform_.beep();
+        platform_.errorBox(this, QStringLiteral("Error"),
+                           QStringLiteral("Your cards could not be kept (%1).\n\nUse Save As... to keep them in a file "
+                                          "of your own, or close the window again to leave without keeping them.")
+                               .arg(keepFailure_));
+        return;
+    }
     QDialog::done(result);
 }
 
@@ -429,118 +659,175 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const ScheduleSheet sheet(PlanSheet{names_, planPledge_, planOrder_, result_});
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
 
-void SnowballPlanner::showResult(const std::vector<PlanCard> &cards)
+void SnowballPlanner::BtnFindPledgeClick()
 {
-    results_->setRowCount(static_cast<int>(result_.Cards.size()));
+    const PlanGathering gathered = GatherPlan(entries_);
+    if (gathered.Stopped) {
+        showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
+        return;
+    }
+    entries_.Target = MonthOf(target_->date());
+    if (gathered.Cards.empty()) {
+        targetResult_->setText(QStringLiteral("Enter the balance of at least one card."));
+    } else if (!PlanProblems(gathered.Cards).empty()) {
+        targetResult_->setText(QStringLiteral("Press Calculate first: a card's payment does not cover its interest."));
+    } else {
+        targetResult_->setText(ToQt(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
+    }
+    targetResult_->setFocusPolicy(Qt::TabFocus);
+    orderTabs();
+    QAccessibleEvent event(targetResult_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SnowballPlanner::BtnOpenClick()
+{
+    const QString path = platform_.openFileDialog(this, QStringLiteral("Open Cards"),
+                                                  QStringLiteral("Snowball cards (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const QByteArray bytes = platform_.readFile(path, &error);
+    PlannerFileRead read;
+    if (error.isEmpty())
+        read = ReadPlannerFile(bytes);
+    else
+        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    if (!read.Entries) {
+        platform_.beep();
+        platform_.errorBox(this, QStringLiteral("Error"),
+                           QStringLiteral("%1\n\nThe cards on screen are left as they are.").arg(read.Error));
+        return;
+    }
+    entries_ = *read.Entries;
+    showEntries();
+    entriesChanged();
+}
+
+void SnowballPlanner::BtnSaveAsClick()
+{
+    const QString path = platform_.saveFileDialog(this, QStringLiteral("Save Cards As"),
+                                                  QStringLiteral("snowball-cards.json"),
+                                                  QStringLiteral("Snowball cards (*.json)"));
+    if (path.isEmpty())
+        return;
+    const QString error = platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
+    if (!error.isEmpty()) {
+        platform_.beep();
+        platform_.errorBox(this, QStringLiteral("Error"),
+                           QStringLiteral("The cards could not be saved in %1 (%2).")
+                               .arg(QDir::toNativeSeparators(path), error));
+    }
+}
+
+void SnowballPlanner::showResult(const PlanGathering &gathered)
+{
+    const std::vector<PlanCard> &cards = gathered.Cards;
+    const std::vector<PlanResultRow> rows = PlanResultRows(result_, cards, entries_.Start);
+    results_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < results_->rowCount(); ++r) {
-        const PlanCardResult &c = result_.Cards[std::size_t(r)];
-        const QStringList texts{
-            QStringLiteral("%1. %2").arg(r + 1).arg(Text(cards[std::size_t(c.Card)].Name)),
-            Text(PaymentRunsText(c.OwnRuns)),
-            Text(PaymentRunsText(c.SnowballRuns)),
-            QStringLiteral("month %1 (%2)").arg(c.PaidOffMonth).arg(Text(MonthsText(c.PaidOffMonth))),
-            Text(RealToDollars(c.Interest)),
-            QStringLiteral("%1 months, %2").arg(c.AloneMonths).arg(Text(RealToDollars(c.AloneInterest))),
-        };
+        const PlanResultRow &row = rows[std::size_t(r)];
+        const QStringList texts{ToQt(row.Card),     ToQt(row.Line),     ToQt(row.OwnPayments), ToQt(row.SnowballPayments),
+                                ToQt(row.PaidOff), ToQt(row.Interest), ToQt(row.Alone)};
         for (int col = 0; col < texts.size(); ++col)
             results_->setItem(r, col, new QTableWidgetItem(texts[col]));
     }
-    const SixByteReal saved = InterestSaved(result_);
-    totals_->setText(QStringLiteral("With the plan: %1 (%2 months), interest %3, paid %4\n"
-                                    "Without it: %5 (%6 months), interest %7, paid %8.   Interest saved: %9")
-                         .arg(Text(MonthsText(result_.Months)))
-                         .arg(result_.Months)
-                         .arg(Text(RealToDollars(result_.TotalInterest)), Text(RealToDollars(result_.TotalPaid)),
-                              Text(MonthsText(result_.AloneMonths)))
-                         .arg(result_.AloneMonths)
-                         .arg(Text(RealToDollars(result_.AloneInterest)), Text(RealToDollars(result_.AlonePaid)),
-                              Text(RealToDollars(saved))));
+    // Short columns fit their texts; the payment texts share what is left and wrap.
+    QHeaderView *header = results_->horizontalHeader();
+    for (int col : {0, 1, 4, 5, 6})
+        header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
+    FitHeight(results_);
+
+    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, entries_.Start);
+    orders_->setRowCount(static_cast<int>(orders.size()));
+    for (int r = 0; r < orders_->rowCount(); ++r) {
+        const OrderComparisonRow &o = orders[std::size_t(r)];
+        const QStringList texts{ToQt(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()),
+                                ToQt(o.Months), ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)};
+        for (int col = 0; col < texts.size(); ++col) {
+            auto *item = new QTableWidgetItem(texts[col]);
+            if (o.Chosen) {
+                QFont bold = orders_->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(QColor(0xFF, 0xFF, 0xC0));
+            }
+            orders_->setItem(r, col, item);
+        }
+    }
+    orders_->show();
+    FitHeight(orders_);
+
+    totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
+    totals_->setFocusPolicy(Qt::TabFocus);
     buildGraph(cards);
 }
 
 void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
 {
-    const int rows = static_cast<int>(result_.Cards.size());
-    const int axisY = kFirstRowBottom + (rows - 1) * kRowPitch + 6;
-    const QRect box(0, 0, kGraphWidth, axisY + 44);
+    const PlanGraphLayout g = LayOutPlanGraph(result_, cards);
+    const QRect box(0, 0, g.Width, g.Height);
     graph_ = new HoverGraph(graphHolder_, QStringLiteral("PlanGraph"), box,
                             {kGraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
     const QFont readoutFont = PixelFont(11, true);
+    const QColor snowball = FromRgb(PledgeSnowballRgb), own = FromRgb(PledgeOwnRgb);
+    const int x0 = g.AxisX;
     const struct {
         const char *name;
         int x, y, width;
         const char *caption;
     } readouts[] = {
-        {"PlanNum1", kAxisX, 8, 40, ""},  {"PlanTitle1", kAxisX + 42, 8, 90, "Payments of"},
-        {"PlanPmt1", kAxisX + 134, 8, 80, ""}, {"PlanNum2", kAxisX, 27, 40, ""},
-        {"PlanTitle2", kAxisX + 42, 27, 90, "Payment  of"}, {"PlanPmt2", kAxisX + 134, 27, 80, ""},
+        {"PlanNum1", x0, 8, 40, ""},       {"PlanTitle1", x0 + 42, 8, 90, "Payments of"},
+        {"PlanPmt1", x0 + 134, 8, 80, ""}, {"PlanNum2", x0, 27, 40, ""},
+        {"PlanTitle2", x0 + 42, 27, 90, "Payment  of"}, {"PlanPmt2", x0 + 134, 27, 80, ""},
+        {"PlanRuns", 4, 46, g.Width - 8, ""},
     };
     for (const auto &r : readouts)
-        graph_->addReadout(QString::fromLatin1(r.name), QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, kSnowball,
+        graph_->addReadout(QString::fromLatin1(r.name), QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, snowball,
                            QString::fromLatin1(r.caption));
-    graph_->addSwatch(QRect(560, 11, 16, 10), kSnowball);
+    graph_->addSwatch(QRect(560, 11, 16, 10), snowball);
     graph_->addLabel(QStringLiteral("= Pmt + Pledge"), QRect(580, 8, 140, 16), readoutFont, Qt::black,
                      Qt::AlignLeft | Qt::AlignVCenter, false);
-    graph_->addSwatch(QRect(560, 30, 16, 10), kOwn);
+    graph_->addSwatch(QRect(560, 30, 16, 10), own);
     graph_->addLabel(QStringLiteral("= Pmt Only"), QRect(580, 27, 140, 16), readoutFont, Qt::black,
                      Qt::AlignLeft | Qt::AlignVCenter, false);
-
-    const int months = std::max(1, result_.Months);
-    const int step = TickStep(months);
-    const int axisMonths = (months + step - 1) / step * step;
-    const auto x = [&](int m) { return kAxisX + static_cast<int>(std::lround(double(m) * (kAxisEnd - kAxisX) / axisMonths)); };
-    graph_->addLine(QLine(kAxisX, kFirstRowBottom - 14, kAxisX, axisY), Qt::black);
-    graph_->addLine(QLine(kAxisX, axisY, kAxisEnd, axisY), Qt::black);
-    for (int m = step; m <= axisMonths; m += step) {
-        graph_->addLine(QLine(x(m), axisY, x(m), axisY + 4), Qt::black);
-        graph_->addLabel(QString::number(m), QRect(x(m) - 20, axisY + 5, 40, 13), PixelFont(10), Qt::black,
+    graph_->addLine(QLine(g.AxisX, g.AxisTop, g.AxisX, g.AxisY), Qt::black);
+    graph_->addLine(QLine(g.AxisX, g.AxisY, g.AxisEnd, g.AxisY), Qt::black);
+    for (const PlanGraphTick &t : g.Ticks) {
+        graph_->addLine(QLine(t.X, g.AxisY, t.X, g.AxisY + 4), Qt::black);
+        graph_->addLabel(ToQt(t.Label), QRect(t.X - 20, g.AxisY + 5, 40, 13), PixelFont(10), Qt::black,
                          Qt::AlignCenter, false);
     }
-    graph_->addLabel(QStringLiteral("Months"), QRect(kAxisX, axisY + 22, kAxisEnd - kAxisX, 16), PixelFont(12, true),
+    graph_->addLabel(QStringLiteral("Months"),
+                     QRect(g.AxisX, g.AxisY + 22, g.AxisEnd - g.AxisX, 16), PixelFont(12, true),
                      Qt::black, Qt::AlignCenter, false);
-
-    for (int r = 0; r < rows; ++r) {
-        const PlanCardResult &c = result_.Cards[std::size_t(r)];
-        const int bottom = kFirstRowBottom + r * kRowPitch;
-        const QString name = Text(cards[std::size_t(c.Card)].Name);
-        graph_->addLabel(name, QRect(4, bottom - 12, kAxisX - 8, 14), PixelFont(11, true), Qt::black,
-                         Qt::AlignRight | Qt::AlignVCenter, false);
-        const auto bar = [&](const std::vector<PaymentRun> &runs, int from, bool snowball) {
-            if (runs.empty())
-                return;
-            std::int32_t count = 0;
-            for (const PaymentRun &run : runs)
-                count += run.Count;
-            HoverBarInfo info;
-            info.name = QStringLiteral("PlanBar%1%2").arg(r + 1).arg(snowball ? "Snowball" : "Own");
-            const int height = snowball ? kSnowballHeight : kOwnHeight;
-            info.rect = QRect(x(from), bottom - height, std::max(2, x(from + count) - x(from)), height);
-            info.colour = snowball ? kSnowball : kOwn;
-            info.group = snowball ? 0 : 1;
-            const PaymentRun &last = runs.back();
-            const bool two = runs.size() > 1;
-            info.texts = {QString::number(runs.front().Count), QString(), Text(RealToDollars(runs.front().Amount)),
-                          two ? QString::number(last.Count) : QStringLiteral(""), QString(),
-                          two ? Text(RealToDollars(last.Amount)) : QStringLiteral("")};
-            info.accessibleName =
-                QStringLiteral("%1: %2").arg(name, Text(PaymentRunsText(runs)));
-            graph_->addBar(info);
-        };
-        bar(c.OwnRuns, 0, false);
-        bar(c.SnowballRuns, c.OwnMonths, true);
+    for (std::size_t r = 0; r < g.RowNames.size(); ++r)
+        graph_->addLabel(ToQt(g.RowNames[r]), QRect(4, g.RowBottoms[r] - 12, g.AxisX - 8, 14),
+                         PixelFont(11, true), Qt::black, Qt::AlignRight | Qt::AlignVCenter, false);
+    for (const PlanGraphBar &b : g.Bars) {
+        HoverBarInfo info;
+        info.name = ToQt(b.Name);
+        info.rect = QRect(b.X, b.Y, b.Width, b.Height);
+        info.colour = b.Snowball ? snowball : own;
+        info.group = b.Snowball ? 0 : 1;
+        const bool two = !b.Count2.empty();
+        info.texts = {ToQt(b.Count1), QString(), ToQt(b.Amount1), two ? ToQt(b.Count2) : QStringLiteral(""),
+                      QString(), two ? ToQt(b.Amount2) : QStringLiteral(""), ToQt(b.Runs)};
+        info.accessibleName = ToQt(b.AccessibleName);
+        graph_->addBar(info);
     }
     graph_->setAccessibleName(QStringLiteral("Months to pay each card off"));
     graph_->HideReadout();
     graph_->show();
     graphHolder_->setFixedHeight(box.height() + 4);
-    // Every card's row of the results in view above the graph.
-    results_->setMinimumHeight(results_->horizontalHeader()->height() + rows * results_->verticalHeader()->defaultSectionSize()
-                               + 2 * results_->frameWidth() + 2);
+    orderTabs();
     graphHolder_->parentWidget()->layout()->activate();
     layout()->activate(); // the graph is pointed at before the next event round
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/Look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -14,7 +15,7 @@ ChapterBandButton::ChapterBandButton(int chapter, const QString &title, const QC
                                      QWidget *parent)
     : QAbstractButton(parent), chapter_(chapter), title_(title), band_(band)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setText(QStringLiteral("%1  %2").arg(chapter).arg(title));
     setAccessibleName(QStringLiteral("Chapter %1: %2").arg(chapter).arg(title));
@@ -35,6 +36,40 @@ int ChapterBandButton::fittingTitleSize() const
            && QFontMetrics(titleFont).horizontalAdvance(title_) > titleBox().width())
         titleFont.setPixelSize(titleFont.pixelSize() - 1);
     return titleFont.pixelSize();
+}
+
+void ChapterBandButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit stepRequested(-1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit stepRequested(+1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        break;
+    default:
+        QAbstractButton::keyPressEvent(event); // Space
+        return;
+    }
+    event->accept();
+}
+
+void ChapterBandButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void ChapterBandButton::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void ChapterBandButton::enterEvent(QEnterEvent *event)
@@ -84,4 +119,12 @@ void ChapterBandButton::paintEvent(QPaintEvent *)
     titleFont.setPixelSize(fittingTitleSize());
     p.setFont(titleFont);
     p.drawText(titleBox().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, title_);
+
+    if (KeyboardFocusShown(this)) {
+        // White inside black, so the outline stands out from every band.
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.setPen(Qt::white);
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
 }

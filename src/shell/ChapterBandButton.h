@@ -4,9 +4,10 @@
 #include <QColor>
 
 // A chapter button of the contents window: the chapter's number and title
-// in white on a band of the chapter's colour. Like a speed button it never
-// takes the input focus, so the keyboard focus stays where the contents
-// window put it.
+// in white on a band of the chapter's colour. A click opens the chapter
+// without taking the focus; from the keyboard each band is a Tab stop,
+// Enter and Space open it and the arrow keys ask for the band above or
+// below (`stepRequested`).
 class ChapterBandButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -22,8 +23,14 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void stepRequested(int step); // -1: the band above, +1: the band below
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

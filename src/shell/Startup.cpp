@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "accessibility/AccessibleInterfaces.h"
 #include "chapters/ChapterFactory.h"
 #include "widgets/ChapterFrame.h"
 #include "platform/Platform.h"
@@ -58,6 +59,8 @@ BookFactories StandardBookFactories(Platform &platform)
 std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories)
 {
     const std::int64_t start = platform.tickCount();
+    // Before any window: Qt keeps the first interface it made for an object.
+    InstallAccessibleInterfaces();
 
     std::unique_ptr<TSplashScreen> splash(factories.createSplash());
     platform.showAtOnce(splash.get());

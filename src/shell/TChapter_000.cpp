@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -78,9 +79,6 @@ void TChapter_000::buildLayout()
     Panel2 = new QFrame(this);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setGeometry(ChapterButtonLeft, 12, 307, 52);
-    // It holds the focus whenever the contents window is active, so that no
-    // button is pressed by a stray Enter or Space.
-    Panel2->setFocusPolicy(Qt::ClickFocus);
     Label3 = textLabel(Panel2, QRect(4, 5, 299, 18), QStringLiteral("Visit our website at"), PixelFont(12),
                        Qt::AlignCenter);
     Label4 = textLabel(Panel2, QRect(4, 24, 299, 22), QString::fromUtf8(WebAddressSetting), PixelFont(15, true),
@@ -103,6 +101,8 @@ void TChapter_000::buildLayout()
                                              ChapterBands[i].colour, this);
         button->setGeometry(ChapterButtonLeft, ChapterButtonTop + i * ChapterButtonStep, 307, 33);
         connect(button, &ChapterBandButton::clicked, this, [this, chapter] { ChapterButtonClick(chapter); });
+        connect(button, &ChapterBandButton::stepRequested, this,
+                [this, chapter](int step) { stepChapterFocus(chapter, step); });
         chapterButtons_.append(button);
     }
     // One type size for all titles, the largest at which the longest fits.
@@ -156,7 +156,10 @@ void TChapter_000::FormActivate()
         BtnStart->setEnabled(true);
         staleNoticeShown_ = true;
     }
-    Panel2->setFocus();
+    // The focus is on a named control the reader can use at once, never on
+    // the web-address frame: Start, or the chapter the reader came back from.
+    QWidget *target = chapterVisited_ ? chapterButton(runner_.CurrentChapter()) : nullptr;
+    (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
 }
 
@@ -177,6 +180,7 @@ void TChapter_000::RunChapters()
     runnerActive_ = true;
     const ChapterResult result = runner_.RunChapters(this, {BtnQuit, BtnStart});
     runnerActive_ = false;
+    chapterVisited_ = true;
     if (result == crQuit) {
         close();
         return;
@@ -185,6 +189,30 @@ void TChapter_000::RunChapters()
     // again.
     activateWindow();
     FormActivate();
+}
+
+void TChapter_000::stepChapterFocus(int fromChapter, int step)
+{
+    ChapterBandButton *to = chapterButton(fromChapter + step);
+    if (!to)
+        return; // no wrap at the first and last chapters
+    // An arrow is a keyboard move of the focus like Tab: the outline shows.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    to->setFocus(Qt::OtherFocusReason);
+}
+
+void TChapter_000::keyPressEvent(QKeyEvent *event)
+{
+    // Start and Quit are push buttons outside a dialog, which take only
+    // Space; Enter presses them too.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (enter && button && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TChapter_000::showEvent(QShowEvent *event)

@@ -58,7 +58,8 @@ public:
 
     // Runs each time the window becomes active from another window of the
     // book: at its first display and when a chapter visit ends. Shows the
-    // out-of-date reminder once per run, then parks the focus on Panel2.
+    // out-of-date reminder once per run, then puts the focus on Start (first
+    // display) or on the button of the chapter just left.
     void FormActivate();
     void ChapterButtonClick(int chapter);
     void BtnStartClick() { RunChapters(); }
@@ -67,11 +68,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override; // FormClose
 
 private:
     void FormCreate();
     void buildLayout();
+    void stepChapterFocus(int fromChapter, int step);
 
     Platform &platform_;
     ChapterRunner runner_;
@@ -81,4 +84,5 @@ private:
     bool staleNoticeShown_ = false;
     bool activating_ = false;
     bool runnerActive_ = false;
+    bool chapterVisited_ = false;
 };

@@ -1,5 +1,7 @@
 #include "widgets/CellTable.h"
 
+#include "widgets/AccessibleEvents.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
@@ -116,7 +118,7 @@ QLabel *CellTable::addCell(int column, int row, const QString &name, const QStri
     const Block *block = blockOf(row);
     auto *c = new TableCell(style.border, block ? block->panel : this);
     c->setObjectName(name);
-    c->setFont(PixelFont(fontPixels_, style.bold));
+    c->setFont(ArialFont(fontPixels_, style.bold));
     c->setAlignment(style.alignment);
     c->setText(text);
     if (style.border)
@@ -125,7 +127,7 @@ QLabel *CellTable::addCell(int column, int row, const QString &name, const QStri
         SetInk(c, style.look.ink);
     const int span = std::clamp(columnSpan, 1, columnCount() - column);
     c->setGeometry(cellRect(column, row, span));
-    placed_.append({c, column, row, span});
+    placed_.append({c, column, row, span, style.bold && style.border});
     if (!name.isEmpty())
         byName_.insert(name, c);
     return c;
@@ -187,8 +189,12 @@ bool CellTable::switchGroup(const QString &group, bool highlighted)
         return false;
     for (const Member &m : *it)
         setLook(m.cell, highlighted ? m.highlighted : m.plain);
-    for (const Member &m : *it)
+    for (const Member &m : *it) {
         m.cell->repaint();
+        // A screen reader hears the cell described as highlighted or not.
+        QAccessibleEvent event(m.cell, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(event);
+    }
     return true;
 }
 
@@ -216,4 +222,54 @@ CellLook CellTable::lookOf(const QLabel *c)
     if (!c)
         return {};
     return {c->palette().color(QPalette::Window), c->palette().color(QPalette::WindowText)};
+}
+
+QList<QLabel *> CellTable::cells() const
+{
+    QList<QLabel *> out;
+    for (const Placed &p : placed_)
+        out.append(p.cell);
+    return out;
+}
+
+bool CellTable::placeOf(const QLabel *c, Place *place) const
+{
+    for (const Placed &p : placed_) {
+        if (p.cell == c) {
+            if (place)
+                *place = {p.column, p.row, p.span};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CellTable::isHeadingRow(int row) const
+{
+    bool any = false;
+    for (const Placed &p : placed_) {
+        if (p.row != row)
+            continue;
+        if (!p.heading)
+            return false;
+        any = true;
+    }
+    if (!any)
+        return false;
+    // A row of totals closes a table; a heading row has figures below it.
+    for (const Placed &p : placed_)
+        if (p.row > row && !p.heading)
+            return true;
+    return false;
+}
+
+bool CellTable::isHighlightedCell(const QLabel *c) const
+{
+    const QColor ground = lookOf(c).ground;
+    for (const QList<Member> &members : groups_) {
+        for (const Member &m : members)
+            if (m.cell == c && m.highlighted.ground != m.plain.ground && ground == m.highlighted.ground)
+                return true;
+    }
+    return false;
 }

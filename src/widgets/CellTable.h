@@ -57,7 +57,8 @@ struct CellStyle {
 class CellTable : public QWidget {
     Q_OBJECT
 public:
-    // Default cell text size (8-point type on the book's 96 dpi desktop).
+    // Default cell text size (8-point type on the book's 96 dpi desktop);
+    // every cell is set in Arial, plain or bold, whatever the desktop's family.
     static constexpr int DefaultFontPixels = 11;
     static constexpr int DefaultRowHeight = 16;
 
@@ -114,6 +115,21 @@ public:
     static void setLook(QLabel *cell, const CellLook &look);
     static CellLook lookOf(const QLabel *cell);
 
+    // The grid as a screen reader walks it. Cells in the order placed; a
+    // cell's column, row and span (false for a label that is no cell of
+    // this table); a heading row is one of bold bordered cells only with
+    // figures below it; a cell is highlighted while it shows the highlighted
+    // look of a group it belongs to.
+    struct Place {
+        int column = 0;
+        int row = 0;
+        int span = 1;
+    };
+    QList<QLabel *> cells() const;
+    bool placeOf(const QLabel *cell, Place *place) const;
+    bool isHeadingRow(int row) const;
+    bool isHighlightedCell(const QLabel *cell) const;
+
 private:
     struct Member {
         QLabel *cell;
@@ -125,6 +141,7 @@ private:
         int column;
         int row;
         int span;
+        bool heading; // bold and bordered: a heading or a total
     };
     struct Block {
         QWidget *panel;

@@ -2,6 +2,7 @@
 
 #include "content/ContentText.h"
 #include "widgets/CentreOnScreen.h"
+#include "widgets/ChapterHeading.h"
 #include "content/MakerSettings.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Look.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -35,6 +37,8 @@ const QRect PageWordBox(488, HeadingTop, 44, HeadingHeight);
 const QRect PageNumberBox(534, HeadingTop, 30, HeadingHeight);
 const QRect OfWordBox(566, HeadingTop, 26, HeadingHeight);
 const QRect TotalPagesBox(594, HeadingTop, 38, HeadingHeight);
+// The strip that holds all seven boxes; the boxes are placed inside it.
+const QRect HeadingStrip(ChapterWordBox.topLeft(), TotalPagesBox.bottomRight());
 const QRect PageArea(8, 38, ChapterFrame::PageWidth, ChapterFrame::PageHeight);
 const QRect WebPanelBox(22, 430, 330, 30);
 
@@ -132,6 +136,10 @@ ChapterFrame::~ChapterFrame() = default;
 
 void ChapterFrame::buildHeading()
 {
+    heading_ = new ChapterHeading(plan_.number, plan_.title, this);
+    heading_->setGeometry(HeadingStrip);
+    const QPoint origin = -HeadingStrip.topLeft();
+
     const QString number = QString::number(plan_.number);
     const Qt::Alignment titleAlign = Qt::AlignLeft | Qt::AlignVCenter;
     if (plan_.titleAsPicture) {
@@ -145,27 +153,28 @@ void ChapterFrame::buildHeading()
             {ChapterTitleBox, plan_.title, titleAlign},
         };
         for (const auto &b : boxes) {
-            auto *picture = new QLabel(this);
-            picture->setGeometry(b.box);
+            auto *picture = new QLabel(heading_);
+            picture->setGeometry(b.box.translated(origin));
             picture->setPixmap(headingPicture(b.box.size(), b.text, plan_.colour, b.align));
             picture->setAccessibleName(b.text);
         }
     } else {
-        headingBox(this, ChapterWordBox, QStringLiteral("Chapter"), plan_.colour);
-        headingBox(this, ChapterNumberBox, number, plan_.colour);
-        headingBox(this, ChapterTitleBox, plan_.title, plan_.colour, titleAlign, 4);
+        headingBox(heading_, ChapterWordBox.translated(origin), QStringLiteral("Chapter"), plan_.colour);
+        headingBox(heading_, ChapterNumberBox.translated(origin), number, plan_.colour);
+        headingBox(heading_, ChapterTitleBox.translated(origin), plan_.title, plan_.colour, titleAlign, 4);
     }
 
-    headingBox(this, PageWordBox, QStringLiteral("Page"), TealGrey);
-    PageNumberPanel = headingBox(this, PageNumberBox, QStringLiteral("1"), TealGrey);
+    headingBox(heading_, PageWordBox.translated(origin), QStringLiteral("Page"), TealGrey);
+    PageNumberPanel = headingBox(heading_, PageNumberBox.translated(origin), QStringLiteral("1"), TealGrey);
     PageNumberPanel->setObjectName(QStringLiteral("PageNumberPanel"));
-    headingBox(this, OfWordBox, QStringLiteral("of"), TealGrey);
-    TotalPages = headingBox(this, TotalPagesBox, QString::number(PageCount()), TealGrey);
+    headingBox(heading_, OfWordBox.translated(origin), QStringLiteral("of"), TealGrey);
+    TotalPages = headingBox(heading_, TotalPagesBox.translated(origin), QString::number(PageCount()), TealGrey);
     TotalPages->setObjectName(QStringLiteral("TotalPages"));
     // Both number boxes fit any page number of the chapter.
     const QString widestNumber(QString::number(PageCount()).size(), QLatin1Char('8'));
     for (QLabel *box : {PageNumberPanel, TotalPages})
         box->setFont(fittedHeadingFont(widestNumber, box->width() - HeadingTextRoom));
+    heading_->setPage(1, PageCount());
 }
 
 void ChapterFrame::buildPages()
@@ -313,6 +322,7 @@ void ChapterFrame::FormActivate()
 {
     TotalPages->setText(QString::number(PageCount()));
     currentPage_ = 1;
+    heading_->setPage(currentPage_, PageCount());
     for (QStackedWidget *stack : {Notebook1, notebook2_, notebook3_}) {
         if (stack && stack->count() > 0)
             stack->setCurrentIndex(0);
@@ -352,6 +362,18 @@ void ChapterFrame::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A focused button that does not take Enter itself (one kept from
+        // being the default) still answers it: only with the focus on no
+        // button does Enter fall to the default button.
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && button->isVisible() && button->isEnabled()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -378,16 +400,36 @@ void ChapterFrame::SetNavButtons()
         QPushButton *button;
         bool visible;
     } states[] = {{BtnPrevChapt, prevChapt}, {BtnBack, back}, {BtnNextChapt, nextChapt}, {BtnNext, next}};
+    // The buttons that stay or appear first, so that a focused button that
+    // hides itself can hand the focus to the one taking its place.
     for (const auto &s : states) {
-        if (!s.button)
-            continue;
-        // Hiding the focused button would pass the focus down the chain to
-        // some other button, which Enter would then press; with no focus,
-        // Enter goes to Next Page, and only while it is visible.
-        if (!s.visible)
-            ReleaseFocus(s.button);
-        s.button->setVisible(s.visible);
+        if (s.button && s.visible)
+            s.button->setVisible(true);
     }
+    for (const auto &s : states) {
+        if (!s.button || s.visible)
+            continue;
+        // Left to Qt, the focus would pass down the chain to some other
+        // button (Quit, on a last page), which the next Enter would press.
+        ReleaseFocus(s.button, navHeir(s.button));
+        s.button->setVisible(false);
+    }
+}
+
+QPushButton *ChapterFrame::navHeir(QPushButton *hidden) const
+{
+    // The button in the same place first, then the other pair's, then
+    // Table of Contents; Quit never.
+    const bool forward = hidden == BtnNext || hidden == BtnNextChapt;
+    QPushButton *const samePlace[] = {forward ? BtnNextChapt : BtnPrevChapt, forward ? BtnNext : BtnBack};
+    QPushButton *const otherPlace[] = {forward ? BtnBack : BtnNext, forward ? BtnPrevChapt : BtnNextChapt};
+    for (QPushButton *b : samePlace)
+        if (b && b != hidden && b->isVisible() && b->isEnabled())
+            return b;
+    for (QPushButton *b : otherPlace)
+        if (b && b->isVisible() && b->isEnabled())
+            return b;
+    return BtnContents;
 }
 
 void ChapterFrame::BtnNextClick()
@@ -406,13 +448,34 @@ void ChapterFrame::ShowPage(int page)
 {
     if (PageCount() == 0)
         return;
-    stepTo(std::clamp(page, 1, PageCount()));
+    const int target = std::clamp(page, 1, PageCount());
+    if (target == currentPage_) {
+        stepTo(target);
+        return;
+    }
+    // A jump is the run of page steps between neighbours: the navigation
+    // buttons and every chapter's hooks are only ever told about single
+    // steps, so a page looks the same however the reader got there.
+    while (currentPage_ != target)
+        stepTo(currentPage_ + (target > currentPage_ ? 1 : -1));
 }
 
 void ChapterFrame::stepTo(int page)
 {
     const int from = currentPage_;
     currentPage_ = page;
+
+    // A focused control on the page (a bar, a table button) may be hidden
+    // by the step, and Qt would pass its focus down the chain, to Quit on
+    // some pages. The button that makes the step holds the focus meanwhile;
+    // the control gets it back if it is still there and no hook has put the
+    // focus elsewhere.
+    const QPointer<QWidget> before = focusWidget();
+    QPushButton *stepper = page > from ? BtnNext : BtnBack;
+    const bool parked = before && Notebook1->isAncestorOf(before) && stepper->isVisible() && stepper->isEnabled();
+    if (parked)
+        stepper->setFocus(Qt::OtherFocusReason);
+
     if (plan_.order == ChapterPlan::Order::NumberFirst) {
         writePageNumber();
         AfterPageNumber(from, page);
@@ -427,6 +490,12 @@ void ChapterFrame::stepTo(int page)
         writePageNumber();
         AfterPageNumber(from, page);
         SetNavButtons();
+    }
+
+    if (parked && before && before->isVisible() && before->isEnabled()) {
+        QWidget *now = focusWidget();
+        if (now == stepper || now == navHeir(stepper))
+            before->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -460,4 +529,5 @@ void ChapterFrame::writePageNumber()
 {
     PageNumberPanel->setText(QString::number(currentPage_));
     PageNumberPanel->repaint();
+    heading_->setPage(currentPage_, PageCount());
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class ChapterHeading;
 class Platform;
 class QLabel;
 class QPushButton;
@@ -61,7 +62,14 @@ QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count);
 //
 // The frame's controls carry object names (BtnQuit, BtnContents,
 // BtnPrevChapt, BtnBack, BtnNextChapt, BtnNext, PageNumberPanel,
-// TotalPages, Notebook1..3); code outside the chapter finds them by name.
+// TotalPages, Notebook1..3, ChapterHeading); code outside the chapter finds
+// them by name.
+//
+// Keys: Enter presses the focused button, and Next Page (the default
+// button) only when the focus is on no button. A control that a page step
+// hides while it has the focus hands it to the button that made the step,
+// and a navigation button that hides itself hands it to the button that
+// takes its place (or its visible neighbour), never to Quit.
 class ChapterFrame : public QDialog {
     Q_OBJECT
 public:
@@ -78,7 +86,9 @@ public:
 
     // Makes `page` current (clamped to 1..PageCount) and shows it: writes the
     // page number, runs SetNavButtons, switches the stacks to the page's
-    // place in the map and runs the page hooks, in the chapter's order.
+    // place in the map and runs the page hooks, in the chapter's order. A
+    // page further away is reached by single steps through the pages
+    // between, exactly as Next Page and Page Back would.
     void ShowPage(int page);
 
 protected:
@@ -157,10 +167,12 @@ private:
     void stepTo(int page);
     void switchStacks(int page);
     void writePageNumber();
+    QPushButton *navHeir(QPushButton *hidden) const;
     QStackedWidget *&stackRef(Stack stack);
 
     ChapterPlan plan_;
     Platform &platform_;
+    ChapterHeading *heading_ = nullptr;
     QStackedWidget *notebook2_ = nullptr;
     QStackedWidget *notebook3_ = nullptr;
     int currentPage_ = 1;

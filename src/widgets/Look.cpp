@@ -11,6 +11,15 @@ QFont PixelFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont ArialFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 void SetColours(QWidget *widget, const QColor &ground, const QColor &ink)
 {
     QPalette palette = widget->palette();
@@ -53,4 +62,9 @@ bool ReleaseFocus(QWidget *control, QWidget *heir)
     else
         control->clearFocus();
     return true;
+}
+
+bool KeyboardFocusShown(const QWidget *widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }

@@ -24,6 +24,10 @@ inline const QColor Grey(0x80, 0x80, 0x80);
 // A font of the desktop's family at a fixed pixel size, so the fixed-size
 // windows lay out the same whatever point size the desktop prefers.
 QFont PixelFont(int pixelSize, bool bold = false);
+// Arial at a fixed pixel size, the face the book's tables are set in: where
+// Arial itself is missing the font configuration gives its metric twin
+// (Liberation Sans), and failing that the desktop's sans-serif.
+QFont ArialFont(int pixelSize, bool bold = false);
 
 // Gives a widget a solid background and a text colour, through its palette
 // (Window and WindowText), the one way the book colours a control.
@@ -46,3 +50,9 @@ void DrawBevel(QPainter &painter, const QRect &r, const QColor &light, const QCo
 // focus widget until the reader gives it one. Returns whether `control` had
 // the focus.
 bool ReleaseFocus(QWidget *control, QWidget *heir = nullptr);
+
+// Whether `widget` should draw its focus outline: it has the focus and the
+// reader has moved the focus with the keyboard in its window. A focus put
+// there by the program (a window's first control) shows no outline until
+// the reader starts using the keys.
+bool KeyboardFocusShown(const QWidget *widget);

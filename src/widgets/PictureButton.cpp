@@ -2,6 +2,7 @@
 
 #include "widgets/Look.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -55,10 +56,16 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
-    if (hasFocus() && enabled) {
+    if (enabled && (KeyboardFocusShown(this) || (hasFocus() && focusReason_ == Qt::MouseFocusReason))) {
         QPen pen(ink, 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    focusReason_ = event->reason();
+    QPushButton::focusInEvent(event);
 }

@@ -5,7 +5,9 @@
 
 // A push button whose face is a picture drawn by the program: its label on a
 // bevelled face, greyed when the button is disabled. The label doubles as the
-// accessible name so that screen readers read it.
+// accessible name so that screen readers read it. Its focus outline shows
+// after a click on it or once the reader uses the keys, not when the program
+// alone put the focus there.
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -17,7 +19,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QColor face_;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };

@@ -1,5 +1,6 @@
 #include "widgets/SpinButton.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
@@ -9,7 +10,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *pare
     auto *b = new QToolButton(parent);
     b->setArrowType(arrow);
     b->setAccessibleName(name);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus); // a click steps without taking the focus
     b->setAutoRepeat(true);
     b->setAutoRepeatDelay(400);
     b->setAutoRepeatInterval(100);
@@ -27,7 +28,39 @@ SpinButton::SpinButton(QWidget *parent)
     // again (first after 400 ms, then every 100 ms); the release adds nothing.
     connect(up_, &QToolButton::pressed, this, &SpinButton::UpClick);
     connect(down_, &QToolButton::pressed, this, &SpinButton::DownClick);
+    up_->installEventFilter(this);
+    down_->installEventFilter(this);
     resize(16, 28);
+}
+
+void SpinButton::setArrowNames(const QString &up, const QString &down)
+{
+    up_->setAccessibleName(up);
+    down_->setAccessibleName(down);
+}
+
+void SpinButton::setValueText(const QString &text)
+{
+    // The description of the focused arrow is what a screen reader says
+    // after each step.
+    up_->setAccessibleDescription(text);
+    down_->setAccessibleDescription(text);
+}
+
+bool SpinButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == up_ || watched == down_)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up) {
+            emit UpClick();
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            emit DownClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SpinButton::resizeEvent(QResizeEvent *)

@@ -3,11 +3,15 @@
 #include "chapters/calculator/CalculatorFields.h"
 #include "numeric/FloatingPointError.h"
 #include "support/FakePlatform.h"
+#include "support/FrameControls.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Drives a calculator page as a reader would: typing into the fields and
@@ -29,11 +33,26 @@ inline void type(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
-inline void enter(CalculatorFields *f, const QString &apr, const QString &balance, const QString &payment)
+// A calculator's line edit (EditApr, EditStdPayments, MoneySaved2 ...).
+inline QLineEdit *edit(const QWidget &window, const char *name) { return child<QLineEdit>(window, name); }
+
+// What the calculator holds from its fields' last conversion.
+inline const EnteredValues &entered(const QWidget &window) { return window.findChild<CalculatorFields *>()->entered(); }
+
+inline void enter(const QWidget &window, const QString &apr, const QString &balance, const QString &payment)
 {
-    type(f->EditApr, apr);
-    type(f->EditBal, balance);
-    type(f->EditPmt, payment);
+    type(edit(window, "EditApr"), apr);
+    type(edit(window, "EditBal"), balance);
+    type(edit(window, "EditPmt"), payment);
+}
+
+// The texts of the named fields, in order.
+inline QStringList texts(const QWidget &window, std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *name : names)
+        out << edit(window, name)->text();
+    return out;
 }
 
 inline void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -72,6 +91,25 @@ inline std::shared_ptr<bool> endRunAs(FakePlatform &platform, int endAs, QPushBu
             throw FloatingPointError(FloatingPointError::Kind::Overflow);
     };
     return fieldFocused;
+}
+
+// Clicks Schedule... and runs `inspect` on the window it opens, inside the
+// window's own modal loop, then closes it. False when no window opened.
+template <class Window>
+bool withSchedule(QWidget &chapter, const std::function<void(Window &)> &inspect)
+{
+    bool opened = false;
+    QTimer::singleShot(0, &chapter, [&] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        opened = true;
+        inspect(*window);
+        if (window->isVisible())
+            window->reject();
+    });
+    click(child(chapter, "BtnSchedule"));
+    return opened;
 }
 
 } // namespace CalculatorDriver

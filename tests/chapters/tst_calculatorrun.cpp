@@ -2,8 +2,8 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/CalculatorRun.h"
-#include "chapters/calculator/PayoffResultPanel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -30,6 +30,43 @@ bool screenShowsCurrentState(QWidget *w)
     return before == onScreen(w);
 }
 
+// A calculator window shown on its calculator page.
+std::unique_ptr<ChapterFrame> calculator(int chapter, FakePlatform &platform)
+{
+    std::unique_ptr<ChapterFrame> w;
+    if (chapter == 2)
+        w.reset(new TChapter_002(platform));
+    else
+        w.reset(new TChapter_007(platform));
+    activate(w.get());
+    w->ShowPage(w->PageCount());
+    return w;
+}
+
+QPushButton *calculateButton(const QWidget &w)
+{
+    QPushButton *b = child(w, "BtnGoFigure");
+    return b ? b : child(w, "BtnCalculate");
+}
+
+// The result fields' object names in reading order.
+QStringList resultNames(int chapter)
+{
+    if (chapter == 2)
+        return {"EditStdYr", "EditStdMo", "EditStdPayments", "EditStdInterest", "EditStdMoney", "EditStdAverage"};
+    QStringList names;
+    for (const char *n : {"1", "2"})
+        for (const char *f : {"Years", "Months", "TotalPayments", "InterestPaid", "MoneyPaid"})
+            names << QString(f) + n;
+    return names << "MoneySaved2";
+}
+
+QString accessibleText(QObject *o, QAccessible::Text t)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(t) : QString();
+}
+
 } // namespace
 
 class TestCalculatorRun : public QObject {
@@ -39,6 +76,12 @@ private slots:
     void paintsAtMostEvery16ms();
     void finalFiguresAreOnScreen_data();
     void finalFiguresAreOnScreen();
+    void resultFieldsAreNamedAndReadByTabAfterTheirCaptions_data();
+    void resultFieldsAreNamedAndReadByTabAfterTheirCaptions();
+    void enterInAFieldRunsCalculateOnce_data();
+    void enterInAFieldRunsCalculateOnce();
+    void completedRunIsSpokenWithCalculate_data();
+    void completedRunIsSpokenWithCalculate();
 };
 
 void TestCalculatorRun::paintsAtMostEvery16ms_data()
@@ -65,11 +108,13 @@ void TestCalculatorRun::paintsAtMostEvery16ms()
         run.ReportProgress(r);
         platform.now += msPerReport;
     }
-    QCOMPARE(shown, 100); // every report updates the figures
+    // Only the reports that are painted are written.
     QCOMPARE(run.paints(), paints);
+    QCOMPARE(shown, paints);
     QVERIFY(!field.updatesEnabled()); // held back between paintings
     run.paintNow();
-    QCOMPARE(field.text(), QString("100"));
+    QCOMPARE(field.text(), QString("100")); // the run's end shows its last report
+    QCOMPARE(shown, paints + (msPerReport < 16 ? 1 : 0));
 }
 
 void TestCalculatorRun::finalFiguresAreOnScreen_data()
@@ -90,29 +135,13 @@ void TestCalculatorRun::finalFiguresAreOnScreen()
     QFETCH(int, stopAtPause);
     FakePlatform platform;
     platform.deliverQtEvents = true; // pending paints run in the pauses, as on the desktop
-    std::unique_ptr<ChapterFrame> w;
-    CalculatorFields *fields;
-    QPushButton *calculate, *stop;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    QPushButton *calculate = calculateButton(*w);
+    QPushButton *stop = child(*w, "BtnStop");
     QList<QWidget *> results;
-    if (chapter == 2) {
-        auto *c = new TChapter_002(platform);
-        w.reset(c);
-        fields = c->Fields;
-        calculate = c->BtnGoFigure;
-        stop = c->BtnStop;
-        results = {c->EditStdYr, c->EditStdMo, c->EditStdPayments, c->EditStdInterest, c->EditStdMoney,
-                   c->EditStdAverage};
-    } else {
-        auto *c = new TChapter_007(platform);
-        w.reset(c);
-        fields = c->Fields;
-        calculate = c->BtnCalculate;
-        stop = c->BtnStop;
-        results = c->Panel3->figureWidgets() + c->StdPanel->figureWidgets();
-    }
-    activate(w.get());
-    w->ShowPage(w->PageCount());
-    enter(fields, "30", "10000", payment);
+    for (const QString &name : resultNames(chapter))
+        results << edit(*w, qPrintable(name));
+    enter(*w, "30", "10000", payment);
     int pauses = 0;
     // A slow clock: most reports fall inside the 16 ms since the last paint.
     platform.onPendingEvents = [&] {
@@ -144,6 +173,134 @@ void TestCalculatorRun::finalFiguresAreOnScreen()
         QCOMPARE(payments->text(), QString("707")); // 101 pauses of 7 months
     else
         QCOMPARE(payments->text(), QString("3,144"));
+}
+
+void TestCalculatorRun::resultFieldsAreNamedAndReadByTabAfterTheirCaptions_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("chapter 2") << 2
+                               << QStringList{"Years to pay off", "Months to pay off", "Total payments",
+                                              "Interest paid", "Money paid", "Average payment"};
+    QStringList seven;
+    for (const char *subject : {" without extra money", " with extra money"})
+        for (const char *name : {"Years to pay off", "Months to pay off", "Total payments", "Interest paid",
+                                 "Money paid"})
+            seven << QString(name) + subject;
+    QTest::newRow("chapter 7") << 7 << (seven << "Money saved");
+}
+
+void TestCalculatorRun::resultFieldsAreNamedAndReadByTabAfterTheirCaptions()
+{
+    QFETCH(int, chapter);
+    QFETCH(QStringList, names);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    enter(*w, "17.9", "2100", "53");
+    click(calculateButton(*w));
+    const QStringList fields = resultNames(chapter);
+    for (int i = 0; i < fields.size(); ++i) {
+        QLineEdit *field = edit(*w, qPrintable(fields[i]));
+        QCOMPARE(accessibleText(field, QAccessible::Name), names[i]);
+        QVERIFY(field->isReadOnly());
+        // Its caption comes first in the tree and is its label; the months
+        // share the payoff time's caption with the years.
+        int captions = 0;
+        const QObjectList &siblings = field->parentWidget()->children();
+        for (QLabel *caption : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (caption->buddy() == field) {
+                ++captions;
+                QVERIFY2(siblings.indexOf(caption) < siblings.indexOf(field), qPrintable(fields[i]));
+            }
+        QCOMPARE(captions, fields[i].startsWith("Months") || fields[i] == "EditStdMo" ? 0 : 1);
+    }
+    // Tab from Calculate reads every result in order and comes round again.
+    QStringList reached;
+    calculateButton(*w)->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        if (w->focusWidget() == calculateButton(*w))
+            break;
+        if (fields.contains(w->focusWidget()->objectName()))
+            reached << w->focusWidget()->objectName();
+    }
+    QCOMPARE(reached, fields);
+    QCOMPARE(edit(*w, qPrintable(fields[2]))->text(), QString("183")); // tabbing changed nothing
+}
+
+void TestCalculatorRun::enterInAFieldRunsCalculateOnce_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("field");
+    // The pauses of one Calculate: months 7, 14 ... of each pass, and one
+    // after the run.
+    QTest::addColumn<int>("pauses");
+    for (int chapter : {2, 7})
+        for (const char *field : {"EditName", "EditApr", "EditBal", "EditPmt"})
+            QTest::addRow("chapter %d, %s", chapter, field)
+                << chapter << field << (chapter == 2 ? 183 / 7 + 1 : 183 / 7 + 124 / 7 + 1);
+}
+
+void TestCalculatorRun::enterInAFieldRunsCalculateOnce()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, field);
+    QFETCH(int, pauses);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    enter(*w, "17.9", "2100", "53");
+    QLineEdit *typedIn = edit(*w, qPrintable(field));
+    typedIn->setFocus(Qt::MouseFocusReason);
+    QPushButton *stop = child(*w, "BtnStop");
+    int seen = 0;
+    bool stopFocused = true;
+    platform.onPendingEvents = [&] {
+        ++seen;
+        if (stop->isVisible())
+            stopFocused &= w->focusWidget() == stop;
+    };
+    QTest::keyClick(typedIn, Qt::Key_Return);
+    QCOMPARE(seen, pauses);
+    QVERIFY(stopFocused); // as when Calculate is pressed
+    QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
+    QCOMPARE(w->focusWidget(), calculateButton(*w));
+    QCOMPARE(w->CurrentPage(), w->PageCount());
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestCalculatorRun::completedRunIsSpokenWithCalculate_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("chapter 2") << 2
+                               << "Paid off in 15 years 3 months, 183 payments, interest paid $2,487.89, money paid "
+                                  "$4,587.89, average payment $25.07";
+    QTest::newRow("chapter 7")
+        << 7
+        << "Without extra money: 15 years 3 months, 183 payments, interest paid $2,487.89, money paid $4,587.89. "
+           "With $5 extra: 10 years 4 months, 124 payments, interest paid $1,763.36, money paid $3,863.36. "
+           "Money saved $724.53.";
+}
+
+void TestCalculatorRun::completedRunIsSpokenWithCalculate()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, spoken);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    QPushButton *calculate = calculateButton(*w);
+    enter(*w, "17.9", "2100", "53");
+    click(calculate);
+    // The focus comes back to Calculate after the run: a screen reader
+    // speaks its name and description, which carries the figures.
+    QCOMPARE(w->focusWidget(), calculate);
+    QCOMPARE(accessibleText(calculate, QAccessible::Name), QString("Calculate"));
+    QCOMPARE(accessibleText(calculate, QAccessible::Description), spoken);
+    // A stopped run leaves nothing to speak: no figures of an earlier run.
+    enter(*w, "30", "10000", "256");
+    endRunAs(platform, int(RunEnd::Stopped), child(*w, "BtnStop"));
+    click(calculate);
+    QVERIFY(accessibleText(calculate, QAccessible::Description).isEmpty());
 }
 
 QTEST_MAIN(TestCalculatorRun)

@@ -2,6 +2,7 @@
 #include "support/FrameControls.h"
 #include "chapters/TChapter_001.h"
 #include "support/FakePlatform.h"
+#include "support/AccessibleSpy.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,7 @@ private slots:
     void spinBoundsBeep_data();
     void spinBoundsBeep();
     void arrowsRepeatWhileHeld();
+    void guessesAreSetAndReadByKeys();
     void verdicts_data();
     void verdicts();
     void rightAfterWrongKeepsCheckAgain();
@@ -95,6 +97,60 @@ void TestChapter1::spinBoundsBeep()
     q.clicks(spin->downButton(), 1);
     QCOMPARE(panel->text(), QString::number(high - 1));
     QCOMPARE(q.platform.beeps, 3);
+}
+
+// A keyboard reader Tabs to the arrows, steps with Up and Down (or presses
+// an arrow with Space or Enter) and hears each guess by name and value.
+void TestChapter1::guessesAreSetAndReadByKeys()
+{
+    AccessibleSpy spy;
+    Quiz q;
+    q.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(q.w.get()));
+
+    // Tab from Next Page goes round to the quiz's controls in reading order.
+    child(*q.w, "BtnNext")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int k = 0; k < 12 && order.size() < 5; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = AccessibleSpy::of(QApplication::focusWidget())->text(QAccessible::Name);
+        if (!order.isEmpty() || name == QLatin1String("More years"))
+            order << name;
+    }
+    QCOMPARE(order, (QStringList{"More years", "Fewer years", "More months", "Fewer months", "Check Answer"}));
+
+    QToolButton *moreYears = q.w->SpinButton_Years->upButton();
+    QToolButton *fewerMonths = q.w->SpinButton_Months->downButton();
+    const struct {
+        QToolButton *arrow;
+        Qt::Key key;
+        int years, months;
+    } steps[] = {
+        {moreYears, Qt::Key_Up, 2, 1},     {moreYears, Qt::Key_Up, 3, 1},       {moreYears, Qt::Key_Down, 2, 1},
+        {moreYears, Qt::Key_Space, 3, 1},  {moreYears, Qt::Key_Return, 4, 1},   {fewerMonths, Qt::Key_Up, 4, 2},
+        {fewerMonths, Qt::Key_Up, 4, 3},   {fewerMonths, Qt::Key_Return, 4, 2}, {fewerMonths, Qt::Key_Down, 4, 1},
+    };
+    for (const auto &step : steps) {
+        step.arrow->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(step.arrow, step.key);
+        QCOMPARE(q.w->QuizYears(), step.years);
+        QCOMPARE(q.w->QuizMonths(), step.months);
+    }
+    QCOMPARE(q.w->CurrentPage(), 3); // Enter on an arrow pressed it, not Next Page
+    QTest::keyClick(fewerMonths, Qt::Key_Down);
+    QCOMPARE(q.platform.beeps, 1); // at a bound, as with the mouse
+
+    // Each guess reads as its name and value; the arrow says what it changes.
+    QAccessibleInterface *years = AccessibleSpy::of(q.w->Page02_Years);
+    QCOMPARE(years->text(QAccessible::Name), QStringLiteral("Years"));
+    QCOMPARE(years->text(QAccessible::Value), QStringLiteral("4"));
+    QVERIFY(years->valueInterface());
+    QCOMPARE(years->valueInterface()->currentValue().toInt(), 4);
+    QCOMPARE(years->valueInterface()->maximumValue().toInt(), 20);
+    QCOMPARE(AccessibleSpy::of(q.w->Page02_Months)->text(QAccessible::Value), QStringLiteral("1"));
+    QCOMPARE(AccessibleSpy::of(moreYears)->text(QAccessible::Description), QStringLiteral("Years: 4"));
+    QCOMPARE(AccessibleSpy::of(fewerMonths)->text(QAccessible::Description), QStringLiteral("Months: 1"));
+    QCOMPARE(spy.count(q.w->Page02_Years, QAccessible::ValueChanged), 5);
 }
 
 void TestChapter1::arrowsRepeatWhileHeld()

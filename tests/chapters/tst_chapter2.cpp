@@ -1,12 +1,20 @@
 #include "CalculatorDriver.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_002.h"
+#include "schedule/ScheduleWindow.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
+#include "numeric/NumberText.h"
+#include "payoff/PayoffEngine.h"
+#include "payoff/SampleCards.h"
 
 #include <QLabel>
+#include <QFrame>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QPushButton>
+#include <cmath>
 #include <memory>
 
 using namespace CalculatorDriver;
@@ -22,12 +30,14 @@ struct Calculator {
         activate(w.get());
         w->ShowPage(8);
     }
-    CalculatorFields *f() const { return w->Fields; }
+    QLineEdit *field(const char *name) const { return edit(*w, name); }
+    QPushButton *button(const char *name) const { return child(*w, name); }
     QStringList results() const
     {
-        return {w->EditStdYr->text(),       w->EditStdMo->text(),    w->EditStdPayments->text(),
-                w->EditStdInterest->text(), w->EditStdMoney->text(), w->EditStdAverage->text()};
+        return texts(*w, {"EditStdYr", "EditStdMo", "EditStdPayments", "EditStdInterest", "EditStdMoney",
+                          "EditStdAverage"});
     }
+    PercentGauge *gauge() const { return child<PercentGauge>(*w, "Gauge"); }
 };
 
 } // namespace
@@ -46,13 +56,14 @@ private slots:
     void navigationLockedDuringARun();
     void numericErrorKeepsTextAndStartsNoRun();
     void focusOnArrivalAndLabelClicks();
-    void figurePagesShowTheirTexts();
+    void figurePagesAgreeWithTheEngine();
     void newVisitStartsClean();
     void longestPayoffTimeShownWhole();
     void focusBackOnCalculateAfterARun_data();
     void focusBackOnCalculateAfterARun();
     void calculateAndStopKeepTheirPlaces();
     void tinyBalanceAtZeroRateStartsItsRun();
+    void zeroRateScheduleHasTheClosedFormsMonths();
 };
 
 void TestChapter2::completedRuns_data()
@@ -77,26 +88,26 @@ void TestChapter2::completedRuns()
     QFETCH(bool, stopShown);
     Calculator c;
     bool sawStop = false;
-    c.platform.onPendingEvents = [&] { sawStop |= c.w->BtnStop->isVisible(); };
-    enter(c.f(), inputs[0], inputs[1], inputs[2]);
-    click(c.w->BtnGoFigure);
+    c.platform.onPendingEvents = [&] { sawStop |= c.button("BtnStop")->isVisible(); };
+    enter(*c.w, inputs[0], inputs[1], inputs[2]);
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.results(), results);
-    QCOMPARE(c.w->Gauge->value(), 100);
-    QCOMPARE(c.w->Gauge->text(), QString("100%"));
+    QCOMPARE(c.gauge()->value(), 100);
+    QCOMPARE(c.gauge()->text(), QString("100%"));
     QCOMPARE(sawStop, stopShown && results[2].toInt() >= 7);
-    QVERIFY(c.w->BtnStop->isHidden());
-    QCOMPARE(c.w->PanelWhy->isVisible(), stopShown); // shown after a run at a positive rate
-    QVERIFY(c.w->BtnGoFigure->isEnabled());
+    QVERIFY(c.button("BtnStop")->isHidden());
+    QCOMPARE(child<QFrame>(*c.w, "PanelWhy")->isVisible(), stopShown); // shown after a run at a positive rate
+    QVERIFY(c.button("BtnGoFigure")->isEnabled());
     QVERIFY(c.platform.boxes.isEmpty());
 }
 
 void TestChapter2::zeroBalance()
 {
     Calculator c;
-    enter(c.f(), "12", "0", "5");
-    click(c.w->BtnGoFigure);
+    enter(*c.w, "12", "0", "5");
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.results(), (QStringList{"0", "0", "0", "$0.00", "$0.00", ""}));
-    QCOMPARE(c.w->Gauge->value(), 100);
+    QCOMPARE(c.gauge()->value(), 100);
 }
 
 void TestChapter2::rateCap_data()
@@ -112,8 +123,8 @@ void TestChapter2::rateCap()
     QFETCH(QString, typed);
     QFETCH(QString, named);
     Calculator c;
-    type(c.f()->EditApr, typed);
-    QTest::keyClick(c.f()->EditApr, Qt::Key_Tab); // leaving the field converts it
+    type(c.field("EditApr"), typed);
+    QTest::keyClick(c.field("EditApr"), Qt::Key_Tab); // leaving the field converts it
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Information);
     QCOMPARE(c.platform.boxes[0].title, QString("Information"));
@@ -121,85 +132,85 @@ void TestChapter2::rateCap()
                                            "% is too high.\n\nThe Annual Percentage Rate will automatically be "
                                            "adjusted to 30.00%.\n");
     QCOMPARE(c.platform.beeps, 1);
-    QCOMPARE(c.f()->EditApr->text(), QString("30.00"));
-    QVERIFY(c.f()->EditApr->hasFocus());
-    QCOMPARE(c.f()->EditApr->selectedText(), QString("30.00"));
-    QCOMPARE(c.f()->Entered.Apr.value(), 30.0L);
-    QVERIFY(c.f()->EditBal->text().isEmpty()); // the field the focus was going to was not converted
+    QCOMPARE(c.field("EditApr")->text(), QString("30.00"));
+    QVERIFY(c.field("EditApr")->hasFocus());
+    QCOMPARE(c.field("EditApr")->selectedText(), QString("30.00"));
+    QCOMPARE(entered(*c.w).Apr.value(), 30.0L);
+    QVERIFY(c.field("EditBal")->text().isEmpty()); // the field the focus was going to was not converted
 }
 
 void TestChapter2::paymentTooLowStartsNoRun()
 {
     Calculator c;
-    enter(c.f(), "17.9", "2100", "25");
-    click(c.w->BtnGoFigure);
+    enter(*c.w, "17.9", "2100", "25");
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
     QCOMPARE(c.platform.boxes[0].title, QString("Error"));
     QCOMPARE(c.platform.boxes[0].text, QString("There's a problem with the payment you entered.\n\n$25.00 is too low "
                                                "and will never pay off this debt.  It will automatically be "
                                                "adjusted to $33.00."));
-    QCOMPARE(c.f()->EditPmt->text(), QString("33.00"));
-    QVERIFY(c.f()->EditPmt->hasFocus());
-    QCOMPARE(c.f()->EditPmt->selectedText(), QString("33.00"));
-    QVERIFY(c.w->EditStdPayments->text().isEmpty()); // no run
-    QVERIFY(c.w->PanelWhy->isHidden());
-    click(c.w->BtnGoFigure); // the raised payment runs
+    QCOMPARE(c.field("EditPmt")->text(), QString("33.00"));
+    QVERIFY(c.field("EditPmt")->hasFocus());
+    QCOMPARE(c.field("EditPmt")->selectedText(), QString("33.00"));
+    QVERIFY(c.field("EditStdPayments")->text().isEmpty()); // no run
+    QVERIFY(child<QFrame>(*c.w, "PanelWhy")->isHidden());
+    click(c.button("BtnGoFigure")); // the raised payment runs
     QCOMPARE(c.platform.boxes.size(), 1);
-    QVERIFY(!c.w->EditStdPayments->text().isEmpty());
+    QVERIFY(!c.field("EditStdPayments")->text().isEmpty());
 }
 
 void TestChapter2::zeroPaymentAtZeroRateBecomes36Months()
 {
     Calculator c;
-    enter(c.f(), "0", "1000", "0");
-    click(c.w->BtnGoFigure);
+    enter(*c.w, "0", "1000", "0");
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.platform.boxes.size(), 1);
     QVERIFY(c.platform.boxes[0].text.endsWith("$0.00 is too low and will never pay off this debt.  It will "
                                               "automatically be adjusted to $27.78."));
-    QCOMPARE(c.f()->EditPmt->text(), QString("27.78"));
-    click(c.w->BtnGoFigure);
-    QCOMPARE(c.w->EditStdPayments->text(), QString("36"));
+    QCOMPARE(c.field("EditPmt")->text(), QString("27.78"));
+    click(c.button("BtnGoFigure"));
+    QCOMPARE(c.field("EditStdPayments")->text(), QString("36"));
 }
 
 void TestChapter2::stopLeavesAMultipleOfSevenAndTheNotice()
 {
     Calculator c;
-    enter(c.f(), "30", "10000", "256"); // never pays off
+    enter(*c.w, "30", "10000", "256"); // never pays off
     int pauses = 0;
     c.platform.onPendingEvents = [&] {
         if (++pauses == 40)
-            c.w->BtnStop->click();
+            c.button("BtnStop")->click();
     };
-    click(c.w->BtnGoFigure);
-    QCOMPARE(c.w->EditStdPayments->text(), QString("280"));
-    QVERIFY(c.w->Gauge->value() < 100);
-    QVERIFY(c.w->LblAbort->isVisible());
-    QCOMPARE(c.w->LblAbort->text(), QString(" ** Calculation Aborted by User ** "));
-    QVERIFY(c.w->PanelWhy->isVisible());
-    QVERIFY(c.w->BtnGoFigure->isEnabled());
+    click(c.button("BtnGoFigure"));
+    QCOMPARE(c.field("EditStdPayments")->text(), QString("280"));
+    QVERIFY(c.gauge()->value() < 100);
+    QVERIFY(child<QLabel>(*c.w, "LblAbort")->isVisible());
+    QCOMPARE(child<QLabel>(*c.w, "LblAbort")->text(), QString(" ** Calculation Aborted by User ** "));
+    QVERIFY(child<QFrame>(*c.w, "PanelWhy")->isVisible());
+    QVERIFY(c.button("BtnGoFigure")->isEnabled());
     // The next Calculate hides the notice before it starts.
-    type(c.f()->EditPmt, "260");
+    type(c.field("EditPmt"), "260");
     bool noticeDuringRun = true;
-    c.platform.onPendingEvents = [&] { noticeDuringRun &= c.w->LblAbort->isVisible(); };
-    click(c.w->BtnGoFigure);
+    c.platform.onPendingEvents = [&] { noticeDuringRun &= child<QLabel>(*c.w, "LblAbort")->isVisible(); };
+    click(c.button("BtnGoFigure"));
     QVERIFY(!noticeDuringRun);
-    QVERIFY(c.w->LblAbort->isHidden());
-    QCOMPARE(c.w->EditStdPayments->text(), QString("3,144"));
-    QCOMPARE(c.w->EditStdInterest->text(), QString("$240,717.83"));
+    QVERIFY(child<QLabel>(*c.w, "LblAbort")->isHidden());
+    QCOMPARE(c.field("EditStdPayments")->text(), QString("3,144"));
+    QCOMPARE(c.field("EditStdInterest")->text(), QString("$240,717.83"));
 }
 
 void TestChapter2::navigationLockedDuringARun()
 {
     Calculator c;
-    enter(c.f(), "17.9", "2100", "53");
+    enter(*c.w, "17.9", "2100", "53");
     QList<bool> enabled;
     c.platform.onPendingEvents = [&] {
         if (enabled.isEmpty())
-            for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt"), c.w->BtnGoFigure})
+            for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt"), c.button("BtnGoFigure")})
                 enabled << b->isEnabled();
     };
-    click(c.w->BtnGoFigure);
+    click(c.button("BtnGoFigure"));
     QCOMPARE(enabled, (QList<bool>{false, false, false, false, false}));
     for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt")})
         QVERIFY(b->isEnabled());
@@ -208,23 +219,23 @@ void TestChapter2::navigationLockedDuringARun()
 void TestChapter2::numericErrorKeepsTextAndStartsNoRun()
 {
     Calculator c;
-    enter(c.f(), "17.9", "2100", "53");
-    click(c.w->BtnGoFigure);
-    const QString before = c.w->EditStdPayments->text();
-    type(c.f()->EditBal, "99999999");
-    click(c.w->BtnGoFigure);
+    enter(*c.w, "17.9", "2100", "53");
+    click(c.button("BtnGoFigure"));
+    const QString before = c.field("EditStdPayments")->text();
+    type(c.field("EditBal"), "99999999");
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
     QCOMPARE(c.platform.boxes[0].text, QString("Invalid floating point operation"));
-    QCOMPARE(c.f()->EditBal->text(), QString("99999999"));
-    QCOMPARE(c.f()->Entered.Balance.value(), 2100.0L);
-    QCOMPARE(c.w->EditStdPayments->text(), before);
+    QCOMPARE(c.field("EditBal")->text(), QString("99999999"));
+    QCOMPARE(entered(*c.w).Balance.value(), 2100.0L);
+    QCOMPARE(c.field("EditStdPayments")->text(), before);
     QCOMPARE(c.platform.boxes.size(), 1); // the click that left the field went to the box
-    type(c.f()->EditBal, "2100");
-    type(c.f()->EditApr, "1e40");
-    QTest::keyClick(c.f()->EditApr, Qt::Key_Tab);
+    type(c.field("EditBal"), "2100");
+    type(c.field("EditApr"), "1e40");
+    QTest::keyClick(c.field("EditApr"), Qt::Key_Tab);
     QCOMPARE(c.platform.boxes.last().text, QString("Floating point overflow"));
-    QCOMPARE(c.f()->EditApr->text(), QString("1e40"));
+    QCOMPARE(c.field("EditApr")->text(), QString("1e40"));
 }
 
 void TestChapter2::focusOnArrivalAndLabelClicks()
@@ -235,49 +246,53 @@ void TestChapter2::focusOnArrivalAndLabelClicks()
     for (int i = 1; i < 8; ++i)
         click(child(w, "BtnNext"));
     QCOMPARE(w.CurrentPage(), 8);
-    QVERIFY(w.Fields->EditName->hasFocus());
+    QVERIFY(edit(w, "EditName")->hasFocus());
     const struct {
         QLabel *label;
         QLineEdit *edit;
-    } pairs[] = {{w.Fields->LabelBal, w.Fields->EditBal},
-                 {w.Fields->LabelPmt, w.Fields->EditPmt},
-                 {w.Fields->LabelAPR, w.Fields->EditApr},
-                 {w.Fields->LabelName, w.Fields->EditName}};
+    } pairs[] = {{child<QLabel>(w, "LabelBal"), edit(w, "EditBal")},
+                 {child<QLabel>(w, "LabelPmt"), edit(w, "EditPmt")},
+                 {child<QLabel>(w, "LabelAPR"), edit(w, "EditApr")},
+                 {child<QLabel>(w, "LabelName"), edit(w, "EditName")}};
     for (const auto &p : pairs) {
         QTest::mouseClick(p.label, Qt::LeftButton);
         QVERIFY(p.edit->hasFocus());
     }
-    QCOMPARE(w.Fields->LabelBal->text(), QString("Current Balance"));
-    // The result fields take no part in the tab order.
-    for (QLineEdit *e : {w.EditStdYr, w.EditStdMo, w.EditStdPayments, w.EditStdInterest, w.EditStdMoney,
-                         w.EditStdAverage}) {
-        QVERIFY(e->isReadOnly());
-        QCOMPARE(e->focusPolicy(), Qt::NoFocus);
-    }
+    QCOMPARE(child<QLabel>(w, "LabelBal")->text(), QString("Current Balance"));
 }
 
-void TestChapter2::figurePagesShowTheirTexts()
+void TestChapter2::figurePagesAgreeWithTheEngine()
 {
+    // Each worked figure of pages 2 to 5 is what the calculator itself
+    // computes for Card 2: its periodic rate, its first month's interest and
+    // its first payment at a 2.5 % minimum.
     FakePlatform platform;
     TChapter_002 w(platform);
-    const struct {
-        int page;
-        QStringList texts;
-    } pages[] = {
-        {2, {" Example  17.9% divided by 12", " = 1.4916666%", " Rounded", " = 1.49167%",
-             " Converted to a decimal number", " = 0.0149167"}},
-        {3, {" Example $2100 multiplied by 0.0149167", " = $31.32507", " Rounded", " = $31.33"}},
-        {4, {" Example Minimum Payment Percentage", " = 2.5%", " Converted to a whole number (divide by 100)",
-             " = 0.025"}},
-        {5, {" Example  $2100 multiplied by 0.025", " = $52.50", " Rounded", " = $53.00"}},
-    };
-    for (const auto &p : pages) {
+    const auto figures = [&](int page) {
         QStringList shown;
-        for (QLabel *l : child<QStackedWidget>(w, "Notebook1")->widget(p.page - 1)->findChildren<QLabel *>())
-            if (l->textFormat() == Qt::PlainText && l->text().startsWith(' '))
-                shown << l->text();
-        QCOMPARE(shown, p.texts);
-    }
+        for (QLabel *l : child<QStackedWidget>(w, "Notebook1")->widget(page - 1)->findChildren<QLabel *>())
+            if (l->textFormat() == Qt::PlainText && l->text().startsWith(" = "))
+                shown << l->text().mid(3);
+        return shown;
+    };
+    const SampleCard &card2 = SampleCards[1];
+    PayoffRun run;
+    run.Apr = StoreReal(card2.apr);
+    run.StartBalance = StoreReal(card2.balance);
+    run.FirstPayment = StoreReal(Working(card2.payment));
+    StartPayoff(run);
+    MonthStep(run, PayoffVariant::CardCalculator);
+    const double monthly = double(card2.apr) / 12; // percent
+    const double rate = double(PeriodicRate(run.Apr).value());
+    const double balance = double(card2.balance);
+    QCOMPARE(figures(2), (QStringList{QString::number(monthly, 'f', 10).left(9) + "%", // cut, not rounded
+                                      QString::number(monthly, 'f', 5) + "%", QString::number(rate, 'f', 7)}));
+    QCOMPARE(figures(3), (QStringList{"$" + QString::number(balance * rate, 'f', 5),
+                                      "$" + QString::fromStdString(RealToMoney(run.Interest))}));
+    QCOMPARE(figures(4), (QStringList{"2.5%", QString::number(2.5 / 100)}));
+    QCOMPARE(figures(5), (QStringList{"$" + QString::number(balance * 0.025, 'f', 2),
+                                      "$" + QString::number(std::round(balance * 0.025), 'f', 2)}));
+    QCOMPARE(QString::number(std::round(balance * 0.025), 'f', 2), QString::fromLatin1(card2.paymentText));
 }
 
 void TestChapter2::newVisitStartsClean()
@@ -287,33 +302,33 @@ void TestChapter2::newVisitStartsClean()
         TChapter_002 w(platform);
         activate(&w);
         w.ShowPage(8);
-        enter(w.Fields, "17.9", "2100", "53");
-        click(w.BtnGoFigure);
-        QVERIFY(w.PanelWhy->isVisible());
+        enter(w, "17.9", "2100", "53");
+        click(child(w, "BtnGoFigure"));
+        QVERIFY(child<QFrame>(w, "PanelWhy")->isVisible());
     }
     TChapter_002 w(platform);
     activate(&w);
     QCOMPARE(w.CurrentPage(), 1);
     w.ShowPage(8);
-    QVERIFY(w.PanelWhy->isHidden());
-    QVERIFY(w.LblAbort->isHidden());
-    QVERIFY(w.BtnStop->isHidden());
-    QVERIFY(w.Fields->EditApr->text().isEmpty());
-    QCOMPARE(w.Fields->Entered.Apr.value(), 0.0L);
+    QVERIFY(child<QFrame>(w, "PanelWhy")->isHidden());
+    QVERIFY(child<QLabel>(w, "LblAbort")->isHidden());
+    QVERIFY(child(w, "BtnStop")->isHidden());
+    QVERIFY(edit(w, "EditApr")->text().isEmpty());
+    QCOMPARE(entered(w).Apr.value(), 0.0L);
 }
 
 void TestChapter2::longestPayoffTimeShownWhole()
 {
     // The most months the counter holds: 2,147,483,647 payments of a cent.
     Calculator c;
-    enter(c.f(), "0", "21474836.47", "0.01");
-    click(c.w->BtnGoFigure);
-    QCOMPARE(c.w->EditStdYr->text(), QString("178956970"));
-    QCOMPARE(c.w->EditStdMo->text(), QString("7"));
-    QCOMPARE(c.w->EditStdPayments->text(), QString("2,147,483,647"));
-    for (QLineEdit *field : c.w->StdPanel->findChildren<QLineEdit *>())
+    enter(*c.w, "0", "21474836.47", "0.01");
+    click(c.button("BtnGoFigure"));
+    QCOMPARE(c.field("EditStdYr")->text(), QString("178956970"));
+    QCOMPARE(c.field("EditStdMo")->text(), QString("7"));
+    QCOMPARE(c.field("EditStdPayments")->text(), QString("2,147,483,647"));
+    for (QLineEdit *field : child<QFrame>(*c.w, "StdPanel")->findChildren<QLineEdit *>())
         QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
-    for (QLabel *label : c.w->StdPanel->findChildren<QLabel *>())
+    for (QLabel *label : child<QFrame>(*c.w, "StdPanel")->findChildren<QLabel *>())
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                  qPrintable(label->text()));
 }
@@ -330,48 +345,82 @@ void TestChapter2::focusBackOnCalculateAfterARun()
 {
     QFETCH(int, end);
     Calculator c;
-    type(c.f()->EditName, "First Bank");
-    enter(c.f(), "30", "10000", "260");
-    const auto fieldFocused = endRunAs(c.platform, end, c.w->BtnStop);
-    click(c.w->BtnGoFigure);
+    type(c.field("EditName"), "First Bank");
+    enter(*c.w, "30", "10000", "260");
+    const auto fieldFocused = endRunAs(c.platform, end, c.button("BtnStop"));
+    click(c.button("BtnGoFigure"));
     c.platform.onPendingEvents = nullptr;
     QVERIFY(!*fieldFocused);
-    QCOMPARE(c.w->focusWidget(), c.w->BtnGoFigure);
-    QVERIFY(!c.f()->EditName->hasSelectedText());
+    QCOMPARE(c.w->focusWidget(), c.button("BtnGoFigure"));
+    QVERIFY(!c.field("EditName")->hasSelectedText());
     // The reader's next keys reach no field.
     QTest::keyClicks(c.w.get(), "60");
-    QCOMPARE(c.f()->EditName->text(), QString("First Bank"));
-    QCOMPARE(c.f()->EditApr->text(), QString("30.00"));
+    QCOMPARE(c.field("EditName")->text(), QString("First Bank"));
+    QCOMPARE(c.field("EditApr")->text(), QString("30.00"));
 }
 
 void TestChapter2::calculateAndStopKeepTheirPlaces()
 {
     Calculator c;
-    enter(c.f(), "30", "10000", "260");
-    const QRect calculate = placeInWindow(c.w->BtnGoFigure);
+    enter(*c.w, "30", "10000", "260");
+    const QRect calculate = placeInWindow(c.button("BtnGoFigure"));
     QRect calculateDuring, stopDuring;
     c.platform.onPendingEvents = [&] {
-        calculateDuring = placeInWindow(c.w->BtnGoFigure);
-        stopDuring = placeInWindow(c.w->BtnStop);
+        calculateDuring = placeInWindow(c.button("BtnGoFigure"));
+        stopDuring = placeInWindow(c.button("BtnStop"));
     };
-    click(c.w->BtnGoFigure);
+    click(c.button("BtnGoFigure"));
     QCOMPARE(calculateDuring, calculate);
     QVERIFY(!stopDuring.intersects(calculate));
-    QCOMPARE(placeInWindow(c.w->BtnGoFigure), calculate);
+    QCOMPARE(placeInWindow(c.button("BtnGoFigure")), calculate);
 }
 
 void TestChapter2::tinyBalanceAtZeroRateStartsItsRun()
 {
     Calculator c;
-    enter(c.f(), "0", "0.17", "0");
-    click(c.w->BtnGoFigure);
+    enter(*c.w, "0", "0.17", "0");
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.platform.boxes.size(), 1);
     QVERIFY(c.platform.boxes[0].text.endsWith("It will automatically be adjusted to $0.01."));
-    QCOMPARE(c.f()->EditPmt->text(), QString("0.01"));
-    click(c.w->BtnGoFigure);
+    QCOMPARE(c.field("EditPmt")->text(), QString("0.01"));
+    click(c.button("BtnGoFigure"));
     QCOMPARE(c.platform.boxes.size(), 1);
-    QCOMPARE(c.w->EditStdPayments->text(), QString("17"));
-    QCOMPARE(c.w->EditStdMoney->text(), QString("$0.17"));
+    QCOMPARE(c.field("EditStdPayments")->text(), QString("17"));
+    QCOMPARE(c.field("EditStdMoney")->text(), QString("$0.17"));
+}
+
+void TestChapter2::zeroRateScheduleHasTheClosedFormsMonths()
+{
+    // 22 payments of 45.00 and a last one of 10.00, as the calculator counts.
+    Calculator c;
+    enter(*c.w, "0", "1000", "45");
+    click(c.button("BtnGoFigure"));
+    QCOMPARE(c.results(), (QStringList{"1", "11", "23", "$0.00", "$1,000.00", "$43.48"}));
+    QVERIFY(c.button("BtnSchedule")->isEnabled());
+    // Enter in a field runs it the same, with the focus then on Calculate,
+    // whose description speaks the figures.
+    c.field("EditBal")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(c.field("EditBal"), Qt::Key_Enter);
+    QCOMPARE(c.w->focusWidget(), c.button("BtnGoFigure"));
+    QCOMPARE(c.button("BtnGoFigure")->accessibleDescription(),
+             QString("Paid off in 1 year 11 months, 23 payments, interest paid $0.00, money paid $1,000.00, "
+                     "average payment $43.48"));
+    QVERIFY(withSchedule<ScheduleWindow>(*c.w, [](ScheduleWindow &window) {
+        const QAbstractItemModel *table = child<QTableView>(window, "ScheduleTable")->model();
+        QStringList months;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList line;
+            for (int col = 0; col < table->columnCount(); ++col)
+                line << table->index(r, col).data().toString();
+            months << line.join(' ');
+        }
+        QCOMPARE(months.size(), 23 + 2 + 1); // two year lines and the total
+        QCOMPARE(months.first(), QString("1 1,000.00 45.00 0.00 45.00 955.00 0.00"));
+        QCOMPARE(months[22], QString("22 55.00 45.00 0.00 45.00 10.00 0.00"));
+        QCOMPARE(months[23], QString("23 10.00 10.00 0.00 10.00 0.00 0.00"));
+        QVERIFY(months.last().contains("1,000.00"));
+        QVERIFY(child<QLabel>(window, "ScheduleTerms")->text().contains("the same payment every month"));
+    }));
 }
 
 QTEST_MAIN(TestChapter2)

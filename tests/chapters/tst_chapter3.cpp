@@ -4,8 +4,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -90,6 +92,23 @@ struct Chapter3 {
     }
 };
 
+// Everything a reader could tell apart: every label's text, visibility and
+// colours, every button's state and the page of every stack.
+QStringList onScreen(const QWidget &w)
+{
+    QStringList out;
+    for (const QLabel *l : w.findChildren<QLabel *>())
+        out << QStringLiteral("%1 \"%2\" %3 %4/%5")
+                   .arg(l->objectName(), l->text(), l->isVisibleTo(&w) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                        l->palette().color(QPalette::Window).name(), l->palette().color(QPalette::WindowText).name());
+    for (const QPushButton *b : w.findChildren<QPushButton *>())
+        out << QStringLiteral("%1 %2 %3").arg(b->objectName(), b->isVisibleTo(&w) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                              b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    for (const QStackedWidget *s : w.findChildren<QStackedWidget *>())
+        out << QStringLiteral("%1 on %2").arg(s->objectName()).arg(s->currentIndex());
+    return out;
+}
+
 const QStringList PageZeroLabels{"vLabel01", "VLabel02", "VLabel03", "VLabel04", "VLabel05", "VLabel06"};
 const QStringList PageFiveLabels{"VLabel11", "VLabel12", "VLabel13", "VLabel14", "VLabel15", "VLabel16"};
 const QString CardTitle = QStringLiteral("Minimum Payments on a Credit Card");
@@ -116,6 +135,10 @@ private slots:
     void showAllPaintsTheRowsOneByOne();
     void keyboardShowAllLeavesEnterOnNextPage_data();
     void keyboardShowAllLeavesEnterOnNextPage();
+    void textAboutTheButtonsShowsOnlyWithThem_data();
+    void textAboutTheButtonsShowsOnlyWithThem();
+    void aJumpShowsWhatSteppingShows_data();
+    void aJumpShowsWhatSteppingShows();
 };
 
 void TestChapter3::tableStartsEmptyWithItsHeadings()
@@ -373,6 +396,87 @@ void TestChapter3::keyboardShowAllLeavesEnterOnNextPage()
     QTest::keyClick(c.w.get(), Qt::Key_Return);
     QVERIFY(c.w->isVisible());
     QCOMPARE(c.w->CurrentPage(), 3);
+}
+
+void TestChapter3::textAboutTheButtonsShowsOnlyWithThem_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    const QStringList toPage7(6, QStringLiteral("next"));
+    QTest::newRow("page 2 on entry") << QStringList{"next"};
+    QTest::newRow("page 2 after Show All") << QStringList{"next", "ShowAll"};
+    QTest::newRow("page 2 after the last Next Pmt") << (QStringList{"next"} + QStringList(11, QStringLiteral("NextPmt")));
+    QTest::newRow("page 2 back from page 3") << QStringList{"next", "next", "back"};
+    QTest::newRow("page 7 on entry") << toPage7;
+    QTest::newRow("page 7 after Show All") << (toPage7 + QStringList{"ShowAll"});
+    QTest::newRow("page 7 back from page 8") << (toPage7 + QStringList{"next", "back"});
+}
+
+void TestChapter3::textAboutTheButtonsShowsOnlyWithThem()
+{
+    QFETCH(QStringList, actions);
+    Chapter3 c;
+    for (const QString &a : actions) {
+        if (a == QLatin1String("next"))
+            c.next();
+        else if (a == QLatin1String("back"))
+            c.back();
+        else
+            c.click(a.toLatin1().constData());
+    }
+    QString shownText;
+    for (const QLabel *l : c.w->findChildren<QLabel *>())
+        if (l->isVisibleTo(c.w.get()))
+            shownText += QTextDocumentFragment::fromHtml(l->text()).toPlainText() + QLatin1Char('\n');
+    // Whatever the page says about the two buttons is true only while they
+    // are there to use.
+    const bool speaksOfButtons = shownText.contains(QStringLiteral("button"), Qt::CaseInsensitive)
+                                 || shownText.contains(QStringLiteral("Next Pmt")) || shownText.contains(QStringLiteral("Show All"));
+    QCOMPARE(speaksOfButtons, c.buttonsShown());
+    if (c.buttonsShown()) {
+        QVERIFY(shownText.contains(QStringLiteral("Click Next Pmt")));
+        QVERIFY(shownText.contains(QStringLiteral("Click Show All")));
+    } else {
+        QVERIFY(c.buttonsHidden());
+    }
+}
+
+void TestChapter3::aJumpShowsWhatSteppingShows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("paymentsClicked");
+    for (int page = 1; page <= 11; ++page)
+        QTest::newRow(qPrintable(QStringLiteral("from page %1").arg(page))) << page << 0;
+    // Part of a year filled in by hand before the jump.
+    QTest::newRow("from page 2, three rows") << 2 << 2;
+    QTest::newRow("from page 7, two rows") << 7 << 1;
+}
+
+void TestChapter3::aJumpShowsWhatSteppingShows()
+{
+    QFETCH(int, from);
+    QFETCH(int, paymentsClicked);
+    const auto reachFrom = [&](Chapter3 &c) {
+        c.next(from - 1);
+        for (int k = 0; k < paymentsClicked; ++k)
+            c.click("NextPmt");
+    };
+    for (int to = 1; to <= 11; ++to) {
+        if (std::abs(to - from) <= 1)
+            continue;
+        Chapter3 jumped, stepped;
+        reachFrom(jumped);
+        reachFrom(stepped);
+        jumped.w->ShowPage(to);
+        if (to > from)
+            stepped.next(to - from);
+        else
+            stepped.back(from - to);
+        QCOMPARE(jumped.w->CurrentPage(), to);
+        const QStringList a = onScreen(*jumped.w), b = onScreen(*stepped.w);
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype k = 0; k < a.size(); ++k)
+            QVERIFY2(a[k] == b[k], qPrintable(QStringLiteral("to page %1: jumped %2, stepped %3").arg(to).arg(a[k], b[k])));
+    }
 }
 
 QTEST_MAIN(TestChapter3)

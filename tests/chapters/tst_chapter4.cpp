@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -144,6 +148,7 @@ private slots:
     void payment24RowsOn2To4AndBack();
     void yearFiveInterestShareOnPages7And8();
     void closingPictureHasItsShadow();
+    void sharesInTheProseAreTheTablesRounded();
 };
 
 void TestChapter4::tablesHoldTheirFigures()
@@ -280,6 +285,41 @@ void TestChapter4::closingPictureHasItsShadow()
     QCOMPARE(QColor(shot.pixel(g.center().x(), g.bottom() + 2)), grey);
     QCOMPARE(QColor(shot.pixel(g.right() + 5, g.center().y())), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(QColor(shot.pixel(g.right() + 2, g.top() + 1)), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TestChapter4::sharesInTheProseAreTheTablesRounded()
+{
+    // A share that the prose quotes is one on show rounded as written:
+    // "about 59 %" must round a figure of the tables, never one that only a
+    // more generous rounding reaches.
+    const QRegularExpression quoted(QStringLiteral("(\\d+(?:\\.(\\d+))?)[\\s\\x{00A0}]*%"));
+    Chapter4 c;
+    c.next(4);
+    int checked = 0;
+    for (int page = 5; page <= 9; ++page, c.next()) {
+        QList<double> shown;
+        QString prose;
+        for (QLabel *l : c.w->findChildren<QLabel *>()) {
+            if (!l->isVisible())
+                continue;
+            if (l->textFormat() == Qt::RichText)
+                prose += QTextDocumentFragment::fromHtml(l->text()).toPlainText() + QLatin1Char('\n');
+            else if (l->text().endsWith(QLatin1Char('%')))
+                shown << l->text().chopped(1).toDouble();
+        }
+        QVERIFY(!shown.isEmpty());
+        for (auto m = quoted.globalMatch(prose); m.hasNext();) {
+            const QRegularExpressionMatch q = m.next();
+            const double figure = q.captured(1).toDouble();
+            const double scale = std::pow(10.0, q.captured(2).size());
+            const bool found = std::any_of(shown.begin(), shown.end(), [&](double f) {
+                return std::abs(std::round(f * scale) / scale - figure) < 0.5 / scale;
+            });
+            QVERIFY2(found, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(q.captured(0))));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 4);
 }
 
 QTEST_MAIN(TestChapter4)

@@ -2,7 +2,7 @@
 #include "support/FrameControls.h"
 #include "chapters/TChapter_006.h"
 #include "content/ContentText.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "widgets/HoverGraph.h"
 
 #include <QLabel>

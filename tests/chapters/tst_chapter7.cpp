@@ -1,10 +1,10 @@
 #include "CalculatorDriver.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_007.h"
-#include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,18 +20,25 @@ struct Chapter7 {
 
     Chapter7() { activate(w.get()); }
 
-    QStringList panel(PayoffResultPanel *p) const
+    // The figures of panel 1 (without extra money) or 2 (with it).
+    QStringList panel(int n) const
     {
-        return {p->Years->text(), p->Months->text(), p->TotalPayments->text(), p->InterestPaid->text(),
-                p->MoneyPaid->text()};
+        QStringList out;
+        for (const char *name : {"Years", "Months", "TotalPayments", "InterestPaid", "MoneyPaid"})
+            out << field(QByteArray(name) + QByteArray::number(n))->text();
+        return out;
     }
+    QLineEdit *field(const QByteArray &name) const { return edit(*w, name.constData()); }
+    QPushButton *button(const char *name) const { return child(*w, name); }
+    QComboBox *list(const char *name) const { return child<QComboBox>(*w, name); }
+    PercentGauge *gauge(int n) const { return child<PercentGauge>(*w, n == 1 ? "Gauge1" : "Gauge2"); }
+    QLabel *label(const char *name) const { return child<QLabel>(*w, name); }
     void choose(QComboBox *list, const QString &item)
     {
         const int i = list->findText(item);
         QVERIFY(i >= 0);
         list->setCurrentIndex(i);
     }
-    QString cellText(QLabel *const *cells, int i) const { return cells[i]->text(); }
 };
 
 } // namespace
@@ -48,6 +55,7 @@ private slots:
     void zeroRatePaysTheBalance();
     void editsDuringARunWaitForTheNextCalculate();
     void listsHoldTheirItems();
+    void listsAreNamedAndWorkedByKeysInTheTabOrder();
     void sampleTables_data();
     void sampleTables();
     void choiceIsRememberedPerPage();
@@ -78,17 +86,17 @@ void TestChapter7::bothPassesAndMoneySaved()
     QFETCH(QString, saved);
     Chapter7 c;
     c.w->ShowPage(5);
-    QVERIFY(c.w->Fields->EditName->hasFocus());
-    c.choose(c.w->TreatLike, treatLike);
-    enter(c.w->Fields, "17.9", "2100", "53");
-    click(c.w->BtnCalculate);
-    QCOMPARE(c.panel(c.w->Panel3), without);
-    QCOMPARE(c.panel(c.w->StdPanel), with);
-    QCOMPARE(c.w->MoneySaved2->text(), saved);
-    QCOMPARE(c.w->Gauge1->value(), 100);
-    QCOMPARE(c.w->Gauge2->value(), 100);
-    QVERIFY(c.w->BtnStop->isHidden());
-    QVERIFY(c.w->BtnCalculate->isEnabled());
+    QVERIFY(c.field("EditName")->hasFocus());
+    c.choose(c.list("TreatLike"), treatLike);
+    enter(*c.w, "17.9", "2100", "53");
+    click(c.button("BtnCalculate"));
+    QCOMPARE(c.panel(1), without);
+    QCOMPARE(c.panel(2), with);
+    QCOMPARE(c.field("MoneySaved2")->text(), saved);
+    QCOMPARE(c.gauge(1)->value(), 100);
+    QCOMPARE(c.gauge(2)->value(), 100);
+    QVERIFY(c.button("BtnStop")->isHidden());
+    QVERIFY(c.button("BtnCalculate")->isEnabled());
     QVERIFY(child(*c.w, "BtnQuit")->isEnabled());
 }
 
@@ -96,20 +104,20 @@ void TestChapter7::changingOnlyTheExtraRunsPassTwo()
 {
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "17.9", "2100", "53");
-    click(c.w->BtnCalculate);
-    const QStringList first = c.panel(c.w->Panel3);
-    c.choose(c.w->ExtraMoney, "   20");
-    QVERIFY(c.w->MoneySaved2->text().isEmpty()); // the second panel is stale
-    QCOMPARE(c.panel(c.w->Panel3), first);
+    enter(*c.w, "17.9", "2100", "53");
+    click(c.button("BtnCalculate"));
+    const QStringList first = c.panel(1);
+    c.choose(c.list("ExtraMoney"), "   20");
+    QVERIFY(c.field("MoneySaved2")->text().isEmpty()); // the second panel is stale
+    QCOMPARE(c.panel(1), first);
     bool pass1Ran = false;
-    c.platform.onPendingEvents = [&] { pass1Ran |= c.w->Gauge1->value() != 100; };
-    click(c.w->BtnCalculate);
+    c.platform.onPendingEvents = [&] { pass1Ran |= c.gauge(1)->value() != 100; };
+    click(c.button("BtnCalculate"));
     QVERIFY(!pass1Ran);
-    QCOMPARE(c.panel(c.w->Panel3), first);
-    QCOMPARE(c.w->Gauge1->value(), 100);
-    QCOMPARE(c.w->StdPanel->InterestPaid->text(), QString("$971.10"));
-    QCOMPARE(c.w->MoneySaved2->text(), QString("$1,516.79")); // 4,587.89 - 3,071.10
+    QCOMPARE(c.panel(1), first);
+    QCOMPARE(c.gauge(1)->value(), 100);
+    QCOMPARE(c.field("InterestPaid2")->text(), QString("$971.10"));
+    QCOMPARE(c.field("MoneySaved2")->text(), QString("$1,516.79")); // 4,587.89 - 3,071.10
 }
 
 void TestChapter7::everyInputChangeEmptiesBothPanels()
@@ -118,24 +126,25 @@ void TestChapter7::everyInputChangeEmptiesBothPanels()
     c.w->ShowPage(5);
     const auto change = [&](int which) {
         switch (which) {
-        case 0: QTest::keyClick(c.w->Fields->EditName, Qt::Key_A); break;
-        case 1: QTest::keyClick(c.w->Fields->EditApr, Qt::Key_1); break;
-        case 2: QTest::keyClick(c.w->Fields->EditBal, Qt::Key_1); break;
-        case 3: QTest::keyClick(c.w->Fields->EditPmt, Qt::Key_1); break;
-        case 4: c.choose(c.w->TreatLike, " Loan"); break;
+        case 0: QTest::keyClick(c.field("EditName"), Qt::Key_A); break;
+        case 1: QTest::keyClick(c.field("EditApr"), Qt::Key_1); break;
+        case 2: QTest::keyClick(c.field("EditBal"), Qt::Key_1); break;
+        case 3: QTest::keyClick(c.field("EditPmt"), Qt::Key_1); break;
+        case 4: c.choose(c.list("TreatLike"), " Loan"); break;
         }
     };
     for (int which = 0; which < 5; ++which) {
-        enter(c.w->Fields, "17.9", "2100", "53");
-        c.choose(c.w->TreatLike, " Credit Card");
-        click(c.w->BtnCalculate);
-        QVERIFY(!c.w->MoneySaved2->text().isEmpty());
+        enter(*c.w, "17.9", "2100", "53");
+        c.choose(c.list("TreatLike"), " Credit Card");
+        click(c.button("BtnCalculate"));
+        QVERIFY(!c.field("MoneySaved2")->text().isEmpty());
         change(which);
-        QCOMPARE(c.panel(c.w->Panel3), QStringList(5, QString()));
-        QCOMPARE(c.panel(c.w->StdPanel), QStringList(5, QString()));
-        QVERIFY(c.w->MoneySaved2->text().isEmpty());
-        QCOMPARE(c.w->Gauge1->value(), 0);
-        QCOMPARE(c.w->Gauge2->value(), 0);
+        QCOMPARE(c.panel(1), QStringList(5, QString()));
+        QCOMPARE(c.panel(2), QStringList(5, QString()));
+        QVERIFY(c.field("MoneySaved2")->text().isEmpty());
+        QCOMPARE(c.gauge(1)->value(), 0);
+        QCOMPARE(c.gauge(2)->value(), 0);
+        QVERIFY(c.button("BtnCalculate")->accessibleDescription().isEmpty()); // nothing left to speak
     }
 }
 
@@ -155,82 +164,101 @@ void TestChapter7::stopDuringEitherPass()
     QFETCH(bool, inPassTwo);
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "30", "10000", payment);
+    enter(*c.w, "30", "10000", payment);
     int pauses = 0;
     c.platform.onPendingEvents = [&] {
         if (++pauses == stopAtPause)
-            c.w->BtnStop->click();
+            c.button("BtnStop")->click();
     };
-    click(c.w->BtnCalculate);
-    QVERIFY(c.w->LblAbort->isVisible());
-    QVERIFY(c.w->MoneySaved2->text().isEmpty());
-    PayoffResultPanel *stopped = inPassTwo ? c.w->StdPanel : c.w->Panel3;
-    const int months = stopped->TotalPayments->text().remove(',').toInt();
+    click(c.button("BtnCalculate"));
+    QVERIFY(c.label("LblAbort")->isVisible());
+    QVERIFY(c.field("MoneySaved2")->text().isEmpty());
+    const int months = c.field(inPassTwo ? "TotalPayments2" : "TotalPayments1")->text().remove(',').toInt();
     QVERIFY(months > 0);
     QCOMPARE(months % 7, 0); // the last report before the stop stays on show
-    QVERIFY((inPassTwo ? c.w->Gauge2 : c.w->Gauge1)->value() < 100);
+    QVERIFY((inPassTwo ? c.gauge(2) : c.gauge(1))->value() < 100);
     if (!inPassTwo)
-        QVERIFY(c.w->StdPanel->TotalPayments->text().isEmpty()); // pass 2 never ran
+        QVERIFY(c.field("TotalPayments2")->text().isEmpty()); // pass 2 never ran
     else
-        QCOMPARE(c.w->Panel3->TotalPayments->text(), QString("3,144"));
+        QCOMPARE(c.field("TotalPayments1")->text(), QString("3,144"));
     // Nothing changed since: the next Calculate still runs both passes anew.
     bool pass1Ran = false;
     pauses = 0;
     c.platform.onPendingEvents = [&] {
-        pass1Ran |= c.w->Gauge1->value() < 100;
+        pass1Ran |= c.gauge(1)->value() < 100;
         if (++pauses == 3000)
-            c.w->BtnStop->click(); // the never-ending card must not run on forever
+            c.button("BtnStop")->click(); // the never-ending card must not run on forever
     };
-    click(c.w->BtnCalculate);
+    click(c.button("BtnCalculate"));
     QVERIFY(pass1Ran);
-    QVERIFY(c.w->LblAbort->isVisible() == (payment == "256"));
+    QVERIFY(c.label("LblAbort")->isVisible() == (payment == "256"));
 }
 
 void TestChapter7::editsDuringARunWaitForTheNextCalculate()
 {
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "17.9", "2100", "53");
+    enter(*c.w, "17.9", "2100", "53");
     bool edited = false;
     c.platform.onPendingEvents = [&] {
-        if (edited || c.w->Gauge1->value() == 100)
+        if (edited || c.gauge(1)->value() == 100)
             return;
         edited = true; // during pass 1: a new balance, converted as the reader leaves the field
-        type(c.w->Fields->EditBal, "500");
-        QTest::keyClick(c.w->Fields->EditBal, Qt::Key_Tab);
+        type(c.field("EditBal"), "500");
+        QTest::keyClick(c.field("EditBal"), Qt::Key_Tab);
     };
-    click(c.w->BtnCalculate);
+    click(c.button("BtnCalculate"));
     QVERIFY(edited);
-    QCOMPARE(c.w->Fields->EditBal->text(), QString("500.00"));
+    QCOMPARE(c.field("EditBal")->text(), QString("500.00"));
     // Pass 2 ran on the inputs the run started with.
-    QCOMPARE(c.w->StdPanel->TotalPayments->text(), QString("124"));
-    QCOMPARE(c.w->StdPanel->MoneyPaid->text(), QString("$3,863.36"));
+    QCOMPARE(c.field("TotalPayments2")->text(), QString("124"));
+    QCOMPARE(c.field("MoneyPaid2")->text(), QString("$3,863.36"));
 }
 
 void TestChapter7::zeroRatePaysTheBalance()
 {
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "0", "1000", "30");
-    click(c.w->BtnCalculate);
-    QCOMPARE(c.w->Panel3->InterestPaid->text(), QString("$0.00"));
-    QCOMPARE(c.w->Panel3->MoneyPaid->text(), QString("$1,000.00"));
-    QCOMPARE(c.w->StdPanel->MoneyPaid->text(), QString("$1,000.00"));
-    QCOMPARE(c.w->MoneySaved2->text(), QString("$0.00"));
+    enter(*c.w, "0", "1000", "30");
+    click(c.button("BtnCalculate"));
+    QCOMPARE(c.field("InterestPaid1")->text(), QString("$0.00"));
+    QCOMPARE(c.field("MoneyPaid1")->text(), QString("$1,000.00"));
+    QCOMPARE(c.field("MoneyPaid2")->text(), QString("$1,000.00"));
+    QCOMPARE(c.field("MoneySaved2")->text(), QString("$0.00"));
 }
 
 void TestChapter7::listsHoldTheirItems()
 {
     Chapter7 c;
     QStringList extras;
-    for (int i = 0; i < c.w->ExtraMoney->count(); ++i)
-        extras << c.w->ExtraMoney->itemText(i);
+    for (int i = 0; i < c.list("ExtraMoney")->count(); ++i)
+        extras << c.list("ExtraMoney")->itemText(i);
     QCOMPARE(extras, (QStringList{"     5", "   10", "   15", "   20", "   25", "   50", "   75", " 100", " 250",
                                   " 500", "1000"}));
-    QCOMPARE(c.w->ExtraMoney->currentText(), QString("     5"));
-    QCOMPARE(c.w->TreatLike->currentText(), QString(" Credit Card"));
-    QCOMPARE(c.w->TreatLike->itemText(1), QString(" Loan"));
-    QCOMPARE(c.w->ExtraMoney->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(c.list("ExtraMoney")->currentText(), QString("     5"));
+    QCOMPARE(c.list("TreatLike")->currentText(), QString(" Credit Card"));
+    QCOMPARE(c.list("TreatLike")->itemText(1), QString(" Loan"));
+}
+
+void TestChapter7::listsAreNamedAndWorkedByKeysInTheTabOrder()
+{
+    Chapter7 c;
+    c.w->ShowPage(5);
+    enter(*c.w, "17.9", "2100", "53");
+    QTest::keyClick(c.field("EditPmt"), Qt::Key_Tab);
+    QCOMPARE(c.w->focusWidget(), c.list("ExtraMoney"));
+    QCOMPARE(c.list("ExtraMoney")->accessibleName(), QString("Extra money each month"));
+    QTest::keyClick(c.list("ExtraMoney"), Qt::Key_Down);
+    QCOMPARE(c.list("ExtraMoney")->currentText(), QString("   10"));
+    QTest::keyClick(c.list("ExtraMoney"), Qt::Key_Tab);
+    QCOMPARE(c.w->focusWidget(), c.list("TreatLike"));
+    QCOMPARE(c.list("TreatLike")->accessibleName(), QString("Treat as"));
+    QTest::keyClick(c.list("TreatLike"), Qt::Key_Down);
+    QCOMPARE(c.list("TreatLike")->currentText(), QString(" Loan"));
+    QTest::keyClick(c.list("TreatLike"), Qt::Key_Tab);
+    QCOMPARE(c.w->focusWidget(), c.button("BtnCalculate"));
+    QTest::keyClick(c.button("BtnCalculate"), Qt::Key_Space);
+    QCOMPARE(c.field("InterestPaid2")->text(), QString("$825.83")); // Card 2 as a loan, $10 extra
 }
 
 void TestChapter7::sampleTables_data()
@@ -265,23 +293,23 @@ void TestChapter7::sampleTables()
     QFETCH(QStringList, sentence);
     Chapter7 c;
     c.w->ShowPage(page);
-    QPushButton *buttons[] = {nullptr, c.w->BtnPlus05, c.w->BtnPlus10, c.w->BtnPlus20};
+    QPushButton *buttons[] = {nullptr, c.button("BtnPlus05"), c.button("BtnPlus10"), c.button("BtnPlus20")};
     if (choice)
         click(buttons[choice]);
-    QCOMPARE(c.w->IntACells[SampleCardCount]->text(), totalWithout);
-    QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), totalWith);
+    QCOMPARE(c.label("IntATotal")->text(), totalWithout);
+    QCOMPARE(c.label("IntBTotal")->text(), totalWith);
     for (int i = 0; i < SampleCardCount; ++i)
-        QCOMPARE(c.w->ExtraCells[std::size_t(i)]->text(), extraCell);
-    const QStringList shown = page == 3 ? QStringList{c.w->lblExtraPg2->text(), c.w->lblSavingsPg2->text(),
-                                                      c.w->lblPercentPg2->text()}
-                                        : QStringList{c.w->lblExtraPg3->text(), c.w->lblSavingsPg3->text(),
-                                                      c.w->lblTotalSavingsPg3->text(), c.w->lblPercentPg3->text()};
+        QCOMPARE(c.label(qPrintable(QString("Extra0%1").arg(i + 1)))->text(), extraCell);
+    const QStringList shown = page == 3 ? QStringList{c.label("lblExtraPg2")->text(), c.label("lblSavingsPg2")->text(),
+                                                      c.label("lblPercentPg2")->text()}
+                                        : QStringList{c.label("lblExtraPg3")->text(), c.label("lblSavingsPg3")->text(),
+                                                      c.label("lblTotalSavingsPg3")->text(), c.label("lblPercentPg3")->text()};
     QCOMPARE(shown, sentence);
-    const QPalette total = c.w->IntACells[SampleCardCount]->palette();
+    const QPalette total = c.label("IntATotal")->palette();
     QCOMPARE(total.color(QPalette::Window), page == 3 ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x00, 0x80, 0x00));
     QCOMPARE(total.color(QPalette::WindowText), page == 3 ? QColor(Qt::black) : QColor(Qt::white));
-    QCOMPARE(c.w->Title01->text(), page == 3 ? QString("Declining Payment Method") : QString("Constant Payment Method"));
-    QCOMPARE(c.w->Title01->palette().color(QPalette::WindowText),
+    QCOMPARE(c.label("Title01")->text(), page == 3 ? QString("Declining Payment Method") : QString("Constant Payment Method"));
+    QCOMPARE(c.label("Title01")->palette().color(QPalette::WindowText),
              page == 3 ? QColor(0x80, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
 }
 
@@ -289,14 +317,14 @@ void TestChapter7::choiceIsRememberedPerPage()
 {
     Chapter7 c;
     c.w->ShowPage(3);
-    click(c.w->BtnPlus20);
+    click(c.button("BtnPlus20"));
     click(child(*c.w, "BtnNext"));
     QCOMPARE(c.w->CurrentPage(), 4);
-    QCOMPARE(c.w->lblExtraPg3->text(), QString("$5"));
-    QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), QString("3,496.72   "));
+    QCOMPARE(c.label("lblExtraPg3")->text(), QString("$5"));
+    QCOMPARE(c.label("IntBTotal")->text(), QString("3,496.72   "));
     click(child(*c.w, "BtnBack"));
-    QCOMPARE(c.w->lblExtraPg2->text(), QString("$20"));
-    QCOMPARE(c.w->IntBCells[SampleCardCount]->text(), QString("2,727.58   "));
+    QCOMPARE(c.label("lblExtraPg2")->text(), QString("$20"));
+    QCOMPARE(c.label("IntBTotal")->text(), QString("2,727.58   "));
 }
 
 void TestChapter7::longestPayoffTimeShownWhole()
@@ -305,18 +333,18 @@ void TestChapter7::longestPayoffTimeShownWhole()
     // thousands of years; the field holds up to the counter's 178,956,970.
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "30", "10000", "256");
+    enter(*c.w, "30", "10000", "256");
     int pauses = 0;
     c.platform.onPendingEvents = [&] {
         if (++pauses == 25440) // 178,080 months
-            c.w->BtnStop->click();
+            c.button("BtnStop")->click();
     };
-    click(c.w->BtnCalculate);
-    QCOMPARE(c.w->Panel3->Years->text(), QString("14840"));
-    QVERIFY(showsWhole(c.w->Panel3->Years));
-    c.w->Panel3->Years->setText(QStringLiteral("178956970"));
-    c.w->StdPanel->Years->setText(QStringLiteral("178956970"));
-    for (PayoffResultPanel *p : {c.w->Panel3, c.w->StdPanel}) {
+    click(c.button("BtnCalculate"));
+    QCOMPARE(c.field("Years1")->text(), QString("14840"));
+    QVERIFY(showsWhole(c.field("Years1")));
+    c.field("Years1")->setText(QStringLiteral("178956970"));
+    c.field("Years2")->setText(QStringLiteral("178956970"));
+    for (QFrame *p : {child<QFrame>(*c.w, "Panel3"), child<QFrame>(*c.w, "StdPanel")}) {
         for (QLineEdit *field : p->findChildren<QLineEdit *>())
             QVERIFY2(showsWhole(field), qPrintable(field->objectName() + ": " + field->text()));
         for (QLabel *label : p->findChildren<QLabel *>())
@@ -339,39 +367,39 @@ void TestChapter7::focusBackOnCalculateAfterARun()
     QFETCH(int, end);
     Chapter7 c;
     c.w->ShowPage(5);
-    type(c.w->Fields->EditName, "First Bank");
-    enter(c.w->Fields, "30", "10000", "260");
-    const auto fieldFocused = endRunAs(c.platform, end, c.w->BtnStop);
-    click(c.w->BtnCalculate);
+    type(c.field("EditName"), "First Bank");
+    enter(*c.w, "30", "10000", "260");
+    const auto fieldFocused = endRunAs(c.platform, end, c.button("BtnStop"));
+    click(c.button("BtnCalculate"));
     c.platform.onPendingEvents = nullptr;
     QVERIFY(!*fieldFocused);
-    QCOMPARE(c.w->focusWidget(), c.w->BtnCalculate);
-    QVERIFY(!c.w->Fields->EditName->hasSelectedText());
-    const QString paid = c.w->Panel3->MoneyPaid->text();
+    QCOMPARE(c.w->focusWidget(), c.button("BtnCalculate"));
+    QVERIFY(!c.field("EditName")->hasSelectedText());
+    const QString paid = c.field("MoneyPaid1")->text();
     // Space presses Calculate again: the name and the results stay.
     QTest::keyClick(c.w.get(), Qt::Key_Space);
     QTest::keyClicks(c.w.get(), "60");
-    QCOMPARE(c.w->Fields->EditName->text(), QString("First Bank"));
+    QCOMPARE(c.field("EditName")->text(), QString("First Bank"));
     if (end == int(RunEnd::Completed))
-        QCOMPARE(c.w->Panel3->MoneyPaid->text(), paid);
-    QVERIFY(!c.w->Panel3->MoneyPaid->text().isEmpty());
+        QCOMPARE(c.field("MoneyPaid1")->text(), paid);
+    QVERIFY(!c.field("MoneyPaid1")->text().isEmpty());
 }
 
 void TestChapter7::calculateAndStopKeepTheirPlaces()
 {
     Chapter7 c;
     c.w->ShowPage(5);
-    enter(c.w->Fields, "17.9", "2100", "53");
-    const QRect calculate = placeInWindow(c.w->BtnCalculate);
+    enter(*c.w, "17.9", "2100", "53");
+    const QRect calculate = placeInWindow(c.button("BtnCalculate"));
     QRect calculateDuring, stopDuring;
     c.platform.onPendingEvents = [&] {
-        calculateDuring = placeInWindow(c.w->BtnCalculate);
-        stopDuring = placeInWindow(c.w->BtnStop);
+        calculateDuring = placeInWindow(c.button("BtnCalculate"));
+        stopDuring = placeInWindow(c.button("BtnStop"));
     };
-    click(c.w->BtnCalculate);
+    click(c.button("BtnCalculate"));
     QCOMPARE(calculateDuring, calculate);
     QVERIFY(!stopDuring.intersects(calculate));
-    QCOMPARE(placeInWindow(c.w->BtnCalculate), calculate);
+    QCOMPARE(placeInWindow(c.button("BtnCalculate")), calculate);
 }
 
 QTEST_MAIN(TestChapter7)

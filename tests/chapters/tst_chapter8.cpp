@@ -1,11 +1,14 @@
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_008.h"
+#include "payoff/GraphFigures.h"
 #include "widgets/HoverGraph.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
@@ -105,7 +108,8 @@ private slots:
     void pagesMapOntoTheNotebooks_data();
     void pagesMapOntoTheNotebooks();
     void laterStageBeforeStageOneShowsNothing();
-    void stageOneThenAcrossThePageToStageTwo();
+    void stageOneThenAcrossThePageToALaterStage_data();
+    void stageOneThenAcrossThePageToALaterStage();
     void aResetZoneEndsTheSequence_data();
     void aResetZoneEndsTheSequence();
     void pagingBackToThePiesShowsTheIntroduction();
@@ -119,6 +123,7 @@ private slots:
     void activationClearsEverything();
     void keyboardReadsTheGraphsAndPies();
     void tablesAndSummaries();
+    void pieExplanationsNameTheCardsAndTheirPayments();
 };
 
 void TestChapter8::pagesMapOntoTheNotebooks_data()
@@ -179,27 +184,60 @@ void TestChapter8::laterStageBeforeStageOneShowsNothing()
     }
 }
 
-void TestChapter8::stageOneThenAcrossThePageToStageTwo()
+void TestChapter8::stageOneThenAcrossThePageToALaterStage_data()
 {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stage");
+    // Straight down to stage 2 in three columns, and over the open strip
+    // above the row of stages to the others.
+    QTest::newRow("stage 2, left") << 50 << 2;
+    QTest::newRow("stage 2, middle") << 95 << 2;
+    QTest::newRow("stage 2, right") << 140 << 2;
+    QTest::newRow("stage 3") << 95 << 3;
+    QTest::newRow("stage 4") << 95 << 4;
+    QTest::newRow("stage 5") << 95 << 5;
+}
+
+void TestChapter8::stageOneThenAcrossThePageToALaterStage()
+{
+    QFETCH(int, x);
+    QFETCH(int, stage);
     Chapter8 c;
     c.turnTo(3);
     c.moveOver(QStringLiteral("PieImage1"));
     QCOMPARE(c.highlighted(), QStringLiteral("1"));
     QCOMPARE(c.explanation(), 1);
-    // Straight down from stage 1 to stage 2 crosses only the page background.
+
     QWidget *page = c.widget(QStringLiteral("PieCharts"));
-    QWidget *pie1 = c.widget(QStringLiteral("Pie1Panel"));
-    QWidget *pie2 = c.widget(QStringLiteral("Pie2Panel"));
-    const int x = pie1->x() + 20;
-    for (int y = pie1->geometry().bottom() + 1; y < pie2->y(); y += 4) {
-        QTest::mouseMove(page, QPoint(x, y));
-        QCOMPARE(c.highlighted(), QStringLiteral("1"));
+    const auto imageOnPage = [&](int k) {
+        QWidget *image = c.widget(QStringLiteral("PieImage%1").arg(k));
+        return QRect(image->mapTo(page, QPoint(0, 0)), image->size());
+    };
+    const QRect from = imageOnPage(1);
+    const QRect to = imageOnPage(stage);
+    const int strip = (c.widget(QStringLiteral("PiePaintBox2"))->geometry().bottom()
+                       + c.widget(QStringLiteral("Pie2Panel"))->y()) / 2;
+    // One pixel at a time, as a slow hand moves: down below stage 1, along
+    // the strip, down into the later stage.
+    QList<QPoint> path;
+    for (int y = from.bottom() + 1; y <= strip; ++y)
+        path << QPoint(x, y);
+    const int toX = stage == 2 ? x : to.center().x();
+    for (int step = toX > x ? 1 : -1, px = x; px != toX; px += step)
+        path << QPoint(px + step, strip);
+    for (int y = strip + 1; y <= to.top(); ++y)
+        path << QPoint(toX, y);
+    for (const QPoint &p : path) {
+        QTest::mouseMove(page, p);
+        const bool arrived = to.contains(p);
+        const QString where = QStringLiteral("at %1, %2").arg(p.x()).arg(p.y());
+        QVERIFY2(c.highlighted() == QString::number(arrived ? stage : 1), qPrintable(where));
+        QVERIFY2(c.explanation() == (arrived ? stage : 1), qPrintable(where));
     }
-    c.moveOver(QStringLiteral("PieImage2"));
-    QCOMPARE(c.highlighted(), QStringLiteral("2"));
-    QCOMPARE(c.explanation(), 2);
+    QCOMPARE(c.highlighted(), QString::number(stage));
+
     // Any order from there on, one stage at a time.
-    for (int k : {5, 3, 1, 4}) {
+    for (int k : {5, 3, 1, 4, 2}) {
         c.moveOver(QStringLiteral("PieImage%1").arg(k));
         QCOMPARE(c.highlighted(), QString::number(k));
         QCOMPARE(c.explanation(), k);
@@ -490,6 +528,48 @@ void TestChapter8::tablesAndSummaries()
     for (QLabel *l : c.stack("Notebook1")->findChildren<QLabel *>())
         if (l->textFormat() == Qt::PlainText && !l->wordWrap() && !l->text().isEmpty())
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+}
+
+void TestChapter8::pieExplanationsNameTheCardsAndTheirPayments()
+{
+    // The slices are numbered by payoff order, but a card is always called
+    // by its name ("Card 1" is second in line here), and every payment the
+    // explanation quotes is the sum of the sample cards' payments it names.
+    Chapter8 c;
+    const auto order = PriorityOrder();
+    const auto payment = [&](int inLine) { return SampleCards[std::size_t(order[std::size_t(inLine)])].payment; };
+    const auto name = [&](int inLine) { return QLatin1String(SampleCards[std::size_t(order[std::size_t(inLine)])].name); };
+    int total = 0;
+    for (int k = 0; k < SampleCardCount; ++k)
+        total += payment(k);
+    const QRegularExpression numbering(QStringLiteral("\\bcard \\d"));
+    QStackedWidget *notes = c.stack("Notebook3");
+    for (int stage = 0; stage <= PieStageCount; ++stage) {
+        const QList<QLabel *> labels = notes->widget(stage)->findChildren<QLabel *>();
+        const QString prose = QTextDocumentFragment::fromHtml(labels.last()->text()).toPlainText();
+        const QString where = QStringLiteral("stage %1: ").arg(stage) + prose;
+        QVERIFY2(!numbering.match(prose).hasMatch(), qPrintable(where));
+        QVERIFY2(prose.contains(QStringLiteral("$%1").arg(total)), qPrintable(where));
+        if (stage == 1) {
+            // Every card in line, by name, with its own payment.
+            qsizetype at = 0;
+            for (int k = 0; k < SampleCardCount; ++k) {
+                const qsizetype found = prose.indexOf(name(k), at);
+                QVERIFY2(found >= at, qPrintable(where));
+                QVERIFY2(prose.indexOf(QStringLiteral("$%1").arg(payment(k)), found) > found, qPrintable(where));
+                at = found + 1;
+            }
+        } else if (stage >= 2) {
+            // The card now being paid off, and the payment it now gets.
+            int snowball = 0;
+            for (int k = 0; k < stage; ++k)
+                snowball += payment(k);
+            QVERIFY2(prose.contains(name(stage - 1)), qPrintable(where));
+            QVERIFY2(prose.contains(QStringLiteral("$%1").arg(snowball)), qPrintable(where));
+            for (int k = 0; k < stage - 1; ++k)
+                QVERIFY2(prose.contains(name(k)), qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(TestChapter8)

@@ -72,6 +72,11 @@ private slots:
     void chapter4BackIntoFirstGroupShowsItsLastPage();
     void enterTurnsPageOnlyWhileNextIsVisible_data();
     void enterTurnsPageOnlyWhileNextIsVisible();
+    void hidingNavButtonHandsFocusToItsNeighbour_data();
+    void hidingNavButtonHandsFocusToItsNeighbour();
+    void enterPressesTheFocusedButtonNotNextPage_data();
+    void enterPressesTheFocusedButtonNotNextPage();
+    void pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage();
     void everyVisitStartsOnPageOne();
     void activationRunsOncePerShowing();
     void closingButtonsGiveResults_data();
@@ -243,10 +248,115 @@ void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible()
         QCOMPARE(w->CurrentPage(), page);
     }
     QVERIFY(child(*w, "BtnNext")->isHidden());
-    pressEnter();
+    // With the focus on no button, Enter has no default button to press.
+    if (QWidget *focused = w->focusWidget())
+        focused->clearFocus();
+    QTest::keyClick(w.get(), Qt::Key_Return);
     QTest::keyClick(w.get(), Qt::Key_Enter);
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(w->isVisible());
+}
+
+void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed"); // focused and pressed by Enter
+    QTest::addColumn<QString>("heir");    // has the focus afterwards
+
+    QTest::newRow("ch4 Next Page onto the last page") << 4 << 9 << "BtnNext" << "BtnNextChapt";
+    QTest::newRow("ch2 Page Back onto page 1") << 2 << 2 << "BtnBack" << "BtnPrevChapt";
+    QTest::newRow("ch1 Page Back onto page 1, no Prev Chapter") << 1 << 2 << "BtnBack" << "BtnNext";
+    QTest::newRow("ch9 Next Page onto the last page, no Next Chapter") << 9 << 2 << "BtnNext" << "BtnBack";
+    QTest::newRow("ch3 Page Back onto page 1") << 3 << 2 << "BtnBack" << "BtnPrevChapt";
+    QTest::newRow("ch6 Next Page onto the last page") << 6 << 7 << "BtnNext" << "BtnNextChapt";
+}
+
+// Qt alone passes the focus of a hidden button down the chain: on a last
+// page that is Quit, and the reader's next Enter ends the book.
+void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, heir);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ShowPage(page);
+
+    QPushButton *button = child(*w, pressed.toLatin1().constData());
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QVERIFY(button->isHidden());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), heir);
+}
+
+void TestChapterFrame::enterPressesTheFocusedButtonNotNextPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("rowsAfter"); // schedule rows shown after Enter
+
+    QTest::newRow("Next Pmt, card table") << 2 << "NextPmt" << 2;
+    QTest::newRow("Show All, card table") << 2 << "ShowAll" << 12;
+    QTest::newRow("Next Pmt, loan table") << 7 << "NextPmt" << 2;
+    QTest::newRow("Show All, loan table") << 7 << "ShowAll" << 12;
+}
+
+// Chapter 3's table buttons are kept from being the default button, so
+// that the default stays on Next Page; Enter on them still presses them.
+void TestChapterFrame::enterPressesTheFocusedButtonNotNextPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, rowsAfter);
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    nextPages(*w, page - 1);
+
+    QPushButton *b = child(*w, button.toLatin1().constData());
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), page);
+    int rows = 0;
+    for (int r = 1; r <= 12; ++r)
+        rows += child<QLabel>(*w, qPrintable(QStringLiteral("Num%1").arg(r, 2, 10, QLatin1Char('0'))))->text().isEmpty() ? 0 : 1;
+    QCOMPARE(rows, rowsAfter);
+}
+
+// Chapter 6's minimum-payment bars are hidden on page 4; Enter on a
+// focused bar turns the page and leaves the focus where the next Enter
+// turns the page again.
+void TestChapterFrame::pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage()
+{
+    FakePlatform platform;
+    auto w = openChapter(6, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    nextPages(*w, 2);
+    QWidget *bar = child<QWidget>(*w, "Card1");
+    bar->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), bar);
+
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), 4);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(QApplication::focusWidget(), child(*w, "BtnNext"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w->CurrentPage(), 5);
+    QVERIFY(w->isVisible());
+
+    // A focused bar that the step leaves in view keeps the focus.
+    QWidget *loanBar = child<QWidget>(*w, "Loan2");
+    loanBar->setFocus(Qt::TabFocusReason);
+    child(*w, "BtnBack")->click();
+    QCOMPARE(w->CurrentPage(), 4);
+    QCOMPARE(QApplication::focusWidget(), loanBar);
 }
 
 void TestChapterFrame::everyVisitStartsOnPageOne()

@@ -1,21 +1,28 @@
 #include "CalculatorDriver.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
+#include "schedule/SnowballPlannerFile.h"
 
 #include "chapters/TChapter_008.h"
 #include "payoff/PayoffSchedule.h"
 #include "schedule/ScheduleWindow.h"
+#include "widgets/HoverGraph.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QComboBox>
-#include <QLabel>
-#include <QSpinBox>
-#include <QTableWidget>
 
 #include <memory>
 
@@ -24,34 +31,62 @@ using namespace CalculatorDriver;
 namespace {
 
 struct Planner {
+    QTemporaryDir folder;
     FakePlatform platform;
-    std::unique_ptr<SnowballPlanner> w{new SnowballPlanner(platform)};
-    QTableWidget *cards = w->findChild<QTableWidget *>("PlanCards");
+    std::unique_ptr<SnowballPlanner> w;
+    QTableWidget *cards = nullptr;
 
-    Planner() { activate(w.get()); }
+    Planner() { open(); }
+    // A fresh window on the same data folder, as on the next visit.
+    void open()
+    {
+        platform.dataFolder = folder.path();
+        w.reset(new SnowballPlanner(platform));
+        cards = w->findChild<QTableWidget *>("PlanCards");
+        activate(w.get());
+    }
 
     QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(name); }
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
-    // Types a row into the table as a reader would: text, Tab, text ...
+    QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
+    QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
+    QTableWidget *table(const char *name) const { return w->findChild<QTableWidget *>(name); }
+    // Keys to whatever has the focus: the first key on a cell opens its
+    // editor, which takes the rest.
+    static void typeKeys(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    // Types a row with the keys alone: each text, Enter, the right arrow.
     void typeRow(int row, const QStringList &texts)
     {
         cards->setCurrentCell(row, 0);
         cards->setFocus();
         for (const QString &t : texts) {
-            // The first key opens the cell's editor, which takes the rest.
-            for (const QChar c : t)
-                QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            typeKeys(t);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor commits and closes
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         }
     }
-    QStringList resultColumn(int column) const
+    // Sets a row's cells as if each were typed and left.
+    void setRow(int row, const QStringList &texts)
     {
-        auto *results = w->findChild<QTableWidget *>("PlanResults");
+        while (cards->rowCount() <= row)
+            click(button("BtnAddCard"));
+        for (int c = 0; c < texts.size(); ++c)
+            cards->item(row, c)->setText(texts[c]);
+    }
+    QStringList column(const char *table, int column) const
+    {
+        QTableWidget *t = this->table(table);
         QStringList out;
-        for (int r = 0; r < results->rowCount(); ++r)
-            out << results->item(r, column)->text();
+        for (int r = 0; r < t->rowCount(); ++r)
+            out << t->item(r, column)->text();
         return out;
     }
+    QString keptFile() const { return QDir(folder.path()).filePath(PlannerAutosaveName); }
 };
 
 } // namespace
@@ -59,44 +94,105 @@ struct Planner {
 class TestSnowballPlanner : public QObject {
     Q_OBJECT
 private slots:
-    void threeCardsTypedWithTabArePlanned();
+    void threeCardsTypedByKeysArePlanned();
+    void aRefusedAmountKeepsItsTextAndNamesTheCell();
+    void anEmptyFieldOfATypedRowStopsThePlan();
     void aRateAboveThirtyIsCappedWithTheCalculatorsMessage();
     void aPaymentThatCannotPayIsNamed();
-    void barsReadOutByPointerAndKeyboard();
+    void theResultsListTheCardsAsTheyArePaidOff();
+    void barsReadOutEveryRunByPointerAndKeyboard();
     void cardsMoveAndGo();
     void scheduleShowsThePlanMonthByMonth();
     void chapterEightsLastPageOpensThePlanner();
+    void chapterEightsCardsAreTheSample();
     void aLongPlanShowsItsProgressAndStops();
+    void stopDuringTheComparisonKeepsTheFinishedPlan();
+    void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
     void aChangeEmptiesThePlanShown();
     void aChangeDuringThePlanIsNotShownAsItsResult();
     void closingTheWindowStopsThePlan();
+    void escapeKeepsTheTypedCards();
+    void theCardsComeBackOnTheNextVisit();
+    void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
+    void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
+    void aDamagedKeptFileIsReportedAndLeftAlone();
+    void aCloseThatCannotKeepTheCardsWarnsOnce();
+    void saveAsAndOpenCarryTheCards();
+    void theThreeOrdersSideBySideAreThreePlans();
+    void aTargetMonthFindsTheSmallestPledge();
+    void theResultsFitWithoutAScrollBarOfTheirOwn();
+    void tabLeavesTheTableAndReachesEveryControl();
+    void cellEditorsAreNamedByCardAndColumn();
 };
 
-void TestSnowballPlanner::threeCardsTypedWithTabArePlanned()
+void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
 {
     Planner p;
     click(p.button("BtnAddCard"));
     click(p.button("BtnAddCard"));
     QCOMPARE(p.cards->rowCount(), 3);
-    p.typeRow(0, {"Card 1", "19.8", "1544", "32"});
-    p.typeRow(1, {"Card 5", "21", "766", "19"});
+    p.typeRow(0, {"Card 1", "19.8", "$1,544", "32"});
+    p.typeRow(1, {"Card 5", "21%", "766", "$19.00"});
     p.typeRow(2, {"Card 4", "19.8", "833", "17"});
     QCOMPARE(p.cards->item(1, 0)->text(), QString("Card 5"));
     QCOMPARE(p.cards->item(1, 1)->text(), QString("21.00")); // shown as the calculators show a field
-    QCOMPARE(p.cards->item(2, 2)->text(), QString("833.00"));
-    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    QCOMPARE(p.cards->item(0, 2)->text(), QString("1544.00"));
+    QCOMPARE(p.cards->item(1, 3)->text(), QString("19.00"));
+    p.pledge()->setValue(25);
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
     // Highest rate first; equal rates keep the order typed.
-    QCOMPARE(p.resultColumn(0), (QStringList{"1. Card 5", "2. Card 1", "3. Card 4"}));
-    QCOMPARE(p.resultColumn(2)[0], QString("20 payments of $44.00, then 1 of $41.54"));
-    QVERIFY(p.resultColumn(1)[1].startsWith("20 payments of $32.00, then 1 of $"));
-    QVERIFY(p.resultColumn(2)[1].startsWith("21 payments of $76.00, then 1 of $"));
+    QCOMPARE(p.column("PlanResults", 0), (QStringList{"Card 5", "Card 1", "Card 4"}));
+    QCOMPARE(p.column("PlanResults", 1), (QStringList{"1st", "2nd", "3rd"}));
+    QCOMPARE(p.column("PlanResults", 3)[0], QString("20 payments of $44.00, then 1 of $41.54"));
+    QVERIFY(p.column("PlanResults", 2)[1].startsWith("20 payments of $32.00, then 1 of $"));
+    QVERIFY(p.column("PlanResults", 3)[1].startsWith("21 payments of $76.00, then 1 of $"));
+    // The first payment is this month: June 1999 on the fake desktop.
+    QCOMPARE(p.column("PlanResults", 4)[0], QString("February 2001 (month 21)"));
     const PlanResult &plan = p.w->result();
     QVERIFY(plan.Completed);
     QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.TotalInterest))));
     QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.AloneInterest))));
+}
+
+void TestSnowballPlanner::aRefusedAmountKeepsItsTextAndNamesTheCell()
+{
+    Planner p;
+    p.typeRow(0, {"Store", "26.99", "-640", "25"});
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QCOMPARE(p.platform.boxes[0].kind, FakePlatform::Box::Error);
+    QCOMPARE(p.platform.boxes[0].text,
+             QString("Card 1 (Store), balance: \"-640\" is less than zero. Type the amount without a minus sign."));
+    QCOMPARE(p.platform.beeps, 1);
+    QCOMPARE(p.cards->item(0, 2)->text(), QString("-640")); // what was typed stays
+    QCOMPARE(p.cards->item(0, 3)->text(), QString("25.00"));
+    // Calculate reads it again, says so again and plans nothing.
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.platform.boxes.size(), 2);
+    QCOMPARE(p.platform.boxes[1].text, p.platform.boxes[0].text);
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.cards->currentRow(), 0);
+    QCOMPARE(p.cards->currentColumn(), 2);
+}
+
+void TestSnowballPlanner::anEmptyFieldOfATypedRowStopsThePlan()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"", "", "", ""}); // an empty row is no card
+    p.setRow(2, {"Store", "", "640", "25"});
+    QVERIFY(p.platform.boxes.isEmpty()); // leaving a cell empty is no mistake yet
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QCOMPARE(p.platform.boxes[0].text,
+             QString("Card 3 (Store), rate: nothing is typed. Type the card's annual percentage rate (0 for a card that "
+                     "charges no interest), or empty the whole row to leave the card out."));
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    // A 0 typed there plans the card interest-free, the empty row left out.
+    p.cards->item(2, 1)->setText("0");
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.column("PlanResults", 0), (QStringList{"Store", "Visa"}));
 }
 
 void TestSnowballPlanner::aRateAboveThirtyIsCappedWithTheCalculatorsMessage()
@@ -117,31 +213,56 @@ void TestSnowballPlanner::aPaymentThatCannotPayIsNamed()
     p.typeRow(0, {"Stuck", "30", "10000", "250"});
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(p.label("PlanMessage")->text(),
-             QString("Stuck: a payment of $250.00 does not cover the first month's interest; the smallest payment "
-                     "that pays this card off is $250.01."));
-    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+             QString("Card 1 (Stuck): a payment of $250.00 does not cover the first month's interest; the smallest "
+                     "payment that pays this card off is $250.01."));
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
 }
 
-void TestSnowballPlanner::barsReadOutByPointerAndKeyboard()
+void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
 {
     Planner p;
-    click(p.button("BtnAddCard"));
-    p.typeRow(0, {"Card 5", "21", "766", "19"});
-    p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
-    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.setRow(2, {"Discover", "15.5", "5400", "108"});
+    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.order()->setCurrentIndex(2); // my order
     click(p.button("BtnPlanCalculate"));
-    QWidget *snowball = p.w->findChild<QWidget *>("PlanBar2Snowball");
-    QWidget *own = p.w->findChild<QWidget *>("PlanBar2Own");
-    QVERIFY(snowball && own);
-    QTest::mouseMove(snowball->parentWidget(), snowball->geometry().center());
-    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("21"));
-    QCOMPARE(p.label("PlanPmt1")->text(), QString("$76.00"));
+    QCOMPARE(p.column("PlanResults", 0), (QStringList{"Store", "Amex", "Visa", "Discover"}));
+    QCOMPARE(p.column("PlanResults", 1), (QStringList{"2nd", "4th", "1st", "3rd"}));
+    QCOMPARE(p.column("PlanResults", 4),
+             (QStringList{"August 2002 (month 39)", "June 2003 (month 49)", "July 2003 (month 50)",
+                          "May 2004 (month 60)"}));
+    QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in May 2004, 60 months (5 Yr 0 Mo), "
+                                                     "interest $5,974.61"));
+}
+
+void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.setRow(2, {"Discover", "15.5", "5400", "108"});
+    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.order()->setCurrentIndex(2);
+    click(p.button("BtnPlanCalculate"));
+    QWidget *visa = p.w->findChild<QWidget *>("PlanBar1Snowball");
+    QWidget *store = p.w->findChild<QWidget *>("PlanBar2Own");
+    QVERIFY(visa && store);
+    QTest::mouseMove(visa->parentWidget(), visa->geometry().center());
+    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("38"));
+    QCOMPARE(p.label("PlanPmt1")->text(), QString("$96.00"));
+    QCOMPARE(p.label("PlanNum2")->text(), QString("1"));
+    QCOMPARE(p.label("PlanPmt2")->text(), QString("$89.68"));
+    // The runs between the first and the last are read out too.
+    QCOMPARE(p.label("PlanRuns")->text(), QString("38 payments of $96.00, then 1 of $107.12, then 9 of $121.00, then 1 "
+                                                  "of $155.15, then 1 of $89.68"));
     QVERIFY(p.label("PlanNum1")->isVisible());
     // The keyboard: a focused bar reads out as a pointed one.
-    own->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("20"));
-    QCOMPARE(p.label("PlanPmt1")->text(), QString("$32.00"));
-    QCOMPARE(p.label("PlanNum2")->text(), QString("1"));
+    store->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(p.label("PlanNum1")->text(), QString("38"));
+    QCOMPARE(p.label("PlanPmt1")->text(), QString("$25.00"));
+    QCOMPARE(p.label("PlanPmt2")->text(), QString("$13.88"));
+    QCOMPARE(store->accessibleName(), QString("Store, at its own payment: 38 payments of $25.00, then 1 of $13.88"));
 }
 
 void TestSnowballPlanner::cardsMoveAndGo()
@@ -150,17 +271,18 @@ void TestSnowballPlanner::cardsMoveAndGo()
     click(p.button("BtnAddCard"));
     p.typeRow(0, {"A", "18", "500", "20"});
     p.typeRow(1, {"B", "18", "900", "30"});
-    p.w->findChild<QComboBox *>("PlanOrder")->setCurrentIndex(2); // my order
+    p.order()->setCurrentIndex(2); // my order
     p.cards->setCurrentCell(1, 0);
     click(p.button("BtnMoveUp"));
     QCOMPARE(p.cards->item(0, 0)->text(), QString("B"));
     click(p.button("BtnPlanCalculate"));
-    QCOMPARE(p.resultColumn(0), (QStringList{"1. B", "2. A"}));
+    QCOMPARE(p.column("PlanResults", 0), (QStringList{"A", "B"})); // A, second in line, is paid off first
+    QCOMPARE(p.column("PlanResults", 1), (QStringList{"2nd", "1st"}));
     p.cards->setCurrentCell(0, 0);
     click(p.button("BtnRemoveCard"));
     QCOMPARE(p.cards->rowCount(), 1);
     QCOMPARE(p.cards->item(0, 0)->text(), QString("A"));
-    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0); // a change empties the results
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0); // a change empties the results
     for (int i = 0; i < 20; ++i)
         click(p.button("BtnAddCard"));
     QCOMPARE(p.cards->rowCount(), MaximumPlanCards);
@@ -172,13 +294,12 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     click(p.button("BtnAddCard"));
     p.typeRow(0, {"Card 5", "21", "766", "19"});
     p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
-    p.w->findChild<QSpinBox *>("Pledge")->setValue(25);
+    p.pledge()->setValue(25);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     const PlanResult plan = p.w->result();
-    QTemporaryDir dir;
-    const QString csv = dir.filePath("plan.csv");
+    const QString csv = QDir(p.folder.path()).filePath("plan.csv");
     p.platform.onSaveDialog = [&](const QString &) { return csv; };
     bool opened = false;
     QTimer::singleShot(0, p.w.get(), [&] {
@@ -231,6 +352,21 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
     QVERIFY(opened);
 }
 
+void TestSnowballPlanner::chapterEightsCardsAreTheSample()
+{
+    Planner p;
+    click(p.button("BtnSampleCards"));
+    QCOMPARE(p.column("PlanCards", 2), (QStringList{"1543.68", "2100.00", "1784.32", "832.91", "765.72"}));
+    p.pledge()->setValue(50);
+    click(p.button("BtnPlanCalculate"));
+    // The $50 graph of chapter 8: Card 5 first with 12 payments of $69.
+    QCOMPARE(p.column("PlanResults", 0), (QStringList{"Card 5", "Card 1", "Card 4", "Card 2", "Card 3"}));
+    QCOMPARE(p.column("PlanResults", 3)[0], QString("12 payments of $69.00, then 1 of $30.93"));
+    QVERIFY(p.label("PlanTotals")->text().contains("interest $2,619.90"));
+    // The note names the two last payments that differ from the chapter's.
+    QVERIFY(p.w->findChild<QLabel *>("PlanNote")->text().contains("($88 for $87.45 and $95 for $95.55, with $25"));
+}
+
 void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
 {
     Planner p;
@@ -248,9 +384,11 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(calculateDisabled);
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
-    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.button("BtnPlanCalculate")->isEnabled());
+    // The fake clock stands still: the label is painted once, not at every pause.
+    QCOMPARE(p.w->progressPaints(), 1);
     // Without Stop the same plan runs to its end.
     p.platform.onPendingEvents = nullptr;
     click(p.button("BtnPlanCalculate"));
@@ -258,16 +396,48 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
 }
 
+void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
+{
+    Planner p;
+    p.setRow(0, {"Big", "0", "21474836.47", "0.01"});
+    p.pledge()->setValue(100000);
+    bool stopped = false;
+    p.platform.onPendingEvents = [&] {
+        if (!stopped && p.label("PlanProgress")->text().startsWith("Comparing")) {
+            stopped = true;
+            click(p.button("BtnPlanStop"));
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(stopped);
+    QVERIFY(p.w->result().Completed);
+    QCOMPARE(p.column("PlanResults", 4), (QStringList{"April 2017 (month 215)"}));
+    QCOMPARE(p.label("PlanProgress")->text(),
+             QString("The comparison with every card paid alone was stopped; the plan above is complete."));
+    QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in April 2017"));
+    QVERIFY(!p.label("PlanTotals")->text().contains("saved"));
+    QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
+}
+
+void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()
+{
+    Planner p;
+    for (int r = 0; r < MaximumPlanCards; ++r)
+        p.setRow(r, {"Card", "19.8", "1543.68", "32"});
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.label("PlanTotals")->text().endsWith("Interest saved: $0.00"));
+}
+
 void TestSnowballPlanner::aChangeEmptiesThePlanShown_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *c : {"pledge", "order", "cell", "add", "remove"})
+    for (const char *c : {"pledge", "order", "start", "cell", "add", "remove"})
         QTest::newRow(c) << QString::fromLatin1(c);
 }
 
 void TestSnowballPlanner::aChangeEmptiesThePlanShown()
 {
-    // A plan shown belongs to the cards, pledge and order it was made with.
+    // A plan shown belongs to the cards, pledge, order and start it was made with.
     QFETCH(QString, change);
     Planner p;
     click(p.button("BtnAddCard"));
@@ -277,9 +447,11 @@ void TestSnowballPlanner::aChangeEmptiesThePlanShown()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     if (change == "pledge")
-        p.w->findChild<QSpinBox *>("Pledge")->setValue(100);
+        p.pledge()->setValue(100);
     else if (change == "order")
-        p.w->findChild<QComboBox *>("PlanOrder")->setCurrentIndex(1);
+        p.order()->setCurrentIndex(1);
+    else if (change == "start")
+        p.w->findChild<QDateEdit *>("PlanStart")->setDate(QDate(2030, 1, 1));
     else if (change == "cell")
         p.cards->item(0, 2)->setText(QStringLiteral("1600"));
     else if (change == "add")
@@ -287,7 +459,8 @@ void TestSnowballPlanner::aChangeEmptiesThePlanShown()
     else
         click(p.button("BtnRemoveCard"));
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
-    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QVERIFY(!p.table("PlanOrders")->isVisible());
 }
 
 void TestSnowballPlanner::aChangeDuringThePlanIsNotShownAsItsResult()
@@ -304,7 +477,7 @@ void TestSnowballPlanner::aChangeDuringThePlanIsNotShownAsItsResult()
     click(p.button("BtnPlanCalculate"));
     QVERIFY(changed);
     QCOMPARE(p.cards->item(0, 0)->text(), QString("Renamed")); // the reader's edit stays
-    QCOMPARE(p.w->findChild<QTableWidget *>("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.label("PlanProgress")->text().contains(QStringLiteral("Calculate")));
 }
@@ -321,6 +494,286 @@ void TestSnowballPlanner::closingTheWindowStopsThePlan()
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(pauses, 1);
     QVERIFY(!p.w->result().Completed);
+}
+
+void TestSnowballPlanner::escapeKeepsTheTypedCards()
+{
+    Planner p;
+    p.cards->setCurrentCell(0, 0);
+    p.cards->setFocus();
+    p.typeKeys("Visa");
+    // The first Escape ends the cell's edit and keeps its text; the second
+    // closes the window, the card kept.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QVERIFY(p.w->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!p.w->isVisible());
+    QVERIFY(p.platform.boxes.isEmpty());
+    p.open();
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+}
+
+void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "$3,200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", ""}); // half typed
+    p.pledge()->setValue(40);
+    p.order()->setCurrentIndex(1);
+    p.w->findChild<QDateEdit *>("PlanStart")->setDate(QDate(2027, 3, 1));
+    p.w->findChild<QDateEdit *>("PlanTarget")->setDate(QDate(2029, 12, 1));
+    const PlannerEntries typed = p.w->entries();
+    QCOMPARE(typed.Rows[0][PlannerColumn::Balance], std::string("3200.00"));
+    p.w->accept();
+    p.open();
+    QVERIFY(p.w->entries() == typed);
+    QCOMPARE(p.column("PlanCards", 0), (QStringList{"Visa", "Store"}));
+    QCOMPARE(p.cards->item(1, 3)->text(), QString(""));
+    QCOMPARE(p.pledge()->value(), 40);
+    QCOMPARE(p.order()->currentIndex(), 1);
+    QCOMPARE(p.w->findChild<QDateEdit *>("PlanStart")->date(), QDate(2027, 3, 1));
+    QCOMPARE(p.w->findChild<QDateEdit *>("PlanTarget")->date(), QDate(2029, 12, 1));
+    QVERIFY(p.platform.boxes.isEmpty());
+}
+
+void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cut short") << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [)")
+                               << "The file is damaged (";
+    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
+                           << "The file was written by a newer version of the planner (file version 2; this one "
+                              "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("another file") << QByteArray(R"({"name": "x"})")
+                                  << "The file does not hold cards of the snowball planner.";
+    QTest::newRow("bad pledge")
+        << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "", "rate": "", )"
+                      R"("balance": "", "payment": ""}], "pledge": -5, "order": "my order", )"
+                      R"("start": {"year": 2026, "month": 1}})")
+        << "The file is damaged (the pledge), so its cards cannot be read.";
+}
+
+void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    const PlannerEntries before = p.w->entries();
+    const QString path = QDir(p.folder.path()).filePath("other.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    p.platform.onOpenDialog = [&] { return path; };
+    click(p.button("BtnOpenCards"));
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QVERIFY2(p.platform.boxes[0].text.startsWith(message), qPrintable(p.platform.boxes[0].text));
+    QVERIFY(p.platform.boxes[0].text.endsWith("The cards on screen are left as they are."));
+    QVERIFY(p.w->entries() == before);
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+}
+
+void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
+{
+    Planner p;
+    p.w.reset();
+    const QByteArray damaged = R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Vi)";
+    QFile file(p.keptFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    p.open();
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QVERIFY(p.platform.boxes[0].text.startsWith("Your cards kept from last time could not be restored.\n\nThe file is "
+                                                "damaged ("));
+    QCOMPARE(p.cards->rowCount(), 1);
+    p.w->reject(); // nothing typed: the damaged file stays for the reader to look at
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
+}
+
+void TestSnowballPlanner::aCloseThatCannotKeepTheCardsWarnsOnce()
+{
+    Planner p;
+    p.platform.failWrites = QStringLiteral("the disk is full");
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    QTest::keyClick(p.w.get(), Qt::Key_Escape);
+    QVERIFY(p.w->isVisible()); // the first close says why it stays open
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QCOMPARE(p.platform.boxes[0].text,
+             QString("Your cards could not be kept (the disk is full).\n\nUse Save As... to keep them in a file of your "
+                     "own, or close the window again to leave without keeping them."));
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QTest::keyClick(p.w.get(), Qt::Key_Escape);
+    QVERIFY(!p.w->isVisible());
+    QCOMPARE(p.platform.boxes.size(), 1);
+}
+
+void TestSnowballPlanner::saveAsAndOpenCarryTheCards()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.pledge()->setValue(25);
+    const QString path = QDir(p.folder.path()).filePath("mine.json");
+    p.platform.onSaveDialog = [&](const QString &) { return path; };
+    click(p.button("BtnSaveCardsAs"));
+    const PlannerEntries saved = p.w->entries();
+    p.setRow(0, {"Amex", "19.24", "1875", "56"});
+    p.pledge()->setValue(0);
+    p.platform.onOpenDialog = [&] { return path; };
+    click(p.button("BtnOpenCards"));
+    QVERIFY(p.platform.boxes.isEmpty());
+    QVERIFY(p.w->entries() == saved);
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.pledge()->value(), 25);
+}
+
+void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.setRow(2, {"Discover", "15.5", "5400", "108"});
+    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.pledge()->setValue(30);
+    p.order()->setCurrentIndex(1);
+    click(p.button("BtnPlanCalculate"));
+    QTableWidget *orders = p.table("PlanOrders");
+    QVERIFY(orders->isVisible());
+    QCOMPARE(p.column("PlanOrders", 0),
+             (QStringList{"Highest rate first", "Smallest balance first (chosen)", "My order"}));
+    // The chosen order stands out.
+    QVERIFY(orders->item(1, 0)->font().bold() && orders->item(1, 4)->font().bold());
+    QVERIFY(!orders->item(0, 0)->font().bold());
+    std::vector<QStringList> side;
+    for (int r = 0; r < 3; ++r) {
+        QStringList row;
+        for (int c = 1; c < 5; ++c)
+            row << orders->item(r, c)->text();
+        side.push_back(row);
+    }
+    // Each row is the plan of that order run on its own.
+    for (int r = 0; r < 3; ++r) {
+        p.order()->setCurrentIndex(r);
+        click(p.button("BtnPlanCalculate"));
+        const PlanResult &plan = p.w->result();
+        QVERIFY(side[std::size_t(r)][0].startsWith(QString("%1 months (").arg(plan.Months)));
+        QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in " + side[std::size_t(r)][1]));
+        QCOMPARE(side[std::size_t(r)][2], QString::fromStdString(RealToDollars(plan.TotalInterest)));
+        QCOMPARE(side[std::size_t(r)][3], QString::fromStdString(InterestSavedText(plan)));
+    }
+    QVERIFY(side[0] != side[1] && side[1] != side[2]); // three different plans
+}
+
+void TestSnowballPlanner::aTargetMonthFindsTheSmallestPledge()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.w->findChild<QDateEdit *>("PlanTarget")->setDate(QDate(2001, 5, 1)); // 24 payments from June 1999
+    click(p.button("BtnFindPledge"));
+    const QString text = p.label("PlanTargetResult")->text();
+    QVERIFY2(text.startsWith("To pay every card by May 2001 (24 months (2 Yr 0 Mo)), pledge at least $"),
+             qPrintable(text));
+    // The pledge named pays in time; a dollar less does not.
+    const int pledge = text.section('$', 1).section(' ', 0, 0).remove(',').toInt();
+    p.pledge()->setValue(pledge);
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Months <= 24);
+    p.pledge()->setValue(pledge - 1);
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Months > 24);
+}
+
+void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
+{
+    Planner p;
+    p.w->resize(1000, 820);
+    for (int r = 0; r < MaximumPlanCards; ++r)
+        p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
+                     QString::number(25 + 7 * r)});
+    p.order()->setCurrentIndex(2);
+    p.pledge()->setValue(5);
+    click(p.button("BtnPlanCalculate"));
+    QTableWidget *results = p.table("PlanResults");
+    QCOMPARE(results->rowCount(), MaximumPlanCards);
+    // Every column in the table's width, every row in its height: the one
+    // scroll area around the results is the only one.
+    QVERIFY(results->horizontalHeader()->length() <= results->viewport()->width());
+    QVERIFY(!results->horizontalScrollBar()->isVisible());
+    QVERIFY(!results->verticalScrollBar()->isVisible());
+    int rows = 0;
+    for (int r = 0; r < results->rowCount(); ++r)
+        rows += results->rowHeight(r);
+    QVERIFY(rows <= results->viewport()->height());
+    // A wrapped payment text is shown whole.
+    const QFontMetrics metrics(results->font());
+    for (int r = 0; r < results->rowCount(); ++r)
+        for (int c : {2, 3}) {
+            const QRect cell = results->visualRect(results->model()->index(r, c));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap,
+                                                      results->item(r, c)->text());
+            QVERIFY2(needed.height() <= cell.height(), qPrintable(results->item(r, c)->text()));
+        }
+    QVERIFY(p.label("PlanTotals")->isVisible());
+}
+
+void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.cards->setCurrentCell(1, 2);
+    p.cards->setFocus();
+    p.typeKeys("640"); // editing a cell
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("BtnAddCard"));
+    QCOMPARE(p.cards->item(1, 2)->text(), QString("640.00")); // Tab kept what was typed
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), p.cards);
+
+    click(p.button("BtnPlanCalculate"));
+    p.cards->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 30 && reached.size() < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QString name = focus->objectName();
+        if (name.isEmpty() && focus->parentWidget())
+            name = focus->parentWidget()->objectName(); // a spin box's or date edit's line edit
+        if (!reached.isEmpty() && reached.back() == name)
+            continue; // Tab steps through a date's month and year before it leaves
+        if (reached.contains(name))
+            break;
+        reached << name;
+    }
+    const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
+                               "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
+                               "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanResults",     "PlanOrders"};
+    QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
+    // After a run the bars take one Tab stop, then the totals and Close.
+    QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
+    QVERIFY2(reached[expected.size()].startsWith("PlanBar"), qPrintable(reached.join(",")));
+    QCOMPARE(reached.mid(expected.size() + 1, 3), (QStringList{"PlanTotals", "BtnClose", "PlanCards"}));
+}
+
+void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
+{
+    Planner p;
+    click(p.button("BtnAddCard"));
+    p.cards->setCurrentCell(1, 2);
+    p.cards->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QWidget *editor = QApplication::focusWidget();
+    QCOMPARE(editor->objectName(), QString("PlanCellEditor"));
+    QCOMPARE(editor->accessibleName(), QString("Card 2, balance"));
+    QCOMPARE(p.cards->accessibleName(), QString("Your cards"));
+    QCOMPARE(p.pledge()->accessibleName(), QString("Pledge Money"));
+    QCOMPARE(p.table("PlanResults")->accessibleName(), QString("Cards in the order they are paid off"));
 }
 
 QTEST_MAIN(TestSnowballPlanner)

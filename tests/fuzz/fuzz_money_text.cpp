@@ -13,7 +13,7 @@
 
 #include "FuzzSupport.h"
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 
 #include <bit>
 #include <cstring>

@@ -37,8 +37,8 @@ void CheckPricing(std::int32_t quantity, std::string_view input)
         FUZZ_CHECK(order.Discount().units >= 0 && order.Subtotal().units > 0 && order.SalesTax().units >= 0,
                    input);
         FUZZ_CHECK(state == "MD" || order.SalesTax().units == 0, input);
-        FUZZ_CHECK(order.panelText(PricePanel::Cost) == FormatMoney(order.Cost()), input);
-        FUZZ_CHECK(order.panelText(PricePanel::Total) == FormatMoney(order.TotalDue()), input);
+        FUZZ_CHECK(order.panelText(PricePanel::Cost) == CentsText(order.Cost().cents(), PlainMoney), input);
+        FUZZ_CHECK(order.panelText(PricePanel::Total) == CentsText(order.TotalDue().cents(), PlainMoney), input);
     }
 }
 

@@ -116,6 +116,8 @@ inline void MonthStep(PayoffRun &r, PayoffVariant variant)
     if (!(r.Payment < r.Balance))
         r.Payment = r.Balance;
     r.Balance = StoreReal(r.Balance - r.Payment);
+    if (r.Balance.value() < Working(0.005)) // less than half a cent is no debt
+        r.Balance = SixByteReal();
 
     r.PrincipalPaid = StoreReal((r.Payment - r.Interest) + r.PrincipalPaid);
     r.TotalInterest = StoreReal(r.TotalInterest + r.Interest);

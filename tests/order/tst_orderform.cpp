@@ -2,7 +2,11 @@
 #include "order/TOrderForm1.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
+#include "widgets/ValueLabel.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -87,9 +91,15 @@ private slots:
     void typedSmallLettersBecomeCapitalsAndTaxAtOnce();
     void pastedSmallLettersTaxOnlyAfterLeaving();
     void unknownStateIsClearedOnLeaving();
+    void stateIsCompletedOnlyAsTypedOrChosen_data();
+    void stateIsCompletedOnlyAsTypedOrChosen();
+    void pricePanelsAreNamedByCaptionAndAnnounceTheirAmount();
+    void listsAreNamedByWhatTheyChoose();
     void countryChangeLeavesEveryPrice();
     void fieldLabelFocusesAndSelectsItsField();
     void showingAgainStartsAtOneCopyAndKeepsTheAddress();
+    void showingAgainPutsTheFocusOnName_data();
+    void showingAgainPutsTheFocusOnName();
     void cancelledDialogPrintsAndShowsNothing();
     void printShowsTheStatusBoxAndAppendsThankYouEachTime();
     void failingPrinterShowsItsErrorAndKeepsTheForm();
@@ -220,6 +230,100 @@ void TestOrderForm::unknownStateIsClearedOnLeaving()
     QCOMPARE(f.prices(), OneCopy);
 }
 
+void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // from the opened list, by keys
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("tax");
+    // One letter is no state: not Massachusetts, California, Delaware or
+    // Washington because they come first in the list.
+    QTest::newRow("m") << "m" << "" << "" << "0.00";
+    QTest::newRow("c") << "c" << "" << "" << "0.00";
+    QTest::newRow("d") << "d" << "" << "" << "0.00";
+    QTest::newRow("w") << "w" << "" << "" << "0.00";
+    QTest::newRow("md typed") << "md" << "" << "MD" << "1.75";
+    QTest::newRow("m, then MD chosen") << "m" << "MD" << "MD" << "1.75";
+    QTest::newRow("MA chosen") << "" << "MA" << "MA" << "0.00";
+}
+
+void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, state);
+    QFETCH(QString, tax);
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QComboBox *combo = f.combo("State");
+    f.typeInto("State", typed);
+    if (!chosen.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(combo->findText(chosen), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.w->focusWidget(), f.edit("ZipCode"));
+    QCOMPARE(combo->currentText(), state);
+    QCOMPARE(f.panel("PTax"), tax);
+}
+
+void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()
+{
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    const std::pair<const char *, QString> panels[] = {
+        {"PCost", "Software Cost"}, {"PDiscount", "Discount"}, {"PSubtotal", "Subtotal"},
+        {"PTax", "Sales Tax (MD)"}, {"PShipping", "Shipping & Handling"}, {"PTotal", "Total Amount Due"},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> heard;
+    for (const auto &[name, caption] : panels)
+        heard.emplace_back(new QSignalSpy(child<ValueLabel>(*f.w, name), &ValueLabel::valueChanged));
+
+    f.order(QStringLiteral("2"), QStringLiteral("xy")); // 70.00 7.00 63.00 0.00 2.50 65.50
+    for (std::size_t i = 0; i < std::size(panels); ++i) {
+        const auto &[name, caption] = panels[i];
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QLabel>(*f.w, name));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), caption);
+        QCOMPARE(a->text(QAccessible::Value), f.panel(name));
+        QVERIFY2(a->valueInterface(), name);
+        // Each amount that changed is heard once, with its new text; the tax
+        // stays 0.00 and says nothing.
+        const QSignalSpy &spy = *heard[i];
+        if (QLatin1String(name) == QLatin1String("PTax")) {
+            QCOMPARE(spy.count(), 0);
+        } else {
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).toString(), f.panel(name));
+        }
+    }
+    QAccessibleInterface *total = QAccessible::queryAccessibleInterface(child<QLabel>(*f.w, "PTotal"));
+    QCOMPARE(total->valueInterface()->currentValue().toDouble(), 65.5);
+}
+
+void TestOrderForm::listsAreNamedByWhatTheyChoose()
+{
+    Form f;
+    f.combo("Country")->setCurrentIndex(2); // Canada
+    f.combo("State")->setEditText(QStringLiteral("MD"));
+    const auto text = [](QObject *o, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(o)->text(t); };
+    const auto name = [&](QObject *o) { return text(o, QAccessible::Name); };
+    for (const char *list : {"State", "Country"}) {
+        QComboBox *combo = f.combo(list);
+        // The list, the typing field that takes the focus, and the drop-down.
+        for (QObject *part : {static_cast<QObject *>(combo), static_cast<QObject *>(combo->lineEdit()),
+                              static_cast<QObject *>(combo->view())})
+            QVERIFY2(name(part) == QLatin1String(list), part->metaObject()->className());
+        QCOMPARE(text(combo, QAccessible::Value), combo->currentText());
+    }
+    QCOMPARE(name(f.edit("EditQty")), QStringLiteral("Quantity"));
+    QCOMPARE(name(f.edit("ZipCode")), QStringLiteral("Zip"));
+}
+
 void TestOrderForm::countryChangeLeavesEveryPrice()
 {
     Form f;
@@ -265,6 +369,39 @@ void TestOrderForm::showingAgainStartsAtOneCopyAndKeepsTheAddress()
     QCOMPARE(f.edit("Address1")->text(), QStringLiteral("12 Linden Row"));
     QCOMPARE(f.combo("State")->currentText(), QStringLiteral("MD"));
     QCOMPARE(f.w->pricing().Quantity(), 1);
+}
+
+void TestOrderForm::showingAgainPutsTheFocusOnName_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("Done clicked") << false;
+    QTest::newRow("Done by Tab and Space") << true;
+}
+
+void TestOrderForm::showingAgainPutsTheFocusOnName()
+{
+    QFETCH(bool, byKeys);
+    Form f;
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QCOMPARE(QApplication::focusWidget(), f.edit("Name"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ada"));
+    QPushButton *done = child(*f.w, "BitBtn1");
+    if (byKeys) {
+        while (QApplication::focusWidget() != done)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(done, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(done, Qt::LeftButton);
+    }
+    QVERIFY(!f.w->isVisible());
+
+    f.w->show();
+    f.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QCOMPARE(QApplication::focusWidget(), f.edit("Name"));
+    // The first letter typed joins the name; nothing typed is replaced.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+    QCOMPARE(f.edit("Name")->text(), QStringLiteral("Adam"));
 }
 
 void TestOrderForm::cancelledDialogPrintsAndShowsNothing()

@@ -125,7 +125,7 @@ void TestOrderPricing::moneyDisplay()
 {
     QFETCH(qint64, units);
     QFETCH(QString, text);
-    QCOMPARE(q(FormatMoney(Money{units})), text);
+    QCOMPARE(q(CentsText(Money{units}.cents(), PlainMoney)), text);
 }
 
 void TestOrderPricing::quantityText_data()

@@ -1,5 +1,5 @@
 #include "order/OrderPrintout.h"
-#include "RecordingPrinter.h"
+#include "print/RecordingPrinter.h"
 
 #include <QtTest>
 
@@ -110,7 +110,12 @@ private slots:
     void emptyCityStateAndZipLeaveTheCommaAndBlanks();
     void failuresAreReportedAndTheDocumentAborted_data();
     void failuresAreReportedAndTheDocumentAborted();
-    void abortedJobStopsMeasuringAndDrawing();
+    void abortedJobStopsMeasuringAndDrawingAndIsDropped();
+    void typeScalesWithThePageAndNothingCollides_data();
+    void typeScalesWithThePageAndNothingCollides();
+    void overlapCheckSeesTypeThatDoesNotScale();
+    void fieldsPrintOnOneLineAsTheFormShowsThem();
+    void longLinesWrapOrEndInAnEllipsisInsideTheMargins();
 };
 
 void TestOrderPrintout::layoutFollowsThePage_data()
@@ -160,7 +165,7 @@ void TestOrderPrintout::nearestTakesTheEvenNeighbourAtAHalf()
 void TestOrderPrintout::jobIsSetUpBeforeTheDocumentBegins()
 {
     RecordingPrinter p;
-    QVERIFY(!PrintOrderForm(p, fiftyToMaryland(), maker()));
+    QVERIFY(PrintOrderForm(p, fiftyToMaryland(), maker()).printed());
     const std::vector<std::string> steps{"portrait", "title:Kestrune - Order Form", "begin", "end"};
     QCOMPARE(p.steps, steps);
 }
@@ -168,7 +173,7 @@ void TestOrderPrintout::jobIsSetUpBeforeTheDocumentBegins()
 void TestOrderPrintout::everyLineHasItsTextFontAndPlace()
 {
     RecordingPrinter p;
-    QVERIFY(!PrintOrderForm(p, fiftyToMaryland(), maker()));
+    QVERIFY(PrintOrderForm(p, fiftyToMaryland(), maker()).printed());
     const PageLayout l = ComputePageLayout(6600, 5100);
     const auto w = [](const char *text, const PrintFont &font) { return RecordingPrinter::widthOf(text, font); };
 
@@ -212,7 +217,7 @@ void TestOrderPrintout::secondAddressLineMovesTheRestDown()
     OrderSheet sheet = fiftyToMaryland();
     sheet.address2 = "Flat 3";
     RecordingPrinter p;
-    QVERIFY(!PrintOrderForm(p, sheet, maker()));
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
     const PageLayout l = ComputePageLayout(p.height, p.width);
     const auto below = [&](const char *text) {
         const auto *line = findLine(p, text);
@@ -246,7 +251,7 @@ void TestOrderPrintout::copyWordFollowsTheQuantity()
     sheet.quantityText = typed.toStdString();
     sheet.quantity = quantity;
     RecordingPrinter p;
-    QVERIFY(!PrintOrderForm(p, sheet, maker()));
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
     QCOMPARE(q(p.lines.at(14).text), line);
 }
 
@@ -257,7 +262,7 @@ void TestOrderPrintout::emptyCityStateAndZipLeaveTheCommaAndBlanks()
     sheet.state.clear();
     sheet.zipCode.clear();
     RecordingPrinter p;
-    QVERIFY(!PrintOrderForm(p, sheet, maker()));
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
     QCOMPARE(q(p.lines.at(10).text), QStringLiteral(",  "));
 }
 
@@ -281,9 +286,9 @@ void TestOrderPrintout::failuresAreReportedAndTheDocumentAborted()
     QFETCH(int, drawn);
     RecordingPrinter p;
     p.failAt = failAt.toStdString();
-    const std::optional<std::string> error = PrintOrderForm(p, fiftyToMaryland(), maker());
-    QVERIFY(error);
-    QCOMPARE(q(*error), QStringLiteral("The printer is out of paper."));
+    const PrintOutcome outcome = PrintOrderForm(p, fiftyToMaryland(), maker());
+    QVERIFY(outcome.failed());
+    QCOMPARE(q(outcome.reason), QStringLiteral("The printer is out of paper."));
     QStringList got;
     for (const auto &s : p.steps)
         got << q(s);
@@ -292,17 +297,132 @@ void TestOrderPrintout::failuresAreReportedAndTheDocumentAborted()
     QVERIFY(!p.printing());
 }
 
-void TestOrderPrintout::abortedJobStopsMeasuringAndDrawing()
+void TestOrderPrintout::abortedJobStopsMeasuringAndDrawingAndIsDropped()
 {
     RecordingPrinter p;
     p.abortAfterDraws = 5;
-    QVERIFY(!PrintOrderForm(p, fiftyToMaryland(), maker()));
+    const PrintOutcome outcome = PrintOrderForm(p, fiftyToMaryland(), maker());
+    QCOMPARE(outcome.kind, PrintOutcome::Kind::Cancelled);
     QCOMPARE(int(p.lines.size()), 5);
-    const int measuresThen = p.measures;
-    // Measured so far: "Kestrune", the sign, the e-mail line, the title.
-    QCOMPARE(measuresThen, 4);
-    // The document was still being printed, so it is ended.
-    QCOMPARE(p.steps.back(), std::string("end"));
+    // Measured so far: "Kestrune", the sign, the e-mail line, the gap before
+    // it, the notice, the title.
+    QCOMPARE(p.measures, 6);
+    // A page given up part way is not ended as if it were whole.
+    QCOMPARE(p.steps.back(), std::string("abort"));
+}
+
+void TestOrderPrintout::typeScalesWithThePageAndNothingCollides_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("scale"); // of the Letter sizes
+    // Whole pages at 600 dots per inch.
+    QTest::newRow("Letter") << 5100 << 6600 << 1.0;
+    QTest::newRow("A4") << 4961 << 7016 << 4961 / 5100.0;
+    QTest::newRow("A5") << 3496 << 4961 << 3496 / 5100.0;
+    QTest::newRow("A6") << 2480 << 3496 << 2480 / 5100.0;
+}
+
+void TestOrderPrintout::typeScalesWithThePageAndNothingCollides()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, scale);
+    OrderSheet sheet = fiftyToMaryland();
+    sheet.address2 = "Flat 3";
+    RecordingPrinter p;
+    p.width = width;
+    p.height = height;
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
+    QCOMPARE(p.lines.size(), std::size(Page) + 1);
+    for (const auto &line : p.lines) {
+        if (line.text == "Flat 3")
+            continue;
+        const auto &expected = *std::find_if(std::begin(Page), std::end(Page),
+                                             [&](const Expected &e) { return e.text == line.text; });
+        QVERIFY2(qAbs(line.font.pointSize - expected.font.pointSize * scale) < 1e-9, line.text.c_str());
+    }
+    const PageLayout l = ComputePageLayout(height, width);
+    const std::vector<std::string> faults = LayoutFaults(p.lines, l.LeftMargin, l.RightMargin, height - l.TopMargin);
+    QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
+}
+
+void TestOrderPrintout::overlapCheckSeesTypeThatDoesNotScale()
+{
+    // The check itself: the A5 page with Letter's type sizes, as it was
+    // printed before, has its total run into its amount.
+    const PageLayout l = ComputePageLayout(4961, 3496);
+    const PrintFont body = Body;
+    std::vector<RecordingPrinter::Line> lines;
+    const auto line = [&](const std::string &text, int x) {
+        lines.push_back({text, body, x, l.TopMargin, RecordingPrinter::widthOf(text, body), RecordingPrinter::heightOf(body), 1});
+    };
+    line("TOTAL AMOUNT DUE (U.S. DOLLARS)", l.Col2);
+    line("1404.63", l.Col10 - RecordingPrinter::widthOf("1404.63", body));
+    QCOMPARE(LayoutFaults(lines, l.LeftMargin, l.RightMargin, 4961).size(), std::size_t(1));
+    lines.pop_back();
+    QVERIFY(LayoutFaults(lines, l.LeftMargin, l.RightMargin, 4961).empty());
+}
+
+void TestOrderPrintout::fieldsPrintOnOneLineAsTheFormShowsThem()
+{
+    OrderSheet sheet = fiftyToMaryland();
+    sheet.name = "Line one\nLine two\tTabbed";
+    sheet.address1 = "12 Linden Row\r\nBack door";
+    RecordingPrinter p;
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
+    QVERIFY(findLine(p, "Line one Line two Tabbed"));
+    QVERIFY(findLine(p, "12 Linden Row Back door"));
+    QCOMPARE(p.lines.size(), std::size(Page));
+}
+
+void TestOrderPrintout::longLinesWrapOrEndInAnEllipsisInsideTheMargins()
+{
+    OrderSheet sheet = fiftyToMaryland();
+    // 150 characters: three lines' worth at most on the right of Col1.
+    std::string address;
+    while (address.size() < 150)
+        address += "Long Street ";
+    address.resize(150);
+    sheet.address1 = address;
+    sheet.quantityText = std::string(60, '9');
+    RecordingPrinter p;
+    QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
+    const PageLayout l = ComputePageLayout(p.height, p.width);
+
+    // The address wraps at blanks onto lines of its own, each starting at
+    // Col1, and the city line moves down with it.
+    const auto *name = findLine(p, "Ada Okafor");
+    const auto *city = findLine(p, "Easton, MD 21601");
+    QVERIFY(name && city);
+    std::string rejoined;
+    int addressLines = 0;
+    for (const auto &line : p.lines)
+        if (line.y > name->y && line.y < city->y) {
+            QCOMPARE(line.x, l.Col1);
+            rejoined += (rejoined.empty() ? "" : " ") + line.text;
+            ++addressLines;
+        }
+    QCOMPARE(QString::fromStdString(rejoined), QString::fromStdString(address).trimmed());
+    QVERIFY(addressLines >= 2 && addressLines <= CustomerFieldLines);
+    QCOMPARE((city->y - l.TopMargin) / l.LineHeight, 9 + addressLines);
+
+    // The typed quantity is cut short of its amount with an ellipsis.
+    const auto quantity = std::find_if(p.lines.begin(), p.lines.end(), [](const auto &line) {
+        return line.text.rfind("999", 0) == 0;
+    });
+    QVERIFY(quantity != p.lines.end());
+    QVERIFY(quantity->text.size() >= 3 && quantity->text.substr(quantity->text.size() - 3) == "\u2026");
+
+    const std::vector<std::string> faults = LayoutFaults(p.lines, l.LeftMargin, l.RightMargin, p.height - l.TopMargin);
+    QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
+
+    // A field of any length stays within its three lines.
+    sheet.address1 = std::string(2000, 'W');
+    RecordingPrinter q;
+    QVERIFY(PrintOrderForm(q, sheet, maker()).printed());
+    QCOMPARE(q.lines.size(), std::size(Page) + CustomerFieldLines - 1);
+    QVERIFY(LayoutFaults(q.lines, l.LeftMargin, l.RightMargin, q.height - l.TopMargin).empty());
 }
 
 QTEST_APPLESS_MAIN(TestOrderPrintout)

@@ -12,6 +12,7 @@
 #include "support/FrameControls.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +45,27 @@ private:
     QPointer<QWidget> last_;
 };
 
+// Calls `seen` with every widget that receives an event of one type.
+class EventWatch : public QObject {
+public:
+    EventWatch(QEvent::Type type, std::function<void(QWidget *)> seen) : type_(type), seen_(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == type_ && watched->isWidgetType())
+            seen_(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void(QWidget *)> seen_;
+};
+
 } // namespace
 
 class TestOrderWiring : public QObject {
@@ -52,6 +74,8 @@ private slots:
     void oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell();
     void chapterNineOrdersThroughTheRunsForm_data();
     void chapterNineOrdersThroughTheRunsForm();
+    void orderWhileTheReminderOrTheFormIsUpDoesNothing_data();
+    void orderWhileTheReminderOrTheFormIsUpDoesNothing();
 };
 
 void TestOrderWiring::oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell()
@@ -134,6 +158,52 @@ void TestOrderWiring::chapterNineOrdersThroughTheRunsForm()
     QCOMPARE(titles, seen);
     QCOMPARE(nameOnForm, QStringLiteral("Ada Okafor"));
     QVERIFY(!form->isVisible());
+}
+
+void TestOrderWiring::orderWhileTheReminderOrTheFormIsUpDoesNothing_data()
+{
+    QTest::addColumn<bool>("withReminderOk"); // else while the form is up
+    QTest::newRow("Order queued with the reminder's OK") << true;
+    QTest::newRow("Order while the form is up") << false;
+}
+
+void TestOrderWiring::orderWhileTheReminderOrTheFormIsUpDoesNothing()
+{
+    QFETCH(bool, withReminderOk);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    FakePlatform platform;
+    platform.date = QDate(1999, 7, 1); // the reminder comes before the form
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, StandardBookFactories(platform));
+
+    // Each window is worked as it is shown, in one queued round, as a fast
+    // reader's clicks arrive; a window shown twice is worked twice.
+    QPointer<QWidget> chapter;
+    int remindersOverChapter = 0, forms = 0;
+    const auto later = [](QWidget *w, std::function<void()> act) { QTimer::singleShot(0, w, std::move(act)); };
+    const auto clickOrder = [&] { QTest::mouseClick(child(*chapter, "Button1"), Qt::LeftButton); };
+    EventWatch shown(QEvent::Show, [&](QWidget *w) {
+        if (!w->isWindow())
+            return;
+        if (auto *reminder = qobject_cast<TStaleDate *>(w)) {
+            const bool overChapter = chapter && chapter->isVisible();
+            remindersOverChapter += overChapter;
+            later(reminder, [reminder] { reminder->Button1->click(); });
+            if (overChapter && withReminderOk)
+                later(chapter, clickOrder);
+        } else if (auto *form = qobject_cast<TOrderForm1 *>(w)) {
+            if (++forms == 1 && !withReminderOk)
+                later(chapter, clickOrder);
+            later(form, [form] { QTest::mouseClick(child(*form, "BitBtn1"), Qt::LeftButton); });
+            later(chapter, [&] { QTest::mouseClick(child(*chapter, "BtnContents"), Qt::LeftButton); });
+        } else if (w->windowTitle().endsWith(QStringLiteral("Chapter 9")) && !chapter) {
+            chapter = w;
+            later(chapter, clickOrder);
+        }
+    });
+    contents->chapterButton(9)->click();
+    QVERIFY(chapter.isNull()); // back on the contents
+    QCOMPARE(remindersOverChapter, 1);
+    QCOMPARE(forms, 1);
 }
 
 QTEST_MAIN(TestOrderWiring)

@@ -1,4 +1,4 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/GraphFigures.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffFixtures.h"

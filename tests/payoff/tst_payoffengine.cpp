@@ -1,4 +1,4 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/SampleCards.h"
@@ -33,6 +33,8 @@ private slots:
     void cardCalculatorFigures();
     void firstMonthsAndMonthTwelve();
     void paymentFloor();
+    void aLastPaymentOfTheCentsOwedEndsTheRun_data();
+    void aLastPaymentOfTheCentsOwedEndsTheRun();
     void reportsAfterMonthOneEverySeventhAndAtTheEnd();
     void stopLandsOnAMultipleOfSeven_data();
     void stopLandsOnAMultipleOfSeven();
@@ -214,6 +216,35 @@ void TestPayoffEngine::paymentFloor()
     // The constant method has no floor: a 10-dollar loan payment stays 10.
     PayoffRun loan = simulate(MakeRun(12, 100, 10, PaymentMethod::pmConstant), PayoffVariant::ExtraMoneyCalculator);
     QCOMPARE(loan.Months, 11);
+}
+
+void TestPayoffEngine::aLastPaymentOfTheCentsOwedEndsTheRun_data()
+{
+    // Loans whose last full payment leaves about 1e-10 of binary remainder:
+    // that is no debt, and there is no further month of $0.00.
+    QTest::addColumn<double>("apr");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::newRow("20.91 / 219.05 / 15") << 20.91 << 219.05 << 15.0 << 17 << "15.00";
+    QTest::newRow("27.79 / 2,304.81 / 83") << 27.79 << 2304.81 << 83.0 << 45 << "83.00";
+    QTest::newRow("4.22 / 460.27 / 14") << 4.22 << 460.27 << 14.0 << 35 << "14.00";
+}
+
+void TestPayoffEngine::aLastPaymentOfTheCentsOwedEndsTheRun()
+{
+    QFETCH(double, apr);
+    QFETCH(double, balance);
+    QFETCH(double, payment);
+    QFETCH(int, months);
+    QFETCH(QString, lastPayment);
+    const PayoffRun r = simulate(MakeRun(apr, balance, payment, PaymentMethod::pmConstant),
+                                 PayoffVariant::ExtraMoneyCalculator);
+    QCOMPARE(r.Months, months);
+    QCOMPARE(money(r.Payment), lastPayment);
+    QCOMPARE(r.Balance.value(), Working(0));
+    QCOMPARE(money(r.TotalPaid), money(StoreReal(r.StartBalance.value() + r.TotalInterest.value())));
 }
 
 void TestPayoffEngine::reportsAfterMonthOneEverySeventhAndAtTheEnd()

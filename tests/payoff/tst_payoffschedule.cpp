@@ -1,6 +1,7 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffFixtures.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
+#include "payoff/PlanSheet.h"
 #include "payoff/SnowballPlan.h"
 
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void csvOfAShortRunReadsBackLineByLine();
     void comparisonCsvLeavesTheEndedRunEmpty();
     void planCsvKeepsCardNamesAsText();
+    void planSheetShowsEachCardUntilItIsPaid();
     void readoutNamesTheMonthAndItsBalance();
     void chartAxesCoverTheRun();
 };
@@ -99,7 +101,7 @@ void TestPayoffSchedule::totalsAreTheCardCalculatorsFigures()
     QFETCH(int, lines);
     Recorded r = record(MakeRun(apr, balance, payment));
     QVERIFY(r.schedule);
-    const ScheduleSheet sheet({"Harbor Bank", true}, *r.schedule);
+    const PayoffSheet sheet({"Harbor Bank", true}, *r.schedule);
     const std::vector<SheetFigureBlock> totals = sheet.Totals();
     QCOMPARE(totals.size(), std::size_t(1));
     QCOMPARE(figures(totals[0]), expected);
@@ -151,7 +153,7 @@ void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures()
     Recorded a = record(MakeRun(17.9, 2100, 53, method, 0), PayoffVariant::ExtraMoneyCalculator);
     Recorded b = record(MakeRun(17.9, 2100, 53, method, 5), PayoffVariant::ExtraMoneyCalculator);
     QVERIFY(a.schedule && b.schedule);
-    const ScheduleSheet sheet({"Card 2", false}, *a.schedule, *b.schedule);
+    const PayoffSheet sheet({"Card 2", false}, *a.schedule, *b.schedule);
     const std::vector<SheetFigureBlock> totals = sheet.Totals();
     QCOMPARE(totals.size(), std::size_t(2));
     QCOMPARE(q(totals[0].Caption), QString("Calculations Without Extra Money"));
@@ -204,7 +206,7 @@ void TestPayoffSchedule::firstAndLastRowsOfCardTwo()
 {
     Recorded r = record(MakeRun(17.9, 2100, 53));
     QVERIFY(r.schedule);
-    const ScheduleSheet sheet({"", true}, *r.schedule);
+    const PayoffSheet sheet({"", true}, *r.schedule);
     QCOMPARE(cells(sheet, sheet.LineOfMonth(1)),
              (QStringList{"1", "2,100.00", "53.00", "31.33", "21.67", "2,078.33", "31.33"}));
     QCOMPARE(cells(sheet, sheet.LineOfMonth(2)),
@@ -218,24 +220,15 @@ void TestPayoffSchedule::firstAndLastRowsOfCardTwo()
 void TestPayoffSchedule::everyYearEndsInASubtotalLine()
 {
     Recorded r = record(MakeRun(17.9, 2100, 53));
-    const ScheduleSheet sheet({"", true}, *r.schedule);
+    const PayoffSheet sheet({"", true}, *r.schedule);
     // Month 12, then the first year's subtotal; the short last year (month
     // 181 to 183) has one too, before the total.
     const std::size_t year1 = sheet.LineOfMonth(12) + 1;
     QCOMPARE(sheet.Line(year1).Kind, SheetLineKind::YearTotal);
     QCOMPARE(sheet.LineOfMonth(13), year1 + 1);
-    std::int64_t payments = 0, interest = 0;
-    for (std::int32_t m = 1; m <= 12; ++m) {
-        payments += ToCents(r.schedule->Row(m).Payment);
-        interest += ToCents(r.schedule->Row(m).Interest);
-    }
-    const QStringList y1 = cells(sheet, year1);
-    QCOMPARE(y1[0], QString("Year 1"));
-    QCOMPARE(y1[1], QString());
-    QCOMPARE(y1[2], q(CentsToMoney(payments, true)));
-    QCOMPARE(y1[3], q(CentsToMoney(interest, true)));
-    QCOMPARE(y1[4], q(CentsToMoney(payments - interest, true)));
-    QCOMPARE(y1[5], q(RealToMoney(r.schedule->Row(12).Balance)));
+    // The first year is chapter 3's card table: payments 53, 52, 52, 51 ...
+    // 47, its interest and principal totals and its last new balance.
+    QCOMPARE(cells(sheet, year1), (QStringList{"Year 1", "", "600.00", "355.41", "244.59", "1,855.41", "355.41"}));
     const std::size_t lastYear = sheet.LineOfMonth(183) + 1;
     QCOMPARE(cells(sheet, lastYear)[0], QString("Year 16"));
     QCOMPARE(sheet.Line(lastYear + 1).Kind, SheetLineKind::Total);
@@ -278,7 +271,7 @@ void TestPayoffSchedule::csvOfAShortRunReadsBackLineByLine()
     // 12 % is a periodic rate of exactly 0.01.
     Recorded r = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant), PayoffVariant::ExtraMoneyCalculator);
     QVERIFY(r.schedule);
-    const ScheduleSheet sheet({"Short", false}, *r.schedule);
+    const PayoffSheet sheet({"Short", false}, *r.schedule);
     const QStringList lines = q(sheet.Csv()).split("\r\n");
     QCOMPARE(lines, (QStringList{"Month,Opening Balance,Payment,Interest,Principal,Balance,Interest to Date",
                                  "1,1200.00,700.00,12.00,688.00,512.00,12.00",
@@ -289,7 +282,7 @@ void TestPayoffSchedule::comparisonCsvLeavesTheEndedRunEmpty()
 {
     Recorded a = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant), PayoffVariant::ExtraMoneyCalculator);
     Recorded b = record(MakeRun(12, 1200, 700, PaymentMethod::pmConstant, 500), PayoffVariant::ExtraMoneyCalculator);
-    const ScheduleSheet sheet({"Short", false}, *a.schedule, *b.schedule);
+    const PayoffSheet sheet({"Short", false}, *a.schedule, *b.schedule);
     const QStringList lines = q(sheet.Csv()).split("\r\n");
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QString("Month,Payment Without Extra,Interest Without Extra,Principal Without Extra,"
@@ -308,21 +301,52 @@ void TestPayoffSchedule::planCsvKeepsCardNamesAsText()
                                       {"Smith, Jones \"Gold\"", StoreReal(12), StoreReal(200), StoreReal(60)}};
     const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
     QVERIFY(plan.Completed);
-    const ScheduleSheet sheet(PlanSheet{{cards[0].Name, cards[1].Name}, 0, "my order first", plan});
+    const PlanSheet sheet(PlanTerms{{cards[0].Name, cards[1].Name}, 0, "my order first"}, plan);
     const QString header = q(sheet.Csv()).section(QStringLiteral("\r\n"), 0, 0);
     QVERIFY2(header.startsWith(QStringLiteral("Month,\"'=HYPERLINK(\"\"x\"\") Payment\",")), qPrintable(header));
     QVERIFY2(header.contains(QStringLiteral(",\"Smith, Jones \"\"Gold\"\" Payment\",")), qPrintable(header));
+}
+
+void TestPayoffSchedule::planSheetShowsEachCardUntilItIsPaid()
+{
+    // 12 % is 1 % a month. Month 1: A owes 101.00 and pays 60, B owes 202.00
+    // and pays 60. Month 2: A owes 41.41 and pays it off; the 18.59 left of
+    // its 60 goes to B, which owes 143.42 and pays 78.59. Month 3: B owes
+    // 65.48 and has its own 60 and A's freed 60: paid off.
+    const std::vector<PlanCard> cards{{"A", StoreReal(12), StoreReal(100), StoreReal(60)},
+                                      {"B", StoreReal(12), StoreReal(200), StoreReal(60)}};
+    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, "my order first"},
+                          RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder));
+    QCOMPARE(sheet.MonthCount(), 3);
+    QCOMPARE(sheet.ColumnCount(), 6);
+    QCOMPARE(q(sheet.GroupHeading(1) + " " + sheet.Heading(1)), QString("A Payment"));
+    QCOMPARE(q(sheet.GroupHeading(4) + " " + sheet.Heading(4)), QString("B Balance"));
+    QCOMPARE(q(sheet.Heading(5)), QString("Interest"));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(1)), (QStringList{"1", "60.00", "41.00", "60.00", "142.00", "3.00"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(2)), (QStringList{"2", "41.41", "0.00", "78.59", "64.83", "1.83"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(3)), (QStringList{"3", "", "", "65.48", "0.00", "0.65"}));
+    QCOMPARE(cells(sheet, 3), (QStringList{"Year 1", "101.41", "0.00", "204.07", "0.00", "5.48"}));
+    QCOMPARE(cells(sheet, 4), (QStringList{"Total", "101.41", "0.00", "204.07", "0.00", "5.48"}));
+    QCOMPARE(sheet.LineCount(), std::size_t(5));
+
+    QCOMPARE(q(sheet.Readout(0)), QString("Start:  all cards owe $300.00"));
+    QCOMPARE(q(sheet.Readout(2)), QString("Month 2 (year 1):  all cards owe $64.83,  interest this month $1.83"));
+    const ChartAxis money = sheet.MoneyAxis();
+    QCOMPARE(money.Maximum, 300.0);
+    QCOMPARE(q(money.Ticks[1].Label), QString("$50"));
+    QCOMPARE(figures(sheet.Totals()[0]),
+             (QStringList{"Payoff Time 0 Yr 3 Mo", "Interest Paid $5.48", "Money Paid $305.48"}));
 }
 
 void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()
 {
     Recorded a = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0), PayoffVariant::ExtraMoneyCalculator);
     Recorded b = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5), PayoffVariant::ExtraMoneyCalculator);
-    const ScheduleSheet single({"", true}, *a.schedule);
+    const PayoffSheet single({"", true}, *a.schedule);
     QCOMPARE(q(single.Readout(0)), QString("Start:  balance $2,100.00"));
     QCOMPARE(q(single.Readout(2)),
              QString("Month 2 (year 1):  balance $2,057.33,  payment $52.00,  interest so far $62.33"));
-    const ScheduleSheet both({"", false}, *a.schedule, *b.schedule);
+    const PayoffSheet both({"", false}, *a.schedule, *b.schedule);
     QVERIFY(q(both.Readout(150)).startsWith("Month 150 (year 13):  Without Extra Money $"));
     QVERIFY(q(both.Readout(150)).endsWith("With $5 Extra paid off in month 124"));
     QCOMPARE(both.Readout(9999), both.Readout(183));
@@ -331,7 +355,7 @@ void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()
 void TestPayoffSchedule::chartAxesCoverTheRun()
 {
     Recorded r = record(MakeRun(30, 10000, 260));
-    const ScheduleSheet sheet({"", true}, *r.schedule);
+    const PayoffSheet sheet({"", true}, *r.schedule);
     const ChartAxis months = sheet.MonthAxis();
     QVERIFY(months.Maximum >= 3144);
     QVERIFY(months.Ticks.size() >= 3 && months.Ticks.size() <= 11);

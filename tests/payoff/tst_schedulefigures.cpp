@@ -3,7 +3,7 @@
 // cell for cell, so a typo in a table, or a table that disagrees with the
 // calculators, fails here.
 
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/ScheduleTables.h"
 

@@ -1,5 +1,6 @@
-#include "order/RecordingPrinter.h"
+#include "print/RecordingPrinter.h"
 #include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/SchedulePrintout.h"
 
 #include <QtTest>
@@ -9,46 +10,15 @@
 
 namespace {
 
-// The order form's recording printer, with page breaks and the chart.
-class RecordingSchedulePrinter final : public SchedulePrinter {
+// The reader's part in a long job: sees each page start, cancels at one.
+class Watcher final : public PrintProgress {
 public:
-    RecordingPrinter inner;
-    std::vector<std::size_t> pageStarts{0}; // index into inner.lines where each page begins
-    struct Box {
-        std::size_t page;
-        int x, y, width, height;
-    };
-    std::vector<Box> charts;
-    int failAtPage = 0; // newPage() fails when asked for this page
-
-    void setPortrait() override { inner.setPortrait(); }
-    void setJobTitle(std::string_view title) override { inner.setJobTitle(title); }
-    int pageWidth() override { return inner.pageWidth(); }
-    int pageHeight() override { return inner.pageHeight(); }
-    void beginDocument() override { inner.beginDocument(); }
-    void endDocument() override { inner.endDocument(); }
-    void abortDocument() override { inner.abortDocument(); }
-    bool printing() const override { return inner.printing(); }
-    bool aborted() const override { return inner.aborted(); }
-    PrintSurface &surface() override { return inner.surface(); }
-    void newPage() override
+    int cancelAt = 0;
+    std::vector<std::pair<int, int>> seen;
+    bool pageStarting(int page, int pages) override
     {
-        if (static_cast<int>(pageStarts.size()) + 1 == failAtPage)
-            throw PrintError("The printer jammed.");
-        pageStarts.push_back(inner.lines.size());
-    }
-    void drawChart(int x, int y, int width, int height) override
-    {
-        charts.push_back({pageStarts.size(), x, y, width, height});
-    }
-
-    std::size_t pages() const { return pageStarts.size(); }
-    std::vector<RecordingPrinter::Line> page(std::size_t n) const // from 1
-    {
-        const std::size_t from = pageStarts[n - 1];
-        const std::size_t to = n < pageStarts.size() ? pageStarts[n] : inner.lines.size();
-        return {inner.lines.begin() + static_cast<std::ptrdiff_t>(from),
-                inner.lines.begin() + static_cast<std::ptrdiff_t>(to)};
+        seen.emplace_back(page, pages);
+        return page != cancelAt;
     }
 };
 
@@ -95,7 +65,8 @@ private slots:
     void totalsThatDoNotFitTakeTheLastRowsToANewPage();
     void aFailingPrinterAbortsTheJobAndSaysWhy_data();
     void aFailingPrinterAbortsTheJobAndSaysWhy();
-    void anAbortedJobStopsQuietly();
+    void anAbortedJobIsDropped();
+    void progressIsToldEveryPageAndACancelDropsTheJob();
     void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
 };
 
@@ -117,21 +88,21 @@ void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, pages);
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
-    RecordingSchedulePrinter printer;
-    printer.inner.width = width;
-    printer.inner.height = height;
-    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
-    QCOMPARE(printer.inner.steps, (std::vector<std::string>{"portrait", "title:" + kJob, "begin", "end"}));
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    RecordingPrinter printer;
+    printer.width = width;
+    printer.height = height;
+    QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
+    QCOMPARE(printer.steps, (std::vector<std::string>{"portrait", "title:" + kJob, "begin", "end"}));
     QCOMPARE(int(printer.pages()), pages);
-    QCOMPARE(ScheduleLineHeight(printer.inner, 8), 98);
+    QCOMPARE(ScheduleLineHeight(printer, 8), 98);
     const SchedulePagination p = PaginateSchedule(sheet, width, height, 98);
     QCOMPARE(int(p.Pages.size()), pages);
 
     // The chart once, on the first page, between the terms and the headings.
-    QCOMPARE(printer.charts.size(), std::size_t(1));
-    QCOMPARE(printer.charts[0].page, std::size_t(1));
-    QVERIFY(printer.charts[0].y + printer.charts[0].height < p.HeadingTopFirst);
+    QCOMPARE(printer.pictures.size(), std::size_t(1));
+    QCOMPARE(printer.pictures[0].page, std::size_t(1));
+    QVERIFY(printer.pictures[0].y + printer.pictures[0].height < p.HeadingTopFirst);
 
     const std::string footerOfLast = PageFooter(pages, pages);
     std::vector<int> months;
@@ -168,10 +139,10 @@ void TestSchedulePrintout::comparisonNamesBothRunsOnEveryPage()
     const PayoffRun base = MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0);
     PayoffRun extra = base;
     extra.Extra = 5;
-    const ScheduleSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
+    const PayoffSheet sheet({"Card 2", false}, schedule(base, PayoffVariant::ExtraMoneyCalculator),
                               schedule(extra, PayoffVariant::ExtraMoneyCalculator));
-    RecordingSchedulePrinter printer;
-    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
+    RecordingPrinter printer;
+    QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
     QVERIFY(printer.pages() >= 4);
     for (std::size_t n = 1; n <= printer.pages(); ++n) {
         const auto lines = printer.page(n);
@@ -182,8 +153,8 @@ void TestSchedulePrintout::comparisonNamesBothRunsOnEveryPage()
     QVERIFY(has(last, "Calculations With Extra Money"));
     QVERIFY(has(last, "$724.53"));
     // Every text stays inside the page.
-    for (const auto &l : printer.inner.lines)
-        QVERIFY2(l.x >= 0 && l.x + RecordingPrinter::widthOf(l.text, l.font) <= printer.inner.width,
+    for (const auto &l : printer.lines)
+        QVERIFY2(l.x >= 0 && l.x + RecordingPrinter::widthOf(l.text, l.font) <= printer.width,
                  l.text.c_str());
 }
 
@@ -193,7 +164,7 @@ void TestSchedulePrintout::totalsThatDoNotFitTakeTheLastRowsToANewPage()
     // 100 on a page of 6,500, 35 rows fit under the chart and 56 on each
     // later page, so the fourth page would end three lines short of the six
     // the totals need; they take the schedule's last rows onto a fifth page.
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
     const SchedulePagination p = PaginateSchedule(sheet, 5100, 6500, 100);
     QCOMPARE(p.RowsFirstPage, 35);
     QCOMPARE(p.RowsPerPage, 56);
@@ -215,52 +186,76 @@ void TestSchedulePrintout::totalsThatDoNotFitTakeTheLastRowsToANewPage()
 void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy_data()
 {
     QTest::addColumn<QString>("failAt");
-    QTest::addColumn<int>("failAtPage");
     QTest::addColumn<bool>("aborted");
-    QTest::newRow("at the start") << "begin" << 0 << false;
-    QTest::newRow("drawing a row") << "draw120" << 0 << true;
-    QTest::newRow("at a page break") << "" << 3 << true;
+    QTest::newRow("at the start") << "begin" << false;
+    QTest::newRow("drawing a row") << "draw120" << true;
+    QTest::newRow("at a page break") << "page3" << true;
+    QTest::newRow("confirming the pages") << "end" << true;
 }
 
 void TestSchedulePrintout::aFailingPrinterAbortsTheJobAndSaysWhy()
 {
     QFETCH(QString, failAt);
-    QFETCH(int, failAtPage);
     QFETCH(bool, aborted);
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
-    RecordingSchedulePrinter printer;
-    printer.inner.failAt = failAt.toStdString();
-    printer.failAtPage = failAtPage;
-    const std::optional<std::string> error = PrintSchedule(printer, sheet, kJob);
-    QVERIFY(error);
-    QCOMPARE(*error, failAtPage ? std::string("The printer jammed.") : printer.inner.failMessage);
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(17.9, 2100, 53)));
+    RecordingPrinter printer;
+    printer.failAt = failAt.toStdString();
+    printer.failMessage = "The disk is full.";
+    const PrintOutcome outcome = PrintSchedule(printer, sheet, kJob);
+    QVERIFY(outcome.failed());
+    QCOMPARE(outcome.reason, std::string("The disk is full."));
     QVERIFY(!printer.printing());
-    QCOMPARE(printer.inner.steps.back() == "abort", aborted);
+    QCOMPARE(printer.steps.back() == "abort", aborted);
+    QVERIFY(std::find(printer.steps.begin(), printer.steps.end(), "end") == printer.steps.end());
 }
 
-void TestSchedulePrintout::anAbortedJobStopsQuietly()
+void TestSchedulePrintout::anAbortedJobIsDropped()
 {
-    const ScheduleSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
-    RecordingSchedulePrinter printer;
-    printer.inner.abortAfterDraws = 500;
-    QCOMPARE(PrintSchedule(printer, sheet, kJob), std::nullopt);
-    QVERIFY(printer.inner.lines.size() <= 510);
+    const PayoffSheet sheet({"", true}, schedule(MakeRun(30, 10000, 260)));
+    RecordingPrinter printer;
+    printer.abortAfterDraws = 500;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob).kind, PrintOutcome::Kind::Cancelled);
+    QVERIFY(printer.lines.size() <= 510);
     QVERIFY(printer.pages() < 5);
+    QCOMPARE(printer.steps.back(), std::string("abort"));
+}
+
+void TestSchedulePrintout::progressIsToldEveryPageAndACancelDropsTheJob()
+{
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(30, 10000, 260)));
+    {
+        RecordingPrinter printer;
+        Watcher watcher;
+        QVERIFY(PrintSchedule(printer, sheet, kJob, &watcher).printed());
+        QCOMPARE(int(watcher.seen.size()), 60);
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(watcher.seen[std::size_t(i)], std::make_pair(i + 1, 60));
+    }
+    RecordingPrinter printer;
+    Watcher watcher;
+    watcher.cancelAt = 5;
+    QCOMPARE(PrintSchedule(printer, sheet, kJob, &watcher).kind, PrintOutcome::Kind::Cancelled);
+    QCOMPARE(int(watcher.seen.size()), 5);
+    // Page 5 was started but nothing was drawn on it, and the document was
+    // dropped, not ended.
+    QCOMPARE(printer.pages(), std::size_t(5));
+    QVERIFY(printer.page(5).empty());
+    QCOMPARE(printer.steps.back(), std::string("abort"));
 }
 
 void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
 {
     // Both runs side by side on a page a fifth of letter width: the columns
     // cannot fit even in the smallest type.
-    const ScheduleSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
+    const PayoffSheet sheet({"Harbor Bank", true}, schedule(MakeRun(17.9, 2100, 53)),
                               schedule(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 5)));
-    RecordingSchedulePrinter printer;
-    printer.inner.width = 1000;
-    const std::optional<std::string> error = PrintSchedule(printer, sheet, kJob);
-    QVERIFY(error.has_value());
-    QVERIFY2(error->find("too many columns") != std::string::npos, error->c_str());
-    QCOMPARE(printer.inner.steps.back(), std::string("abort"));
-    QVERIFY(printer.pages() <= 1 && printer.charts.empty());
+    RecordingPrinter printer;
+    printer.width = 1000;
+    const PrintOutcome outcome = PrintSchedule(printer, sheet, kJob);
+    QVERIFY(outcome.failed());
+    QVERIFY2(outcome.reason.find("too many columns") != std::string::npos, outcome.reason.c_str());
+    QCOMPARE(printer.steps.back(), std::string("abort"));
+    QVERIFY(printer.pages() <= 1 && printer.pictures.empty());
 }
 
 QTEST_APPLESS_MAIN(TestSchedulePrintout)

@@ -49,6 +49,7 @@ private slots:
     void reminderAtActivation_data();
     void reminderAtActivation();
     void chapterButtons();
+    void keysReachAndOpenEveryChapter();
     void windowTexts_data();
     void windowTexts();
     void farewellEmphasis();
@@ -95,7 +96,11 @@ void ContentsTest::reminderAtActivation()
         QCOMPARE(shown, reminders[i] ? QStringList{"reminder, Quit and Start disabled"} : QStringList{});
         QVERIFY(contents.BtnQuit->isEnabled());
         QVERIFY(contents.BtnStart->isEnabled());
-        QCOMPARE(contents.focusWidget(), contents.Panel2);
+        // After the reminder's OK, and back from a chapter, the focus is on
+        // Start or on the chapter just left.
+        QWidget *expected = i == 0 ? static_cast<QWidget *>(contents.BtnStart)
+                                   : contents.chapterButton(contents.CurrentChapter());
+        QCOMPARE(contents.focusWidget(), expected);
     }
     QVERIFY(contentsShownUnderReminder);
     QCOMPARE(contents.StaleNoticeShown(), reminders.contains(true));
@@ -126,7 +131,8 @@ void ContentsTest::chapterButtons()
         QCOMPARE(button->chapter(), chapter);
         QCOMPARE(button->title(), titles[chapter - 1]);
         QCOMPARE(button->size(), QSize(307, 33));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus); // a click does not take the focus
+        QCOMPARE(button->accessibleName(), QStringLiteral("Chapter %1: %2").arg(chapter).arg(titles[chapter - 1]));
         QVERIFY(contents.rect().contains(button->geometry()));
         QVERIFY2(button->y() > previousBottom, "chapter buttons are stacked in chapter order");
         previousBottom = button->geometry().bottom();
@@ -134,6 +140,68 @@ void ContentsTest::chapterButtons()
         QCOMPARE(button->font().pixelSize(), contents.SBtn01->font().pixelSize());
         QVERIFY(button->fittingTitleSize() == button->font().pixelSize());
         QVERIFY(button->font().pixelSize() >= 11);
+    }
+}
+
+// The trip a keyboard reader makes: Tab from Start through the chapters to
+// Quit, the arrows along the chapters, Enter or Space to open one, Enter on
+// Start to open it again; back in the contents the focus is on the chapter
+// just left.
+void ContentsTest::keysReachAndOpenEveryChapter()
+{
+    BookFixture book;
+    TChapter_000 &contents = *book.contents;
+    book.showContents();
+    contents.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    QCOMPARE(contents.focusWidget(), contents.BtnStart);
+
+    const auto focusName = [&] { return contents.focusWidget() ? contents.focusWidget()->accessibleName() : QString(); };
+    QStringList tabOrder;
+    for (int k = 0; k < 11; ++k) {
+        QTest::keyClick(contents.focusWidget(), Qt::Key_Tab);
+        tabOrder << focusName();
+    }
+    QStringList expected;
+    for (int chapter = 1; chapter <= 9; ++chapter)
+        expected << contents.chapterButton(chapter)->accessibleName();
+    expected << "Quit" << "Start";
+    QCOMPARE(tabOrder, expected);
+    for (QWidget *w : contents.findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
+
+    contents.chapterButton(2)->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        int focusedChapter;
+    } arrows[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Up, 3}, {Qt::Key_Right, 4}, {Qt::Key_Left, 3}};
+    for (const auto &a : arrows) {
+        QTest::keyClick(contents.focusWidget(), a.key);
+        QCOMPARE(contents.focusWidget(), contents.chapterButton(a.focusedChapter));
+    }
+    contents.chapterButton(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Up);
+    QCOMPARE(contents.focusWidget(), contents.chapterButton(1));
+    contents.chapterButton(9)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Down);
+    QCOMPARE(contents.focusWidget(), contents.chapterButton(9));
+
+    const struct {
+        QWidget *focused;
+        Qt::Key key;
+        int opened;
+    } opens[] = {{contents.chapterButton(7), Qt::Key_Return, 7},
+                 {contents.chapterButton(5), Qt::Key_Space, 5},
+                 {contents.chapterButton(8), Qt::Key_Enter, 8},
+                 {contents.BtnStart, Qt::Key_Return, 8}};
+    for (const auto &o : opens) {
+        book.chapters.setResults({crContents});
+        book.chapters.visits.clear();
+        o.focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(o.focused, o.key);
+        QCOMPARE(book.chapters.openedChapters(), QList<int>{o.opened});
+        QCOMPARE(contents.focusWidget(), contents.chapterButton(o.opened));
     }
 }
 

@@ -50,11 +50,27 @@ public:
     // Print was chosen. Unset, every dialog is cancelled.
     std::function<bool(QPrinter &)> onPrintDialog;
     int printDialogs = 0;
-    bool printDialog(QWidget *, QPrinter &printer) override
+    QString proposedPrintFile; // what the last dialog proposed for a print to file
+    bool printDialog(QWidget *, QPrinter &printer, const QString &proposedFile) override
     {
         ++printDialogs;
+        proposedPrintFile = proposedFile;
         return onPrintDialog ? onPrintDialog(printer) : false;
     }
+
+    QString documents = QStringLiteral("/nonexistent/Documents");
+    QString documentsFolder() override { return documents; }
+
+    // The files handed out for writing fail once this many bytes have been
+    // written to them, as a full disk does (-1: never).
+    qint64 filesFailAfterBytes = -1;
+    std::unique_ptr<QSaveFile> newSaveFile(const QString &path) override;
+
+    // What the print queues answer: empty, they take the job.
+    QString queueRefusal;
+    QString jobRefusal;
+    QString printQueueRefusal(const QString &) override { return queueRefusal; }
+    QString printJobRefusal(const QString &, const QString &, const QDateTime &) override { return jobRefusal; }
 
     // Plays the reader's part in the save-file dialog: gets the suggested
     // name and returns the chosen path. Unset, every dialog is cancelled.
@@ -64,6 +80,25 @@ public:
     {
         ++saveDialogs;
         return onSaveDialog ? onSaveDialog(suggestedName) : QString();
+    }
+
+    // --- Files the reader keeps ------------------------------------------
+    // A folder of the test's (a temporary one); empty: the desktop has none.
+    QString dataFolder;
+    QString appDataFolder() override { return dataFolder; }
+    // Set: every atomic write fails with this reason, and writes nothing.
+    QString failWrites;
+    int atomicWrites = 0;
+    QString writeFileAtomically(const QString &path, const QByteArray &bytes) override
+    {
+        ++atomicWrites;
+        return failWrites.isEmpty() ? Platform::writeFileAtomically(path, bytes) : failWrites;
+    }
+    // Plays the reader's part in the open-file dialog. Unset: cancelled.
+    std::function<QString()> onOpenDialog;
+    QString openFileDialog(QWidget *, const QString &, const QString &) override
+    {
+        return onOpenDialog ? onOpenDialog() : QString();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
@@ -91,6 +92,15 @@ void TestCellTable::cellsStartInTheirStyle()
     QCOMPARE(CellTable::lookOf(t.cell("Pmt01")), BlackOnWhite);
     QVERIFY(!t.cell("Pmt01")->font().bold());
     QVERIFY(!t.table->isHighlighted(QStringLiteral("payment")));
+    // Arial at 8 points of a 96 dpi desktop, as the order form resolves it,
+    // not the desktop's own family.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(CellTable::DefaultFontPixels);
+    for (const char *name : {"Pmt00", "Pmt01"}) {
+        const QFontInfo face(t.cell(name)->font());
+        QCOMPARE(face.family(), QFontInfo(arial).family());
+        QCOMPARE(face.pixelSize(), CellTable::DefaultFontPixels);
+    }
 }
 
 void TestCellTable::groupSwitchesEveryMemberToItsLook()

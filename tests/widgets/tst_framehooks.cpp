@@ -68,10 +68,10 @@ void TestFrameHooks::hooksSeeBothPagesInTheChaptersOrder_data()
     // hook before the switch still sees the old page.
     QTest::newRow("number first") << int(ChapterPlan::Order::NumberFirst)
                                   << QStringList{"number 2>3 at 1/0 #3", "before 2>3 at 1/0 #3", "shown 2>3 at 1/1 #3"}
-                                  << QStringList{"number 5>4 at 2/1 #4", "before 5>4 at 2/1 #4", "shown 5>4 at 1/2 #4"};
+                                  << QStringList{"number 5>4 at 2/2 #4", "before 5>4 at 2/2 #4", "shown 5>4 at 1/2 #4"};
     QTest::newRow("page first") << int(ChapterPlan::Order::PageFirst)
                                 << QStringList{"before 2>3 at 1/0 #2", "shown 2>3 at 1/1 #2", "number 2>3 at 1/1 #3"}
-                                << QStringList{"before 5>4 at 2/1 #5", "shown 5>4 at 1/2 #5", "number 5>4 at 1/2 #4"};
+                                << QStringList{"before 5>4 at 2/2 #5", "shown 5>4 at 1/2 #5", "number 5>4 at 1/2 #4"};
 }
 
 void TestFrameHooks::hooksSeeBothPagesInTheChaptersOrder()

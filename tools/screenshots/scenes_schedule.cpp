@@ -7,8 +7,7 @@
 
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
-#include "chapters/calculator/CalculatorFields.h"
-#include "payoff/PayoffSchedule.h"
+#include "payoff/PayoffSheet.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/SnowballPlanner.h"
 
@@ -28,13 +27,19 @@
 
 namespace {
 
-void fill(CalculatorFields *f, const QString &name, const QString &apr, const QString &balance,
-          const QString &payment)
+void fill(QWidget *w, const QString &name, const QString &apr, const QString &balance, const QString &payment)
 {
-    f->EditName->setText(name);
-    f->EditApr->setText(apr);
-    f->EditBal->setText(balance);
-    f->EditPmt->setText(payment);
+    const auto field = [w](const char *n) { return w->findChild<QLineEdit *>(QLatin1String(n)); };
+    field("EditName")->setText(name);
+    field("EditApr")->setText(apr);
+    field("EditBal")->setText(balance);
+    field("EditPmt")->setText(payment);
+}
+
+void calculate(QWidget *w)
+{
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
+    (button ? button : w->findChild<QPushButton *>(QStringLiteral("BtnCalculate")))->click();
 }
 
 // Clicks Schedule... on `chapter` and pictures the window it opens, with
@@ -120,9 +125,9 @@ const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(8);
-    fill(w->Fields, QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+    fill(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
          QStringLiteral("125"));
-    w->BtnGoFigureClick();
+    calculate(w.get());
     return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
 });
 
@@ -130,8 +135,8 @@ const SceneRegistration chapter7("schedule-chapter7", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_007>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(5);
-    fill(w->Fields, QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
-    w->BtnCalculateClick();
+    fill(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
+    calculate(w.get());
     return shootSchedule(shot, w.get(), 0.6, QStringLiteral("schedule-chapter7"));
 });
 
@@ -141,8 +146,8 @@ const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
     std::optional<PayoffSchedule> extra = run(17.9, 2100, 53, PaymentMethod::pmDeclining, 5);
     if (!card || !plain || !extra)
         return false;
-    const ScheduleSheet single({"Harbor Bank", true}, *card);
-    const ScheduleSheet both({"Card 2", false}, *plain, *extra);
+    const PayoffSheet single({"Harbor Bank", true}, *card);
+    const PayoffSheet both({"Card 2", false}, *plain, *extra);
     return pdfPages(shot, single, QStringLiteral("schedule-printout")) &&
            pdfPages(shot, both, QStringLiteral("schedule-printout-comparison"));
 });

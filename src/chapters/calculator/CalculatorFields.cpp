@@ -2,10 +2,12 @@
 
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
+#include "widgets/ToQt.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,6 @@
 
 namespace {
 
-QString fromModel(const std::string &s) { return QString::fromStdString(s); }
 
 bool showsBox(const InputVerdict &v)
 {
@@ -87,6 +88,10 @@ CalculatorFields::CalculatorFields(Platform &platform, CalculatorKind kind, QWid
     setTabOrder(EditBal, EditPmt);
 }
 
+QString CalculatorFields::creditorName() const { return EditName->text(); }
+
+void CalculatorFields::focusName() { EditName->setFocus(Qt::OtherFocusReason); }
+
 QLineEdit *CalculatorFields::edit(InputField field) const
 {
     switch (field) {
@@ -99,6 +104,14 @@ QLineEdit *CalculatorFields::edit(InputField field) const
 
 bool CalculatorFields::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Taken here, so that no default button of the window takes it too.
+            emit calculateRequested();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut && !applying_) {
         // Focus lost to another window (a message box) is not leaving the field.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -125,7 +138,7 @@ bool CalculatorFields::eventFilter(QObject *watched, QEvent *event)
 
 void CalculatorFields::fieldExit(InputField field, Qt::FocusReason reason)
 {
-    const InputVerdict v = FieldExit(field, edit(field)->text().toStdString(), Entered);
+    const InputVerdict v = FieldExit(field, edit(field)->text().toStdString(), entered_);
     const QPointer<QWidget> target = QApplication::focusWidget(); // a box comes up in between
     apply(v);
     if (reason == Qt::MouseFocusReason && showsBox(v) && target && target != edit(field))
@@ -135,7 +148,7 @@ void CalculatorFields::fieldExit(InputField field, Qt::FocusReason reason)
 bool CalculatorFields::CheckForCalculate()
 {
     const InputVerdict v = CalculateChecks(
-        {EditApr->text().toStdString(), EditBal->text().toStdString(), EditPmt->text().toStdString()}, Entered, kind_);
+        {EditApr->text().toStdString(), EditBal->text().toStdString(), EditPmt->text().toStdString()}, entered_, kind_);
     return apply(v) && v.run;
 }
 
@@ -147,14 +160,14 @@ bool CalculatorFields::apply(const InputVerdict &verdict)
     for (const InputAction &a : verdict.actions) {
         switch (a.kind) {
         case InputAction::Kind::SetFieldText:
-            edit(a.field)->setText(fromModel(a.text));
+            edit(a.field)->setText(ToQt(a.text));
             break;
         case InputAction::Kind::ShowMessage:
             platform_.beep();
             if (a.message.kind == InputMessage::Kind::Information)
-                platform_.informationBox(window(), fromModel(a.message.title), fromModel(a.message.text));
+                platform_.informationBox(window(), ToQt(a.message.title), ToQt(a.message.text));
             else
-                platform_.errorBox(window(), fromModel(a.message.title), fromModel(a.message.text));
+                platform_.errorBox(window(), ToQt(a.message.title), ToQt(a.message.text));
             break;
         case InputAction::Kind::FocusAndSelect:
             edit(a.field)->setFocus(Qt::OtherFocusReason);
@@ -162,7 +175,7 @@ bool CalculatorFields::apply(const InputVerdict &verdict)
             break;
         }
     }
-    Entered = verdict.entered;
+    entered_ = verdict.entered;
     if (verdict.failure)
         platform_.errorBox(window(), QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.failure->what()));
     applying_ = wasApplying;

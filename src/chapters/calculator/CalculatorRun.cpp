@@ -24,7 +24,7 @@ CalculatorRun::~CalculatorRun()
 
 void CalculatorRun::ReportProgress(const PayoffRun &run)
 {
-    show_(run);
+    unshown_ = run;
     if (platform_.tickCount() - lastPaint_ >= PaintIntervalMs) // the first report always paints
         paintNow();
 }
@@ -33,6 +33,11 @@ void CalculatorRun::ProcessPendingEvents() { platform_.processPendingEvents(); }
 
 void CalculatorRun::paintNow()
 {
+    if (unshown_) {
+        show_(*unshown_);
+        unshown_.reset();
+        ++shows_;
+    }
     for (const QPointer<QWidget> &w : painted_) {
         if (!w)
             continue;

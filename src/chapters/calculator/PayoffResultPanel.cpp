@@ -1,8 +1,9 @@
 #include "chapters/calculator/PayoffResultPanel.h"
 
-#include "numeric/MoneyText.h"
-#include "payoff/PayoffEngine.h"
+#include "numeric/NumberText.h"
+#include "payoff/CalculatorPayoff.h"
 #include "widgets/Look.h"
+#include "widgets/ToQt.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,8 +20,6 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     SetInk(l, Qt::white);
     return l;
 }
-
-QString money(SixByteReal v) { return QString::fromStdString(RealToDollars(v)); }
 
 // The widest text a payoff-time field can be given: the month counter is a
 // signed 32-bit integer, so at most 2,147,483,647 months, 178,956,970 years.
@@ -43,8 +42,8 @@ int widthFor(const QLineEdit *field, const QString &widest)
 } // namespace
 
 PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extraLabel, int pixelSize,
-                                     QWidget *parent)
-    : QFrame(parent), pixelSize_(pixelSize)
+                                     const Naming &naming, QWidget *parent)
+    : QFrame(parent), pixelSize_(pixelSize), naming_(naming)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -57,6 +56,8 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
     f.setBold(true);
     setFont(f);
 
+    // Each caption is made before its field: the accessible tree reads
+    // children in the order they were made.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 5);
     grid->setHorizontalSpacing(3);
@@ -69,41 +70,43 @@ PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extr
         SetInk(title, Colours::Yellow);
         grid->addWidget(title, row++, 0, 1, 5);
     }
-    grid->addWidget(whiteLabel(QStringLiteral("Payoff Time"), this), row, 0);
-    Years = addField(QStringLiteral("Years"));
-    Months = addField(QStringLiteral("Months"));
-    Years->setFixedWidth(widthFor(Years, WidestYears));
-    Months->setFixedWidth(widthFor(Months, QStringLiteral("11")));
-    grid->addWidget(Years, row, 1);
-    grid->addWidget(whiteLabel(QStringLiteral(" Yr "), this), row, 2);
-    grid->addWidget(Months, row, 3);
-    grid->addWidget(whiteLabel(QStringLiteral(" Mo "), this), row, 4);
+    QLabel *time = whiteLabel(QStringLiteral("Payoff Time"), this);
+    grid->addWidget(time, row, 0);
+    QLineEdit *years = addField(Years, QStringLiteral("Years to pay off"), time);
+    QLabel *yr = whiteLabel(QStringLiteral(" Yr "), this);
+    QLineEdit *months = addField(Months, QStringLiteral("Months to pay off"), nullptr);
+    QLabel *mo = whiteLabel(QStringLiteral(" Mo "), this);
+    years->setFixedWidth(widthFor(years, WidestYears));
+    months->setFixedWidth(widthFor(months, QStringLiteral("11")));
+    grid->addWidget(years, row, 1);
+    grid->addWidget(yr, row, 2);
+    grid->addWidget(months, row, 3);
+    grid->addWidget(mo, row, 4);
     ++row;
-    const auto addLine = [&](const QString &label, QLineEdit *field) {
-        grid->addWidget(whiteLabel(label, this), row, 0);
-        grid->addWidget(field, row, 1, 1, 4);
+    const auto addLine = [&](Field field, const QString &label, const QString &name) {
+        QLabel *lineLabel = whiteLabel(label, this);
+        grid->addWidget(lineLabel, row, 0);
+        grid->addWidget(addField(field, name, lineLabel), row, 1, 1, 4);
         ++row;
     };
-    TotalPayments = addField(QStringLiteral("TotalPayments"));
-    addLine(QStringLiteral(" Total Payments "), TotalPayments);
-    InterestPaid = addField(QStringLiteral("InterestPaid"));
-    addLine(QStringLiteral("Interest Paid "), InterestPaid);
-    MoneyPaid = addField(QStringLiteral("MoneyPaid"));
-    addLine(QStringLiteral("Money Paid "), MoneyPaid);
-    if (!extraLabel.isEmpty()) {
-        Extra = addField(QStringLiteral("Extra"));
-        addLine(extraLabel, Extra);
-    }
+    addLine(TotalPayments, QStringLiteral(" Total Payments "), QStringLiteral("Total payments"));
+    addLine(InterestPaid, QStringLiteral("Interest Paid "), QStringLiteral("Interest paid"));
+    addLine(MoneyPaid, QStringLiteral("Money Paid "), QStringLiteral("Money paid"));
+    if (!extraLabel.isEmpty())
+        addLine(Extra, extraLabel, naming_.extraName);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 }
 
-QLineEdit *PayoffResultPanel::addField(const QString &objectName)
+QLineEdit *PayoffResultPanel::addField(Field field, const QString &name, QLabel *caption)
 {
     auto *e = new QLineEdit(this);
-    e->setObjectName(objectName);
+    e->setObjectName(naming_.objectNames[field]);
+    e->setAccessibleName(field == Extra ? name : name + naming_.subject);
+    if (caption)
+        caption->setBuddy(e);
     e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus); // outside the tab order
+    e->setFocusPolicy(Qt::TabFocus); // read by Tab; a click keeps the focus where it was, as it always did
     e->setCursor(Qt::ArrowCursor);
     e->setAlignment(Qt::AlignRight);
     QFont f = e->font();
@@ -114,29 +117,37 @@ QLineEdit *PayoffResultPanel::addField(const QString &objectName)
     p.setColor(QPalette::Text, Qt::black);
     e->setPalette(p);
     e->setFixedHeight(pixelSize_ + 9);
+    fields_[field] = e;
     return e;
 }
 
-void PayoffResultPanel::showFigures(const PayoffRun &run)
+void PayoffResultPanel::showFigures(const ResultFigures &figures)
 {
-    Years->setText(QString::number(run.Years));
-    Months->setText(QString::number(run.RemMonths));
-    TotalPayments->setText(QString::fromStdString(IntToCommaStr(run.Months)));
-    InterestPaid->setText(money(run.TotalInterest));
-    MoneyPaid->setText(money(run.TotalPaid));
+    fields_[Years]->setText(ToQt(figures.Years));
+    fields_[Months]->setText(ToQt(figures.Months));
+    fields_[TotalPayments]->setText(ToQt(figures.TotalPayments));
+    fields_[InterestPaid]->setText(ToQt(figures.InterestPaid));
+    fields_[MoneyPaid]->setText(ToQt(figures.MoneyPaid));
+}
+
+void PayoffResultPanel::setExtraText(const QString &text)
+{
+    if (fields_[Extra])
+        fields_[Extra]->setText(text);
 }
 
 void PayoffResultPanel::clearFigures()
 {
-    for (QLineEdit *e : {Years, Months, TotalPayments, InterestPaid, MoneyPaid, Extra})
+    for (QLineEdit *e : fields_)
         if (e)
             e->clear();
 }
 
 QList<QWidget *> PayoffResultPanel::figureWidgets() const
 {
-    QList<QWidget *> w{Years, Months, TotalPayments, InterestPaid, MoneyPaid};
-    if (Extra)
-        w << Extra;
+    QList<QWidget *> w;
+    for (QLineEdit *e : fields_)
+        if (e)
+            w << e;
     return w;
 }

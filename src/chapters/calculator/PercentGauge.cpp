@@ -18,7 +18,7 @@ void PercentGauge::setValue(int percent)
     if (percent == value_)
         return;
     value_ = percent;
-    setAccessibleDescription(text());
+    AnnounceValueChange(this, value_);
     update();
 }
 

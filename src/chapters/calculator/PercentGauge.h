@@ -1,12 +1,16 @@
 #pragma once
 
+#include "widgets/AccessibleValue.h"
+
 #include <QWidget>
 
 // A progress bar from 0 to 100 that shows its percentage: white background,
 // black bar, the figure drawn black over white and white over black so it
-// stays readable wherever the bar ends.
-class PercentGauge : public QWidget {
+// stays readable wherever the bar ends. A screen reader reads it as a
+// progress bar named "Progress" whose value is the percentage.
+class PercentGauge : public QWidget, public AccessibleValue {
     Q_OBJECT
+    Q_INTERFACES(AccessibleValue)
 public:
     explicit PercentGauge(QWidget *parent = nullptr);
 
@@ -15,6 +19,11 @@ public:
     QString text() const;
 
     QSize sizeHint() const override;
+
+    QString accessibleValueText() const override { return text(); }
+    double accessibleValue() const override { return value_; }
+    double accessibleMinimum() const override { return 0; }
+    double accessibleMaximum() const override { return 100; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,8 @@
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -15,6 +17,8 @@ RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationE
 void RunButtons::begin()
 {
     stop_->show();
+    if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
+        stop_->setFocus(Qt::OtherFocusReason); // Enter in a field started the run
     ReleaseFocus(calculate_, stop_);
     calculate_->setEnabled(false);
     calculate_->repaint();
@@ -36,6 +40,21 @@ void RunButtons::end(Platform &platform, bool processPending)
     if (!focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible())
         calculate_->setFocus(Qt::OtherFocusReason);
     setNavigationEnabled_(true);
+}
+
+void RunButtons::endDirectRun()
+{
+    if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
+        calculate_->setFocus(Qt::OtherFocusReason);
+}
+
+void RunButtons::setResultSummary(const QString &summary)
+{
+    if (calculate_->accessibleDescription() == summary)
+        return;
+    calculate_->setAccessibleDescription(summary);
+    QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void RunButtons::requestStop()

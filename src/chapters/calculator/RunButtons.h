@@ -4,6 +4,7 @@
 
 class Platform;
 class QPushButton;
+class QString;
 struct PayoffRun;
 
 // The Calculate and Stop buttons of a calculator and the payoff run between
@@ -16,7 +17,13 @@ struct PayoffRun;
 // text selected, where the reader's next keys would replace it. So the focus
 // moves from Calculate to Stop as the run begins and comes back to Calculate
 // when it ends, however it ends (unless the reader has meanwhile clicked into
-// a field, which keeps it).
+// a field, which keeps it). A run started by Enter in a field moves the focus
+// to Stop as well, so Space stops it.
+//
+// What a completed run found is spoken with Calculate: its accessible
+// description carries the figures, set before the focus comes back to it, so
+// a screen reader reads them as the focus arrives (and hears the change when
+// Calculate already has the focus).
 class RunButtons {
 public:
     using SetNavigationEnabled = std::function<void(bool enabled)>;
@@ -31,12 +38,20 @@ public:
     // Calculate with the focus on it and unlocks the navigation.
     void end(Platform &platform, bool processPending);
 
+    // After a run that needed no Stop (a zero rate) started by Enter in a
+    // field: the focus goes to Calculate, where a run with Stop leaves it.
+    void endDirectRun();
+
     // The run that Stop and closing the window reach, or null.
     void track(PayoffRun *run) { run_ = run; }
     PayoffRun *run() const { return run_; }
     bool running() const { return run_ != nullptr; }
     // Asks the tracked run, if any, to stop.
     void requestStop();
+
+    // The figures of the last completed run, or empty when the results are
+    // gone or out of date.
+    void setResultSummary(const QString &summary);
 
 private:
     QPushButton *calculate_;

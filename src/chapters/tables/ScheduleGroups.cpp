@@ -1,11 +1,12 @@
 #include "chapters/tables/ScheduleGroups.h"
 
 #include "widgets/CellTable.h"
+#include "widgets/ToQt.h"
 
 void AddHighlightGroup(CellTable &table, const Schedules::HighlightGroup &group)
 {
     using namespace Schedules;
     for (const GroupMember &m : group.members)
-        table.addToGroup(QString::fromStdString(group.name), QString::fromStdString(m.cell),
+        table.addToGroup(ToQt(group.name), ToQt(m.cell),
                          {FromRgb(LitGround), FromRgb(m.litInk)}, {FromRgb(PlainGround), FromRgb(m.plainInk)});
 }

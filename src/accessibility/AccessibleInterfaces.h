@@ -1,0 +1,14 @@
+#pragma once
+
+// The book's own accessible interfaces, for what Qt's widgets do not say by
+// themselves: a chapter heading read as one line, cell tables read as
+// tables (rows, columns, heading cells, highlighted cells), and figures
+// shown by labels and gauges read with a name and a value. One factory,
+// installed once at start-up before any window is built; Qt asks it first
+// for every object and falls back to its own interfaces when it declines.
+//
+//   ChapterHeading       -> HeadingAccessible    (role Heading, no children)
+//   CellTable            -> CellTableAccessible  (role Table, its cells)
+//   a CellTable's cell   -> TableCellAccessible  (Cell / ColumnHeader)
+//   an AccessibleValue   -> ValueAccessible      (name plus value)
+void InstallAccessibleInterfaces();

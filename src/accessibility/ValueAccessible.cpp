@@ -1,0 +1,30 @@
+#include "accessibility/ValueAccessible.h"
+
+#include "widgets/AccessibleValue.h"
+
+#include <QLabel>
+
+ValueAccessible::ValueAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, qobject_cast<QLabel *>(widget) ? QAccessible::StaticText : QAccessible::ProgressBar)
+{
+}
+
+const AccessibleValue *ValueAccessible::source() const { return qobject_cast<AccessibleValue *>(object()); }
+
+QString ValueAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value && source())
+        return source()->accessibleValueText();
+    return QAccessibleWidget::text(t);
+}
+
+void *ValueAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QVariant ValueAccessible::currentValue() const { return source() ? source()->accessibleValue() : QVariant(); }
+QVariant ValueAccessible::maximumValue() const { return source() ? source()->accessibleMaximum() : QVariant(); }
+QVariant ValueAccessible::minimumValue() const { return source() ? source()->accessibleMinimum() : QVariant(); }

@@ -1,0 +1,176 @@
+#include "payoff/PlanSheet.h"
+
+#include "numeric/NumberText.h"
+
+#include <algorithm>
+#include <utility>
+
+PlanSheet::PlanSheet(PlanTerms terms, PlanResult plan) : terms_(std::move(terms)), plan_(std::move(plan))
+{
+    BuildLines(plan_.Months);
+}
+
+std::string PlanSheet::Title() const { return "Snowball Plan"; }
+
+std::vector<std::string> PlanSheet::TermsLines() const
+{
+    std::string names;
+    for (const PlanCardResult &c : plan_.Cards) {
+        if (!names.empty())
+            names += ", ";
+        names += terms_.Names[static_cast<std::size_t>(c.Card)];
+    }
+    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names,
+            "Pledge money $" + std::to_string(terms_.Pledge) + " a month    " + terms_.OrderText};
+}
+
+std::vector<SheetFigureBlock> PlanSheet::Totals() const
+{
+    const PlanResult &p = plan_;
+    if (p.Compared != PlanResult::Comparison::Done)
+        return {{"With the Plan",
+                 {{"Payoff Time", MonthsText(p.Months)},
+                  {"Interest Paid", RealToDollars(p.TotalInterest)},
+                  {"Money Paid", RealToDollars(p.TotalPaid)}}}};
+    return {{"With the Plan",
+             {{"Payoff Time", MonthsText(p.Months)},
+              {"Interest Paid", RealToDollars(p.TotalInterest)},
+              {"Money Paid", RealToDollars(p.TotalPaid)}}},
+            {"Without the Plan",
+             {{"Payoff Time", MonthsText(p.AloneMonths)},
+              {"Interest Paid", RealToDollars(p.AloneInterest)},
+              {"Money Paid", RealToDollars(p.AlonePaid)},
+              {"INTEREST SAVED", InterestSavedText(p)}}}};
+}
+
+int PlanSheet::ColumnCount() const { return 2 + 2 * static_cast<int>(plan_.Cards.size()); }
+
+int PlanSheet::ColumnGroup(int column) const
+{
+    return column == 0 || column == ColumnCount() - 1 ? 0 : (column - 1) / 2 + 1;
+}
+
+std::string PlanSheet::MoneyHeading(int column) const
+{
+    return column == ColumnCount() - 1 ? "Interest" : (column - 1) % 2 == 0 ? "Payment" : "Balance";
+}
+
+std::string PlanSheet::GroupHeading(int column) const
+{
+    const int group = ColumnGroup(column);
+    if (group == 0)
+        return std::string();
+    return terms_.Names[static_cast<std::size_t>(plan_.Cards[static_cast<std::size_t>(group - 1)].Card)];
+}
+
+Working PlanSheet::Balance(std::int32_t month) const
+{
+    Working total = 0;
+    if (month == 0) {
+        // Each card's balance before its first month: the first month's
+        // balance plus its payment, less its interest.
+        const PlanMonth &first = plan_.Schedule.front();
+        const Working interest = first.Interest.value();
+        for (std::size_t i = 0; i < first.Balances.size(); ++i)
+            total += first.Balances[i].value() + first.Payments[i].value();
+        return total - interest;
+    }
+    for (const SixByteReal &b : plan_.Schedule[static_cast<std::size_t>(month - 1)].Balances)
+        total += b.value();
+    return total;
+}
+
+std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
+{
+    const PlanResult &p = plan_;
+    const bool interest = column == ColumnCount() - 1;
+    const PlanCardResult *card = interest ? nullptr : &p.Cards[static_cast<std::size_t>((column - 1) / 2)];
+    const bool payment = !interest && (column - 1) % 2 == 0;
+    const auto i = card ? static_cast<std::size_t>(card->Card) : 0;
+    switch (line.Kind) {
+    case SheetLineKind::Month: {
+        const PlanMonth &m = p.Schedule[static_cast<std::size_t>(line.Number - 1)];
+        if (interest)
+            return RealToMoney(m.Interest);
+        if (line.Number > card->PaidOffMonth)
+            return std::string();
+        return RealToMoney(payment ? m.Payments[i] : m.Balances[i]);
+    }
+    case SheetLineKind::YearTotal: {
+        const std::int32_t first = (line.Number - 1) * 12 + 1, last = std::min(line.Number * 12, p.Months);
+        if (card && first > card->PaidOffMonth)
+            return std::string();
+        if (!interest && !payment)
+            return RealToMoney(p.Schedule[static_cast<std::size_t>(std::min(last, card->PaidOffMonth) - 1)].Balances[i]);
+        std::int64_t cents = 0;
+        for (std::int32_t m = first; m <= last; ++m) {
+            const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
+            cents += ToCents(interest ? month.Interest : month.Payments[i]);
+        }
+        return CentsText(cents, CommaMoney);
+    }
+    case SheetLineKind::Total: {
+        if (interest)
+            return RealToMoney(p.TotalInterest);
+        if (!payment)
+            return "0.00";
+        std::int64_t cents = 0;
+        for (const PlanMonth &month : p.Schedule)
+            cents += ToCents(month.Payments[i]);
+        return CentsText(cents, CommaMoney);
+    }
+    }
+    return std::string();
+}
+
+std::string PlanSheet::Csv() const
+{
+    std::string out = "Month";
+    for (int c = 1; c < ColumnCount(); ++c) {
+        const std::string group = GroupHeading(c);
+        out += ',';
+        out += CsvField(group.empty() ? Heading(c) : group + ' ' + Heading(c));
+    }
+    out += "\r\n";
+    const PlanResult &p = plan_;
+    if (p.Schedule.size() < static_cast<std::size_t>(p.Months))
+        return out; // a plan too long to keep its months has none to write
+    for (std::int32_t m = 1; m <= p.Months; ++m) {
+        const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
+        out += std::to_string(m);
+        for (const PlanCardResult &c : p.Cards) {
+            const auto i = static_cast<std::size_t>(c.Card);
+            const bool owing = m <= c.PaidOffMonth;
+            out += ',';
+            if (owing)
+                out += RealToFixed2(month.Payments[i]);
+            out += ',';
+            if (owing)
+                out += RealToFixed2(month.Balances[i]);
+        }
+        out += ',';
+        out += RealToFixed2(month.Interest);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<std::string> PlanSheet::SeriesNames() const { return {"All Cards"}; }
+
+std::vector<std::pair<double, double>> PlanSheet::SeriesPoints(int) const
+{
+    std::vector<std::pair<double, double>> points;
+    points.reserve(static_cast<std::size_t>(MonthCount()) + 1);
+    for (std::int32_t m = 0; m <= MonthCount(); ++m)
+        points.emplace_back(m, static_cast<double>(Balance(m)));
+    return points;
+}
+
+std::string PlanSheet::Readout(std::int32_t month) const
+{
+    month = std::clamp(month, 0, MonthCount());
+    std::string text = When(month) + ":  all cards owe " + RealToDollars(StoreReal(Balance(month)));
+    if (month > 0)
+        text += ",  interest this month " + RealToDollars(plan_.Schedule[static_cast<std::size_t>(month - 1)].Interest);
+    return text;
+}

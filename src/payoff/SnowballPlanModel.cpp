@@ -1,0 +1,447 @@
+#include "payoff/SnowballPlanModel.h"
+
+#include "numeric/DecimalScan.h"
+#include "numeric/MoneyText.h"
+#include "payoff/CalculatorInputs.h"
+#include "payoff/SampleCards.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Drops thousands commas: true when every comma stands between groups of
+// three digits before the point ("3,200", "21,474,836.47").
+bool DropThousandsCommas(std::string &s)
+{
+    const std::size_t point = std::min(s.find_first_of(".eE"), s.size());
+    if (s.find(',', point) != std::string::npos)
+        return false;
+    const std::size_t first = s.find(',');
+    if (first == std::string::npos)
+        return true;
+    std::size_t digits = 0;
+    while (digits < first && IsDigit(s[digits]))
+        ++digits;
+    if (digits != first || digits == 0 || digits > 3)
+        return false;
+    for (std::size_t i = first; i < point; i += 4)
+        if (s[i] != ',' || i + 3 >= point + 1 || !IsDigit(s[i + 1]) || !IsDigit(s[i + 2]) || !IsDigit(s[i + 3]))
+            return false;
+    if ((point - first) % 4 != 0)
+        return false;
+    s.erase(std::remove(s.begin(), s.end(), ','), s.end());
+    return true;
+}
+
+PlannerCellVerdict Refuse(std::string_view cardLabel, PlannerColumn column, std::string why)
+{
+    PlannerCellVerdict v;
+    v.outcome = PlannerCellVerdict::Outcome::Refused;
+    v.message = PlannerMessage{true, "Error", std::string(cardLabel) + ", " + PlannerColumnWord(column) + ": " + why};
+    v.refocus = true;
+    return v;
+}
+
+std::string Example(PlannerColumn column)
+{
+    return column == PlannerColumn::Apr ? "Type the rate as a number, such as 19.8 or 19.8%."
+                                        : "Type the amount as a number, such as 3200, 3,200.00 or $3,200.";
+}
+
+std::string Quoted(std::string_view s)
+{
+    std::string q;
+    q.reserve(s.size() + 2);
+    q.push_back('"');
+    q.append(s);
+    q.push_back('"');
+    return q;
+}
+
+std::string MonthsAndYears(std::int32_t months)
+{
+    return std::to_string(months) + (months == 1 ? " month (" : " months (") + MonthsText(months) + ")";
+}
+
+} // namespace
+
+std::string PlannerColumnWord(PlannerColumn column)
+{
+    switch (column) {
+    case PlannerColumn::Name: return "name";
+    case PlannerColumn::Apr: return "rate";
+    case PlannerColumn::Balance: return "balance";
+    case PlannerColumn::Payment: break;
+    }
+    return "payment";
+}
+
+std::string PlannerCellName(int row, PlannerColumn column)
+{
+    return "Card " + std::to_string(row + 1) + ", " + PlannerColumnWord(column);
+}
+
+std::string PlannerCardLabel(int row, std::string_view typedName)
+{
+    const std::string_view name = Trimmed(typedName);
+    std::string label = "Card " + std::to_string(row + 1);
+    if (!name.empty())
+        label += " (" + std::string(name) + ")";
+    return label;
+}
+
+PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed, std::string_view cardLabel)
+{
+    PlannerCellVerdict v;
+    const std::string_view text = Trimmed(typed);
+    if (text.empty() || column == PlannerColumn::Name) {
+        v.shown = std::string(typed);
+        return v;
+    }
+    std::string s(text);
+    bool negative = false;
+    if (s.front() == '-' || s.front() == '+') {
+        negative = s.front() == '-';
+        s.erase(0, 1);
+    }
+    if (column == PlannerColumn::Apr) {
+        if (!s.empty() && s.back() == '%')
+            s = std::string(Trimmed(s.substr(0, s.size() - 1)));
+    } else if (!s.empty() && s.front() == '$') {
+        s.erase(0, 1);
+    }
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) { // "$-5"
+        negative = negative || s.front() == '-';
+        s.erase(0, 1);
+    }
+    const bool commasFit = DropThousandsCommas(s);
+    const DecimalScan scan = ScanDecimal(s);
+    if (s.empty() || !commasFit || !scan.fits || s.front() == '+' || s.front() == '-')
+        return Refuse(cardLabel, column, Quoted(typed) + " is not a number. " + Example(column));
+    SixByteReal value;
+    try {
+        value = RoundToCents(StoreReal(scan.value()));
+    } catch (const FloatingPointError &e) {
+        v.outcome = PlannerCellVerdict::Outcome::Failed;
+        v.failure = e;
+        v.shown = std::string(typed);
+        v.refocus = true;
+        return v;
+    }
+    if (negative && value.value() != 0)
+        return Refuse(cardLabel, column,
+                      Quoted(typed) + " is less than zero. Type the " +
+                          (column == PlannerColumn::Apr ? std::string("rate") : std::string("amount")) +
+                          " without a minus sign.");
+    v.outcome = PlannerCellVerdict::Outcome::Amount;
+    if (column == PlannerColumn::Apr && value.value() > MaximumApr) {
+        v.message = PlannerMessage{false, "Information", RateTooHighText(value)};
+        v.refocus = true;
+        value = StoreReal(MaximumApr);
+    }
+    v.value = value;
+    v.shown = FieldText(value);
+    return v;
+}
+
+PlannerMonth PlanCalendarMonth(PlannerMonth start, std::int32_t planMonth)
+{
+    const std::int64_t index = std::int64_t(start.Year) * 12 + (start.Month - 1) + (planMonth - 1);
+    return {static_cast<int>(index / 12), static_cast<int>(index % 12) + 1};
+}
+
+std::string CalendarMonthText(PlannerMonth month)
+{
+    static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return std::string(names[std::clamp(month.Month, 1, 12) - 1]) + " " + std::to_string(month.Year);
+}
+
+std::int32_t MonthsThrough(PlannerMonth start, PlannerMonth last)
+{
+    const std::int64_t n = (std::int64_t(last.Year) * 12 + last.Month) - (std::int64_t(start.Year) * 12 + start.Month) + 1;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, 1'000'000));
+}
+
+bool PlannerRow::Empty() const
+{
+    return std::all_of(Texts.begin(), Texts.end(), [](const std::string &t) { return Trimmed(t).empty(); });
+}
+
+std::vector<PlannerRow> ChapterEightRows()
+{
+    std::vector<PlannerRow> rows;
+    for (const SampleCard &c : SampleCards) {
+        PlannerRow row;
+        row[PlannerColumn::Name] = c.name;
+        row[PlannerColumn::Apr] = FieldText(StoreReal(c.apr));
+        row[PlannerColumn::Balance] = FieldText(StoreReal(c.balance));
+        row[PlannerColumn::Payment] = FieldText(StoreReal(c.payment));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+PlanGathering GatherPlan(const PlannerEntries &entries)
+{
+    PlanGathering g;
+    g.Shown.resize(entries.Rows.size());
+    for (std::size_t r = 0; r < entries.Rows.size(); ++r) {
+        const PlannerRow &row = entries.Rows[r];
+        if (row.Empty())
+            continue;
+        const int rowIndex = static_cast<int>(r);
+        const std::string label = PlannerCardLabel(rowIndex, row[PlannerColumn::Name]);
+        std::array<SixByteReal, PlannerColumnCount> values{};
+        for (PlannerColumn c : {PlannerColumn::Apr, PlannerColumn::Balance, PlannerColumn::Payment}) {
+            PlannerCellVerdict v = ReadPlannerCell(c, row[c], label);
+            if (v.outcome == PlannerCellVerdict::Outcome::Empty) {
+                v.outcome = PlannerCellVerdict::Outcome::Refused;
+                v.refocus = true;
+                const std::string what = c == PlannerColumn::Apr ? "the card's annual percentage rate (0 for a card "
+                                                                   "that charges no interest)"
+                                         : c == PlannerColumn::Balance ? "what the card owes"
+                                                                       : "the card's own monthly payment";
+                v.message = PlannerMessage{true, "Error",
+                                           label + ", " + PlannerColumnWord(c) + ": nothing is typed. Type " + what +
+                                               ", or empty the whole row to leave the card out."};
+            }
+            if (v.outcome != PlannerCellVerdict::Outcome::Amount || v.message) {
+                g.Stopped = PlanGathering::Stop{rowIndex, c, v};
+                return g;
+            }
+            g.Shown[r][static_cast<std::size_t>(c)] = v.shown;
+            values[static_cast<std::size_t>(c)] = v.value;
+        }
+        if (!(values[std::size_t(PlannerColumn::Balance)].value() > 0)) {
+            g.Notes.push_back(label + " owes nothing and is left out of the plan.");
+            continue;
+        }
+        std::string name(Trimmed(row[PlannerColumn::Name]));
+        if (name.empty())
+            name = "Card " + std::to_string(r + 1);
+        g.Cards.push_back({name, values[std::size_t(PlannerColumn::Apr)], values[std::size_t(PlannerColumn::Balance)],
+                           values[std::size_t(PlannerColumn::Payment)]});
+        g.Rows.push_back(rowIndex);
+    }
+    return g;
+}
+
+std::string Ordinal(int n)
+{
+    const int tens = n % 100;
+    const char *suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : n % 10 == 1              ? "st"
+                         : n % 10 == 2              ? "nd"
+                         : n % 10 == 3              ? "rd"
+                                                    : "th";
+    return std::to_string(n) + suffix;
+}
+
+std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
+                                          PlannerMonth start)
+{
+    std::vector<PlanResultRow> rows;
+    const bool compared = plan.Compared == PlanResult::Comparison::Done;
+    for (int k : plan.PaidOffOrder) {
+        const PlanCardResult &c = plan.Cards[std::size_t(k)];
+        PlanResultRow row;
+        row.LinePosition = k + 1;
+        row.Card = cards[std::size_t(c.Card)].Name;
+        row.Line = Ordinal(k + 1);
+        row.OwnPayments = PaymentRunsText(c.OwnRuns);
+        row.SnowballPayments = PaymentRunsText(c.SnowballRuns);
+        row.PaidOff = CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
+                      std::to_string(c.PaidOffMonth) + ")";
+        row.Interest = RealToDollars(c.Interest);
+        if (compared)
+            row.Alone = std::to_string(c.AloneMonths) + (c.AloneMonths == 1 ? " month, " : " months, ") +
+                        RealToDollars(c.AloneInterest);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start)
+{
+    std::string text = "With the plan: debt-free in " + CalendarMonthText(PlanCalendarMonth(start, plan.Months)) +
+                       ", " + MonthsAndYears(plan.Months) + ", interest " + RealToDollars(plan.TotalInterest) +
+                       ", paid " + RealToDollars(plan.TotalPaid) + ".";
+    if (plan.Compared == PlanResult::Comparison::Done)
+        text += "\nWithout it: debt-free in " + CalendarMonthText(PlanCalendarMonth(start, plan.AloneMonths)) + ", " +
+                MonthsAndYears(plan.AloneMonths) + ", interest " + RealToDollars(plan.AloneInterest) + ", paid " +
+                RealToDollars(plan.AlonePaid) + ".   Interest saved: " + InterestSavedText(plan);
+    else
+        text += "\n" + ComparisonNote(plan);
+    return text;
+}
+
+std::string ComparisonNote(const PlanResult &plan)
+{
+    switch (plan.Compared) {
+    case PlanResult::Comparison::Done: return {};
+    case PlanResult::Comparison::Stopped:
+        return "The comparison with every card paid alone was stopped; the plan above is complete.";
+    case PlanResult::Comparison::TooLong: break;
+    }
+    return "Without the plan a card paid alone at its own payment takes more than " +
+           IntToCommaStr(PlanComparisonLimit / 12) + " years, so there is no comparison.";
+}
+
+std::string OrderText(PlanOrder order)
+{
+    switch (order) {
+    case PlanOrder::HighestRate: return "Highest rate first";
+    case PlanOrder::SmallestBalance: return "Smallest balance first";
+    case PlanOrder::ReadersOrder: break;
+    }
+    return "My order";
+}
+
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+                                              PlanOrder chosen, PlannerMonth start)
+{
+    std::vector<OrderComparisonRow> rows;
+    for (PlanOrder order : {PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::ReadersOrder}) {
+        const PlanResult plan = RunSnowballPlan(cards, pledge, order, nullptr, false);
+        OrderComparisonRow row;
+        row.Order = order;
+        row.OrderText = OrderText(order);
+        row.Chosen = order == chosen;
+        if (plan.Completed) {
+            row.Months = MonthsAndYears(plan.Months);
+            row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
+            row.Interest = RealToDollars(plan.TotalInterest);
+            row.Saved = plan.Compared == PlanResult::Comparison::Done ? InterestSavedText(plan) : "not compared";
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
+                                              std::int32_t months)
+{
+    if (months <= 0 || cards.empty())
+        return std::nullopt;
+    // A plan past the target month is stopped there: only whether it ends in
+    // time matters.
+    const auto inTime = [&](std::int32_t pledge) {
+        const PlanResult plan =
+            RunSnowballPlan(cards, pledge, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
+        return plan.Completed && plan.Months <= months;
+    };
+    if (!inTime(MaximumPledge))
+        return std::nullopt;
+    // More pledge money never pays later, so the pledges in time are all
+    // from the smallest up.
+    std::int32_t low = 0, high = MaximumPledge; // high is in time
+    if (inTime(0))
+        return 0;
+    while (high - low > 1) {
+        const std::int32_t mid = low + (high - low) / 2;
+        (inTime(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
+std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start, PlannerMonth target)
+{
+    const std::int32_t months = MonthsThrough(start, target);
+    if (months <= 0)
+        return "The target month " + CalendarMonthText(target) + " is before the first payment in " +
+               CalendarMonthText(start) + ".";
+    const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, order, months);
+    if (!pledge)
+        return "No pledge up to " + WholeDollarsText(std::int64_t(MaximumPledge)) + " a month pays every card by " +
+               CalendarMonthText(target) + ".";
+    if (*pledge == 0)
+        return "Every card is paid by " + CalendarMonthText(target) + " without pledge money.";
+    return "To pay every card by " + CalendarMonthText(target) + " (" + MonthsAndYears(months) + "), pledge at least " +
+           WholeDollarsText(std::int64_t(*pledge)) + " a month.";
+}
+
+namespace {
+
+// Months on the axis: a round number of months with at most twelve ticks.
+int TickStep(int months)
+{
+    for (int step : {1, 2, 5, 10, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000})
+        if (months / step <= 12)
+            return step;
+    return (months / 12 / 1000 + 1) * 1000;
+}
+
+constexpr int kAxisX = 110;
+constexpr int kAxisEnd = 830;
+constexpr int kFirstRowBottom = 86; // below the readouts and the legend
+constexpr int kRowPitch = 15;
+constexpr int kSnowballHeight = 11;
+constexpr int kOwnHeight = 7;
+
+} // namespace
+
+PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCard> &cards)
+{
+    PlanGraphLayout g;
+    const int rows = static_cast<int>(plan.Cards.size());
+    g.Width = PlanGraphWidth;
+    g.AxisX = kAxisX;
+    g.AxisEnd = kAxisEnd;
+    g.AxisTop = kFirstRowBottom - 14;
+    g.AxisY = kFirstRowBottom + (rows - 1) * kRowPitch + 6;
+    g.Height = g.AxisY + 44;
+    const int months = std::max(1, plan.Months);
+    const int step = TickStep(months);
+    const int axisMonths = (months + step - 1) / step * step;
+    const auto x = [&](std::int64_t m) {
+        return kAxisX + static_cast<int>(std::llround(double(m) * (kAxisEnd - kAxisX) / axisMonths));
+    };
+    for (int m = step; m <= axisMonths; m += step)
+        g.Ticks.push_back({x(m), std::to_string(m)});
+    for (int r = 0; r < rows; ++r) {
+        const PlanCardResult &c = plan.Cards[std::size_t(r)];
+        const int bottom = kFirstRowBottom + r * kRowPitch;
+        const std::string &name = cards[std::size_t(c.Card)].Name;
+        g.RowNames.push_back(name);
+        g.RowBottoms.push_back(bottom);
+        const auto bar = [&](const std::vector<PaymentRun> &runs, std::int32_t from, bool snowball) {
+            if (runs.empty())
+                return;
+            std::int32_t count = 0;
+            for (const PaymentRun &run : runs)
+                count += run.Count;
+            PlanGraphBar b;
+            b.Name = "PlanBar" + std::to_string(r + 1) + (snowball ? "Snowball" : "Own");
+            b.Snowball = snowball;
+            b.Height = snowball ? kSnowballHeight : kOwnHeight;
+            b.X = x(from);
+            b.Y = bottom - b.Height;
+            b.Width = std::max(2, x(from + count) - x(from));
+            b.Count1 = std::to_string(runs.front().Count);
+            b.Amount1 = RealToDollars(runs.front().Amount);
+            if (runs.size() > 1) {
+                b.Count2 = std::to_string(runs.back().Count);
+                b.Amount2 = RealToDollars(runs.back().Amount);
+            }
+            b.Runs = PaymentRunsText(runs);
+            b.AccessibleName = name + (snowball ? ", snowballed: " : ", at its own payment: ") + b.Runs;
+            g.Bars.push_back(std::move(b));
+        };
+        bar(c.OwnRuns, 0, false);
+        bar(c.SnowballRuns, c.OwnMonths, true);
+    }
+    return g;
+}

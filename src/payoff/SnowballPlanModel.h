@@ -1,0 +1,186 @@
+#pragma once
+
+// The snowball planner without its window. The reader types cards into a
+// table of texts (`PlannerEntries`); each cell is read when it is left
+// (`ReadPlannerCell`: the calculators' amounts and rate cap, with "$", ","
+// and "%" read as a reader means them and anything else refused with a
+// message naming the card and the column). Calculate gathers the rows into
+// the cards of a plan (`GatherPlan`), stopping at the first cell that cannot
+// be planned, runs `RunSnowballPlan`, and the window shows the texts made
+// here: the cards in the order they are paid off, the totals, the three
+// orders side by side, the pledge a target month needs and the graph of
+// months laid out as bars. The window decides nothing of its own.
+
+#include "numeric/FloatingPointError.h"
+#include "payoff/SnowballPlan.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PlannerColumn { Name = 0, Apr = 1, Balance = 2, Payment = 3 };
+inline constexpr int PlannerColumnCount = 4;
+
+// "name", "rate", "balance", "payment": how messages and names speak of a column.
+std::string PlannerColumnWord(PlannerColumn column);
+// What a cell is, for its editor's accessible name: "Card 2, balance".
+std::string PlannerCellName(int row, PlannerColumn column);
+// How a message names a card: "Card 2" or, with a name typed, "Card 2 (Visa)".
+std::string PlannerCardLabel(int row, std::string_view typedName);
+
+struct PlannerMessage {
+    bool error = true; // an error box; an information box otherwise
+    std::string title;
+    std::string text;
+};
+
+// What leaving a number cell does.
+struct PlannerCellVerdict {
+    enum class Outcome {
+        Empty,   // nothing typed
+        Amount,  // read: `value`, shown as `shown`
+        Refused, // not an amount the planner can read: the text stays, the message says why
+        Failed,  // beyond the numeric model: `failure`, the text stays
+    };
+    Outcome outcome = Outcome::Empty;
+    SixByteReal value;
+    std::string shown;                     // the cell's text afterwards
+    std::optional<PlannerMessage> message; // shown after the default beep
+    bool refocus = false;                  // the focus back on the cell, its text selected
+    std::optional<FloatingPointError> failure;
+};
+
+// Reads one number cell. A rate may end in "%", a balance or payment may
+// start with "$"; commas are read only as thousands separators. Negative
+// amounts and text that is not a number are refused; an amount is rounded to
+// cents and shown with two decimals as the calculators show a field, and a
+// rate above 30 is capped with the calculators' rate message.
+PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view text, std::string_view cardLabel);
+
+// A calendar month; Month is 1 to 12.
+struct PlannerMonth {
+    int Year = 2000;
+    int Month = 1;
+    friend bool operator==(const PlannerMonth &, const PlannerMonth &) = default;
+};
+// The month in which payment `planMonth` (1 is the first) falls when the
+// first is made in `start`.
+PlannerMonth PlanCalendarMonth(PlannerMonth start, std::int32_t planMonth);
+// "March 2029".
+std::string CalendarMonthText(PlannerMonth month);
+// Payments from `start` up to and including `last`; 0 when `last` is before `start`.
+std::int32_t MonthsThrough(PlannerMonth start, PlannerMonth last);
+
+// What the reader has typed and chosen: what the planner keeps between
+// visits.
+struct PlannerRow {
+    std::array<std::string, PlannerColumnCount> Texts;
+    std::string &operator[](PlannerColumn c) { return Texts[static_cast<std::size_t>(c)]; }
+    const std::string &operator[](PlannerColumn c) const { return Texts[static_cast<std::size_t>(c)]; }
+    bool Empty() const;
+    friend bool operator==(const PlannerRow &, const PlannerRow &) = default;
+};
+struct PlannerEntries {
+    std::vector<PlannerRow> Rows{PlannerRow()};
+    std::int32_t Pledge = 0; // whole dollars
+    PlanOrder Order = PlanOrder::HighestRate;
+    PlannerMonth Start;
+    std::optional<PlannerMonth> Target;
+    friend bool operator==(const PlannerEntries &, const PlannerEntries &) = default;
+};
+inline constexpr std::int32_t MaximumPledge = 100000;
+
+// Chapter 8's five cards as rows, with their exact balances.
+std::vector<PlannerRow> ChapterEightRows();
+
+// The rows made into the cards of a plan, or the first cell that stops it.
+struct PlanGathering {
+    std::vector<PlanCard> Cards;
+    std::vector<int> Rows;          // the table row of each card
+    std::vector<std::string> Notes; // rows left out, and why
+    // A cell that cannot be planned: its row, its column and what to say.
+    struct Stop {
+        int Row = 0;
+        PlannerColumn Column = PlannerColumn::Apr;
+        PlannerCellVerdict Verdict;
+    };
+    std::optional<Stop> Stopped;
+    // The shown text of every number cell read, by row and column, for the
+    // window to write back.
+    std::vector<std::array<std::optional<std::string>, PlannerColumnCount>> Shown;
+};
+// Every number cell is read again. A row is left out only when all its
+// fields are empty (nothing said) or it owes nothing (a note says so); an
+// empty rate, balance or payment in a row with anything typed stops the plan.
+PlanGathering GatherPlan(const PlannerEntries &entries);
+
+// One line of the results, in the order the cards are paid off.
+struct PlanResultRow {
+    int LinePosition = 0; // 1 for the first card in line
+    std::string Card;     // "Visa"
+    std::string Line;     // "1st"
+    std::string OwnPayments;
+    std::string SnowballPayments;
+    std::string PaidOff; // "March 2029 (month 39)"
+    std::string Interest;
+    std::string Alone; // "61 months, $1,234.56" or "" without a comparison
+};
+std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
+                                          PlannerMonth start);
+// The totals with and without the plan, two lines.
+std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start);
+// Nothing, or why the comparison with every card paid alone is missing.
+std::string ComparisonNote(const PlanResult &plan);
+
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th".
+std::string Ordinal(int n);
+
+// The three orders side by side, each a plan of its own.
+struct OrderComparisonRow {
+    PlanOrder Order = PlanOrder::HighestRate;
+    std::string OrderText; // "Highest rate first"
+    std::string Months;    // "60 months (5 Yr 0 Mo)"
+    std::string DebtFree;  // "December 2031"
+    std::string Interest;
+    std::string Saved; // against every card paid alone
+    bool Chosen = false;
+};
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+                                              PlanOrder chosen, PlannerMonth start);
+std::string OrderText(PlanOrder order);
+
+// The smallest whole-dollar pledge, 0 to MaximumPledge, with which the plan
+// pays every card within `months`; none when even MaximumPledge does not.
+std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
+                                              std::int32_t months);
+// What the target month asks for, in words.
+std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start,
+                       PlannerMonth target);
+
+// The graph of months: one row per card in line, a teal bar for the months
+// at its own payment and a dark blue one for the months it is snowballed.
+struct PlanGraphBar {
+    std::string Name; // PlanBar<row>Own, PlanBar<row>Snowball
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    bool Snowball = false;
+    // First run, last run (empty when there is one) and every run in words.
+    std::string Count1, Amount1, Count2, Amount2, Runs;
+    std::string AccessibleName;
+};
+struct PlanGraphTick {
+    int X = 0;
+    std::string Label;
+};
+struct PlanGraphLayout {
+    int Width = 0, Height = 0;
+    int AxisX = 0, AxisY = 0, AxisEnd = 0, AxisTop = 0;
+    std::vector<std::string> RowNames; // top to bottom
+    std::vector<int> RowBottoms;
+    std::vector<PlanGraphTick> Ticks;
+    std::vector<PlanGraphBar> Bars;
+};
+inline constexpr int PlanGraphWidth = 860;
+PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCard> &cards);

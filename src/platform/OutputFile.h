@@ -1,0 +1,35 @@
+#pragma once
+
+// Files the reader asks the book to write (a printout to PDF, a schedule as
+// CSV) are written whole or not at all, through the platform's save file:
+// a temporary file beside the target, renamed over it only once every byte
+// is written. These helpers put what went wrong in the reader's words.
+
+#include <QByteArray>
+#include <QString>
+
+class Platform;
+
+// Empty when a file can be written at `path`; otherwise why not, as a
+// sentence: a folder that does not exist, or a target that is not an
+// ordinary file (a device such as /dev/full, a folder), which replacing
+// would destroy.
+QString OutputTargetProblem(const QString &path);
+
+// The reader's reason for a failed write, from the file's error text ("The
+// disk is full." for "No space left on device").
+QString FileFailureReason(const QString &errorString);
+
+// Writes `bytes` to `path` whole or not at all: empty when written,
+// otherwise the reader's reason.
+QString SaveWhole(Platform &platform, const QString &path, const QByteArray &bytes);
+
+// The longest file name, in bytes, that the file systems the book meets
+// take.
+inline constexpr int FileNameBytes = 255;
+
+// A file name for a document called `name` ending in `suffix` (".pdf"):
+// letters, digits, blanks, dashes and commas kept, every other character
+// left out, and cut between characters so that the name stays within
+// FileNameBytes as UTF-8. "Document" when nothing is left.
+QString FileNameFor(const QString &name, const QString &suffix);

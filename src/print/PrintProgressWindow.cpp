@@ -1,0 +1,64 @@
+#include "print/PrintProgressWindow.h"
+
+#include "platform/Platform.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PrintProgressWindow::PrintProgressWindow(Platform &platform, const QString &document, QWidget *parent)
+    : QDialog(parent), platform_(platform)
+{
+    setObjectName(QStringLiteral("PrintProgress"));
+    setWindowTitle(QStringLiteral("Printing the %1").arg(document));
+    setWindowModality(Qt::ApplicationModal);
+    auto *column = new QVBoxLayout(this);
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("PrintProgressText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QStringLiteral("Printing page 88,888 of 88,888")));
+    column->addWidget(text_);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PrintProgressBar"));
+    bar_->setAccessibleName(QStringLiteral("Pages printed"));
+    bar_->setTextVisible(true);
+    column->addWidget(bar_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("BtnCancelPrint"));
+    cancel_->setAutoDefault(false);
+    buttons->addWidget(cancel_);
+    column->addLayout(buttons);
+    connect(cancel_, &QPushButton::clicked, this, &PrintProgressWindow::reject);
+}
+
+void PrintProgressWindow::reject()
+{
+    cancelled_ = true;
+    text_->setText(QStringLiteral("Cancelling..."));
+}
+
+bool PrintProgressWindow::pageStarting(int page, int pages)
+{
+    if (cancelled_)
+        return false;
+    if (pages <= 1)
+        return true;
+    if (!isVisible()) {
+        bar_->setRange(0, pages);
+        show();
+        cancel_->setFocus(Qt::OtherFocusReason);
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    text_->setText(QStringLiteral("Printing page %1 of %2").arg(english.toString(page), english.toString(pages)));
+    bar_->setValue(page - 1);
+    // The job runs inside a click: paint the progress now, then let the
+    // reader's Cancel arrive.
+    repaint();
+    platform_.processPendingEvents();
+    return !cancelled_;
+}

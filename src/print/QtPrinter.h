@@ -1,0 +1,88 @@
+#pragma once
+
+#include "print/PrintJob.h"
+#include "print/Printer.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Platform;
+class PdfCheck;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+// A print job on the printer the reader chose in the print dialog: a print
+// queue, or a PDF file when the dialog's print-to-file choice was taken.
+//
+// A file is written whole or not at all: the PDF goes to a temporary file
+// in the target's folder (through the platform, so a test can hand out a
+// file that fails), every write is checked, the finished file must be a PDF
+// from its header to its end-of-file mark, and only then is it renamed over
+// the target. A failed or cancelled job leaves an earlier file as it was.
+// A queue is asked through the platform whether it takes jobs before the
+// job begins and whether it took this one after it ended.
+//
+// Fonts are sized in points on the printer; "Arial" is whatever the font
+// configuration maps it to (the metric twin Liberation Sans on a desktop
+// without Arial). Messages name the document ("order form").
+class QtPrinter final : public Printer, public PrintSurface {
+public:
+    QtPrinter(QPrinter &printer, Platform &platform, QString document);
+    ~QtPrinter() override;
+
+    // A picture the document draws by name: `paint` fills the rectangle.
+    void addPicture(std::string name, std::function<void(QPainter &, const QRectF &)> paint);
+
+    void setPortrait() override;
+    void setJobTitle(std::string_view title) override;
+    int pageWidth() override;
+    int pageHeight() override;
+    int resolution() override;
+    void beginDocument() override;
+    void newPage() override;
+    void endDocument() override;
+    void abortDocument() override;
+    bool printing() const override;
+    bool aborted() const override;
+    PrintSurface &surface() override { return *this; }
+    void drawPicture(std::string_view name, int x, int y, int width, int height) override;
+
+    void setFont(const PrintFont &font) override;
+    int textWidth(std::string_view text) override;
+    int textHeight() override;
+    void drawText(int x, int y, std::string_view text) override;
+
+private:
+    bool toFile() const;
+    [[noreturn]] void failFile(const QString &reason);
+    void dropFile();
+
+    QPrinter &printer_;
+    Platform &platform_;
+    QString document_;
+    QPainter painter_;
+    std::map<std::string, std::function<void(QPainter &, const QRectF &)>, std::less<>> pictures_;
+    // The job into a file: the target, the temporary file that will replace
+    // it, the check on every byte written and the PDF writer on top.
+    QString target_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<PdfCheck> check_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice *device_ = nullptr;
+    QDateTime begun_;
+};
+
+// A document printed into a PDF file at Qt's high resolution outside any
+// window, with no print dialog (pictures of a printout, measurements):
+// nothing when it was written, otherwise the reason.
+std::optional<std::string> PrintToPdfFile(const QString &file, const QString &document,
+                                          const std::function<PrintOutcome(QtPrinter &)> &print);

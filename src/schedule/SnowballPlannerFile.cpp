@@ -1,0 +1,125 @@
+#include "schedule/SnowballPlannerFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char *const kColumns[PlannerColumnCount] = {"name", "rate", "balance", "payment"};
+
+QString OrderKey(PlanOrder order)
+{
+    switch (order) {
+    case PlanOrder::HighestRate: return QStringLiteral("highest rate");
+    case PlanOrder::SmallestBalance: return QStringLiteral("smallest balance");
+    case PlanOrder::ReadersOrder: break;
+    }
+    return QStringLiteral("my order");
+}
+
+QJsonObject MonthObject(PlannerMonth m) { return {{"year", m.Year}, {"month", m.Month}}; }
+
+std::optional<PlannerMonth> MonthFrom(const QJsonValue &v)
+{
+    if (!v.isObject())
+        return std::nullopt;
+    const QJsonObject o = v.toObject();
+    if (!o.value("year").isDouble() || !o.value("month").isDouble())
+        return std::nullopt;
+    const int year = o.value("year").toInt(-1), month = o.value("month").toInt(-1);
+    if (year < 1 || year > 9999 || month < 1 || month > 12)
+        return std::nullopt;
+    return PlannerMonth{year, month};
+}
+
+} // namespace
+
+QByteArray PlannerFileBytes(const PlannerEntries &entries)
+{
+    QJsonArray cards;
+    for (const PlannerRow &row : entries.Rows) {
+        QJsonObject card;
+        for (int c = 0; c < PlannerColumnCount; ++c)
+            card.insert(QLatin1String(kColumns[c]), QString::fromStdString(row.Texts[std::size_t(c)]));
+        cards.append(card);
+    }
+    QJsonObject root{{"planner", "snowball cards"},
+                     {"version", PlannerFileVersion},
+                     {"cards", cards},
+                     {"pledge", entries.Pledge},
+                     {"order", OrderKey(entries.Order)},
+                     {"start", MonthObject(entries.Start)}};
+    if (entries.Target)
+        root.insert("target", MonthObject(*entries.Target));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
+{
+    PlannerFileRead read;
+    const auto damaged = [&](const QString &what) {
+        read.Error = QStringLiteral("The file is damaged (%1), so its cards cannot be read.").arg(what);
+        return read;
+    };
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error != QJsonParseError::NoError)
+        return damaged(parse.errorString());
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value("planner").toString() != QLatin1String("snowball cards")) {
+        read.Error = QStringLiteral("The file does not hold cards of the snowball planner.");
+        return read;
+    }
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble() || version.toInt(0) < 1)
+        return damaged(QStringLiteral("no version number"));
+    if (version.toInt() > PlannerFileVersion) {
+        read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
+                                    "this one reads version %2), so its cards cannot be read safely.")
+                         .arg(version.toInt())
+                         .arg(PlannerFileVersion);
+        return read;
+    }
+    PlannerEntries e;
+    const QJsonArray cards = root.value("cards").toArray();
+    if (!root.value("cards").isArray() || cards.isEmpty() || cards.size() > MaximumPlanCards)
+        return damaged(QStringLiteral("the list of cards"));
+    e.Rows.clear();
+    for (const QJsonValue &v : cards) {
+        if (!v.isObject())
+            return damaged(QStringLiteral("a card"));
+        PlannerRow row;
+        for (int c = 0; c < PlannerColumnCount; ++c) {
+            const QJsonValue cell = v.toObject().value(QLatin1String(kColumns[c]));
+            if (!cell.isString())
+                return damaged(QStringLiteral("a card's %1").arg(QLatin1String(kColumns[c])));
+            row.Texts[std::size_t(c)] = cell.toString().toStdString();
+        }
+        e.Rows.push_back(std::move(row));
+    }
+    const QJsonValue pledge = root.value("pledge");
+    if (!pledge.isDouble() || pledge.toInt(-1) < 0 || pledge.toInt(-1) > MaximumPledge)
+        return damaged(QStringLiteral("the pledge"));
+    e.Pledge = pledge.toInt();
+    const QString order = root.value("order").toString();
+    bool known = false;
+    for (PlanOrder o : {PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::ReadersOrder})
+        if (order == OrderKey(o)) {
+            e.Order = o;
+            known = true;
+        }
+    if (!known)
+        return damaged(QStringLiteral("the order"));
+    const std::optional<PlannerMonth> start = MonthFrom(root.value("start"));
+    if (!start)
+        return damaged(QStringLiteral("the start month"));
+    e.Start = *start;
+    if (root.contains("target")) {
+        e.Target = MonthFrom(root.value("target"));
+        if (!e.Target)
+            return damaged(QStringLiteral("the target month"));
+    }
+    read.Entries = std::move(e);
+    return read;
+}

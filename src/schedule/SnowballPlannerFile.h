@@ -1,0 +1,26 @@
+#pragma once
+
+// The planner's cards as a small JSON file: what the reader typed in every
+// cell (as text, so nothing typed is ever read as something else), the
+// pledge, the order, the start month and the target month, under a version
+// number. A file from a newer version, a damaged one or one that is not the
+// planner's is refused with a message, and the caller keeps what it has.
+
+#include "payoff/SnowballPlanModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+inline constexpr int PlannerFileVersion = 1;
+// The file the planner keeps in the application data folder.
+inline constexpr const char *PlannerAutosaveName = "snowball-cards.json";
+
+QByteArray PlannerFileBytes(const PlannerEntries &entries);
+
+struct PlannerFileRead {
+    std::optional<PlannerEntries> Entries;
+    QString Error; // why the file was refused, in words for a message box
+};
+PlannerFileRead ReadPlannerFile(const QByteArray &bytes);

@@ -1,0 +1,20 @@
+#include "widgets/ChapterHeading.h"
+
+#include "widgets/AccessibleEvents.h"
+
+ChapterHeading::ChapterHeading(int chapter, const QString &title, QWidget *parent)
+    : QWidget(parent), chapter_(chapter), title_(title.trimmed())
+{
+    setObjectName(QStringLiteral("ChapterHeading"));
+    setPage(1, 1);
+}
+
+void ChapterHeading::setPage(int page, int count)
+{
+    const QString text = QStringLiteral("Chapter %1, %2, page %3 of %4").arg(chapter_).arg(title_).arg(page).arg(count);
+    if (text == line_)
+        return;
+    line_ = text;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    AccessibleEvents::raise(event);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QComboBox;
+class QString;
+
+// Names a drop-down list by what it chooses ("Country", "Treat as") for a
+// screen reader: the list, the typing field inside an editable one (which
+// takes the focus) and its drop-down. Qt on Linux names a list by its
+// current entry ("USA") and leaves the name to a label relation, so a named
+// list gets an accessible interface of its own whose name is the name and
+// whose value is the entry.
+void NameList(QComboBox *list, const QString &name);

@@ -1,0 +1,197 @@
+#include "numeric/MoneyText.h"
+#include "payoff/CalculatorInputs.h"
+#include "payoff/SnowballPlanModel.h"
+
+#include <QtTest>
+
+namespace {
+
+PlanCard Card(const char *name, Working apr, Working balance, Working payment)
+{
+    return PlanCard{name, StoreReal(apr), StoreReal(balance), StoreReal(payment)};
+}
+
+PlannerRow Row(const char *name, const char *apr, const char *balance, const char *payment)
+{
+    PlannerRow row;
+    row.Texts = {name, apr, balance, payment};
+    return row;
+}
+
+} // namespace
+
+class TestSnowballPlanModel : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsAreReadAsAReaderMeansThem_data();
+    void cellsAreReadAsAReaderMeansThem();
+    void anAmountBeyondTheModelFailsAndKeepsTheText();
+    void gatheringSaysWhatItLeavesOut();
+    void paymentsFallInCalendarMonths();
+    void theSmallestPledgeForATargetIsTheSmallestThatWorks();
+    void aTargetNoPledgeCanReachIsSaid();
+    void theGraphShowsEveryCardInLine();
+};
+
+void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");   // empty when refused
+    QTest::addColumn<QString>("message"); // empty when there is none
+    const int rate = int(PlannerColumn::Apr), balance = int(PlannerColumn::Balance),
+              payment = int(PlannerColumn::Payment);
+    const QString notANumber = "Card 2 (Visa), %1: \"%2\" is not a number. ";
+    const QString amountHint = "Type the amount as a number, such as 3200, 3,200.00 or $3,200.";
+    const QString rateHint = "Type the rate as a number, such as 19.8 or 19.8%.";
+    QTest::newRow("$3,200") << balance << "$3,200" << "3200.00" << "";
+    QTest::newRow("5,400") << balance << "5,400" << "5400.00" << "";
+    QTest::newRow("21,474,836.47") << balance << "21,474,836.47" << "21474836.47" << "";
+    QTest::newRow("blanks around") << payment << "  96 " << "96.00" << "";
+    QTest::newRow("$19.5") << payment << "$19.5" << "19.50" << "";
+    QTest::newRow("cents rounded") << payment << "19.004" << "19.00" << "";
+    QTest::newRow("19.24%") << rate << "19.24%" << "19.24" << "";
+    QTest::newRow("19.24 %") << rate << "19.24 %" << "19.24" << "";
+    QTest::newRow("0") << rate << "0" << "0.00" << "";
+    QTest::newRow("45 capped") << rate << "45" << "30.00" << QString::fromStdString(RateTooHighText(StoreReal(45)));
+    QTest::newRow("-640") << balance << "-640" << ""
+                          << "Card 2 (Visa), balance: \"-640\" is less than zero. Type the amount without a minus sign.";
+    QTest::newRow("-$5") << payment << "-$5" << ""
+                         << "Card 2 (Visa), payment: \"-$5\" is less than zero. Type the amount without a minus sign.";
+    QTest::newRow("abc rate") << rate << "abc" << "" << notANumber.arg("rate", "abc") + rateHint;
+    QTest::newRow("5,40") << balance << "5,40" << "" << notANumber.arg("balance", "5,40") + amountHint;
+    QTest::newRow("1,0000") << balance << "1,0000" << "" << notANumber.arg("balance", "1,0000") + amountHint;
+    QTest::newRow("% on a balance") << balance << "12%" << "" << notANumber.arg("balance", "12%") + amountHint;
+    QTest::newRow("$ on a rate") << rate << "$19" << "" << notANumber.arg("rate", "$19") + rateHint;
+    QTest::newRow("two points") << payment << "1.2.3" << "" << notANumber.arg("payment", "1.2.3") + amountHint;
+    QTest::newRow("a lone $") << payment << "$" << "" << notANumber.arg("payment", "$") + amountHint;
+}
+
+void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    const PlannerCellVerdict v =
+        ReadPlannerCell(static_cast<PlannerColumn>(column), typed.toStdString(), PlannerCardLabel(1, " Visa "));
+    if (shown.isEmpty()) {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Refused);
+        QVERIFY(v.refocus);
+    } else {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Amount);
+        QCOMPARE(QString::fromStdString(v.shown), shown);
+        QCOMPARE(QString::fromStdString(FieldText(v.value)), shown);
+    }
+    QCOMPARE(v.message ? QString::fromStdString(v.message->text) : QString(), message);
+    if (v.message)
+        QCOMPARE(v.message->error, !shown.isEmpty() ? false : true); // the rate cap informs, a refusal is an error
+}
+
+void TestSnowballPlanModel::anAmountBeyondTheModelFailsAndKeepsTheText()
+{
+    const PlannerCellVerdict v = ReadPlannerCell(PlannerColumn::Balance, "21474836.48", "Card 1");
+    QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Failed);
+    QVERIFY(v.failure.has_value());
+    QCOMPARE(v.shown, std::string("21474836.48"));
+}
+
+void TestSnowballPlanModel::gatheringSaysWhatItLeavesOut()
+{
+    PlannerEntries e;
+    e.Rows = {Row("Visa", "22.9", "$3,200", "96"), Row("", " ", "", ""), Row("Paid", "18", "0", "25"),
+              Row("", "0", "300", "50")};
+    const PlanGathering g = GatherPlan(e);
+    QVERIFY(!g.Stopped);
+    QCOMPARE(g.Rows, (std::vector<int>{0, 3}));
+    QCOMPARE(g.Cards[1].Name, std::string("Card 4")); // an unnamed card is named by its row
+    QCOMPARE(g.Notes, (std::vector<std::string>{"Card 3 (Paid) owes nothing and is left out of the plan."}));
+    QCOMPARE(*g.Shown[0][std::size_t(PlannerColumn::Balance)], std::string("3200.00"));
+    // One empty field in a typed row stops the plan there.
+    e.Rows[3][PlannerColumn::Payment] = "";
+    const PlanGathering stopped = GatherPlan(e);
+    QVERIFY(stopped.Stopped);
+    QCOMPARE(stopped.Stopped->Row, 3);
+    QVERIFY(stopped.Stopped->Column == PlannerColumn::Payment);
+    QCOMPARE(stopped.Stopped->Verdict.message->text,
+             std::string("Card 4, payment: nothing is typed. Type the card's own monthly payment, or empty the whole "
+                         "row to leave the card out."));
+}
+
+void TestSnowballPlanModel::paymentsFallInCalendarMonths()
+{
+    const PlannerMonth start{2026, 11};
+    QCOMPARE(CalendarMonthText(PlanCalendarMonth(start, 1)), std::string("November 2026"));
+    QCOMPARE(CalendarMonthText(PlanCalendarMonth(start, 3)), std::string("January 2027"));
+    QCOMPARE(CalendarMonthText(PlanCalendarMonth(start, 14)), std::string("December 2027"));
+    QCOMPARE(MonthsThrough(start, PlannerMonth{2026, 11}), 1);
+    QCOMPARE(MonthsThrough(start, PlannerMonth{2029, 3}), 29);
+    QCOMPARE(MonthsThrough(start, PlannerMonth{2026, 10}), 0);
+}
+
+void TestSnowballPlanModel::theSmallestPledgeForATargetIsTheSmallestThatWorks()
+{
+    std::vector<PlanCard> cards;
+    for (int i = 0; i < MaximumPlanCards; ++i)
+        cards.push_back(Card("Card", 12 + i, 1500 + 700 * i, 45 + 21 * i));
+    const auto months = [&](std::int32_t pledge) {
+        return RunSnowballPlan(cards, pledge, PlanOrder::HighestRate, nullptr, false, false).Months;
+    };
+    for (std::int32_t target : {480, 60, 24, 6}) {
+        const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, PlanOrder::HighestRate, target);
+        QVERIFY(pledge);
+        QVERIFY2(months(*pledge) <= target, qPrintable(QString::number(target)));
+        if (*pledge > 0)
+            QVERIFY2(months(*pledge - 1) > target, qPrintable(QString::number(target)));
+    }
+    QCOMPARE(SmallestPledgeFor(cards, PlanOrder::HighestRate, 100000), std::optional<std::int32_t>(0));
+    const PlannerMonth start{2026, 1};
+    QCOMPARE(TargetText(cards, PlanOrder::HighestRate, start, {2075, 12}),
+             std::string("Every card is paid by December 2075 without pledge money."));
+    const std::string text = TargetText(cards, PlanOrder::HighestRate, start, {2027, 12});
+    QVERIFY2(text.rfind("To pay every card by December 2027 (24 months (2 Yr 0 Mo)), pledge at least $", 0) == 0,
+             text.c_str());
+}
+
+void TestSnowballPlanModel::aTargetNoPledgeCanReachIsSaid()
+{
+    // A card whose interest alone eats more than the largest pledge cannot
+    // be cleared in a month.
+    const std::vector<PlanCard> cards{Card("Huge", 30, 21474836.47L, 536871)};
+    QCOMPARE(SmallestPledgeFor(cards, PlanOrder::HighestRate, 1), std::nullopt);
+    QCOMPARE(TargetText(cards, PlanOrder::HighestRate, {2026, 1}, {2026, 1}),
+             std::string("No pledge up to $100,000 a month pays every card by January 2026."));
+    QCOMPARE(TargetText(cards, PlanOrder::HighestRate, {2026, 5}, {2026, 1}),
+             std::string("The target month January 2026 is before the first payment in May 2026."));
+}
+
+void TestSnowballPlanModel::theGraphShowsEveryCardInLine()
+{
+    const std::vector<PlanCard> cards{Card("Visa", 22.9L, 3200, 96), Card("Store", 26.99L, 640, 25),
+                                      Card("Discover", 15.5L, 5400, 108), Card("Amex", 19.24L, 1875, 56)};
+    const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
+    const PlanGraphLayout g = LayOutPlanGraph(plan, cards);
+    QCOMPARE(g.RowNames, (std::vector<std::string>{"Visa", "Store", "Discover", "Amex"}));
+    // Visa is snowballed from the start, Store and Amex are paid off at
+    // their own payments, Discover has both.
+    std::vector<std::string> names;
+    for (const PlanGraphBar &b : g.Bars) {
+        names.push_back(b.Name);
+        QVERIFY(b.X >= g.AxisX && b.X + b.Width <= g.AxisEnd + 1);
+        QVERIFY(b.Y + b.Height <= g.AxisY);
+    }
+    QCOMPARE(names, (std::vector<std::string>{"PlanBar1Snowball", "PlanBar2Own", "PlanBar3Own", "PlanBar3Snowball",
+                                              "PlanBar4Own"}));
+    // A dark blue bar starts where its row's teal bar ends, and the last
+    // bar ends at the plan's last month.
+    QCOMPARE(g.Bars[3].X, g.Bars[2].X + g.Bars[2].Width);
+    QCOMPARE(g.Bars[3].Runs, std::string("9 payments of $285.00, then 1 of $274.61"));
+    QCOMPARE(g.Bars[0].Count2, std::string("1"));
+    QCOMPARE(g.Bars[0].Amount2, std::string("$89.68"));
+    QVERIFY(!g.Ticks.empty() && g.Ticks.back().X <= g.AxisEnd);
+    QCOMPARE(g.Ticks.back().Label, std::string("60"));
+    QCOMPARE(g.Bars[3].X + g.Bars[3].Width, g.Ticks.back().X);
+}
+
+QTEST_APPLESS_MAIN(TestSnowballPlanModel)
+#include "tst_snowballplanmodel.moc"
