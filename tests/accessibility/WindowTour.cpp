@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -86,13 +85,7 @@ bool calculate(ChapterFrame &chapter)
 
 void fillPlanner(SnowballPlanner &planner)
 {
-    auto *cards = named<QTableWidget>(planner, "PlanCards");
-    const QList<QStringList> rows = {{"Card 1", "19.8", "1544", "32"}, {"Card 5", "21", "766", "19"}};
-    while (cards->rowCount() < rows.size())
-        planner.BtnAddCardClick();
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 4; ++c)
-            cards->item(r, c)->setText(rows[r][c]);
+    planner.BtnSampleCardsClick();
     planner.BtnCalculateClick();
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,8 @@
 #include "WindowTour.h"
 
+#include "accessibility/AccessibleInterfaces.h"
+
+#include <QStandardPaths>
 #include <QtTest>
 
 // Every window and every page, as a screen-reader and keyboard user meets
@@ -8,6 +11,11 @@
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        InstallAccessibleInterfaces(); // as the book does at start-up
+        QStandardPaths::setTestModeEnabled(true); // the planner keeps what is typed
+    }
     void everyControlIsNamedAndReachable_data();
     void everyControlIsNamedAndReachable();
 };

@@ -1,6 +1,8 @@
 #include "support/FakePlatform.h"
 #include "support/KeyboardReader.h"
 
+#include "accessibility/AccessibleInterfaces.h"
+
 #include "chapters/ChapterFactory.h"
 #include "shell/ChapterBandButton.h"
 #include "shell/TChapter_000.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -146,6 +149,7 @@ T *named(QWidget &window, const char *name)
 class TestKeyboardTrip : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); } // as the book does at start-up
     void calculatorTripWithKeysAlone();
 };
 

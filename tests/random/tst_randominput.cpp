@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -182,13 +182,8 @@ private:
     {
         const QStringList card = Cards[reader_.pick(3)];
         if (auto *planner = qobject_cast<SnowballPlanner *>(w)) {
-            auto *cards = planner->findChild<QTableWidget *>("PlanCards");
-            if (cards->rowCount() == 0)
-                planner->BtnAddCardClick();
-            const int row = reader_.pick(cards->rowCount());
-            for (int c = 1; c < 4; ++c)
-                if (QTableWidgetItem *item = cards->item(row, c))
-                    item->setText(card[c - 1]);
+            if (reader_.chance(2))
+                planner->BtnSampleCardsClick();
         } else {
             const char *fields[] = {"EditApr", "EditBal", "EditPmt"};
             for (int i = 0; i < 3; ++i)
@@ -306,7 +301,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 class TestRandomInput : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(quietHandler);
+        QStandardPaths::setTestModeEnabled(true); // the planner keeps what is typed
+    }
     void everyWindowSurvivesRandomInput_data();
     void everyWindowSurvivesRandomInput();
 };

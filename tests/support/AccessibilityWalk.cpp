@@ -103,6 +103,8 @@ QString plain(const QString &text)
 
 QString shownValue(QWidget *w, QAccessibleInterface *iface)
 {
+    if (qobject_cast<QAbstractItemView *>(w))
+        return QString(); // a table holds many values, none of them its own
     if (iface) {
         if (QAccessibleValueInterface *v = iface->valueInterface())
             return v->currentValue().toString();
@@ -155,10 +157,14 @@ void press(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     QTest::keyClick(target ? target : window, Qt::Key(key), modifiers);
 }
 
-// Tab stops in the order Tab meets them, from wherever the focus is.
-QList<QWidget *> tabStops(QWidget *window)
+using Widgets = QList<QPointer<QWidget>>;
+
+// Tab stops in the order Tab meets them, from wherever the focus is. A key
+// may rebuild part of the window (a plan emptied by a change), so every
+// widget is held by a guarded pointer.
+Widgets tabStops(QWidget *window)
 {
-    QList<QWidget *> order;
+    Widgets order;
     QWidget *previous = focused(window);
     int unchanged = 0;
     for (int i = 0; i < 400; ++i) {
@@ -178,7 +184,7 @@ QList<QWidget *> tabStops(QWidget *window)
         }
         unchanged = 0;
         previous = f;
-        if (order.contains(f))
+        if (order.contains(QPointer<QWidget>(f)))
             break; // once round
         order.append(f);
     }
@@ -186,25 +192,27 @@ QList<QWidget *> tabStops(QWidget *window)
 }
 
 // What the arrow keys reach from each Tab stop that is not a field or a list.
-QSet<QWidget *> arrowReach(QWidget *window, const QList<QWidget *> &stops)
+Widgets arrowReach(QWidget *window, const Widgets &stops)
 {
-    QSet<QWidget *> reached;
-    for (QWidget *stop : stops) {
-        if (arrowsChangeValue(stop) || !stop->isVisible())
-            continue;
+    Widgets reached;
+    for (const QPointer<QWidget> &stop : stops) {
         for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            if (!stop || arrowsChangeValue(stop) || !stop->isVisible())
+                break;
             stop->setFocus(Qt::TabFocusReason);
             QWidget *previous = stop;
-            QSet<QWidget *> run;
+            Widgets run;
             for (int i = 0; i < 40; ++i) {
                 press(window, key);
                 QWidget *f = focused(window);
                 if (!f || f == previous || run.contains(f))
                     break;
-                run.insert(f);
+                run.append(f);
                 previous = f;
+                if (arrowsChangeValue(f))
+                    break; // the next arrow would change what it holds
             }
-            reached.unite(run);
+            reached.append(run);
         }
     }
     return reached;
@@ -248,11 +256,13 @@ QList<WalkedControl> WalkWindow(QWidget *window, const WalkOptions &options)
         controls.append(c);
     }
 
-    const QList<QWidget *> stops = tabStops(window);
-    const QSet<QWidget *> byArrows = arrowReach(window, stops);
+    const Widgets stops = tabStops(window);
+    const Widgets byArrows = arrowReach(window, stops);
     for (WalkedControl &c : controls) {
         // A compound control (a list, a spin box) hands its focus to its parts.
-        const auto reaches = [&c](QWidget *f) { return f == c.widget || c.widget->isAncestorOf(f); };
+        const auto reaches = [&c](const QPointer<QWidget> &f) {
+            return c.widget && f && (f == c.widget || c.widget->isAncestorOf(f));
+        };
         c.facts.tabStop = std::any_of(stops.begin(), stops.end(), reaches);
         c.facts.keyReached = c.facts.tabStop || std::any_of(byArrows.begin(), byArrows.end(), reaches);
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -67,10 +68,11 @@ QString keyName(int key)
     }
 }
 
-// Fields and lists keep their arrow keys for what they hold.
+// Fields and lists keep their arrow keys for what they hold; push buttons
+// pass them on as Tab, not within a group.
 bool arrowsMoveFocus(const QWidget *w)
 {
-    return !qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w)
+    return !qobject_cast<const QPushButton *>(w) && !qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w)
            && !qobject_cast<const QAbstractSpinBox *>(w) && !qobject_cast<const QAbstractItemView *>(w);
 }
 
