@@ -108,6 +108,32 @@ def tab_to(app, matches, limit=40):
     return None
 
 
+def reminder_showing(app):
+    for w in windows(app):
+        if w is None or not w.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        for node in walk(w):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK":
+                return True
+    return False
+
+
+def dismiss_reminder(app):
+    """From 1 July 1999 on the out-of-date reminder comes first; Enter on its OK."""
+    for _ in range(3):
+        if not reminder_showing(app):
+            return True
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillamy$"],
+                               capture_output=True, text=True).stdout.split()
+        for wid in found:
+            xdo("windowfocus", "--sync", wid)
+            key("Return")
+            time.sleep(0.5)
+            if not reminder_showing(app):
+                return True
+    return not reminder_showing(app)
+
+
 def figure(text):
     return re.fullmatch(r"[\s$%+\-.,:/()\d]*\d[\s$%+\-.,:/()\d]*", text or "") is not None
 
@@ -179,6 +205,10 @@ def run():
             fail("the chapter %d button takes no focus" % n)
 
     # Chapter 7 by keys.
+    time.sleep(0.5)
+    if not dismiss_reminder(app):
+        fail("Enter does not close the out-of-date reminder")
+        return
     focus_window("^Quillamy$")
     if tab_to(app, lambda node: (node.name or "").startswith("Chapter 7")) is None:
         fail("Tab never reaches the chapter 7 button")
