@@ -120,9 +120,16 @@ private:
             const int n = which_ == "schedule window" ? 2 : which_.section(' ', 1, 1).toInt();
             window_.reset(CreateChapterWindow(n, platform_, nullptr));
         }
+        // Every other visit to a calculator chapter starts at the calculator,
+        // which page-by-page visits reach only when no stray click closed the
+        // chapter on the way.
+        const bool jump = (which_ == "chapter 2" || which_ == "chapter 7") && reader_.chance(2);
+        closer_.keep = window_.get(); // the window under test is the reader's to close
         window_->show();
         window_->activateWindow();
         QCoreApplication::processEvents();
+        if (jump)
+            static_cast<ChapterFrame *>(window_.get())->ShowPage(static_cast<ChapterFrame *>(window_.get())->PageCount());
         if (which_ == "schedule window" && !prepareSchedule(window_.get()))
             failure = QStringLiteral("chapter 2 gave no schedule");
         return window_.get();
@@ -139,7 +146,7 @@ private:
         pauses_ = 0;
         ++sent_;
         try {
-            if (sent_ % 60 == 0)
+            if (sent_ % (calculatorShown(w) ? 300 : 60) == 0) // calculators get longer
                 turnPage(w);
             else if (reader_.chance(calculatorShown(w) ? 8 : 200))
                 startRun(w);
@@ -257,7 +264,7 @@ private:
             closer_.keep = modal;
             while (sent_ < count && modal->isVisible() && failure.isEmpty())
                 oneEvent(modal);
-            closer_.keep = nullptr;
+            closer_.keep = chapter;
             modal->close();
         });
         auto *schedule = chapter->findChild<QPushButton *>("BtnSchedule");
