@@ -8,10 +8,13 @@ all: build
 deps:
 	@bash tools/install-deps.sh
 
-# `make test` builds with warnings as errors; `make run` leaves the setting as it is.
+# `make test` builds with warnings as errors and builds the benchmarks, each
+# of which it runs once briefly; `make run` leaves both settings as they are.
 WERROR ?=
+BENCH ?=
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(if $(WERROR),-DQUILLAMY_WERROR=$(WERROR))
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(if $(WERROR),-DQUILLAMY_WERROR=$(WERROR)) \
+	  $(if $(BENCH),-DQUILLAMY_BENCH=$(BENCH))
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,6 +23,7 @@ run: build
 	$(BUILD)/src/quillamy
 
 test: WERROR = ON
+test: BENCH = ON
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

@@ -21,10 +21,13 @@ endif()
 set(expected
   bin/quillamy
   share/applications/${APP_ID}.desktop
+  share/doc/quillamy/changelog.Debian.gz
   share/doc/quillamy/copyright
   share/icons/hicolor/256x256/apps/${APP_ID}.png
   share/icons/hicolor/48x48/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/lintian/overrides/quillamy
+  share/man/man6/quillamy.6.gz
   share/metainfo/${APP_ID}.metainfo.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
@@ -38,9 +41,11 @@ execute_process(COMMAND test -x ${PREFIX}/bin/quillamy RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "bin/quillamy is not executable")
 endif()
-file(READ ${PREFIX}/share/doc/quillamy/copyright licence LIMIT 200)
-if(NOT licence MATCHES "GNU GENERAL PUBLIC LICENSE[ \n]+Version 3")
-  message(FATAL_ERROR "share/doc/quillamy/copyright is not the GPL version 3")
+file(READ ${PREFIX}/share/doc/quillamy/copyright licence)
+if(NOT licence MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+   OR NOT licence MATCHES "\nLicense: GPL-3\n"
+   OR NOT licence MATCHES "/usr/share/common-licenses/GPL-3")
+  message(FATAL_ERROR "share/doc/quillamy/copyright is not a machine-readable copyright file naming the GPL version 3")
 endif()
 
 # A PNG's width and height are the two big-endian 32-bit words at byte 16.

@@ -1,6 +1,7 @@
 # What `make install` puts under its prefix and `make package` puts in the
 # Debian package: the program, its desktop entry, its icon in three sizes,
-# the AppStream metadata and the licence. Included from the top-level
+# the AppStream metadata, the manual page quillamy(6), and the copyright and
+# changelog files Debian asks for. Included from the top-level
 # CMakeLists.txt once the program's target exists.
 
 include(GNUInstallDirs)
@@ -46,8 +47,37 @@ install(FILES ${quillamy_icon_svg} RENAME ${QUILLAMY_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${quillamy_packaging_out}/${QUILLAMY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE RENAME copyright
+# The package's Debian revision: the first packaging of this version.
+set(QUILLAMY_DEBIAN_RELEASE 1)
+set(QUILLAMY_DEBIAN_VERSION ${PROJECT_VERSION}-${QUILLAMY_DEBIAN_RELEASE})
+
+# Debian's copyright file in its machine-readable form, naming the GPL text
+# every Debian system has; and the package's changelog and the manual page,
+# compressed as Debian wants (gzip -9, no name or time stamp inside).
+configure_file(${quillamy_packaging_dir}/copyright.in ${quillamy_packaging_out}/copyright @ONLY)
+configure_file(${quillamy_packaging_dir}/changelog.Debian.in ${quillamy_packaging_out}/changelog.Debian @ONLY)
+find_program(QUILLAMY_GZIP gzip REQUIRED)
+set(quillamy_gzipped)
+foreach(pair "changelog.Debian|${quillamy_packaging_out}/changelog.Debian"
+             "quillamy.6|${quillamy_packaging_dir}/quillamy.6")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 source)
+  set(gz ${quillamy_packaging_out}/gz/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${quillamy_packaging_out}/gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${quillamy_packaging_out}/gz/${name}
+    COMMAND ${QUILLAMY_GZIP} -9nf ${quillamy_packaging_out}/gz/${name}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND quillamy_gzipped ${gz})
+endforeach()
+add_custom_target(quillamy_docs ALL DEPENDS ${quillamy_gzipped})
+install(FILES ${quillamy_packaging_out}/copyright ${quillamy_packaging_out}/gz/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillamy)
+install(FILES ${quillamy_packaging_out}/gz/quillamy.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${quillamy_packaging_dir}/lintian-overrides RENAME quillamy
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The installed tree, checked on every test run: each file in its place, the
 # icons at their sizes, and both validators clean on what was installed.
@@ -70,6 +100,7 @@ set_tests_properties(packaging_install PROPERTIES TIMEOUT 120)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillamy)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUILLAMY_DEBIAN_RELEASE})
 set(CPACK_PACKAGE_VENDOR "${QUILLAMY_SIGNATURE}")
 set(CPACK_PACKAGE_CONTACT "${QUILLAMY_SIGNATURE} <${QUILLAMY_FEEDBACK_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive book about paying off credit-card debt")
@@ -90,3 +121,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
+
+# The package as Debian's own checker sees it: built by CPack into a folder
+# of the test's own and passed through lintian, which must report no error
+# and no warning.
+find_program(QUILLAMY_LINTIAN lintian)
+add_test(NAME packaging_lintian
+  COMMAND ${CMAKE_COMMAND}
+    -DBUILD_DIR=${CMAKE_BINARY_DIR}
+    -DOUT=${quillamy_packaging_out}/test-package
+    -DLINTIAN=${QUILLAMY_LINTIAN}
+    -P ${quillamy_packaging_dir}/CheckPackage.cmake)
+set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 300)

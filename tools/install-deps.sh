@@ -2,11 +2,11 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils qt6-charts-dev
+          libbenchmark-dev libcups2-dev fonts-dejavu-core fonts-liberation poppler-utils qt6-charts-dev
           # Qt Charts' CMake package asks for Qt OpenGL's
           libqt6opengl6-dev
           # the Debian package and the checks of its metadata
-          dpkg-dev file appstream desktop-file-utils
+          dpkg-dev file appstream desktop-file-utils lintian
           # the fuzz programs: clang and its libFuzzer runtime
           clang libclang-rt-14-dev
           # the screen-reader test: a virtual X display, a private session bus,

@@ -1,11 +1,10 @@
 #include "accessibility/AccessibleInterfaces.h"
 
-#include "accessibility/CellTableAccessible.h"
+#include "accessibility/TableAccessible.h"
 #include "accessibility/HeadingAccessible.h"
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
-#include "widgets/CellTable.h"
 #include "widgets/ChapterHeading.h"
 
 #include <QAccessible>
@@ -16,16 +15,19 @@ namespace {
 QAccessibleInterface *bookInterface(const QString &, QObject *object)
 {
     // Qt asks once per class up the object's hierarchy, most derived first;
-    // the casts below answer at the first ask.
+    // the casts below answer at the first ask. A label is asked for as soon
+    // as its text is set, so a table's shape must be known by then: a
+    // CellTable is one, a LabelTable is made on its panel first.
     if (!object || !object->isWidgetType())
         return nullptr;
     if (auto *heading = qobject_cast<ChapterHeading *>(object))
         return new HeadingAccessible(heading);
-    if (auto *table = qobject_cast<CellTable *>(object))
-        return new CellTableAccessible(table);
+    auto *widget = static_cast<QWidget *>(object);
+    if (QObject *shape = TableAccessible::shapeOf(widget))
+        return new TableAccessible(widget, shape);
     if (auto *label = qobject_cast<QLabel *>(object)) {
-        if (CellTable *table = TableCellAccessible::tableOf(label))
-            return new TableCellAccessible(label, table);
+        if (QWidget *table = TableCellAccessible::tableOf(label))
+            return new TableCellAccessible(label, table, TableAccessible::shapeOf(table));
     }
     if (qobject_cast<AccessibleValue *>(object))
         return new ValueAccessible(static_cast<QWidget *>(object));

@@ -8,7 +8,8 @@
 // for every object and falls back to its own interfaces when it declines.
 //
 //   ChapterHeading       -> HeadingAccessible    (role Heading, no children)
-//   CellTable            -> CellTableAccessible  (role Table, its cells)
-//   a CellTable's cell   -> TableCellAccessible  (Cell / ColumnHeader)
+//   CellTable, or a panel
+//   with a LabelTable    -> TableAccessible      (role Table, its cells)
+//   a label in either    -> TableCellAccessible  (Cell / ColumnHeader)
 //   an AccessibleValue   -> ValueAccessible      (name plus value)
 void InstallAccessibleInterfaces();

@@ -1,32 +1,38 @@
 #include "accessibility/TableCellAccessible.h"
 
-#include "widgets/CellTable.h"
+#include "accessibility/TableAccessible.h"
+#include "widgets/TableShape.h"
 
 #include <QLabel>
 
-TableCellAccessible::TableCellAccessible(QLabel *cell, CellTable *table)
-    : QAccessibleWidget(cell, QAccessible::Cell), table_(table)
+TableCellAccessible::TableCellAccessible(QLabel *cell, QWidget *table, QObject *shape)
+    : QAccessibleWidget(cell, QAccessible::Cell), table_(table), shape_(shape)
 {
 }
 
-CellTable *TableCellAccessible::tableOf(const QLabel *label)
+QWidget *TableCellAccessible::tableOf(const QLabel *label)
 {
-    // A cell sits on its table, or on a block panel of it.
+    // The nearest table up: a CellTable's cells may sit on a block panel.
     for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
-        if (auto *table = qobject_cast<CellTable *>(up))
-            return table->placeOf(label, nullptr) ? table : nullptr;
+        if (TableAccessible::shapeOf(up))
+            return up;
         if (up->isWindow())
             break;
     }
     return nullptr;
 }
 
+const TableShape *TableCellAccessible::shape() const
+{
+    return shape_ ? qobject_cast<TableShape *>(shape_.data()) : nullptr;
+}
+
 QLabel *TableCellAccessible::cell() const { return static_cast<QLabel *>(object()); }
 
 bool TableCellAccessible::place(int *column, int *row, int *span) const
 {
-    CellTable::Place p;
-    if (!table_ || !table_->placeOf(cell(), &p))
+    TableShape::Place p;
+    if (!shape() || !shape()->placeOf(cell(), &p))
         return false;
     *column = p.column;
     *row = p.row;
@@ -44,7 +50,7 @@ void *TableCellAccessible::interface_cast(QAccessible::InterfaceType t)
 QAccessible::Role TableCellAccessible::role() const
 {
     int column, row, span;
-    if (place(&column, &row, &span) && table_->isHeadingRow(row))
+    if (place(&column, &row, &span) && shape()->isHeadingRow(row))
         return QAccessible::ColumnHeader;
     return QAccessible::Cell;
 }
@@ -57,7 +63,7 @@ QString TableCellAccessible::text(QAccessible::Text t) const
             return cell()->accessibleName();
         return cell()->text().trimmed();
     case QAccessible::Description:
-        if (table_ && table_->isHighlightedCell(cell()))
+        if (shape() && shape()->isHighlightedCell(cell()))
             return QStringLiteral("highlighted");
         return cell()->accessibleDescription();
     default:
@@ -96,11 +102,11 @@ QList<QAccessibleInterface *> TableCellAccessible::columnHeaderCells() const
     if (!place(&column, &row, &span))
         return {};
     for (int r = row - 1; r >= 0; --r) {
-        if (!table_->isHeadingRow(r))
+        if (!shape()->isHeadingRow(r))
             continue;
-        for (QLabel *c : table_->cells()) {
-            CellTable::Place p;
-            if (table_->placeOf(c, &p) && p.row == r && column >= p.column && column < p.column + p.span)
+        for (QLabel *c : shape()->cells()) {
+            TableShape::Place p;
+            if (shape()->placeOf(c, &p) && p.row == r && column >= p.column && column < p.column + p.span)
                 return {QAccessible::queryAccessibleInterface(c)};
         }
         return {};

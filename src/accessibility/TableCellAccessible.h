@@ -3,18 +3,22 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-class CellTable;
 class QLabel;
+class TableShape;
 
-// One cell of a CellTable: its text as the name, its row and column, the
-// heading cells above it, "highlighted" as its description while it shows
-// a highlight, and the role ColumnHeader for a heading row's cells.
+// One cell of a table read through its TableShape: its text as the name,
+// its row and column, the heading cell above it, "highlighted" as its
+// description while it shows a highlight, and the role ColumnHeader for a
+// heading row's cells.
 class TableCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
-    TableCellAccessible(QLabel *cell, CellTable *table);
+    TableCellAccessible(QLabel *cell, QWidget *table, QObject *shape);
 
-    // The table a label is a cell of, or null.
-    static CellTable *tableOf(const QLabel *label);
+    // The table widget a label sits in (on it or on a block panel of it),
+    // or null. Its place is looked up when asked: a table places a cell
+    // after making it, and Qt asks for the cell's interface as soon as its
+    // text is set.
+    static QWidget *tableOf(const QLabel *label);
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::Role role() const override;
@@ -32,7 +36,9 @@ public:
 
 private:
     QLabel *cell() const;
+    const TableShape *shape() const;
     bool place(int *column, int *row, int *span) const;
 
-    QPointer<CellTable> table_;
+    QPointer<QWidget> table_;
+    QPointer<QObject> shape_;
 };

@@ -13,7 +13,7 @@
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QFrame>
 #include <QGridLayout>

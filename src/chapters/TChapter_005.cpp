@@ -5,7 +5,7 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -8,7 +8,7 @@
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -13,7 +13,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "content/MakerSettings.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QComboBox>
 #include <QFrame>

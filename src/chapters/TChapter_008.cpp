@@ -7,9 +7,10 @@
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/HoverGraphZone.h"
+#include "widgets/LabelTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -89,17 +90,25 @@ void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &r
     const int w[4] = {52, 40, 70, 58};
     const Qt::Alignment align[4] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
+    // Read by a screen reader as a table of the panel.
+    auto *shape = new LabelTable(panel);
+    QList<QLabel *> headingRow;
     for (int c = 0; c < 4; ++c) {
         QLabel *h = textLabel(panel, QRect(x[c], 3, w[c], 16), ToQt(headings[c]), 11, true, Maroon);
         h->setAlignment(align[c] | Qt::AlignVCenter);
+        headingRow << h;
     }
+    shape->addRow(headingRow);
     for (int r = 0; r < SampleCardCount; ++r) {
         const CardRowText &row = rows[static_cast<std::size_t>(r)];
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
+        QList<QLabel *> cardRow;
         for (int c = 0; c < 4; ++c) {
             QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), ToQt(*cells[c]), 11, false);
             l->setAlignment(align[c] | Qt::AlignVCenter);
+            cardRow << l;
         }
+        shape->addRow(cardRow);
     }
 }
 
@@ -215,8 +224,7 @@ void TChapter_008::buildPiePage(QWidget *page)
         SetColours(s.image, Qt::white, Qt::black);
         s.image->setPicture(svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
                                       StageImageBox.size(), 2));
-        s.image->setAccessibleName(k == 1 ? QStringLiteral("Stage 1: five payments, one slice per card")
-                                          : QStringLiteral("Stage %1: %2 cards paid off").arg(k).arg(k - 1));
+        s.image->setAccessibleName(ToQt(PieStageAccessibleName(k)));
         keys->add(s.image);
         connect(s.image, &HoverGraphItem::pointed, this, [this, k] { PieImageMouseMove(k); });
     }
@@ -403,6 +411,11 @@ void TChapter_008::PageShown(int, int to)
         pies_.ShowIntroduction();
         showPieState();
     } else if (to >= 7 && to <= 9) {
+        // The three panels lie exactly on top of each other: hiding the two
+        // behind changes nothing on screen, and a screen reader then reads
+        // only the one in front.
+        for (std::size_t g = 0; g < summaries_.size(); ++g)
+            summaries_[g]->setVisible(g == static_cast<std::size_t>(to - 7));
         summaries_[static_cast<std::size_t>(to - 7)]->raise();
     }
 }

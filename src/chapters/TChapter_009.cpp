@@ -52,8 +52,9 @@ const QString MovedText =
 
 // An invisible area over the picture. The pointer resting on it, or the
 // keyboard focus reaching it, turns the description; the arrow keys move
-// to the neighbouring spot. Only a focused spot draws anything: a dotted
-// outline, so a keyboard reader sees where it is.
+// to the neighbouring spot. Only a focused spot draws anything: a black and
+// a white ring just inside it, one of which stands out from any colour of
+// the picture, so a keyboard reader sees where it is.
 class HotSpot : public QWidget {
 public:
     HotSpot(int n, std::function<void(int)> turn, std::function<void(int, int)> step, QWidget *parent)
@@ -92,8 +93,10 @@ protected:
         if (!hasFocus())
             return;
         QPainter p(this);
-        p.setPen(QPen(Colours::Maroon, 1, Qt::DotLine));
+        p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 
 private:

@@ -227,7 +227,7 @@ PrintOutcome PrintOrderForm(Printer &printer, const OrderSheet &sheet, const Mak
         printer.setJobTitle(OrderJobTitle);
         const int width = printer.pageWidth(), height = printer.pageHeight();
         const PageLayout layout = ComputePageLayout(height, width);
-        const double scale = LetterScale(width, height, printer.resolution());
+        const double scale = LetterScale(printer.paperWidth(), printer.paperHeight(), printer.resolution());
         job.begin();
         if (!job.nextPage(1))
             return;

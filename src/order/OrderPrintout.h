@@ -2,8 +2,8 @@
 
 // The printed order form, free of Qt. PrintOrderForm asks the printer for its
 // page, lays the page out in proportion to it (margins, columns, a line
-// height of 1/60 of the page, type sized for Letter and scaled with the page
-// as the positions are) and writes the order line by line on the printer's
+// height of 1/60 of the page, type sized for Letter paper and scaled with
+// the paper) and writes the order line by line on the printer's
 // drawing surface: a header, the customer's address, the priced order, the
 // payee and a "Comments:" heading over the free lower part of the page. A
 // field prints as the form shows it, on one line; a line too long for its
@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,9 @@
 
 #include "order/OrderPrintout.h"
 
+#include <optional>
+#include <string>
+
 class Platform;
 class QPrinter;
 class QString;

@@ -1,12 +1,13 @@
 #include "order/TOrderForm1.h"
 
 #include "content/MakerSettings.h"
+#include "order/OneLineValidator.h"
 #include "order/QtOrderPrinter.h"
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
 #include <QComboBox>
@@ -161,6 +162,10 @@ void TOrderForm1::buildEntryFields()
     Phone = edit("Phone", QRect(fieldX, rowY(6), fieldW, h));
     EditQty = edit("EditQty", QRect(fieldX, rowY(7), 70, h));
     EditQty->setText(QStringLiteral("1"));
+    // What is typed or pasted stays on the one line the field shows.
+    auto *oneLine = new OneLineValidator(this);
+    for (QLineEdit *field : {Name, Address1, Address2, City, State->lineEdit(), ZipCode, Country->lineEdit(), Phone, EditQty})
+        field->setValidator(oneLine);
 
     struct FieldLabel {
         const char *name;

@@ -129,6 +129,12 @@ std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &b
 
 inline constexpr int PieStageCount = 5;
 
+// What stage 1..5 shows, for a screen reader: the cards paid off, the
+// payment the card now in line gets and the slices left, "Stage 2: 1 card
+// paid off (Card 5); Card 1 gets $51 a month; slices for Card 1, Card 4,
+// Card 2 and Card 3".
+std::string PieStageAccessibleName(int stage);
+
 // The stage pictures are to be visited from stage 1; each highlights itself
 // and turns the explanation to its page. The state here is what the page
 // shows: the explanation page and the two shadows of each stage.

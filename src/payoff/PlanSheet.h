@@ -16,6 +16,8 @@ struct PlanTerms {
     std::vector<std::string> Names;
     std::int32_t Pledge = 0;
     std::string OrderText;
+    // Printed under the totals: each card's terms and results.
+    std::vector<std::string> CardLines;
 };
 
 class PlanSheet final : public ScheduleSheet {
@@ -29,6 +31,7 @@ public:
     std::vector<std::string> TermsLines() const override;
     // With the plan and without it, and the interest saved.
     std::vector<SheetFigureBlock> Totals() const override;
+    std::vector<std::string> NoteLines() const override { return terms_.CardLines; }
 
     // The month, a payment and a balance column for each card, the interest.
     int ColumnCount() const override;

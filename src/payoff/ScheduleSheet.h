@@ -61,6 +61,9 @@ public:
     virtual std::vector<std::string> TermsLines() const = 0;
     // The figures shown at the end of the run or the plan.
     virtual std::vector<SheetFigureBlock> Totals() const = 0;
+    // Lines printed under the totals (a plan's cards with their terms and
+    // results); none by default.
+    virtual std::vector<std::string> NoteLines() const { return {}; }
 
     // Columns: the month first, then the money columns.
     virtual int ColumnCount() const = 0;

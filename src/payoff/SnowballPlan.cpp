@@ -37,9 +37,6 @@ void Append(std::vector<PaymentRun> &runs, SixByteReal amount)
         runs.push_back({1, amount});
 }
 
-// A kept amount of whole cents, as an exact count of cents.
-std::int64_t Cents(SixByteReal amount) { return std::llround(static_cast<double>(amount.value()) * 100); }
-
 void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
                   bool keepDebt);
 
@@ -192,7 +189,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         c.SnowballMonths = Months(c.SnowballRuns);
         totalInterest += r.TotalInterest.value();
         totalPaid += r.TotalPaid.value();
-        result.InterestCents += Cents(r.TotalInterest);
+        result.InterestCents += ToCents(r.TotalInterest);
         result.Cards.push_back(std::move(c));
     }
     result.TotalInterest = StoreReal(totalInterest);
@@ -215,6 +212,10 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
 {
     std::vector<Working> debt;
     Working aloneInterest = 0, alonePaid = 0;
+    // The window hears from the comparison as often as from the plan: after
+    // as many card-months as the plan steps between its reports.
+    const std::int64_t reportEvery = std::int64_t(PlanProgressMonths) * std::int64_t(result.Cards.size());
+    std::int64_t steps = 0;
     for (PlanCardResult &c : result.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
         // The card alone at its own payment; it pays off, as its payment
@@ -232,7 +233,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
                     debt.push_back(0);
                 debt[std::size_t(alone.Months - 1)] += alone.Balance.value();
             }
-            if (progress && alone.Months % PlanProgressMonths == 0 && !progress(alone.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, true)) {
                 result.Compared = PlanResult::Comparison::Stopped;
                 return;
             }
@@ -242,7 +243,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
         result.AloneMonths = std::max(result.AloneMonths, alone.Months);
         aloneInterest += alone.TotalInterest.value();
         alonePaid += alone.TotalPaid.value();
-        result.AloneInterestCents += Cents(alone.TotalInterest);
+        result.AloneInterestCents += ToCents(alone.TotalInterest);
     }
     result.AloneInterest = StoreReal(aloneInterest);
     result.AlonePaid = StoreReal(alonePaid);

@@ -108,9 +108,10 @@ std::vector<int> PlanLine(const std::vector<PlanCard> &cards, PlanOrder order);
 std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards);
 
 // How a long plan talks to its window: called after every `ProgressMonths`
-// months with the months so far, of the plan or (`comparing`) of a card paid
-// alone; returning false stops the plan, or only the comparison when the plan
-// is done.
+// months of the plan with the months so far, and as often while the cards
+// are paid alone for the comparison (`comparing`, with the months of the card
+// being paid); returning false stops the plan, or only the comparison when
+// the plan is done.
 inline constexpr std::int32_t PlanProgressMonths = 84;
 inline constexpr std::size_t PlanScheduleLimit = 120000; // ten thousand years
 using PlanProgress = std::function<bool(std::int32_t months, bool comparing)>;

@@ -1,7 +1,7 @@
 #include "payoff/SnowballPlanModel.h"
 
 #include "numeric/DecimalScan.h"
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "payoff/SampleCards.h"
 
@@ -288,6 +288,19 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start)
     return text;
 }
 
+std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start)
+{
+    std::vector<std::string> lines;
+    for (const PlanCardResult &c : plan.Cards) {
+        const PlanCard &card = cards[std::size_t(c.Card)];
+        lines.push_back(card.Name + ": " + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
+                        ", own payment " + RealToDollars(card.Payment) + "; paid off in " +
+                        CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
+                        std::to_string(c.PaidOffMonth) + "), interest " + RealToDollars(c.Interest));
+    }
+    return lines;
+}
+
 std::string ComparisonNote(const PlanResult &plan)
 {
     switch (plan.Compared) {
@@ -311,11 +324,13 @@ std::string OrderText(PlanOrder order)
 }
 
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
-                                              PlanOrder chosen, PlannerMonth start)
+                                              PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
     std::vector<OrderComparisonRow> rows;
     for (PlanOrder order : {PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::ReadersOrder}) {
-        const PlanResult plan = RunSnowballPlan(cards, pledge, order, nullptr, false);
+        // Paying every card alone does not depend on the order.
+        const PlanResult plan =
+            order == chosen ? chosenPlan : RunSnowballPlan(cards, pledge, order, nullptr, false, false);
         OrderComparisonRow row;
         row.Order = order;
         row.OrderText = OrderText(order);
@@ -324,7 +339,9 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
             row.Months = MonthsAndYears(plan.Months);
             row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
             row.Interest = RealToDollars(plan.TotalInterest);
-            row.Saved = plan.Compared == PlanResult::Comparison::Done ? InterestSavedText(plan) : "not compared";
+            row.Saved = chosenPlan.Compared == PlanResult::Comparison::Done
+                            ? CentsText(chosenPlan.AloneInterestCents - plan.InterestCents, DollarMoney)
+                            : "not compared";
         }
         rows.push_back(std::move(row));
     }
@@ -375,12 +392,18 @@ std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, Plan
 
 namespace {
 
-// Months on the axis: a round number of months with at most twelve ticks.
+// Months on the axis: up to ten months a step, then whole years up to a
+// thousand, each the smallest with no more than twelve whole steps before
+// the last month (the axis ends on the step after it); beyond that, steps of
+// a thousand months.
 int TickStep(int months)
 {
-    for (int step : {1, 2, 5, 10, 12, 24, 60, 120, 240, 600, 1200, 2400, 6000, 12000})
-        if (months / step <= 12)
-            return step;
+    const double span = months + 1.0; // twelve whole steps and one begun
+    if (span <= 13 * 10)
+        return static_cast<int>(AxisStep(span, 13));
+    const double years = AxisStep(span / 12, 13);
+    if (years <= 1000)
+        return static_cast<int>(years) * 12;
     return (months / 12 / 1000 + 1) * 1000;
 }
 
@@ -444,4 +467,67 @@ PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCa
         bar(c.SnowballRuns, c.OwnMonths, true);
     }
     return g;
+}
+
+namespace {
+
+// A round step (1, 2 or 5 times a power of ten) giving at most eight ticks.
+double RoundStep(double maximum)
+{
+    const double factors[] = {2, 2.5, 2}; // 1, 2, 5, 10, 20, 50 ...
+    double step = 1;
+    for (int i = 0; maximum / step > 8; ++i)
+        step *= factors[i % 3];
+    return step;
+}
+
+double At(const std::vector<double> &series, int month)
+{
+    return month >= 0 && std::size_t(month) < series.size() ? series[std::size_t(month)] : 0.0;
+}
+
+} // namespace
+
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards)
+{
+    PlanDebtChart c;
+    Working start = 0;
+    for (const PlanCardResult &card : plan.Cards)
+        start += cards[std::size_t(card.Card)].Balance.value();
+    c.With.push_back(static_cast<double>(start));
+    for (const PlanMonth &m : plan.Schedule) {
+        Working debt = 0;
+        for (const SixByteReal &b : m.Balances)
+            debt += b.value();
+        c.With.push_back(static_cast<double>(debt));
+    }
+    if (!plan.AloneDebt.empty()) {
+        c.Without.push_back(static_cast<double>(start));
+        for (const SixByteReal &d : plan.AloneDebt)
+            c.Without.push_back(static_cast<double>(d.value()));
+    }
+    const int months = std::max(1, c.LastMonth());
+    const int step = TickStep(months);
+    c.Months.Maximum = (months + step - 1) / step * step;
+    for (int m = step; m <= c.Months.Maximum; m += step)
+        c.Months.Ticks.push_back({double(m), std::to_string(m)});
+    const double top = std::max(1.0, static_cast<double>(start));
+    const double money = RoundStep(top);
+    c.Money.Maximum = std::ceil(top / money) * money;
+    for (double v = 0; v <= c.Money.Maximum + money / 2; v += money)
+        c.Money.Ticks.push_back({v, WholeDollarsText(static_cast<std::int64_t>(std::llround(v)))});
+    return c;
+}
+
+std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start)
+{
+    month = std::clamp(month, 0, std::max(0, chart.LastMonth()));
+    const auto money = [](double v) { return RealToDollars(StoreReal(static_cast<Working>(v))); };
+    std::string text = month == 0 ? "Before the first payment: " + money(At(chart.With, 0)) + " owed"
+                                  : "Month " + std::to_string(month) + ", " +
+                                        CalendarMonthText(PlanCalendarMonth(start, month)) + ": " +
+                                        money(At(chart.With, month)) + " owed with the plan";
+    if (!chart.Without.empty() && month > 0)
+        text += ", " + money(At(chart.Without, month)) + " without it";
+    return text + ".";
 }

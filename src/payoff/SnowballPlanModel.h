@@ -12,6 +12,7 @@
 // months laid out as bars. The window decides nothing of its own.
 
 #include "numeric/FloatingPointError.h"
+#include "payoff/ScheduleSheet.h"
 #include "payoff/SnowballPlan.h"
 
 #include <array>
@@ -132,13 +133,19 @@ std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vec
                                           PlannerMonth start);
 // The totals with and without the plan, two lines.
 std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start);
+// Each card's terms and results, in line order, for the printout:
+// "Card 5: 21.00% APR, balance $765.72, own payment $19.00; paid off in
+// April 1999 (month 13), interest $93.21".
+std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start);
 // Nothing, or why the comparison with every card paid alone is missing.
 std::string ComparisonNote(const PlanResult &plan);
 
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th".
 std::string Ordinal(int n);
 
-// The three orders side by side, each a plan of its own.
+// The three orders side by side, each a plan of its own; `chosenPlan` is
+// the plan already made in the chosen order, whose comparison with every
+// card paid alone serves all three.
 struct OrderComparisonRow {
     PlanOrder Order = PlanOrder::HighestRate;
     std::string OrderText; // "Highest rate first"
@@ -149,7 +156,7 @@ struct OrderComparisonRow {
     bool Chosen = false;
 };
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
-                                              PlanOrder chosen, PlannerMonth start);
+                                              PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start);
 std::string OrderText(PlanOrder order);
 
 // The smallest whole-dollar pledge, 0 to MaximumPledge, with which the plan
@@ -184,3 +191,18 @@ struct PlanGraphLayout {
 };
 inline constexpr int PlanGraphWidth = 860;
 PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCard> &cards);
+
+// All cards' debt month by month, with the plan and with every card paid
+// alone: month 0 is the debt before the first payment; a series past its
+// last month is 0. Without a comparison kept there is no second series.
+struct PlanDebtChart {
+    std::vector<double> With;
+    std::vector<double> Without;
+    ChartAxis Months; // ticks in months
+    ChartAxis Money;  // ticks in whole dollars
+    int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
+};
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
+// What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
+// with the plan, $6,789.00 without it."
+std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);

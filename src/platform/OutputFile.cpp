@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -22,11 +23,14 @@ QString OutputTargetProblem(const QString &path)
     return QString();
 }
 
-QString FileFailureReason(const QString &errorString)
+QString FileFailureReason(const QFileDevice &file, qint64 bytes)
 {
     // Qt's file errors carry the system's own text for the error number.
+    const QString errorString = file.errorString();
     const auto is = [&](int code) { return errorString.contains(QString::fromLocal8Bit(std::strerror(code))); };
-    if (is(ENOSPC) || is(EDQUOT))
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    const bool noRoom = disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes;
+    if (is(ENOSPC) || is(EDQUOT) || noRoom)
         return QStringLiteral("The disk is full.");
     if (is(EROFS))
         return QStringLiteral("The disk cannot be written to.");
@@ -51,23 +55,25 @@ QString SaveWhole(Platform &platform, const QString &path, const QByteArray &byt
         return problem;
     const std::unique_ptr<QSaveFile> file = platform.newSaveFile(path);
     if (!file->open(QIODevice::WriteOnly))
-        return FileFailureReason(file->errorString());
-    if (file->write(bytes) != bytes.size()) {
-        const QString reason = FileFailureReason(file->errorString());
+        return FileFailureReason(*file, 0);
+    // The last buffered bytes go out on flush, where a full disk may refuse
+    // them unnoticed by the commit that follows.
+    if (file->write(bytes) != bytes.size() || !file->flush()) {
+        const QString reason = FileFailureReason(*file, bytes.size());
         file->cancelWriting();
         return reason;
     }
     if (!file->commit())
-        return FileFailureReason(file->errorString());
+        return FileFailureReason(*file, bytes.size());
     return QString();
 }
 
 QString FileNameFor(const QString &name, const QString &suffix)
 {
     QString kept;
-    for (const QChar c : name)
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char(','))
-            kept += c;
+    for (const char32_t c : name.toUcs4())
+        if (QChar::isLetterOrNumber(c) || c == U' ' || c == U'-' || c == U',')
+            kept += QString::fromUcs4(&c, 1);
     kept = kept.simplified();
     if (kept.isEmpty())
         kept = QStringLiteral("Document");

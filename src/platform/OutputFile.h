@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 class Platform;
 
 // Empty when a file can be written at `path`; otherwise why not, as a
@@ -16,9 +18,11 @@ class Platform;
 // would destroy.
 QString OutputTargetProblem(const QString &path);
 
-// The reader's reason for a failed write, from the file's error text ("The
-// disk is full." for "No space left on device").
-QString FileFailureReason(const QString &errorString);
+// The reader's reason why writing `file` failed, from its error text ("The
+// disk is full." for "No space left on device"). A disk that fills up part
+// way through a write may leave no error text at all; the disk is then
+// asked whether it has room left for the `bytes` written so far.
+QString FileFailureReason(const QFileDevice &file, qint64 bytes);
 
 // Writes `bytes` to `path` whole or not at all: empty when written,
 // otherwise the reader's reason.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -29,6 +30,39 @@ QPrinter &Platform::printer()
     return *printer_;
 }
 
+namespace {
+
+// What the print dialog may change on the printer, to put back when the
+// reader cancels it.
+struct PrinterChoice {
+    QPrinter::OutputFormat format;
+    QString printerName;
+    QString file;
+    QPageLayout layout;
+    int copies;
+    QPrinter::DuplexMode duplex;
+    QPrinter::ColorMode colour;
+
+    explicit PrinterChoice(const QPrinter &p)
+        : format(p.outputFormat()), printerName(p.printerName()), file(p.outputFileName()), layout(p.pageLayout()),
+          copies(p.copyCount()), duplex(p.duplex()), colour(p.colorMode())
+    {
+    }
+    void restore(QPrinter &p) const
+    {
+        p.setOutputFormat(format);
+        if (format == QPrinter::NativeFormat)
+            p.setPrinterName(printerName);
+        p.setOutputFileName(file);
+        p.setPageLayout(layout);
+        p.setCopyCount(copies);
+        p.setDuplex(duplex);
+        p.setColorMode(colour);
+    }
+};
+
+} // namespace
+
 bool Platform::choosePrinter(QWidget *parent, const QString &document)
 {
     QPrinter &chosen = printer();
@@ -40,8 +74,11 @@ bool Platform::choosePrinter(QWidget *parent, const QString &document)
     // document's file.
     if (chosen.outputFormat() == QPrinter::PdfFormat)
         chosen.setOutputFileName(proposal);
-    if (!printDialog(parent, chosen, proposal))
+    const PrinterChoice before(chosen);
+    if (!printDialog(parent, chosen, proposal)) {
+        before.restore(chosen);
         return false;
+    }
     if (!chosen.outputFileName().isEmpty())
         printFiles_.insert(document, chosen.outputFileName());
     return true;

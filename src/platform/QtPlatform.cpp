@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,19 +72,26 @@ void QtPlatform::showAtOnce(QWidget *window)
 
 bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
 {
+    // Asked before the dialog is built: building it selects a print queue.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     QPrintDialog dialog(&printer, parent);
     // One page, nothing to choose but the printer and its settings.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    // With a print queue chosen the dialog would propose a file of its own
-    // (in the working folder) should the reader switch to a file: propose
-    // the document's own once the dialog is up.
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        QTimer::singleShot(0, &dialog, [&dialog, proposedFile] {
-            if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
-                name->setText(QDir::toNativeSeparators(proposedFile));
-        });
+    // Qt's dialog on this desktop proposes a file of its own (in the working
+    // folder) and comes back on the default queue even after a print to
+    // file: once it is up, put the document's file in, and select the print
+    // to file again (the last entry of its printer list) when that was the
+    // reader's choice. Its controls are found by their object names; a
+    // dialog without them is left as it is.
+    QTimer::singleShot(0, &dialog, [&dialog, toFile, proposedFile] {
+        auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+        if (toFile && printers && printers->count() > 0)
+            printers->setCurrentIndex(printers->count() - 1);
+        if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(QDir::toNativeSeparators(proposedFile));
+    });
     return dialog.exec() == QDialog::Accepted;
 }
 

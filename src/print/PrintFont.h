@@ -14,8 +14,8 @@ struct PrintFont {
     friend bool operator==(const PrintFont &, const PrintFont &) = default;
 };
 
-// How much larger or smaller than a Letter page's (8.5 by 11 inches) a
-// page's type is drawn: the ratio of the page to Letter, taken on the side
-// that is shorter in proportion, so that lines laid out for Letter keep
-// their room on any paper. Exactly 1 on a Letter page.
-double LetterScale(int pageWidth, int pageHeight, int dotsPerInch);
+// How much larger or smaller than on Letter paper (8.5 by 11 inches) a
+// sheet's type is drawn: the ratio of the sheet to Letter, taken on the
+// side that is shorter in proportion, so that lines laid out for Letter keep
+// their room on any paper. Exactly 1 on Letter, whatever its margins.
+double LetterScale(int paperWidth, int paperHeight, int dotsPerInch);

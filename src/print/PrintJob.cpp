@@ -4,16 +4,6 @@
 
 #include <exception>
 
-double LetterScale(int pageWidth, int pageHeight, int dotsPerInch)
-{
-    if (pageWidth <= 0 || pageHeight <= 0 || dotsPerInch <= 0)
-        return 1;
-    // Letter is 8.5 by 11 inches: 17 by 22 half inches.
-    const double across = 2.0 * pageWidth / (17.0 * dotsPerInch);
-    const double down = 2.0 * pageHeight / (22.0 * dotsPerInch);
-    return across < down ? across : down;
-}
-
 void PrintJob::begin() { printer_.beginDocument(); }
 
 bool PrintJob::nextPage(int pages)

@@ -12,9 +12,12 @@ public:
 
     virtual void setPortrait() = 0;
     virtual void setJobTitle(std::string_view title) = 0;
-    // The printable page in device pixels, and the device's dots per inch.
+    // The printable page in device pixels, the whole sheet of paper it is
+    // on, and the device's dots per inch.
     virtual int pageWidth() = 0;
     virtual int pageHeight() = 0;
+    virtual int paperWidth() = 0;
+    virtual int paperHeight() = 0;
     virtual int resolution() = 0;
 
     // The document begins on its first page.

@@ -3,6 +3,7 @@
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "print/PrintError.h"
+#include "platform/ToQt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 } // namespace
 
@@ -28,6 +28,7 @@ public:
     explicit PdfCheck(QIODevice &file) : file_(file) { open(QIODevice::WriteOnly); }
 
     bool failed() const { return failed_; }
+    qint64 written() const { return size_; }
 
     // Empty when the bytes written make a whole PDF.
     bool whole() const
@@ -87,11 +88,15 @@ void QtPrinter::setPortrait()
         throw PrintError("The printer cannot print in portrait orientation.");
 }
 
-void QtPrinter::setJobTitle(std::string_view title) { printer_.setDocName(Text(title)); }
+void QtPrinter::setJobTitle(std::string_view title) { printer_.setDocName(ToQt(title)); }
 
 int QtPrinter::pageWidth() { return printer_.pageRect(QPrinter::DevicePixel).toRect().width(); }
 
 int QtPrinter::pageHeight() { return printer_.pageRect(QPrinter::DevicePixel).toRect().height(); }
+
+int QtPrinter::paperWidth() { return printer_.paperRect(QPrinter::DevicePixel).toRect().width(); }
+
+int QtPrinter::paperHeight() { return printer_.paperRect(QPrinter::DevicePixel).toRect().height(); }
 
 int QtPrinter::resolution() { return printer_.resolution(); }
 
@@ -124,7 +129,7 @@ void QtPrinter::beginDocument()
             failFile(problem);
         file_ = platform_.newSaveFile(target_);
         if (!file_->open(QIODevice::WriteOnly))
-            failFile(FileFailureReason(file_->errorString()));
+            failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
         check_ = std::make_unique<PdfCheck>(*file_);
         // The same page, resolution and title as the printer the dialog set
         // up would have written.
@@ -138,12 +143,12 @@ void QtPrinter::beginDocument()
             failFile(QStringLiteral("The PDF could not be started."));
         return;
     }
-    if (!printer_.isValid())
-        throw PrintError("No printer is available.");
     const QString queue = printer_.printerName();
     const QString refusal = platform_.printQueueRefusal(queue);
     if (!refusal.isEmpty())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
+    if (!printer_.isValid())
+        throw PrintError("No printer is available.");
     device_ = &printer_;
     if (!painter_.begin(&printer_))
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\nThe printer refused the job.")
@@ -154,7 +159,7 @@ void QtPrinter::beginDocument()
 void QtPrinter::newPage()
 {
     if (check_ && check_->failed())
-        failFile(FileFailureReason(file_->errorString()));
+        failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
     if (!device_ || !device_->newPage()) {
         if (toFile())
             failFile(QStringLiteral("A new page could not be started."));
@@ -170,13 +175,19 @@ void QtPrinter::endDocument()
         // then it takes the target's place.
         const bool ended = painter_.end();
         pdf_.reset();
+        const qint64 written = check_->written();
         if (check_->failed())
-            failFile(FileFailureReason(file_->errorString()));
+            failFile(FileFailureReason(*file_, written));
         if (!ended || !check_->whole())
             failFile(QStringLiteral("The file came out incomplete."));
         check_.reset();
+        // The last buffered bytes go out here, and a full disk may refuse
+        // them: the save file would not notice and would commit a file cut
+        // short.
+        if (!file_->flush())
+            failFile(FileFailureReason(*file_, written));
         if (!file_->commit()) {
-            const QString reason = FileFailureReason(file_->errorString());
+            const QString reason = FileFailureReason(*file_, written);
             file_.reset();
             failFile(reason);
         }
@@ -215,9 +226,11 @@ bool QtPrinter::aborted() const { return !file_ && printer_.printerState() == QP
 
 void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int height)
 {
+    if (check_ && check_->failed())
+        failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end() || !painter_.isActive() || width <= 0 || height <= 0)
-        throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(Text(name)).toStdString());
+        throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(ToQt(name)).toStdString());
     painter_.save();
     picture->second(painter_, QRectF(x, y, width, height));
     painter_.restore();
@@ -225,7 +238,7 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
 
 void QtPrinter::setFont(const PrintFont &font)
 {
-    QFont f(Text(font.family));
+    QFont f(ToQt(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -233,14 +246,14 @@ void QtPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
-int QtPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(Text(s)); }
+int QtPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(ToQt(s)); }
 
 int QtPrinter::textHeight() { return painter_.fontMetrics().height(); }
 
 void QtPrinter::drawText(int x, int y, std::string_view s)
 {
     // The page gives the top-left corner; QPainter draws on the baseline.
-    painter_.drawText(x, y + painter_.fontMetrics().ascent(), Text(s));
+    painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
     void setJobTitle(std::string_view title) override;
     int pageWidth() override;
     int pageHeight() override;
+    int paperWidth() override;
+    int paperHeight() override;
     int resolution() override;
     void beginDocument() override;
     void newPage() override;

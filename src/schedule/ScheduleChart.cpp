@@ -2,7 +2,7 @@
 
 #include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QCategoryAxis>
 #include <QChart>

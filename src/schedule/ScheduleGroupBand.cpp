@@ -3,7 +3,7 @@
 #include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QHeaderView>
 #include <QPainter>

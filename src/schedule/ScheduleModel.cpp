@@ -2,7 +2,7 @@
 
 #include "payoff/ScheduleSheet.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QBrush>
 #include <QColor>
@@ -53,7 +53,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
         // Read out on one line, with the run the column belongs to.
         const std::string group = sheet_.GroupHeading(section);
         const std::string heading = sheet_.Heading(section);
-        return QString::fromStdString(group.empty() ? heading : group + ", " + heading);
+        return ToQt(group.empty() ? heading : group + ", " + heading);
     }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -40,41 +40,48 @@ int TotalsLines(const ScheduleSheet &sheet)
     int lines = 1; // the blank line between the rows and the totals
     for (const SheetFigureBlock &block : sheet.Totals())
         lines += (block.Caption.empty() ? 0 : 1) + static_cast<int>(block.Figures.size());
+    if (!sheet.NoteLines().empty())
+        lines += 1 + static_cast<int>(sheet.NoteLines().size());
     return lines;
 }
 
-// The table's columns as they fit the page: the font and each column's
-// right edge.
+// Some of the table's columns as they fit the page: the font, the sheet's
+// column at each place and each place's left and right edges.
 struct Columns {
     int points = kTableFontPoints;
     bool fit = true; // false: even the smallest type runs past the margin
+    std::vector<int> sheet;
     std::vector<int> right;
     std::vector<int> left;
 };
 
-Columns FitColumns(PrintSurface &surface, const ScheduleSheet &sheet, int pageWidth)
+// The largest type from `largest` down to `smallest` in which `which` fit.
+Columns FitColumns(PrintSurface &surface, const ScheduleSheet &sheet, int pageWidth, const std::vector<int> &which,
+                   int largest = kTableFontPoints, int smallest = kSmallestTableFont)
 {
     const int margin = PageMargin(pageWidth);
-    const int count = sheet.ColumnCount();
+    const int count = static_cast<int>(which.size());
     std::vector<std::string> longest;
-    for (int c = 0; c < count; ++c)
+    for (int c : which)
         longest.push_back(sheet.WidestCell(c));
     const int available = pageWidth - 2 * margin;
     Columns cols;
-    for (int points = kTableFontPoints;; --points) {
+    cols.sheet = which;
+    for (int points = largest;; --points) {
         std::vector<int> widths;
         surface.setFont(Arial(points, true));
         const int gap = surface.textWidth("000");
         int total = 0;
-        for (int c = 0; c < count; ++c) {
-            const auto [upper, lower] = SplitHeading(sheet.Heading(c));
+        for (int i = 0; i < count; ++i) {
+            const auto [upper, lower] = SplitHeading(sheet.Heading(which[std::size_t(i)]));
             int w = std::max(surface.textWidth(upper), surface.textWidth(lower));
-            w = std::max(w, surface.textWidth(longest[static_cast<std::size_t>(c)])); // bold is the widest
+            w = std::max(w, surface.textWidth(longest[static_cast<std::size_t>(i)])); // bold is the widest
+            // A card's name heads its two columns.
             widths.push_back(w);
             total += w;
         }
         total += gap * (count - 1);
-        if (total > available && points > kSmallestTableFont)
+        if (total > available && points > smallest)
             continue;
         // Spread what is left over the gaps, at most doubling them, and
         // centre the table.
@@ -84,15 +91,70 @@ Columns FitColumns(PrintSurface &surface, const ScheduleSheet &sheet, int pageWi
         int x = margin + std::max(0, (available - used) / 2);
         cols.points = points;
         cols.fit = total <= available;
-        for (int c = 0; c < count; ++c) {
-            if (c > 0)
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
                 x += gap + extra;
             cols.left.push_back(x);
-            x += widths[static_cast<std::size_t>(c)];
+            x += widths[static_cast<std::size_t>(i)];
             cols.right.push_back(x);
         }
         return cols;
     }
+}
+
+// The columns in bands that each fit the page, the month column first in
+// every band and a group's columns (a card's payment and balance) never
+// split: one band when the whole table fits. Empty when not even the month
+// and one group fit in the smallest type.
+std::vector<Columns> ColumnBands(PrintSurface &surface, const ScheduleSheet &sheet, int pageWidth)
+{
+    std::vector<int> all;
+    for (int c = 0; c < sheet.ColumnCount(); ++c)
+        all.push_back(c);
+    Columns whole = FitColumns(surface, sheet, pageWidth, all);
+    if (whole.fit)
+        return {whole};
+    // The groups in order; columns of no group after the month (a plan's
+    // interest) go with the last band.
+    std::vector<std::vector<int>> groups;
+    std::vector<int> tail;
+    for (int c = 1; c < sheet.ColumnCount(); ++c) {
+        const int g = sheet.ColumnGroup(c);
+        if (g == 0)
+            tail.push_back(c);
+        else if (!groups.empty() && sheet.ColumnGroup(groups.back().front()) == g)
+            groups.back().push_back(c);
+        else
+            groups.push_back({c});
+    }
+    if (!tail.empty())
+        groups.push_back(tail);
+    std::vector<std::vector<int>> bands;
+    std::vector<int> band{0};
+    for (const std::vector<int> &g : groups) {
+        std::vector<int> trial = band;
+        trial.insert(trial.end(), g.begin(), g.end());
+        if (band.size() == 1 || FitColumns(surface, sheet, pageWidth, trial, kTableFontPoints, kTableFontPoints).fit) {
+            band = std::move(trial);
+            continue;
+        }
+        bands.push_back(band);
+        band = {0};
+        band.insert(band.end(), g.begin(), g.end());
+    }
+    bands.push_back(band);
+    // Every band in the same type: the smallest any of them needs.
+    int points = kTableFontPoints;
+    for (const std::vector<int> &b : bands) {
+        const Columns c = FitColumns(surface, sheet, pageWidth, b);
+        if (!c.fit)
+            return {};
+        points = std::min(points, c.points);
+    }
+    std::vector<Columns> out;
+    for (const std::vector<int> &b : bands)
+        out.push_back(FitColumns(surface, sheet, pageWidth, b, points, points));
+    return out;
 }
 
 // Draws the pages; stops drawing once the printer reports the job aborted.
@@ -103,11 +165,18 @@ public:
     {
     }
 
-    void page(std::size_t index)
+    // Line page `index` of band `band` of `bands`, page `number` of `pages`.
+    void page(std::size_t index, std::size_t band, std::size_t bands, int number, int pages)
     {
         const SchedulePage &page = p_.Pages[index];
         const int L = p_.LineHeight;
-        if (index == 0) {
+        if (index == 0 && band > 0) {
+            // A later band's first page says which columns it carries.
+            surface_.setFont(Arial(14, true));
+            surface_.drawText(p_.Margin, kTitleLine * L, sheet_.Title());
+            surface_.setFont(Arial(9));
+            surface_.drawText(p_.Margin, kTermsLine * L, BandText(band, bands));
+        } else if (index == 0) {
             surface_.setFont(Arial(14, true));
             surface_.drawText(p_.Margin, kTitleLine * L, sheet_.Title());
             surface_.setFont(Arial(9));
@@ -131,20 +200,37 @@ public:
             if (printer_.aborted())
                 return;
         }
-        if (page.Totals)
+        if (page.Totals && band + 1 == bands)
             totals(y + L);
         surface_.setFont(Arial(9));
-        const std::string footer = PageFooter(static_cast<int>(index) + 1, static_cast<int>(p_.Pages.size()));
+        const std::string footer = PageFooter(number, pages);
         surface_.drawText((p_.PageWidth - surface_.textWidth(footer)) / 2, p_.FooterTop, footer);
     }
 
     Columns columns;
 
 private:
-    void right(int column, int y, const std::string &text)
+    // "Columns 2 of 3: Card 4, Card 2 (the months repeat in every part)".
+    std::string BandText(std::size_t band, std::size_t bands) const
+    {
+        std::string names;
+        int lastGroup = 0;
+        for (int c : columns.sheet) {
+            const int g = sheet_.ColumnGroup(c);
+            if (g == 0 || g == lastGroup)
+                continue;
+            lastGroup = g;
+            names += (names.empty() ? "" : ", ") + sheet_.GroupHeading(c);
+        }
+        return "Columns, part " + std::to_string(band + 1) + " of " + std::to_string(bands) + ": " + names +
+               " (the months repeat in every part)";
+    }
+
+    // At place `at` of the band.
+    void right(int at, int y, const std::string &text)
     {
         if (!text.empty())
-            surface_.drawText(columns.right[static_cast<std::size_t>(column)] - surface_.textWidth(text), y, text);
+            surface_.drawText(columns.right[static_cast<std::size_t>(at)] - surface_.textWidth(text), y, text);
     }
 
     // The column headings; returns where the first row goes.
@@ -152,27 +238,29 @@ private:
     {
         const int L = p_.LineHeight;
         surface_.setFont(Arial(columns.points, true));
+        const int places = static_cast<int>(columns.sheet.size());
+        const auto group = [&](int at) { return sheet_.ColumnGroup(columns.sheet[std::size_t(at)]); };
         if (sheet_.Grouped()) {
-            for (int c = 1; c < sheet_.ColumnCount();) {
+            for (int c = 1; c < places;) {
                 int last = c;
-                while (last + 1 < sheet_.ColumnCount() && sheet_.ColumnGroup(last + 1) == sheet_.ColumnGroup(c))
+                while (last + 1 < places && group(last + 1) == group(c))
                     ++last;
-                const std::string group = sheet_.GroupHeading(c);
-                if (group.empty()) {
+                const std::string heading = sheet_.GroupHeading(columns.sheet[std::size_t(c)]);
+                if (heading.empty()) {
                     c = last + 1;
                     continue;
                 }
                 const int from = columns.left[static_cast<std::size_t>(c)];
                 const int to = columns.right[static_cast<std::size_t>(last)];
-                surface_.drawText(from + (to - from - surface_.textWidth(group)) / 2, y, group);
+                surface_.drawText(from + (to - from - surface_.textWidth(heading)) / 2, y, heading);
                 c = last + 1;
             }
             y += L;
         }
-        for (int c = 0; c < sheet_.ColumnCount(); ++c) {
-            const auto [upper, lower] = SplitHeading(sheet_.Heading(c));
-            right(c, y, upper);
-            right(c, y + L, lower);
+        for (int at = 0; at < places; ++at) {
+            const auto [upper, lower] = SplitHeading(sheet_.Heading(columns.sheet[std::size_t(at)]));
+            right(at, y, upper);
+            right(at, y + L, lower);
         }
         fontSet_ = false;
         return y + 2 * L + L / 2;
@@ -186,8 +274,8 @@ private:
             bold_ = bold;
             fontSet_ = true;
         }
-        for (int c = 0; c < sheet_.ColumnCount(); ++c)
-            right(c, y, sheet_.Cell(line, c));
+        for (std::size_t at = 0; at < columns.sheet.size(); ++at)
+            right(static_cast<int>(at), y, sheet_.Cell(line, columns.sheet[at]));
     }
 
     void totals(int y)
@@ -211,6 +299,15 @@ private:
             for (const SheetFigure &f : block.Figures) {
                 surface_.drawText(p_.Margin + indent, y, f.Label);
                 surface_.drawText(valueRight - surface_.textWidth(f.Value), y, f.Value);
+                y += L;
+            }
+        }
+        const std::vector<std::string> &notes = sheet_.NoteLines();
+        if (!notes.empty()) {
+            y += L;
+            surface_.setFont(Arial(9));
+            for (const std::string &note : notes) {
+                surface_.drawText(p_.Margin, y, note);
                 y += L;
             }
         }
@@ -303,23 +400,26 @@ PrintOutcome PrintSchedule(Printer &printer, const ScheduleSheet &sheet, const s
         const int width = printer.pageWidth(), height = printer.pageHeight();
         job.begin();
         // The rows' font, and with it the line, is the largest whose columns
-        // fit the page's width; the page's height then says how many lines
-        // each page holds.
-        const Columns columns = FitColumns(printer.surface(), sheet, width);
+        // fit the page's width, the columns in bands if they must be; the
+        // page's height then says how many lines each page holds.
+        const std::vector<Columns> bands = ColumnBands(printer.surface(), sheet, width);
         // A page with its right-hand columns cut off would be a wrong
         // schedule: say so and print nothing.
-        if (!columns.fit)
-            throw PrintError("The schedule has too many columns to fit the width of the page, even in the "
-                             "smallest type.  Plan fewer cards at a time, or save the schedule as a CSV file.");
+        if (bands.empty())
+            throw PrintError("The schedule's columns do not fit the width of the page, even a card at a time in the "
+                             "smallest type.  Save the schedule as a CSV file instead.");
         const SchedulePagination pagination =
-            PaginateSchedule(sheet, width, height, ScheduleLineHeight(printer.surface(), columns.points));
+            PaginateSchedule(sheet, width, height, ScheduleLineHeight(printer.surface(), bands.front().points));
         PageWriter writer(printer, sheet, pagination);
-        writer.columns = columns;
-        const int pages = static_cast<int>(pagination.Pages.size());
-        for (std::size_t i = 0; i < pagination.Pages.size(); ++i) {
-            if (!job.nextPage(pages))
-                return;
-            writer.page(i);
+        const int pages = static_cast<int>(bands.size() * pagination.Pages.size());
+        int number = 0;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            writer.columns = bands[b];
+            for (std::size_t i = 0; i < pagination.Pages.size(); ++i) {
+                if (!job.nextPage(pages))
+                    return;
+                writer.page(i, b, bands.size(), ++number, pages);
+            }
         }
     });
 }

@@ -10,7 +10,7 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
 #include <QDir>
@@ -44,6 +44,10 @@ QString SuggestedFileName(const std::string &title)
 }
 
 constexpr int kTablePixels = 12;
+// The longest title and heading a long creditor name makes: characters in
+// the window's title, pixels in the heading beside the totals.
+constexpr int kTitleCharacters = 80;
+constexpr int kTitleWidth = 600;
 
 const QString ChartKeysHint = QStringLiteral(
     "The arrow keys move a month, Page Up and Page Down a year, Home and End to the start and the end.");
@@ -54,7 +58,12 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     : QDialog(parent), platform_(platform), sheet_(sheet)
 {
     setObjectName(QStringLiteral("ScheduleWindow"));
-    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + ToQt(sheet.Title()));
+    // A long creditor name is cut short in the title and the heading; the
+    // heading's tip has it whole.
+    QString shortTitle = ToQt(sheet.Title());
+    if (shortTitle.size() > kTitleCharacters)
+        shortTitle = shortTitle.left(kTitleCharacters).trimmed() + QChar(0x2026);
+    setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - ") + shortTitle);
     setModal(true);
 
     auto *column = new QVBoxLayout(this);
@@ -63,7 +72,9 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
 
     auto *top = new QHBoxLayout;
     auto *heading = new QVBoxLayout;
-    QLabel *title = NewLabel(ToQt(sheet.Title()), 17, true, this);
+    QLabel *title = NewLabel(QString(), 17, true, this);
+    title->setText(title->fontMetrics().elidedText(ToQt(sheet.Title()), Qt::ElideRight, kTitleWidth));
+    title->setToolTip(ToQt(sheet.Title()));
     title->setObjectName(QStringLiteral("ScheduleTitle"));
     SetInk(title, Colours::Maroon);
     heading->addWidget(title);

@@ -4,10 +4,11 @@
 #include "numeric/NumberText.h"
 #include "payoff/GraphFigures.h"
 #include "payoff/PlanSheet.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCellDelegate.h"
+#include "schedule/SnowballPlannerDebtChart.h"
 #include "schedule/SnowballPlannerFile.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
@@ -285,12 +286,18 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
 
     // The results, the orders and the graph scroll together in one area.
     auto *resultsPlace = new QWidget;
-    auto *resultsColumn = new QVBoxLayout(resultsPlace);
-    resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(results_);
-    resultsColumn->addWidget(orders_);
-    resultsColumn->addWidget(graphHolder_);
-    resultsColumn->addStretch(1);
+    debtReadout_ = new QLabel(this);
+    debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
+    debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
+    debtReadout_->setFont(PixelFont(12, true));
+    debtReadout_->hide();
+    resultsColumn_ = new QVBoxLayout(resultsPlace);
+    resultsColumn_->setContentsMargins(0, 0, 0, 0);
+    resultsColumn_->addWidget(results_);
+    resultsColumn_->addWidget(orders_);
+    resultsColumn_->addWidget(graphHolder_);
+    resultsColumn_->addWidget(debtReadout_);
+    resultsColumn_->addStretch(1);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -333,6 +340,8 @@ void SnowballPlanner::orderTabs()
         if (w == orders_ && graph_) // the bars are one Tab stop, the arrows step among them
             for (int b = 0; b < graph_->barCount(); ++b)
                 chain << graph_->bar(b);
+        if (w == orders_ && debtChart_)
+            chain << debtChart_;
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -535,6 +544,10 @@ void SnowballPlanner::clearResult()
     progress_->clear();
     delete graph_;
     graph_ = nullptr;
+    delete debtChart_;
+    debtChart_ = nullptr;
+    debtReadout_->clear();
+    debtReadout_->hide();
     graphHolder_->setFixedHeight(0);
     schedule_->setEnabled(false);
     result_ = PlanResult();
@@ -629,6 +642,7 @@ void SnowballPlanner::BtnCalculateClick()
     names_.clear();
     for (const PlanCard &c : cards)
         names_.push_back(c.Name);
+    cardLines_ = PlanCardLines(result_, cards, entries_.Start);
     showResult(gathered);
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
@@ -659,7 +673,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_}, result_);
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
@@ -745,7 +759,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     header->setSectionResizeMode(3, QHeaderView::Stretch);
     FitHeight(results_);
 
-    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, entries_.Start);
+    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
     orders_->setRowCount(static_cast<int>(orders.size()));
     for (int r = 0; r < orders_->rowCount(); ++r) {
         const OrderComparisonRow &o = orders[std::size_t(r)];
@@ -765,6 +779,16 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     orders_->show();
     FitHeight(orders_);
 
+    if (!result_.Schedule.empty()) {
+        debtChart_ = new SnowballPlannerDebtChart(PlanDebt(result_, cards), entries_.Start, this);
+        debtChart_->setFixedHeight(280);
+        resultsColumn_->insertWidget(resultsColumn_->indexOf(debtReadout_), debtChart_);
+        debtChart_->show();
+        connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
+        debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
+                                             "read the debt of a month."));
+        debtReadout_->show();
+    }
     totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
     totals_->setFocusPolicy(Qt::TabFocus);
     buildGraph(cards);

@@ -9,6 +9,8 @@
 #include <vector>
 
 class HoverGraph;
+class QVBoxLayout;
+class SnowballPlannerDebtChart;
 class Platform;
 class QComboBox;
 class QDateEdit;
@@ -23,8 +25,8 @@ class QTableWidgetItem;
 // balance, payment) read as the reader types them, the pledge money, the
 // order and the month of the first payment, Calculate and Stop, then the
 // cards in the order they are paid off, the three orders side by side, a
-// bar graph of months in chapter 8's colours and the totals with and without
-// the plan; a target month finds the pledge it takes. What is typed is kept
+// bar graph of months in chapter 8's colours, a chart of all the debt month
+// by month and the totals with and without the plan; a target month finds the pledge it takes. What is typed is kept
 // in the application data folder as it is typed and comes back on the next
 // visit; Save As... and Open... keep and fetch a file of the reader's own.
 //
@@ -33,8 +35,8 @@ class QTableWidgetItem;
 // BtnPlanStop, BtnPlanSchedule, PlanTarget, BtnFindPledge, PlanTargetResult,
 // BtnOpenCards, BtnSaveCardsAs, PlanProgress, PlanMessage, PlanResults,
 // PlanOrders, PlanGraph (bars PlanBar<row>Own / PlanBar<row>Snowball,
-// readouts PlanNum1, PlanPmt1, PlanNum2, PlanPmt2, PlanRuns), PlanTotals,
-// BtnClose.
+// readouts PlanNum1, PlanPmt1, PlanNum2, PlanPmt2, PlanRuns), PlanDebtChart,
+// PlanDebtReadout, PlanTotals, BtnClose.
 class SnowballPlanner : public QDialog {
     Q_OBJECT
 public:
@@ -95,8 +97,12 @@ private:
     QTableWidget *orders_ = nullptr;
     QWidget *graphHolder_ = nullptr;
     HoverGraph *graph_ = nullptr;
+    QVBoxLayout *resultsColumn_ = nullptr;
+    SnowballPlannerDebtChart *debtChart_ = nullptr;
+    QLabel *debtReadout_ = nullptr;
     QLabel *totals_ = nullptr;
     std::vector<std::string> names_; // of the cards planned, for the schedule
+    std::vector<std::string> cardLines_;
     bool showing_ = false;           // writing entries into the controls
     bool running_ = false;
     bool stopRequested_ = false;

@@ -1,6 +1,7 @@
 #include "schedule/SnowballPlannerCellDelegate.h"
 
 #include "payoff/SnowballPlanModel.h"
+#include "platform/ToQt.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ QWidget *SnowballPlannerCellDelegate::createEditor(QWidget *parent, const QStyle
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
         const QString name =
-            QString::fromStdString(PlannerCellName(index.row(), static_cast<PlannerColumn>(index.column())));
+            ToQt(PlannerCellName(index.row(), static_cast<PlannerColumn>(index.column())));
         editor->setAccessibleName(name);
         editor->setObjectName(QStringLiteral("PlanCellEditor"));
     }

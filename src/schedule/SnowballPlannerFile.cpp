@@ -1,4 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
+#include "platform/ToQt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ QByteArray PlannerFileBytes(const PlannerEntries &entries)
     for (const PlannerRow &row : entries.Rows) {
         QJsonObject card;
         for (int c = 0; c < PlannerColumnCount; ++c)
-            card.insert(QLatin1String(kColumns[c]), QString::fromStdString(row.Texts[std::size_t(c)]));
+            card.insert(QLatin1String(kColumns[c]), ToQt(row.Texts[std::size_t(c)]));
         cards.append(card);
     }
     QJsonObject root{{"planner", "snowball cards"},

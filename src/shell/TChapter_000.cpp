@@ -132,6 +132,10 @@ void TChapter_000::buildLayout()
 
     BtnStart = new PictureButton(QStringLiteral("Start"), this);
     BtnStart->setGeometry(517, 438, 107, 29);
+    // The focus waits on Start (or a chapter button) for the keyboard
+    // reader; a mouse reader sees the window as it always was.
+    for (PictureButton *b : {BtnQuit, BtnStart})
+        b->setKeyboardOutlineOnly(true);
     connect(BtnStart, &PictureButton::clicked, this, &TChapter_000::BtnStartClick);
 
     CentreOnScreen(this);

@@ -1,42 +1,12 @@
 #include "widgets/CellTable.h"
 
 #include "widgets/AccessibleEvents.h"
+#include "widgets/TableCell.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPaintEvent>
 
 #include <algorithm>
 
-namespace {
-
-// A cell draws its own border in black: a frame drawn by the style would take
-// the text colour, and white text on green would then lose its border.
-class TableCell final : public QLabel {
-public:
-    TableCell(bool border, QWidget *parent) : QLabel(parent), border_(border)
-    {
-        setTextFormat(Qt::PlainText);
-        // A label keeps a little room before the cell it leads to.
-        setContentsMargins(1, 1, border_ ? 1 : 4, 1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        if (!border_)
-            return;
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    bool border_;
-};
-
-} // namespace
 
 CellTable::CellTable(const QList<int> &columnWidths, int rowCount, QWidget *parent, int rowHeight,
                      int fontPixels)

@@ -16,6 +16,7 @@
 // Looks are palette colours (Window, WindowText), read back the same way.
 
 #include "widgets/Look.h"
+#include "widgets/TableShape.h"
 
 #include <QColor>
 #include <QHash>
@@ -54,8 +55,9 @@ struct CellStyle {
     }
 };
 
-class CellTable : public QWidget {
+class CellTable : public QWidget, public TableShape {
     Q_OBJECT
+    Q_INTERFACES(TableShape)
 public:
     // Default cell text size (8-point type on the book's 96 dpi desktop);
     // every cell is set in Arial, plain or bold, whatever the desktop's family.
@@ -65,8 +67,8 @@ public:
     CellTable(const QList<int> &columnWidths, int rowCount, QWidget *parent = nullptr,
               int rowHeight = DefaultRowHeight, int fontPixels = DefaultFontPixels);
 
-    int columnCount() const { return static_cast<int>(columnLeft_.size()) - 1; }
-    int rowCount() const { return static_cast<int>(rowTop_.size()) - 1; }
+    int columnCount() const override { return static_cast<int>(columnLeft_.size()) - 1; }
+    int rowCount() const override { return static_cast<int>(rowTop_.size()) - 1; }
     // The table's size: every column and row and the closing border line.
     QSize sizeHint() const override;
 
@@ -115,20 +117,14 @@ public:
     static void setLook(QLabel *cell, const CellLook &look);
     static CellLook lookOf(const QLabel *cell);
 
-    // The grid as a screen reader walks it. Cells in the order placed; a
-    // cell's column, row and span (false for a label that is no cell of
-    // this table); a heading row is one of bold bordered cells only with
-    // figures below it; a cell is highlighted while it shows the highlighted
-    // look of a group it belongs to.
-    struct Place {
-        int column = 0;
-        int row = 0;
-        int span = 1;
-    };
-    QList<QLabel *> cells() const;
-    bool placeOf(const QLabel *cell, Place *place) const;
-    bool isHeadingRow(int row) const;
-    bool isHighlightedCell(const QLabel *cell) const;
+    // The grid as a screen reader walks it: cells in the order placed; a
+    // heading row is one of bold bordered cells only with figures below it
+    // (a row of totals closes the table); a cell is highlighted while it
+    // shows the highlighted look of a group it belongs to.
+    QList<QLabel *> cells() const override;
+    bool placeOf(const QLabel *cell, Place *place) const override;
+    bool isHeadingRow(int row) const override;
+    bool isHighlightedCell(const QLabel *cell) const override;
 
 private:
     struct Member {

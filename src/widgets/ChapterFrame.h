@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ChapterResult.h"
+#include "widgets/PageParts.h"
 
 #include <QColor>
 #include <QDialog>
@@ -74,8 +75,8 @@ class ChapterFrame : public QDialog {
     Q_OBJECT
 public:
     // Size of a Notebook1 page (and the default size of an inner stack).
-    static constexpr int PageWidth = 624;
-    static constexpr int PageHeight = 344;
+    static constexpr int PageWidth = PageParts::PageWidth;
+    static constexpr int PageHeight = PageParts::PageHeight;
 
     ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget *parent = nullptr);
     ~ChapterFrame() override;

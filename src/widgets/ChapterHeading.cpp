@@ -15,6 +15,10 @@ void ChapterHeading::setPage(int page, int count)
     if (text == line_)
         return;
     line_ = text;
+    // While the window is being built or reset out of sight there is no one
+    // to tell.
+    if (!isVisible())
+        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     AccessibleEvents::raise(event);
 }

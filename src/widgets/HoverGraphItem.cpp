@@ -1,11 +1,12 @@
 #include "widgets/HoverGraphItem.h"
 
+#include "widgets/FocusRing.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 HoverGraphItem::HoverGraphItem(QWidget *parent) : QWidget(parent)
 {
@@ -25,13 +26,30 @@ void HoverGraphItem::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!picture_.isNull())
         p.drawPixmap(rect(), picture_);
-    if (hasFocus()) {
-        // A dotted outline in the colour that stands out from the item's own.
-        const QColor ground = palette().color(QPalette::Window);
-        QPen pen(ground.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void HoverGraphItem::showRing(bool shown)
+{
+    // One ring per parent, shared by the items on it; only one has the focus.
+    QWidget *ground = parentWidget();
+    if (!ground)
+        return;
+    auto *ring = ground->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!ring) {
+        if (!shown)
+            return;
+        ring = new FocusRing(ground);
     }
+    if (shown)
+        ring->surround(this);
+    else if (ring->item() == this)
+        ring->surround(nullptr);
+}
+
+void HoverGraphItem::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    showRing(false);
 }
 
 void HoverGraphItem::mouseMoveEvent(QMouseEvent *event)
@@ -64,14 +82,16 @@ void HoverGraphItem::keyPressEvent(QKeyEvent *event)
 void HoverGraphItem::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    update();
+    showRing(true);
     emit pointed();
 }
 
 void HoverGraphItem::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    update();
+    // Switching to another window keeps the outline, as the focus stays.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        showRing(false);
     // Switching to another window leaves the focus where it was.
     if (keys_ && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         keys_->focusLeft(QApplication::focusWidget());

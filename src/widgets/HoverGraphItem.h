@@ -6,13 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class FocusRing;
 class HoverGraphKeys;
 
 // One thing a reader points at: a bar of a HoverGraph or a picture such as
 // a pie stage. It reports `pointed` on every mouse move over it and when the
 // keyboard focus arrives, so a focused item acts as a hovered one. Its
 // colour is its palette's Window role (SetColours); a picture, when set, is
-// drawn over it. Its accessible name carries what it shows.
+// drawn over it. Its accessible name carries what it shows. While it has
+// the focus a FocusRing surrounds it.
 class HoverGraphItem : public QWidget {
     Q_OBJECT
 public:
@@ -31,9 +33,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void showRing(bool shown);
+
     QPixmap picture_;
     QPointer<HoverGraphKeys> keys_;
 };

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 QFont PixelFont(int pixelSize, bool bold)
 {
     QFont font;
@@ -67,4 +70,30 @@ bool ReleaseFocus(QWidget *control, QWidget *heir)
 bool KeyboardFocusShown(const QWidget *widget)
 {
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ContrastingInk(const QColor &ground)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(ground, black) >= ContrastRatio(ground, white) ? black : white;
 }

@@ -56,3 +56,11 @@ bool ReleaseFocus(QWidget *control, QWidget *heir = nullptr);
 // there by the program (a window's first control) shows no outline until
 // the reader starts using the keys.
 bool KeyboardFocusShown(const QWidget *widget);
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white), from
+// their relative luminance in the sRGB space, as accessibility guidelines
+// measure it.
+double ContrastRatio(const QColor &a, const QColor &b);
+// Black or white, whichever stands out more from `ground`: at least 4.5 to 1
+// for any colour.
+QColor ContrastingInk(const QColor &ground);

@@ -1,6 +1,5 @@
 #include "widgets/PageParts.h"
 
-#include "widgets/ChapterFrame.h"
 #include "widgets/Look.h"
 
 #include <QFrame>
@@ -45,7 +44,7 @@ QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, co
 
 QLabel *heading(QWidget *parent, const QString &text, int top)
 {
-    auto *label = textLabel(parent, QRect(12, top, ChapterFrame::PageWidth - 24, 26), text, 18, true,
+    auto *label = textLabel(parent, QRect(12, top, PageWidth - 24, 26), text, 18, true,
                             Colours::Maroon);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;

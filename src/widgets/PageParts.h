@@ -21,6 +21,11 @@ using Colours::Green;
 using Colours::Maroon;
 using Colours::Yellow;
 
+// The size of a chapter's page (a Notebook1 page of the frame); a page
+// heading spans its width.
+inline constexpr int PageWidth = 624;
+inline constexpr int PageHeight = 344;
+
 QFont pixelFont(int pixelSize, bool bold = false);
 
 // A plain-text label (leading and doubled blanks kept as written) in `font`,
@@ -34,7 +39,8 @@ QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, i
 // Word-wrapped rich text from the top left, as prose is set.
 QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, const QFont &font);
 
-// A page heading in bold maroon capitals or title case, as given.
+// A page heading in bold maroon capitals or title case, as given, across
+// the page.
 QLabel *heading(QWidget *parent, const QString &text, int top = 4);
 
 // A label with a solid background.

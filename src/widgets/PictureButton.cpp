@@ -2,7 +2,6 @@
 
 #include "widgets/Look.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -56,7 +55,7 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
-    if (enabled && (KeyboardFocusShown(this) || (hasFocus() && focusReason_ == Qt::MouseFocusReason))) {
+    if (enabled && (keyboardOutlineOnly_ ? KeyboardFocusShown(this) : hasFocus())) {
         QPen pen(ink, 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
@@ -64,8 +63,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     }
 }
 
-void PictureButton::focusInEvent(QFocusEvent *event)
+void PictureButton::setKeyboardOutlineOnly(bool only)
 {
-    focusReason_ = event->reason();
-    QPushButton::focusInEvent(event);
+    keyboardOutlineOnly_ = only;
+    update();
 }

@@ -5,9 +5,7 @@
 
 // A push button whose face is a picture drawn by the program: its label on a
 // bevelled face, greyed when the button is disabled. The label doubles as the
-// accessible name so that screen readers read it. Its focus outline shows
-// after a click on it or once the reader uses the keys, not when the program
-// alone put the focus there.
+// accessible name so that screen readers read it.
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -17,11 +15,14 @@ public:
     void setFaceColour(const QColor &colour);
     QColor faceColour() const { return face_; }
 
+    // A button on which the program parks the focus shows its focus outline
+    // only once the reader moves the focus with the keys.
+    void setKeyboardOutlineOnly(bool only);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QColor face_;
-    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+    bool keyboardOutlineOnly_ = false;
 };

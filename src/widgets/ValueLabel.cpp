@@ -1,5 +1,7 @@
 #include "widgets/ValueLabel.h"
 
+#include "widgets/AccessibleEvents.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -69,6 +71,5 @@ void ValueLabel::setValue(const QString &value)
         return;
     setText(value);
     QAccessibleValueChangeEvent event(this, value);
-    QAccessible::updateAccessibility(&event);
-    emit valueChanged(value);
+    AccessibleEvents::raise(event);
 }

@@ -5,8 +5,8 @@
 // A label that shows a figure beside its caption (a price, a total, a
 // payoff time). A screen reader hears the caption as the label's name and
 // the figure as its value ("Total Amount Due", "37.00"), and hears the
-// figure change: setValue raises the accessible value-change event and
-// emits valueChanged whenever the shown text changes.
+// figure change: setValue raises the accessible value-change event, through
+// AccessibleEvents, whenever the shown text changes.
 class ValueLabel : public QLabel {
     Q_OBJECT
 public:
@@ -14,7 +14,4 @@ public:
 
     QString caption() const { return accessibleName(); }
     void setValue(const QString &value);
-
-signals:
-    void valueChanged(const QString &value);
 };

@@ -1,4 +1,5 @@
 #include "support/FakePlatform.h"
+#include "support/AccessibleSpy.h"
 #include "support/FrameControls.h"
 #include "chapters/TChapter_008.h"
 #include "payoff/GraphFigures.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QAccessible>
 #include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
@@ -123,6 +125,8 @@ private slots:
     void activationClearsEverything();
     void keyboardReadsTheGraphsAndPies();
     void tablesAndSummaries();
+    void cardTablesReadAsTables_data();
+    void cardTablesReadAsTables();
     void pieExplanationsNameTheCardsAndTheirPayments();
 };
 
@@ -170,6 +174,10 @@ void TestChapter8::pagesMapOntoTheNotebooks()
         for (const char *name : {"Pledge25Panel", "Pledge50Panel", "Pledge100Panel"})
             if (name != summaryInFront)
                 QVERIFY(siblings.indexOf(c.widget(QLatin1String(name))) < siblings.indexOf(front));
+        // Only the panel in front reports itself as showing.
+        for (const char *name : {"Pledge25Panel", "Pledge50Panel", "Pledge100Panel"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(c.widget(QLatin1String(name)))->state().invisible,
+                     name != summaryInFront);
     }
 }
 
@@ -528,6 +536,44 @@ void TestChapter8::tablesAndSummaries()
     for (QLabel *l : c.stack("Notebook1")->findChildren<QLabel *>())
         if (l->textFormat() == Qt::PlainText && !l->wordWrap() && !l->text().isEmpty())
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+}
+
+void TestChapter8::cardTablesReadAsTables_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("firstRow"); // under the headings
+    QTest::newRow("the five cards, page 6") << "Panel97" << 6 << QStringList{"Card 1", "19.8", "$1,543.68", "$32.00"};
+    QTest::newRow("sorted by rate, pages 7 to 9") << "SortedTable" << 7 << QStringList{"Card 5", "21.0%", "$766.00", "$19.00"};
+}
+
+// The card tables are drawn as plain labels; a screen reader still meets a
+// table of six rows and four columns, each figure under its heading.
+void TestChapter8::cardTablesReadAsTables()
+{
+    QFETCH(QString, panel);
+    QFETCH(int, page);
+    QFETCH(QStringList, firstRow);
+    AccessibleSpy spy; // before the window: Qt keeps the first interface of a label
+    Chapter8 c;
+    c.w->ShowPage(page);
+    QAccessibleInterface *table = AccessibleSpy::of(c.widget(panel));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 6);
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(table->childCount(), 24);
+    const QStringList headings{"Name", "APR", "Balance", "Payment"};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(grid->cellAt(0, column)->role(), QAccessible::ColumnHeader);
+        QAccessibleInterface *cell = grid->cellAt(1, column);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), firstRow[column]);
+        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name), headings[column]);
+        QCOMPARE(cell->parent()->object(), c.widget(panel));
+        QVERIFY(!cell->state().invisible);
+    }
 }
 
 void TestChapter8::pieExplanationsNameTheCardsAndTheirPayments()

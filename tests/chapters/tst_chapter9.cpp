@@ -3,6 +3,7 @@
 #include "order/TOrderForm1.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
+#include "support/ModalWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -237,12 +238,14 @@ void TestChapter9::orderFormReturnsToTheChaptersPage()
     ChapterServices services;
     int formShowings = 0;
     services.showOrderForm = [&](QWidget *) {
-        QTimer::singleShot(0, &form, [&] {
-            ++formShowings;
-            QCOMPARE(child<QLineEdit>(form, "EditQty")->text(), QStringLiteral("1"));
-            QTest::mouseClick(child(form, "BitBtn1"), Qt::LeftButton); // Done
-        });
-        form.exec();
+        InspectModal<TOrderForm1>(
+            &form,
+            [&](TOrderForm1 &shown) {
+                ++formShowings;
+                QCOMPARE(child<QLineEdit>(shown, "EditQty")->text(), QStringLiteral("1"));
+                QTest::mouseClick(child(shown, "BitBtn1"), Qt::LeftButton); // Done
+            },
+            [&] { form.exec(); });
     };
     TChapter_009 w(platform, services);
     w.show();

@@ -3,11 +3,13 @@
 #include "content/ContentText.h"
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
+#include "support/AccessibleSpy.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,6 +61,28 @@ QString placeOf(const ChapterFrame &w, int innerStack)
     return place;
 }
 
+// What a screen reader reading the window from the top meets: the names of
+// the shown objects of the accessible tree, depth first.
+QStringList readingOrder(QAccessibleInterface *iface)
+{
+    QStringList names;
+    if (!iface || iface->state().invisible)
+        return names;
+    const QString name = iface->text(QAccessible::Name).simplified();
+    if (!name.isEmpty())
+        names << name;
+    for (int k = 0; k < iface->childCount(); ++k)
+        names << readingOrder(iface->child(k));
+    return names;
+}
+
+QString plainProse(const char *resource)
+{
+    QTextDocument document;
+    document.setHtml(ContentText(QString::fromLatin1(resource)));
+    return document.toPlainText().simplified();
+}
+
 } // namespace
 
 class TestChapterFrame : public QObject {
@@ -77,6 +101,9 @@ private slots:
     void enterPressesTheFocusedButtonNotNextPage_data();
     void enterPressesTheFocusedButtonNotNextPage();
     void pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage();
+    void headingIsOneLineAnnouncedOnEveryPageTurn_data();
+    void headingIsOneLineAnnouncedOnEveryPageTurn();
+    void pageProseIsReadBetweenHeadingAndButtons();
     void everyVisitStartsOnPageOne();
     void activationRunsOncePerShowing();
     void closingButtonsGiveResults_data();
@@ -357,6 +384,61 @@ void TestChapterFrame::pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage()
     child(*w, "BtnBack")->click();
     QCOMPARE(w->CurrentPage(), 4);
     QCOMPARE(QApplication::focusWidget(), loanBar);
+}
+
+void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("line"); // page 2
+    QTest::newRow("ch3") << 3 << "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
+    QTest::newRow("ch4, heading drawn as pictures") << 4 << "Chapter 4, Year to Date Totals, page 2 of 10";
+    QTest::newRow("ch6, title set with a leading blank") << 6 << "Chapter 6, The Effect of Multiple Credit Cards, page 2 of 8";
+    QTest::newRow("ch9, page turned by ShowPage") << 9 << "Chapter 9, A Computer Based Rapid Debt Program, page 2 of 3";
+}
+
+void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, line);
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    QWidget *heading = child<QWidget>(*w, "ChapterHeading");
+    QAccessibleInterface *iface = AccessibleSpy::of(heading);
+    QCOMPARE(iface->role(), QAccessible::Heading);
+    QCOMPARE(iface->childCount(), 0);
+    QString first = line;
+    first.replace(QStringLiteral("page 2"), QStringLiteral("page 1"));
+    QCOMPARE(iface->text(QAccessible::Name), first);
+
+    child(*w, "BtnNext")->click();
+    QCOMPARE(iface->text(QAccessible::Name), line);
+    child(*w, "BtnBack")->click();
+    QCOMPARE(spy.namesAt(heading, QAccessible::NameChanged), (QStringList{line, first}));
+
+    // The separate boxes are not read one by one.
+    const QStringList read = readingOrder(AccessibleSpy::of(w.get()));
+    QCOMPARE(read.count(first), 1);
+    QVERIFY(!read.contains(QStringLiteral("Page")));
+    QVERIFY(!read.contains(QStringLiteral("of")));
+}
+
+// The prose of the shown page is text in the tree, read after the heading
+// and before the navigation buttons; the prose of hidden pages is not read.
+void TestChapterFrame::pageProseIsReadBetweenHeadingAndButtons()
+{
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    nextPages(*w, 1);
+    const QStringList read = readingOrder(AccessibleSpy::of(w.get()));
+    const auto at = [&](const QString &text) { return read.indexOf(text); };
+    const QString prose = plainProse(":/content/chapter3/page2.html");
+    QVERIFY(!prose.isEmpty());
+    QVERIFY2(at(prose) >= 0, qPrintable(read.join(" | ")));
+    QVERIFY(at("Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11") < at(prose));
+    QVERIFY(at(prose) < at("Next Page"));
+    QCOMPARE(at(plainProse(":/content/chapter3/page3.html")), -1);
 }
 
 void TestChapterFrame::everyVisitStartsOnPageOne()

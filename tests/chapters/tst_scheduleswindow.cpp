@@ -2,6 +2,8 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/AccessibleSpy.h"
+#include "support/ModalWindow.h"
 #include "widgets/ValueLabel.h"
 
 #include <QAccessible>
@@ -11,7 +13,6 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,18 +32,7 @@ QPushButton *scheduleButton(QWidget *chapter) { return chapter->findChild<QPushB
 // closed it. False when no schedule window opened.
 bool withSchedule(QWidget *chapter, const std::function<void(ScheduleWindow &)> &inspect)
 {
-    bool opened = false;
-    QTimer::singleShot(0, chapter, [&] {
-        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        opened = true;
-        inspect(*window);
-        if (window->isVisible())
-            window->reject();
-    });
-    click(scheduleButton(chapter));
-    return opened;
+    return InspectModal<ScheduleWindow>(chapter, inspect, [&] { click(scheduleButton(chapter)); });
 }
 
 // "Label Value" for every figure of a block of the window's totals.
@@ -81,7 +71,8 @@ bool takeKeys(ScheduleWindow &window)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    return QTest::qWaitFor([&] { return QApplication::focusWidget() == window.findChild<QTableView *>("ScheduleTable"); });
+    auto *table = window.findChild<QTableView *>("ScheduleTable");
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == table; });
 }
 
 QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
@@ -454,7 +445,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
         auto *readout = window.findChild<ValueLabel *>("ScheduleReadout");
         auto *table = window.findChild<QTableView *>("ScheduleTable");
         QVERIFY(accessible(chart, QAccessible::Description).contains("arrow keys"));
-        QSignalSpy heard(readout, &ValueLabel::valueChanged);
+        AccessibleSpy reader;
 
         // Reaching the chart by keys reads the start.
         QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -478,7 +469,7 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
             QVERIFY2(text.contains("balance $" + row(table, r)[5] + ","), qPrintable(text));
         }
         // Heard once per month reached, never for a key that stays put.
-        QCOMPARE(heard.count(), 1 + 6);
+        QCOMPARE(reader.count(readout, QAccessible::ValueChanged), 1 + 6);
         QCOMPARE(QApplication::focusWidget(), chart);
     }));
 }

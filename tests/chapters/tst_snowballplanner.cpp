@@ -1,12 +1,13 @@
 #include "CalculatorDriver.h"
-#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
+#include "schedule/SnowballPlannerDebtChart.h"
 #include "schedule/SnowballPlannerFile.h"
 
 #include "chapters/TChapter_008.h"
 #include "payoff/PayoffSchedule.h"
 #include "schedule/ScheduleWindow.h"
+#include "support/ModalWindow.h"
 #include "widgets/HoverGraph.h"
 
 #include <QAccessible>
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
@@ -124,7 +128,49 @@ private slots:
     void theResultsFitWithoutAScrollBarOfTheirOwn();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
+    void theDebtChartReadsAMonthByPointerAndKeys();
+    void plansOfSevenAndTwelveCardsPrint_data();
+    void plansOfSevenAndTwelveCardsPrint();
+    void aRefusedPrintLeavesAnEarlierFileUntouched();
 };
+
+namespace {
+
+// Plans `cards` cards and prints the plan's schedule through the schedule
+// window's Print... with the printer set up by `setUp`; returns the boxes shown.
+QList<FakePlatform::Box> PrintPlan(Planner &p, int cards, const std::function<void(QPrinter &)> &setUp)
+{
+    for (int r = 0; r < cards; ++r)
+        p.setRow(r, {QString("Card %1").arg(r + 1), QString::number(12 + r), QString::number(2000 + 1300 * r),
+                     QString::number(60 + 40 * r)});
+    p.pledge()->setValue(50);
+    click(p.button("BtnPlanCalculate"));
+    p.platform.onPrintDialog = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        setUp(printer);
+        return true;
+    };
+    QTimer::singleShot(0, p.w.get(), [&] {
+        if (auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(window->findChild<QPushButton *>("BtnPrint"), Qt::LeftButton);
+            window->reject();
+        }
+    });
+    click(p.button("BtnPlanSchedule"));
+    return p.platform.boxes;
+}
+
+int PdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page/")) +
+           int(pdf.count("/Type /Page ")) - int(pdf.count("/Type /Pages"));
+}
+
+} // namespace
 
 void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
 {
@@ -150,10 +196,14 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QVERIFY(p.column("PlanResults", 3)[1].startsWith("21 payments of $76.00, then 1 of $"));
     // The first payment is this month: June 1999 on the fake desktop.
     QCOMPARE(p.column("PlanResults", 4)[0], QString("February 2001 (month 21)"));
-    const PlanResult &plan = p.w->result();
-    QVERIFY(plan.Completed);
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.TotalInterest))));
-    QVERIFY(p.label("PlanTotals")->text().contains(QString::fromStdString(RealToDollars(plan.AloneInterest))));
+    QVERIFY(p.w->result().Completed);
+    // The interest with the plan and without it and the saving, worked apart
+    // from the program in exact fractions with the book's roundings (64-bit
+    // working values, 40-bit kept ones): a cent above plain decimal
+    // arithmetic, as 1.75 % a month is not exact in binary.
+    const QString totals = p.label("PlanTotals")->text();
+    for (const char *figure : {"$1,509.79", "$3,022.63", "$1,512.84"})
+        QVERIFY2(totals.contains(QLatin1String(figure)), qPrintable(totals));
 }
 
 void TestSnowballPlanner::aRefusedAmountKeepsItsTextAndNamesTheCell()
@@ -298,32 +348,27 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
-    const PlanResult plan = p.w->result();
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
     p.platform.onSaveDialog = [&](const QString &) { return csv; };
-    bool opened = false;
-    QTimer::singleShot(0, p.w.get(), [&] {
-        auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        opened = true;
-        QCOMPARE(window->findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
-        QCOMPARE(window->findChild<QLabel *>("Figure1_2")->text(), QString::fromStdString(RealToDollars(plan.TotalInterest)));
-        QCOMPARE(window->findChild<QLabel *>("Figure2_2")->text(), QString::fromStdString(RealToDollars(plan.AloneInterest)));
-        auto *table = window->findChild<QTableView *>("ScheduleTable");
-        QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
-        QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
-        QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
-        QTest::mouseClick(window->findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
-        window->reject();
-    });
-    click(p.button("BtnPlanSchedule"));
+    const bool opened = InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            QCOMPARE(window.findChild<QLabel *>("FigureLabel1_2")->text(), QString("Interest Paid"));
+            QCOMPARE(window.findChild<QLabel *>("Figure1_2")->text(), QString("$938.98"));
+            QCOMPARE(window.findChild<QLabel *>("Figure2_2")->text(), QString("$2,138.61"));
+            auto *table = window.findChild<QTableView *>("ScheduleTable");
+            QCOMPARE(table->model()->columnCount(), 6); // month, two cards' payment and balance, interest
+            QCOMPARE(table->model()->index(0, 1).data().toString(), QString("44.00"));
+            QCOMPARE(table->model()->index(0, 3).data().toString(), QString("32.00"));
+            QTest::mouseClick(window.findChild<QPushButton *>("BtnSaveCsv"), Qt::LeftButton);
+        },
+        [&] { click(p.button("BtnPlanSchedule")); });
     QVERIFY(opened);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     QCOMPARE(lines[0], QString("Month,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
-    QCOMPARE(lines.size(), plan.Months + 2);
+    QCOMPARE(lines.size(), 43 + 2); // a header, 43 months and the empty text after the last CR LF
     QVERIFY(lines[1].startsWith("1,44.00,"));
     QVERIFY(lines[22].section(',', 1, 2) == ","); // Card 5 is paid off in month 21
 }
@@ -341,15 +386,11 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
         QCOMPARE(button->isVisible(), page == 9);
     }
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
-    bool opened = false;
-    QTimer::singleShot(0, &w, [&] {
-        auto *planner = qobject_cast<SnowballPlanner *>(QApplication::activeModalWidget());
-        opened = planner && planner->findChild<QTableWidget *>("PlanCards")->rowCount() == 1;
-        if (planner)
-            planner->reject();
-    });
-    click(button);
-    QVERIFY(opened);
+    int rows = 0;
+    QVERIFY(InspectModal<SnowballPlanner>(
+        &w, [&](SnowballPlanner &planner) { rows = planner.findChild<QTableWidget *>("PlanCards")->rowCount(); },
+        [&] { click(button); }));
+    QCOMPARE(rows, 1);
 }
 
 void TestSnowballPlanner::chapterEightsCardsAreTheSample()
@@ -758,7 +799,7 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
     QVERIFY2(reached[expected.size()].startsWith("PlanBar"), qPrintable(reached.join(",")));
-    QCOMPARE(reached.mid(expected.size() + 1, 3), (QStringList{"PlanTotals", "BtnClose", "PlanCards"}));
+    QCOMPARE(reached.mid(expected.size() + 1, 4).join(","), QString("PlanDebtChart,PlanTotals,BtnClose,PlanCards"));
 }
 
 void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
@@ -774,6 +815,89 @@ void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
     QCOMPARE(p.cards->accessibleName(), QString("Your cards"));
     QCOMPARE(p.pledge()->accessibleName(), QString("Pledge Money"));
     QCOMPARE(p.table("PlanResults")->accessibleName(), QString("Cards in the order they are paid off"));
+}
+
+void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    p.pledge()->setValue(50);
+    click(p.button("BtnPlanCalculate"));
+    auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
+    QVERIFY(chart);
+    QCOMPARE(chart->accessibleName(), QString("Total debt month by month"));
+    QLabel *readout = p.label("PlanDebtReadout");
+    chart->setFocus(Qt::TabFocusReason);
+    QCOMPARE(readout->text(), QString("Before the first payment: $3,840.00 owed."));
+    QTest::keyClick(chart, Qt::Key_Right);
+    const PlanResult &plan = p.w->result();
+    Working first = 0;
+    for (const SixByteReal &b : plan.Schedule[0].Balances)
+        first += b.value();
+    QCOMPARE(readout->text(), QString("Month 1, June 1999: %1 owed with the plan, ").arg(
+                                  QString::fromStdString(RealToDollars(StoreReal(first)))) +
+                                  QString::fromStdString(RealToDollars(StoreReal(
+                                      plan.AloneDebt[0].value()))) + " without it.");
+    QTest::keyClick(chart, Qt::Key_End);
+    QCOMPARE(chart->markedMonth(), plan.AloneMonths);
+    QVERIFY(readout->text().contains(" $0.00 owed with the plan, $0.00 without it."));
+    QTest::keyClick(chart, Qt::Key_PageUp);
+    QCOMPARE(chart->markedMonth(), plan.AloneMonths - 12);
+    QCOMPARE(chart->accessibleDescription(), readout->text());
+    // The pointer marks the month under it.
+    const QPoint at = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->mapToPosition(QPointF(10, 0))));
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(0, -5), chart->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->viewport(), &move);
+    QCOMPARE(chart->markedMonth(), 10);
+    QVERIFY(readout->text().startsWith("Month 10, March 2000: "));
+}
+
+void TestSnowballPlanner::plansOfSevenAndTwelveCardsPrint_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::newRow("7 cards") << 7;
+    QTest::newRow("12 cards") << 12;
+}
+
+void TestSnowballPlanner::plansOfSevenAndTwelveCardsPrint()
+{
+    QFETCH(int, cards);
+    Planner p;
+    // QUILLAMY_PRINT_FOLDER keeps the printouts to look at.
+    const QString folder = qEnvironmentVariable("QUILLAMY_PRINT_FOLDER", p.folder.path());
+    const QString pdf = QDir(folder).filePath(QString("plan-%1-cards.pdf").arg(cards));
+    QFile::remove(pdf);
+    const QList<FakePlatform::Box> boxes = PrintPlan(p, cards, [&](QPrinter &printer) { printer.setOutputFileName(pdf); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(!QFile::exists(pdf + ".part"));
+    // Seven cards take two bands of columns, twelve three, each of the
+    // plan's months: more pages than one band.
+    QVERIFY2(PdfPages(pdf) >= 2, qPrintable(QString::number(PdfPages(pdf))));
+}
+
+void TestSnowballPlanner::aRefusedPrintLeavesAnEarlierFileUntouched()
+{
+    Planner p;
+    const QString pdf = QDir(p.folder.path()).filePath("plan.pdf");
+    QFile earlier(pdf);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier printout");
+    earlier.close();
+    // A page two centimetres wide holds no card's columns in any type.
+    const QList<FakePlatform::Box> boxes = PrintPlan(p, 12, [&](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QSizeF(20, 200), QPageSize::Millimeter));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith("The schedule's columns do not fit the width of the page"),
+             qPrintable(boxes[0].text));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier printout"));
+    QVERIFY(!QFile::exists(pdf + ".part"));
 }
 
 QTEST_MAIN(TestSnowballPlanner)

@@ -7,10 +7,14 @@
 // that the checks accept, and otherwise one error message raises the
 // payment, which the field then shows with the focus on it; pressing
 // Calculate again on what the fields show starts the run, with no message
-// and the same values.
+// and the same values. The smallest first payment and the 36-month payment
+// of an interest-free balance are the reference model's
+// (tests/numeric/ReferenceModel.h), and a run starts exactly when the
+// payment reaches that smallest first payment.
 
 #include "FuzzSupport.h"
 
+#include "numeric/ReferenceModel.h"
 #include "payoff/CalculatorInputs.h"
 
 #include <array>
@@ -85,6 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const EnteredValues &e = card.entered;
+    // The payment as typed, before the checks raise it.
+    const auto typedPayment = [&] { return FieldExit(InputField::Payment, texts[2], activated).entered.Payment; };
+    if (e.Apr.value() > 0) {
+        const SixByteReal least = ref::MinimumFirstPayment(e.Apr, e.Balance);
+        FUZZ_CHECK(SameKept(e.MinimumFirstPayment, least), input);
+        FUZZ_CHECK(card.run == !(typedPayment().value() < least.value()), input);
+        FUZZ_CHECK(SameKept(e.Payment, card.run ? typedPayment() : least), input);
+    } else if (e.Balance.value() > 0 && typedPayment().value() == 0) {
+        SixByteReal payment = ref::RoundToCents(ref::StoreReal(e.Balance * (1.0L / 36.0L)));
+        if (payment.value() < ref::Hundredth)
+            payment = ref::StoreReal(ref::Hundredth);
+        FUZZ_CHECK(!card.run && SameKept(e.Payment, payment), input);
+    }
     FUZZ_CHECK(WholeCents(e.Apr) && e.Apr.value() <= MaximumApr, input);
     FUZZ_CHECK(WholeCents(e.Balance) && WholeCents(e.Payment), input);
     if (e.Apr.value() > 0)

@@ -8,14 +8,18 @@
 // number as 0. RealToMoney writes "-", digits grouped by threes with commas
 // from 4 to 13 integer digits, "." and two decimals, within half a cent of
 // the amount; below 2^33 dollars, where every cent can be kept, its text
-// reads back to an amount that writes the same text. IntToCommaStr writes the
+// reads back to an amount that writes the same text. Its text is the one
+// worked out here from the exact decimal expansion of the amount, and
+// RealToDollars puts "$" after the sign ("-$0.01"). IntToCommaStr writes the
 // decimal digits grouped the same way, and reads back to the same number.
 
 #include "FuzzSupport.h"
 
 #include "numeric/NumberText.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -96,6 +100,44 @@ void CheckReading(std::string_view text)
         FUZZ_CHECK(read.value() == 0, text);
 }
 
+// The money text of a kept amount worked out apart from the library: the
+// exact decimal expansion of its value (glibc prints every digit), cut to 18
+// significant digits, rounded half a cent up, commas by threes from 4 to 13
+// integer digits, "-" for a negative amount.
+std::string ExpectedMoney(SixByteReal amount)
+{
+    static char exact[16384];
+    std::snprintf(exact, sizeof exact, "%.200Lf", std::fabs(amount.value()));
+    std::string digits(exact);
+    const std::size_t point = digits.find('.');
+    digits.erase(point, 1);
+    // Cut to 18 significant digits.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string::npos)
+        for (std::size_t i = first + 18; i < digits.size(); ++i)
+            digits[i] = '0';
+    // Keep the cents; half a cent or more rounds up.
+    std::string kept = digits.substr(0, point + 2);
+    if (digits[point + 2] >= '5') {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    }
+    std::string whole = kept.substr(0, kept.size() - 2);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole.size() >= 4 && whole.size() <= 13 && i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += whole[i];
+    }
+    return (amount.value() < 0 ? "-" : "") + grouped + "." + kept.substr(kept.size() - 2);
+}
+
 void CheckAmount(SixByteReal amount, std::string_view input)
 {
     std::string text;
@@ -104,7 +146,10 @@ void CheckAmount(SixByteReal amount, std::string_view input)
     } catch (...) {
         FUZZ_FAIL("RealToMoney never fails for a kept amount", input);
     }
-    FUZZ_CHECK(RealToDollars(amount) == "$" + text, input);
+    FUZZ_CHECK(text == ExpectedMoney(amount), input);
+    // The dollar sign comes after a negative amount's "-".
+    const bool minus = amount.value() < 0;
+    FUZZ_CHECK(RealToDollars(amount) == (minus ? "-$" + text.substr(1) : "$" + text), input);
     FUZZ_CHECK(RealToFixed2(amount) == WithoutCommasAndBlanks(text), input);
 
     const bool negative = !text.empty() && text[0] == '-';

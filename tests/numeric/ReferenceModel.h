@@ -12,6 +12,14 @@
 
 namespace ref {
 
+// The book's constants, written out here so that a wrong one in the library
+// shows as a difference.
+inline constexpr Working Hundredth = 0.01L;
+inline constexpr Working OneTwelfth = 1.0L / 12.0L;
+inline constexpr Working TenMillionth = 1e-7L;
+inline constexpr std::int32_t LowestDecliningPayment = 15; // dollars
+inline constexpr std::int32_t MonthsBetweenReports = 7;
+
 [[noreturn]] inline void Raise(FloatingPointError::Kind kind) { throw FloatingPointError(kind); }
 
 // The x87 extended image: a 64-bit significand with its leading bit, a
@@ -87,10 +95,10 @@ inline Working IntPart(Working x)
 
 inline SixByteReal RoundToCents(SixByteReal x)
 {
-    return StoreReal(static_cast<Working>(RoundEven(x.value() * 100)) * wp::Hundredth);
+    return StoreReal(static_cast<Working>(RoundEven(x.value() * 100)) * ref::Hundredth);
 }
 
-inline SixByteReal TruncToCents(Working x) { return StoreReal(IntPart(x * 100) * wp::Hundredth); }
+inline SixByteReal TruncToCents(Working x) { return StoreReal(IntPart(x * 100) * ref::Hundredth); }
 
 inline void MonthStep(PayoffRun &r, PayoffVariant variant)
 {
@@ -98,8 +106,8 @@ inline void MonthStep(PayoffRun &r, PayoffVariant variant)
         r.Payment = r.FirstPayment;
     } else if (r.Method == PaymentMethod::pmDeclining) {
         std::int32_t dollars = RoundEven(r.Balance * r.PaymentRatio);
-        if (dollars < MinimumPaymentFloor)
-            dollars = MinimumPaymentFloor;
+        if (dollars < LowestDecliningPayment)
+            dollars = LowestDecliningPayment;
         r.Payment = StoreReal(dollars);
     } else {
         r.Payment = r.FirstPayment;
@@ -136,8 +144,19 @@ inline void MonthStep(PayoffRun &r, PayoffVariant variant)
 
 inline SixByteReal PeriodicRate(SixByteReal apr)
 {
-    const std::int32_t k = RoundEven(apr.value() * wp::OneTwelfth * 100000);
-    return StoreReal(static_cast<Working>(k) * wp::TenMillionth);
+    const std::int32_t k = RoundEven(apr.value() * ref::OneTwelfth * 100000);
+    return StoreReal(static_cast<Working>(k) * ref::TenMillionth);
+}
+
+// The smallest first payment the calculators accept: the whole dollars of
+// the balance times the periodic rate plus 0.05 %, and one dollar more; one
+// dollar when there is no interest.
+inline SixByteReal MinimumFirstPayment(SixByteReal apr, SixByteReal balance)
+{
+    if (!(apr.value() > 0))
+        return StoreReal(1);
+    const SixByteReal t = StoreReal(StoreReal(apr * (1.0L / 1200.0L)) + 0.0005L);
+    return StoreReal(IntPart(balance * t) + 1);
 }
 
 inline void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hooks)
@@ -159,7 +178,7 @@ inline void SimulatePayoff(PayoffRun &r, PayoffVariant variant, PayoffHooks &hoo
             break;
         }
         ref::MonthStep(r, variant);
-        if (r.Months % ProgressInterval == 0) {
+        if (r.Months % MonthsBetweenReports == 0) {
             hooks.ReportProgress(r);
             hooks.ProcessPendingEvents();
         }

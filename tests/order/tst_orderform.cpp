@@ -1,8 +1,8 @@
 #include "content/MakerSettings.h"
 #include "order/TOrderForm1.h"
+#include "support/AccessibleSpy.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
-#include "widgets/ValueLabel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -273,16 +273,14 @@ void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen()
 
 void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()
 {
+    AccessibleSpy reader;
     Form f;
     QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
     const std::pair<const char *, QString> panels[] = {
         {"PCost", "Software Cost"}, {"PDiscount", "Discount"}, {"PSubtotal", "Subtotal"},
         {"PTax", "Sales Tax (MD)"}, {"PShipping", "Shipping & Handling"}, {"PTotal", "Total Amount Due"},
     };
-    std::vector<std::unique_ptr<QSignalSpy>> heard;
-    for (const auto &[name, caption] : panels)
-        heard.emplace_back(new QSignalSpy(child<ValueLabel>(*f.w, name), &ValueLabel::valueChanged));
-
+    reader.events.clear();
     f.order(QStringLiteral("2"), QStringLiteral("xy")); // 70.00 7.00 63.00 0.00 2.50 65.50
     for (std::size_t i = 0; i < std::size(panels); ++i) {
         const auto &[name, caption] = panels[i];
@@ -293,13 +291,14 @@ void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()
         QVERIFY2(a->valueInterface(), name);
         // Each amount that changed is heard once, with its new text; the tax
         // stays 0.00 and says nothing.
-        const QSignalSpy &spy = *heard[i];
-        if (QLatin1String(name) == QLatin1String("PTax")) {
-            QCOMPARE(spy.count(), 0);
-        } else {
-            QCOMPARE(spy.count(), 1);
-            QCOMPARE(spy.at(0).at(0).toString(), f.panel(name));
-        }
+        QList<QVariant> heard;
+        for (const AccessibleSpy::Event &e : reader.events)
+            if (e.object == child<QLabel>(*f.w, name) && e.type == QAccessible::ValueChanged)
+                heard << e.value;
+        if (QLatin1String(name) == QLatin1String("PTax"))
+            QCOMPARE(heard, QList<QVariant>());
+        else
+            QCOMPARE(heard, QList<QVariant>{f.panel(name)});
     }
     QAccessibleInterface *total = QAccessible::queryAccessibleInterface(child<QLabel>(*f.w, "PTotal"));
     QCOMPARE(total->valueInterface()->currentValue().toDouble(), 65.5);
@@ -319,6 +318,19 @@ void TestOrderForm::listsAreNamedByWhatTheyChoose()
                               static_cast<QObject *>(combo->view())})
             QVERIFY2(name(part) == QLatin1String(list), part->metaObject()->className());
         QCOMPARE(text(combo, QAccessible::Value), combo->currentText());
+        // Still a list to a screen reader: its typing field is reached
+        // through it, and its action opens and closes the drop-down.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->childCount(), 2);
+        QCOMPARE(a->child(1)->object(), combo->lineEdit());
+        QCOMPARE(a->indexOfChild(a->child(1)), 1);
+        QCOMPARE(a->child(1)->parent()->object(), combo);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(combo->view()->isVisible());
+        QVERIFY(a->state().expanded);
+        a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!combo->view()->isVisible());
     }
     QCOMPARE(name(f.edit("EditQty")), QStringLiteral("Quantity"));
     QCOMPARE(name(f.edit("ZipCode")), QStringLiteral("Zip"));
@@ -520,7 +532,7 @@ void TestOrderForm::printedPdfReadsBackInOrder()
     // The rights notice is a build setting: its first word stands for it.
     const QString notice = QString::fromUtf8(RightsNoticeSetting).simplified().section(QLatin1Char(' '), 0, 0);
     const QStringList inOrder{
-        "Kestrune", notice, "Email: orders@", "Kestrune v1.3 Order Form", "Tovesk", "Date: 7/1/99", "Customer Information:",
+        "Kestrune", notice, "Email: orders@", "Kestrune v1.3 Order Form", "Date: 7/1/99", "Customer Information:",
         "Ada Okafor", "12 Linden Row", "Flat 3", "Easton, MD 21601", "USA", "Phone: 410-555-0142",
         "Order Information:", "50 Copies of Kestrune @ $35 each", "1750.00", "Discount for multiple copies",
         "437.50", "Subtotal", "1312.50", "Sales Tax MD residents only 5%", "65.63", "Shipping & handling", "26.50",
@@ -532,6 +544,9 @@ void TestOrderForm::printedPdfReadsBackInOrder()
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" not found in order in:\n%2").arg(line, text)));
         at = found + line.size();
     }
+    // The source tag shares the title's line: text extraction may read it
+    // before or after the title.
+    QVERIFY(text.contains(QStringLiteral("Tovesk")));
     // One page.
     QCOMPARE(raw.count(QLatin1Char('\f')), 1);
     QVERIFY(raw.contains(QStringLiteral("\u2122")));

@@ -13,6 +13,8 @@ private slots:
     void barsAgreeWithTheEngine_data();
     void barsAgreeWithTheEngine();
     void barsStandOnTheBaseLineInCardOrder();
+    void pieStagesSayWhatTheyShow_data();
+    void pieStagesSayWhatTheyShow();
 };
 
 void TestGraphFigures::barsAgreeWithTheEngine_data()
@@ -59,6 +61,32 @@ void TestGraphFigures::barsStandOnTheBaseLineInCardOrder()
             QVERIFY(b.height > 0 && CardGraphBase - b.height >= CardGraphAxisTop - 3);
         }
     }
+}
+
+void TestGraphFigures::pieStagesSayWhatTheyShow_data()
+{
+    // Cards in line by rate: Card 5 ($19), Card 1 ($32), Card 4 ($17),
+    // Card 2 ($53), Card 3 ($37); $158 in all.
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1, five slices")
+        << 1 << "Stage 1: the $158 a month in five slices, Card 5 $19, Card 1 $32, Card 4 $17, Card 2 $53, Card 3 $37";
+    QTest::newRow("2, one card paid off")
+        << 2 << "Stage 2: 1 card paid off (Card 5); Card 1 gets $51 a month; slices for Card 1, Card 4, Card 2 and Card 3";
+    QTest::newRow("3") << 3
+                       << "Stage 3: 2 cards paid off (Card 5 and Card 1); Card 4 gets $68 a month; slices for Card 4, "
+                          "Card 2 and Card 3";
+    QTest::newRow("4, two slices left")
+        << 4 << "Stage 4: 3 cards paid off (Card 5, Card 1 and Card 4); Card 2 gets $121 a month; slices for Card 2 and Card 3";
+    QTest::newRow("5, one whole pie")
+        << 5 << "Stage 5: 4 cards paid off (Card 5, Card 1, Card 4 and Card 2); the whole $158 goes to Card 3";
+}
+
+void TestGraphFigures::pieStagesSayWhatTheyShow()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(PieStageAccessibleName(stage)), name);
 }
 
 QTEST_APPLESS_MAIN(TestGraphFigures)

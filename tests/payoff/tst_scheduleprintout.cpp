@@ -1,6 +1,7 @@
 #include "print/RecordingPrinter.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSheet.h"
+#include "payoff/PlanSheet.h"
 #include "schedule/SchedulePrintout.h"
 
 #include <QtTest>
@@ -68,6 +69,8 @@ private slots:
     void anAbortedJobIsDropped();
     void progressIsToldEveryPageAndACancelDropsTheJob();
     void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data();
+    void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated();
 };
 
 void TestSchedulePrintout::longestScheduleIsPaginatedByThePageHeight_data()
@@ -253,9 +256,61 @@ void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
     printer.width = 1000;
     const PrintOutcome outcome = PrintSchedule(printer, sheet, kJob);
     QVERIFY(outcome.failed());
-    QVERIFY2(outcome.reason.find("too many columns") != std::string::npos, outcome.reason.c_str());
+    QVERIFY2(outcome.reason.find("do not fit the width of the page") != std::string::npos, outcome.reason.c_str());
     QCOMPARE(printer.steps.back(), std::string("abort"));
     QVERIFY(printer.pages() <= 1 && printer.pictures.empty());
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("4 cards") << 4 << 1;
+    QTest::newRow("7 cards") << 7 << 2;
+    QTest::newRow("12 cards") << 12 << 3;
+}
+
+void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
+{
+    QFETCH(int, cards);
+    QFETCH(int, bands);
+    std::vector<PlanCard> plan;
+    std::vector<std::string> names;
+    for (int i = 0; i < cards; ++i) {
+        names.push_back("Card " + std::to_string(i + 1));
+        plan.push_back({names.back(), StoreReal(12 + i), StoreReal(2000 + 1300 * i), StoreReal(60 + 40 * i)});
+    }
+    const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
+    QVERIFY(result.Completed);
+    const PlanSheet sheet(PlanTerms{names, 50, "highest rate first", {"Card 1: its terms"}}, result);
+    RecordingPrinter printer;
+    QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
+    const std::size_t pages = printer.pages();
+    QCOMPARE(pages % std::size_t(bands), std::size_t(0));
+    const std::size_t perBand = pages / std::size_t(bands);
+    // Every page heads the months; every card's name heads its columns in
+    // exactly one band; the interest is in the last band; the pages are
+    // numbered through the bands.
+    std::map<std::string, std::set<std::size_t>> seen;
+    for (std::size_t n = 1; n <= pages; ++n) {
+        const auto lines = printer.page(n);
+        QVERIFY2(has(lines, "Month"), qPrintable(QString("page %1").arg(n)));
+        QVERIFY(has(lines, PageFooter(int(n), int(pages))));
+        for (const std::string &name : names)
+            if (has(lines, name))
+                seen[name].insert((n - 1) / perBand);
+        QCOMPARE(has(lines, "Interest"), (n - 1) / perBand == std::size_t(bands - 1));
+    }
+    for (const std::string &name : names)
+        QCOMPARE(seen[name].size(), std::size_t(1));
+    QCOMPARE(printer.pictures.size(), std::size_t(1));
+    QVERIFY(has(printer.page(pages), "Card 1: its terms"));
+    // A later band's first page says which cards it carries.
+    for (int b = 2; b <= bands; ++b) {
+        const auto lines = printer.page(perBand * std::size_t(b - 1) + 1);
+        const std::string prefix = "Columns, part " + std::to_string(b) + " of " + std::to_string(bands) + ": ";
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const auto &l) { return l.text.rfind(prefix, 0) == 0; }));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSchedulePrintout)

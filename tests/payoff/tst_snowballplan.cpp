@@ -287,9 +287,9 @@ void TestSnowballPlan::aPlanThatChangesNothingSavesExactlyNothing()
     const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
     QCOMPARE(InterestSavedCents(plan), std::int64_t(0));
     QCOMPARE(InterestSavedText(plan), std::string("$0.00"));
-    QCOMPARE(CentsToDollars(-1), std::string("-$0.01"));
-    QCOMPARE(CentsToDollars(123456789), std::string("$1,234,567.89"));
-    QCOMPARE(CentsToDollars(-100005), std::string("-$1,000.05"));
+    QCOMPARE(CentsText(-1, DollarMoney), std::string("-$0.01"));
+    QCOMPARE(CentsText(123456789, DollarMoney), std::string("$1,234,567.89"));
+    QCOMPARE(CentsText(-100005, DollarMoney), std::string("-$1,000.05"));
 }
 
 QTEST_APPLESS_MAIN(TestSnowballPlan)

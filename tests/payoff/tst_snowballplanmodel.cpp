@@ -1,4 +1,4 @@
-#include "numeric/MoneyText.h"
+#include "numeric/NumberText.h"
 #include "payoff/CalculatorInputs.h"
 #include "payoff/SnowballPlanModel.h"
 

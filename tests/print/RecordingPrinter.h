@@ -80,6 +80,9 @@ public:
     }
     int pageWidth() override { return through_ ? through_->pageWidth() : width; }
     int pageHeight() override { return through_ ? through_->pageHeight() : height; }
+    // Without a real printer the page is the whole sheet.
+    int paperWidth() override { return through_ ? through_->paperWidth() : width; }
+    int paperHeight() override { return through_ ? through_->paperHeight() : height; }
     int resolution() override { return through_ ? through_->resolution() : dpi; }
     void beginDocument() override
     {

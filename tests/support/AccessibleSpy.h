@@ -18,6 +18,7 @@ public:
         QPointer<QObject> object;
         QAccessible::Event type;
         QString name;
+        QVariant value; // what a value-change event carries
     };
 
     AccessibleSpy()
@@ -25,7 +26,10 @@ public:
         InstallAccessibleInterfaces();
         AccessibleEvents::setListener([this](QAccessibleEvent &event) {
             QAccessibleInterface *iface = event.accessibleInterface();
-            events.append({event.object(), event.type(), iface ? iface->text(QAccessible::Name) : QString()});
+            const QVariant value = event.type() == QAccessible::ValueChanged
+                                       ? static_cast<QAccessibleValueChangeEvent &>(event).value()
+                                       : QVariant();
+            events.append({event.object(), event.type(), iface ? iface->text(QAccessible::Name) : QString(), value});
         });
     }
     ~AccessibleSpy() { AccessibleEvents::setListener({}); }

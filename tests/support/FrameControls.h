@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // Finds a window's control by its object name, as a reader finds it by its
-// label: tests never reach into a window's members. Null when there is none.
+// label, rather than through the window's members. Null when there is none.
 template <class T = QPushButton>
 T *child(const QWidget &window, const char *name)
 {

@@ -1,5 +1,6 @@
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
+#include "support/AccessibleSpy.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -54,6 +55,8 @@ private slots:
     void rowHeightMovesTheRowsBelow();
     void spanningCellCoversItsColumns();
     void placesOutsideTheGridMakeNoCell();
+    void screenReaderReadsItAsATable();
+    void highlightedCellsAreDescribedAsHighlighted();
 };
 
 void TestCellTable::cellsAreFoundByNameAndPlace()
@@ -207,6 +210,77 @@ void TestCellTable::placesOutsideTheGridMakeNoCell()
     QVERIFY(!table.addBlock(QStringLiteral("B"), 3, 4));
     table.write(5, 5, QStringLiteral("ignored"));
     QVERIFY(table.findChildren<QLabel *>().isEmpty());
+}
+
+// Rows, columns, the heading above a figure and the heading row's role; a
+// totals row in heading style closes the table and is no heading row.
+void TestCellTable::screenReaderReadsItAsATable()
+{
+    AccessibleSpy spy;
+    SmallTable t;
+    t.table->write(1, 2, QStringLiteral("$53.00"));
+    t.table->write(1, 4, QStringLiteral("$636.00"));
+    t.page.show();
+
+    QAccessibleInterface *table = AccessibleSpy::of(t.table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(grid->columnCount(), 2);
+    QCOMPARE(table->childCount(), 10);
+    QCOMPARE(grid->columnDescription(1), QStringLiteral("Pmt"));
+
+    QAccessibleInterface *figure = grid->cellAt(2, 1);
+    QVERIFY(figure);
+    QCOMPARE(figure->object(), t.cell("Pmt02"));
+    QCOMPARE(figure->role(), QAccessible::Cell);
+    QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("$53.00"));
+    QCOMPARE(figure->parent()->object(), t.table);
+    QAccessibleTableCellInterface *place = figure->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), 2);
+    QCOMPARE(place->columnIndex(), 1);
+    QCOMPARE(place->columnExtent(), 1);
+    QCOMPARE(place->columnHeaderCells().size(), 1);
+    QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Pmt"));
+    QCOMPARE(place->table()->object(), t.table);
+
+    QCOMPARE(grid->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
+    QAccessibleInterface *total = grid->cellAt(4, 1);
+    QCOMPARE(total->role(), QAccessible::Cell);
+    QCOMPARE(total->text(QAccessible::Name), QStringLiteral("$636.00"));
+    QCOMPARE(table->indexOfChild(figure), table->childCount() > 0 ? int(t.table->cells().indexOf(t.cell("Pmt02"))) : -1);
+
+    // Two tables on one grid: each figure is under its own heading row.
+    QWidget page;
+    CellTable two({50}, 5, &page);
+    two.addCell(0, 0, "H1", "First", CellStyle::Heading());
+    two.addCell(0, 1, "A", "1");
+    two.addCell(0, 3, "H2", "Second", CellStyle::Heading());
+    two.addCell(0, 4, "B", "2");
+    QAccessibleTableCellInterface *lower = AccessibleSpy::of(two.cell(0, 4))->tableCellInterface();
+    QCOMPARE(lower->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Second"));
+    QCOMPARE(AccessibleSpy::of(two.cell(0, 3))->role(), QAccessible::ColumnHeader);
+}
+
+void TestCellTable::highlightedCellsAreDescribedAsHighlighted()
+{
+    AccessibleSpy spy;
+    SmallTable t;
+    t.page.show();
+    const auto description = [&](const char *name) {
+        return AccessibleSpy::of(t.cell(name))->text(QAccessible::Description);
+    };
+    QCOMPARE(description("Pmt01"), QString());
+    QVERIFY(t.table->highlight(QStringLiteral("payment")));
+    QCOMPARE(description("Pmt01"), QStringLiteral("highlighted"));
+    QCOMPARE(description("Pmt00"), QStringLiteral("highlighted"));
+    QCOMPARE(description("Num01"), QString());
+    QCOMPARE(spy.count(t.cell("Pmt02"), QAccessible::DescriptionChanged), 1);
+    QVERIFY(t.table->plain(QStringLiteral("payment")));
+    QCOMPARE(description("Pmt01"), QString());
+    QCOMPARE(spy.count(t.cell("Pmt02"), QAccessible::DescriptionChanged), 2);
 }
 
 QTEST_MAIN(TestCellTable)

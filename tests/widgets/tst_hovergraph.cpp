@@ -1,6 +1,7 @@
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
+#include "widgets/Look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +87,8 @@ private slots:
     void groupsSwitchOnlyWhenTheirFirstBarDiffers();
     void titleStaysCentred();
     void keyboardReachesEveryShownBar();
+    void focusOutlineStandsOutFromBarAndGround_data();
+    void focusOutlineStandsOutFromBarAndGround();
 };
 
 void TestHoverGraph::aBarShowsItsFigureColourAndRow_data()
@@ -249,6 +252,63 @@ void TestHoverGraph::keyboardReachesEveryShownBar()
     QCOMPARE(QApplication::focusWidget(), f.bar("C"));
     QTest::keyClick(f.bar("C"), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.before);
+}
+
+void TestHoverGraph::focusOutlineStandsOutFromBarAndGround_data()
+{
+    QTest::addColumn<QColor>("bar");
+    QTest::addColumn<QColor>("ground");
+    // Every bar colour of the book on the ground it stands on.
+    const QColor darkBlue(0x00, 0x00, 0x40), green(0x00, 0x80, 0x40), grey(212, 212, 212);
+    const QColor aqua(0x00, 0xFF, 0xFF);
+    QTest::newRow("teal on dark blue") << Teal << darkBlue;
+    QTest::newRow("light yellow on dark blue") << Pale << darkBlue;
+    QTest::newRow("aqua on green") << aqua << green;
+    QTest::newRow("light yellow on green") << Pale << green;
+    QTest::newRow("dark blue on light grey") << darkBlue << grey;
+    QTest::newRow("teal on light grey") << Teal << grey;
+    QTest::newRow("white pie on white") << QColor(Qt::white) << QColor(Qt::white);
+}
+
+// The outline is read off the screen, not off the code: the colour next to
+// the bar must stand out from the bar and the colour next to the ground
+// from the ground, at least 3 to 1; the bar itself keeps its colour.
+void TestHoverGraph::focusOutlineStandsOutFromBarAndGround()
+{
+    QFETCH(QColor, bar);
+    QFETCH(QColor, ground);
+    QWidget window;
+    window.resize(120, 120);
+    auto *graph = new HoverGraph(&window, QStringLiteral("Graph"), QRect(0, 0, 100, 100),
+                                 {ground, HoverGraphLook::Edge::Plain, 0}, ReadoutStyle::InkAndText);
+    const QRect box(40, 20, 11, 60);
+    graph->addBar({QStringLiteral("Bar"), box, bar, 0, 0, {}, QStringLiteral("the bar")});
+    auto *other = new QPushButton(QStringLiteral("other"), &window);
+    other->setGeometry(0, 100, 60, 20);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+
+    const auto pixel = [&](int x, int y) { return graph->grab().toImage().pixelColor(x, y); };
+    const int y = box.center().y();
+    QCOMPARE(pixel(box.left() - 1, y), ground); // no outline without the focus
+
+    graph->bar(0)->setFocus(Qt::TabFocusReason);
+    const QImage shown = graph->grab().toImage();
+    for (const QPoint &side : {QPoint(-1, 0), QPoint(1, 0)}) {
+        const int edge = side.x() < 0 ? box.left() : box.right();
+        const QColor inner = shown.pixelColor(edge + side.x(), y);
+        const QColor outer = shown.pixelColor(edge + 2 * side.x(), y);
+        QVERIFY2(ContrastRatio(inner, bar) >= 3.0, qPrintable(inner.name() + " on " + bar.name()));
+        QVERIFY2(ContrastRatio(outer, ground) >= 3.0, qPrintable(outer.name() + " on " + ground.name()));
+        QCOMPARE(shown.pixelColor(edge, y), bar);
+    }
+    const QColor above = shown.pixelColor(box.center().x(), box.top() - 2);
+    QVERIFY(ContrastRatio(above, ground) >= 3.0);
+
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(graph->grab().toImage().pixelColor(box.left() - 1, y), ground);
 }
 
 QTEST_MAIN(TestHoverGraph)

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -154,16 +153,7 @@ const SceneRegistration printed("schedule-printout", [](ShotContext &shot) {
 
 const SceneRegistration planner("snowball-planner", [](ShotContext &shot) {
     SnowballPlanner w(shot.platform, shot.contents);
-    auto *cards = w.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
-    const char *const rows[][4] = {{"Card 1", "19.8", "1544", "32"}, {"Card 2", "17.9", "2100", "53"},
-                                   {"Card 3", "12.9", "1784", "37"}, {"Card 4", "19.8", "833", "17"},
-                                   {"Card 5", "21", "766", "19"}};
-    for (int r = 0; r < 5; ++r) {
-        if (r > 0)
-            w.BtnAddCardClick();
-        for (int c = 0; c < 4; ++c)
-            cards->item(r, c)->setText(QString::fromLatin1(rows[r][c]));
-    }
+    w.BtnSampleCardsClick(); // chapter 8's five cards
     w.findChild<QSpinBox *>(QStringLiteral("Pledge"))->setValue(50);
     w.show();
     w.BtnCalculateClick();

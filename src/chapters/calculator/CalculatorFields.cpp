@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "numeric/NumberText.h"
 #include "payoff/CalculatorPayoff.h"
 #include "widgets/Look.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "chapters/tables/ScheduleGroups.h"
 
 #include "widgets/CellTable.h"
-#include "widgets/ToQt.h"
+#include "platform/ToQt.h"
 
 void AddHighlightGroup(CellTable &table, const Schedules::HighlightGroup &group)
 {

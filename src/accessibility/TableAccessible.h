@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
-class CellTable;
+class TableShape;
 
-// A CellTable as a table: its rows and columns, its cells as the children
-// (in the order they were placed, whichever block panel holds them), the
-// cell at a row and column, and no selection.
-class CellTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// A widget with a TableShape (a CellTable, or a panel of labels with a
+// LabelTable) as a table: its rows and columns, its cells as the children in
+// reading order (whichever block panel holds them), the cell at a row and
+// column, and no selection.
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit CellTableAccessible(CellTable *table);
+    // `shape` is the widget itself or the LabelTable on it.
+    TableAccessible(QWidget *table, QObject *shape);
+
+    // The shape object of a widget read as a table, or null.
+    static QObject *shapeOf(QWidget *widget);
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     int childCount() const override;
@@ -39,5 +45,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    CellTable *table() const;
+    const TableShape *shape() const;
+
+    QPointer<QObject> shape_;
 };

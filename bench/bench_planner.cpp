@@ -1,0 +1,82 @@
+// The snowball planner with twelve cards of forty years each (12 %,
+// 10,000.00, 100.85 a month, no pledge), each measurement a ratio to work of
+// the same run: the planner's whole Calculate click, results painted,
+// against chapter 2's Calculate click on its longest case; the search for
+// the smallest pledge that pays every card within forty years against one
+// plan of the same cards.
+
+#include "WindowBenchmarks.h"
+#include "payoff/SnowballPlanModel.h"
+#include "platform/QtPlatform.h"
+#include "schedule/SnowballPlanner.h"
+
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace {
+
+PlanCard FortyYearCard() { return {"Card", StoreReal(12), StoreReal(10000), StoreReal(100.85L)}; }
+
+BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
+
+void BM_PlannerCalculateTwelveCards(benchmark::State &state)
+{
+    QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
+    QtPlatform platform;
+    SnowballPlanner window(platform);
+    window.show();
+    auto *cards = window.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+    for (int r = 0; r < MaximumPlanCards; ++r) {
+        if (r > 0)
+            window.BtnAddCardClick();
+        const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"), QStringLiteral("10000"),
+                                QStringLiteral("100.85")};
+        for (int c = 0; c < texts.size(); ++c)
+            cards->item(r, c)->setText(texts[c]);
+    }
+    QCoreApplication::processEvents();
+    int paints = 0;
+    for (auto _ : state) {
+        window.BtnCalculateClick();
+        window.repaint(); // the results drawn
+        paints = window.progressPaints();
+        if (!window.result().Completed || window.result().Months < 470)
+            state.SkipWithError("not forty years");
+    }
+    state.counters["progress paints"] = paints;
+}
+BENCHMARK(BM_PlannerCalculateTwelveCards)->Unit(benchmark::kMillisecond);
+
+void BM_TwelveCardPlan(benchmark::State &state)
+{
+    const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
+    for (auto _ : state) {
+        const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
+        benchmark::DoNotOptimize(plan.TotalInterest);
+    }
+}
+BENCHMARK(BM_TwelveCardPlan)->Unit(benchmark::kMillisecond);
+
+// The same cards paid within twenty years instead of forty: the smallest
+// pledge that does it, found by search on the plan.
+void BM_TargetSearchFortyYears(benchmark::State &state)
+{
+    const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
+    for (auto _ : state) {
+        const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, PlanOrder::HighestRate, 240);
+        if (!pledge || *pledge == 0)
+            state.SkipWithError("no pledge found");
+        benchmark::DoNotOptimize(pledge);
+    }
+}
+BENCHMARK(BM_TargetSearchFortyYears)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunWindowBenchmarks(argc, argv, {
+                                                  {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick"},
+                                                  {"BM_TargetSearchFortyYears", "BM_TwelveCardPlan"},
+                                              });
+}

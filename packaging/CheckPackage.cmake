@@ -1,0 +1,33 @@
+# cmake -DBUILD_DIR=<build> -DOUT=<empty folder> -DLINTIAN=<path> -P CheckPackage.cmake
+#
+# Builds the Debian package with CPack into OUT and fails unless lintian
+# reports neither an error nor a warning on it.
+
+foreach(var BUILD_DIR OUT)
+  if(NOT ${var})
+    message(FATAL_ERROR "CheckPackage.cmake needs -D${var}=...")
+  endif()
+endforeach()
+# The checker is part of the check: a machine without it fails here rather
+# than passing without having looked.
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian not found: install lintian (tools/install-deps.sh)")
+endif()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND cpack -G DEB -B ${OUT} --config ${BUILD_DIR}/CPackConfig.cmake
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB debs ${OUT}/*.deb)
+list(LENGTH debs count)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack (${rc}) made ${count} packages:\n${out}")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${debs}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EW]: ")
+  message(FATAL_ERROR "lintian (${rc}) on ${debs}:\n${out}")
+endif()
+message(STATUS "lintian finds nothing wrong with ${debs}")
+file(REMOVE_RECURSE ${OUT})

@@ -1,0 +1,281 @@
+#include "order/OrderPrintout.h"
+#include "payoff/PayoffFixtures.h"
+#include "payoff/PayoffSheet.h"
+#include "platform/OutputFile.h"
+#include "print/QtPrinter.h"
+#include "print/RecordingPrinter.h"
+#include "schedule/QtSchedulePrinter.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+OrderSheet fiftyToMaryland()
+{
+    OrderSheet s;
+    s.name = "Ada Okafor";
+    s.address1 = "12 Linden Row";
+    s.address2 = "Flat 3";
+    s.city = "Easton";
+    s.state = "MD";
+    s.zipCode = "21601";
+    s.country = "USA";
+    s.phone = "410-555-0142";
+    s.quantityText = "50";
+    s.quantity = 50;
+    s.panels = {"1750.00", "437.50", "1312.50", "65.63", "26.50", "1404.63"};
+    s.sourceTag = "Tovesk";
+    s.date = "7/1/99";
+    return s;
+}
+
+MakerTexts maker()
+{
+    return {"Copyright (c) 1998 Fenwright.  All rights reserved.", "orders@example.org", "Fenwright Software",
+            "100 Example Way, Suite 5", "Sampleton, MD 20999", "(555) 555-0147"};
+}
+
+PayoffSheet longSchedule()
+{
+    RecordingHooks hooks;
+    hooks.keepReports = false;
+    MonthRecorder months;
+    PayoffRun r = MakeRun(30, 10000, 260);
+    SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
+    return PayoffSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
+}
+
+void toFile(QPrinter &printer, const QString &file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// An earlier printout that a failed job must leave as it is.
+const QByteArray EarlierPdf = "%PDF-1.4\n% an earlier, good printout\n%%EOF\n";
+
+class Watcher final : public PrintProgress {
+public:
+    int cancelAt = 0;
+    int seen = 0;
+    bool pageStarting(int page, int) override
+    {
+        seen = page;
+        return page != cancelAt;
+    }
+};
+
+} // namespace
+
+class TestQtPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft();
+    void aFailedJobLeavesTheEarlierFileAsItWas_data();
+    void aFailedJobLeavesTheEarlierFileAsItWas();
+    void aDeviceIsNeverReplacedByAFile();
+    void aQueueThatRefusesJobsSaysSo();
+    void cancellingALongJobWritesNothing();
+    void theOrderFormInRealTypeFitsEveryPaper_data();
+    void theOrderFormInRealTypeFitsEveryPaper();
+    void fileNamesKeepWithinTheDisksLimit_data();
+    void fileNamesKeepWithinTheDisksLimit();
+};
+
+void TestQtPrinter::aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("order.pdf");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write(EarlierPdf);
+    earlier.close();
+
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, target);
+    QtPrinter out(printer, platform, "order form");
+    QVERIFY(PrintOrderForm(out, fiftyToMaryland(), maker()).printed());
+    const QByteArray pdf = contents(target);
+    QVERIFY(pdf.size() > 1000);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(entries(dir.path()), QStringList{"order.pdf"});
+}
+
+void TestQtPrinter::aFailedJobLeavesTheEarlierFileAsItWas_data()
+{
+    QTest::addColumn<QString>("target"); // in the folder
+    QTest::addColumn<qint64>("room");    // bytes the disk takes (-1: all)
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the disk fills part way") << "order.pdf" << qint64(4096) << "The disk is full.";
+    QTest::newRow("the disk is full") << "order.pdf" << qint64(0) << "The disk is full.";
+    QTest::newRow("the folder has gone") << "gone/order.pdf" << qint64(-1) << "does not exist.";
+    QTest::newRow("a folder of that name") << "folder" << qint64(-1) << "is not an ordinary file";
+}
+
+void TestQtPrinter::aFailedJobLeavesTheEarlierFileAsItWas()
+{
+    QFETCH(QString, target);
+    QFETCH(qint64, room);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile earlier(dir.filePath("order.pdf"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write(EarlierPdf);
+    earlier.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    const QStringList before = entries(dir.path());
+
+    for (const bool schedule : {false, true}) {
+        FakePlatform platform;
+        platform.filesFailAfterBytes = room;
+        QPrinter printer(QPrinter::HighResolution);
+        toFile(printer, dir.filePath(target));
+        QtPrinter out(printer, platform, "order form");
+        const PrintOutcome outcome = schedule ? PrintScheduleOn(printer, platform, longSchedule(), "Schedule", nullptr)
+                                              : PrintOrderForm(out, fiftyToMaryland(), maker());
+        QVERIFY(outcome.failed());
+        const QString said = QString::fromStdString(outcome.reason);
+        QVERIFY2(said.startsWith(QStringLiteral("The %1 could not be written to %2.\n")
+                                     .arg(schedule ? "payoff schedule" : "order form", dir.filePath(target))),
+                 qPrintable(said));
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        QCOMPARE(contents(dir.filePath("order.pdf")), EarlierPdf);
+        QCOMPARE(entries(dir.path()), before);
+        QVERIFY(entries(dir.filePath("folder")).isEmpty());
+    }
+}
+
+void TestQtPrinter::aDeviceIsNeverReplacedByAFile()
+{
+    // /dev/full takes no bytes at all; as root a file renamed over it would
+    // replace the device.
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full here");
+    const QStringList devices = entries("/dev");
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, "/dev/full");
+    QtPrinter out(printer, platform, "order form");
+    const PrintOutcome outcome = PrintOrderForm(out, fiftyToMaryland(), maker());
+    QVERIFY(outcome.failed());
+    QCOMPARE(QString::fromStdString(outcome.reason),
+             "The order form could not be written to /dev/full.\n/dev/full is not an ordinary file (it is a device or "
+             "a folder), and it is left as it is. Choose a file name.");
+    QVERIFY(QFileInfo::exists("/dev/full"));
+    QVERIFY(!QFileInfo("/dev/full").isFile());
+    QCOMPARE(entries("/dev"), devices);
+}
+
+void TestQtPrinter::aQueueThatRefusesJobsSaysSo()
+{
+    FakePlatform platform;
+    platform.queueRefusal = "The printer refused the job.";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName("Office");
+    QtPrinter out(printer, platform, "order form");
+    RecordingPrinter recorder(&out);
+    const PrintOutcome outcome = PrintOrderForm(recorder, fiftyToMaryland(), maker());
+    QVERIFY(outcome.failed());
+    QVERIFY2(QString::fromStdString(outcome.reason).endsWith("\nThe printer refused the job."), outcome.reason.c_str());
+    QVERIFY(recorder.lines.empty());
+}
+
+void TestQtPrinter::cancellingALongJobWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("schedule.pdf");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write(EarlierPdf);
+    earlier.close();
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, target);
+    Watcher watcher;
+    watcher.cancelAt = 3;
+    const PrintOutcome outcome = PrintScheduleOn(printer, platform, longSchedule(), "Schedule", &watcher);
+    QCOMPARE(outcome.kind, PrintOutcome::Kind::Cancelled);
+    QCOMPARE(watcher.seen, 3);
+    QCOMPARE(contents(target), EarlierPdf);
+    QCOMPARE(entries(dir.path()), QStringList{"schedule.pdf"});
+}
+
+void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+    QTest::newRow("A4") << int(QPageSize::A4);
+    QTest::newRow("A5") << int(QPageSize::A5);
+    QTest::newRow("A6") << int(QPageSize::A6);
+}
+
+void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper()
+{
+    QFETCH(int, paper);
+    // Set QUILLAMY_PRINT_SHOTS to a folder to keep the pages for looking at.
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("QUILLAMY_PRINT_SHOTS", dir.path());
+    const QString file = QDir(shots).filePath(QStringLiteral("order-%1.pdf").arg(QTest::currentDataTag()));
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, file);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+    QtPrinter out(printer, platform, "order form");
+    RecordingPrinter recorder(&out);
+    OrderSheet sheet = fiftyToMaryland();
+    sheet.address1 = std::string("1500 North Meadowbrook Boulevard, Building C, Apartment 120B, "
+                                 "care of the Okafor and Lindqvist families, rear entrance by the garden gate, north side.");
+    QCOMPARE(sheet.address1.size(), std::size_t(150));
+    QVERIFY(PrintOrderForm(recorder, sheet, maker()).printed());
+    const PageLayout l = ComputePageLayout(out.pageHeight(), out.pageWidth());
+    const std::vector<std::string> faults = LayoutFaults(recorder.lines, l.LeftMargin, l.RightMargin,
+                                                         out.pageHeight() - l.TopMargin);
+    QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
+    QVERIFY(contents(file).startsWith("%PDF-"));
+}
+
+void TestQtPrinter::fileNamesKeepWithinTheDisksLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("as it is") << "Kestrune - Order Form" << "Kestrune - Order Form.pdf";
+    QTest::newRow("no folders or odd marks") << "Payoff Schedule for A/B: \"Bank\"?" << "Payoff Schedule for AB Bank.pdf";
+    QTest::newRow("nothing left") << "///" << "Document.pdf";
+    // 2 bytes a letter: 125 letters and ".pdf" make 254 bytes.
+    QTest::newRow("long accented name") << QString(200, QChar(0xE9)) << QString(125, QChar(0xE9)) + ".pdf";
+    // 4 bytes a letter, never split: 62 letters and ".pdf" make 252 bytes.
+    QTest::newRow("letters beyond the first plane")
+        << QString::fromUtf8("\xF0\xA0\x80\x80").repeated(100) << QString::fromUtf8("\xF0\xA0\x80\x80").repeated(62) + ".pdf";
+}
+
+void TestQtPrinter::fileNamesKeepWithinTheDisksLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString got = FileNameFor(name, ".pdf");
+    QCOMPARE(got, file);
+    QVERIFY(got.toUtf8().size() <= FileNameBytes);
+}
+
+QTEST_MAIN(TestQtPrinter)
+#include "tst_qtprinter.moc"
