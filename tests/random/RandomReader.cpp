@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -130,8 +131,12 @@ void RandomReader::act(QWidget *window)
     }
     default: {
         QWidget *w = someWidget(window);
-        lastEvent = QStringLiteral("focus %1").arg(w->objectName());
-        w->setFocus(Qt::MouseFocusReason);
+        const QPoint p = somePoint(w);
+        const int delta = chance(2) ? 120 : -120;
+        lastEvent = QStringLiteral("wheel %1 over %2").arg(delta).arg(w->objectName());
+        QWheelEvent wheel(QPointF(p), QPointF(w->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &wheel);
         break;
     }
     }

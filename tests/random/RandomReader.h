@@ -11,7 +11,7 @@
 #include <thread>
 
 // A reader who does anything at all: clicks and double clicks anywhere,
-// moves the pointer, presses keys, types and pastes texts of every kind,
+// moves the pointer, turns the wheel, presses keys, types and pastes texts of every kind,
 // from a fixed seed so that a failure can be replayed. Every event goes to
 // the widget a real one would reach (the widget under the pointer, the
 // focused widget).

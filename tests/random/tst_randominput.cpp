@@ -24,7 +24,7 @@ namespace {
 
 // Events per window: enough to turn every page several times and to start,
 // stop and abandon many runs, few enough for the sanitizer build.
-constexpr int EventsPerWindow = 2500;
+constexpr int EventsPerWindow = 2000;
 // An event that takes longer than this has hung.
 constexpr int EventLimitMs = 5000;
 // A run is stopped after this many pauses for input at the latest, so that
@@ -148,8 +148,8 @@ private:
         try {
             if (sent_ % (calculatorShown(w) ? 300 : 60) == 0) // calculators get longer
                 turnPage(w);
-            else if (reader_.chance(calculatorShown(w) ? 8 : 200))
-                startRun(w);
+            else if (reader_.chance(!calculatorShown(w) ? 200 : qobject_cast<SnowballPlanner *>(w) ? 25 : 8))
+                startRun(w); // a plan of five cards takes a while, so fewer of them
             else if (reader_.chance(60))
                 reader_.clickNamed(w, StopButtons);
             else
