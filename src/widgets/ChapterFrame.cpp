@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -248,24 +249,32 @@ void ChapterFrame::buildPages()
 
 void ChapterFrame::buildNavigation()
 {
-    auto make = [this](const char *name, const QString &label, const QRect &place,
+    // Each button also answers an Alt key, from anywhere in the window: a
+    // keyboard reader deep in a page's controls need not Tab back to the
+    // bar. Qt fires a button's shortcut only while it is shown and enabled,
+    // so a hidden button or one locked by a run ignores its key, and screen
+    // readers announce the key with the button.
+    auto make = [this](const char *name, const QString &label, const QRect &place, Qt::Key key,
                        void (ChapterFrame::*click)()) {
         auto *button = new PictureButton(label, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(place);
+        button->setShortcut(QKeySequence(Qt::ALT | key));
         connect(button, &QPushButton::clicked, this, click);
         return button;
     };
-    BtnQuit = make("BtnQuit", QStringLiteral("Quit"), QRect(22, 389, 91, 29), &ChapterFrame::BtnQuitClick);
-    BtnContents = make("BtnContents", QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
+    BtnQuit = make("BtnQuit", QStringLiteral("Quit"), QRect(22, 389, 91, 29), Qt::Key_Q, &ChapterFrame::BtnQuitClick);
+    BtnContents = make("BtnContents", QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29), Qt::Key_T,
                        &ChapterFrame::BtnContentsClick);
-    BtnBack = make("BtnBack", QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
+    BtnBack = make("BtnBack", QStringLiteral("Page Back"), QRect(369, 389, 91, 29), Qt::Key_B,
+                   &ChapterFrame::BtnBackClick);
     if (plan_.hasPrevChapter)
-        BtnPrevChapt = make("BtnPrevChapt", QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
+        BtnPrevChapt = make("BtnPrevChapt", QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29), Qt::Key_P,
                             &ChapterFrame::BtnPrevChaptClick);
-    BtnNext = make("BtnNext", QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
+    BtnNext = make("BtnNext", QStringLiteral("Next Page"), QRect(499, 389, 91, 29), Qt::Key_N,
+                   &ChapterFrame::BtnNextClick);
     if (plan_.hasNextChapter)
-        BtnNextChapt = make("BtnNextChapt", QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
+        BtnNextChapt = make("BtnNextChapt", QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29), Qt::Key_C,
                             &ChapterFrame::BtnNextChaptClick);
     BtnNext->setDefault(true);
 

@@ -5,6 +5,7 @@
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -168,6 +169,7 @@ private slots:
     void closingButtonsGiveResults_data();
     void closingButtonsGiveResults();
     void closeBoxQuitsAndEscapeDoesNot();
+    void altKeysPressTheShownButtonsOnly();
     void execReturnsTheResult();
     void badInputIsHarmless();
 };
@@ -652,6 +654,51 @@ void TestChapterFrame::closeBoxQuitsAndEscapeDoesNot()
     QCOMPARE(w->result(), int(crQuit));
     QCOMPARE(int(crQuit), 2);
     QVERIFY(!w->isVisible());
+}
+
+void TestChapterFrame::altKeysPressTheShownButtonsOnly()
+{
+    // Chapter 3 from a field of its own page: the keys work wherever the
+    // focus is, and a hidden or disabled button ignores its key.
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const auto alt = [&](Qt::Key key) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, key, Qt::AltModifier);
+        QTest::qWait(150); // a button's key presses it as an animated click, released 100 ms later
+    };
+    alt(Qt::Key_B); // Page Back is hidden on page 1
+    alt(Qt::Key_C); // so is Next Chapter
+    QCOMPARE(w->CurrentPage(), 1);
+    QVERIFY(w->isVisible());
+    alt(Qt::Key_N);
+    alt(Qt::Key_N);
+    QCOMPARE(w->CurrentPage(), 3);
+    alt(Qt::Key_B);
+    QCOMPARE(w->CurrentPage(), 2);
+
+    child(*w, "BtnContents")->setEnabled(false); // as while a calculation runs
+    alt(Qt::Key_T);
+    QVERIFY(w->isVisible());
+    child(*w, "BtnContents")->setEnabled(true);
+    alt(Qt::Key_T);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->result(), int(crContents));
+
+    // A screen reader announces each key with its button.
+    const struct {
+        const char *button;
+        const char *key;
+    } keys[] = {{"BtnQuit", "Alt+Q"}, {"BtnContents", "Alt+T"}, {"BtnBack", "Alt+B"},
+                {"BtnPrevChapt", "Alt+P"}, {"BtnNext", "Alt+N"}, {"BtnNextChapt", "Alt+C"}};
+    for (const auto &k : keys) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(*w, k.button));
+        QVERIFY(a);
+        QCOMPARE(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::fromLatin1(k.key)});
+    }
 }
 
 void TestChapterFrame::execReturnsTheResult()
