@@ -23,12 +23,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -532,6 +534,17 @@ void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCe
     if (verdict.refocus) {
         cards_->setCurrentCell(row, int(column));
         cards_->setFocus(Qt::OtherFocusReason);
+        // As in the calculators, the refused text is open again and selected,
+        // ready to be typed over; after the event round, since a refusal found
+        // as an edit ends arrives while that editor is still closing.
+        QTimer::singleShot(0, cards_, [this, row, column] {
+            QTableWidgetItem *cell = cards_->item(row, int(column));
+            if (!cell || cards_->currentItem() != cell)
+                return;
+            cards_->editItem(cell);
+            if (auto *editor = qobject_cast<QLineEdit *>(cards_->indexWidget(cards_->indexFromItem(cell))))
+                editor->selectAll();
+        });
     }
     showing_ = wasShowing;
 }

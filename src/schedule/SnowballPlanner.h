@@ -26,9 +26,10 @@ class QTableWidgetItem;
 // order and the month of the first payment, Calculate and Stop, then the
 // cards in the order they are paid off, the three orders side by side, a
 // bar graph of months in chapter 8's colours, a chart of all the debt month
-// by month and the totals with and without the plan; a target month finds the pledge it takes. What is typed is kept
-// in the application data folder as it is typed and comes back on the next
-// visit; Save As... and Open... keep and fetch a file of the reader's own.
+// by month and the totals with and without the plan; a target month finds
+// the pledge it takes. What is typed is kept in the application data folder
+// as it is typed and comes back on the next visit; Save As... and Open...
+// keep and fetch a file of the reader's own.
 //
 // Controls: PlanCards, BtnAddCard, BtnRemoveCard, BtnMoveUp, BtnMoveDown,
 // BtnSampleCards, Pledge, PlanOrder, PlanStart, BtnPlanCalculate,

@@ -293,6 +293,22 @@ void TestChapter2::figurePagesAgreeWithTheEngine()
     QCOMPARE(figures(5), (QStringList{"$" + QString::number(balance * 0.025, 'f', 2),
                                       "$" + QString::number(std::round(balance * 0.025), 'f', 2)}));
     QCOMPARE(QString::number(std::round(balance * 0.025), 'f', 2), QString::fromLatin1(card2.paymentText));
+
+    // The steps' captions name the same card and carry the figure the step
+    // before them gave.
+    const auto captions = [&](int page) {
+        QStringList shown;
+        for (QLabel *l : child<QStackedWidget>(w, "Notebook1")->widget(page - 1)->findChildren<QLabel *>())
+            if (l->textFormat() == Qt::PlainText && l->text().startsWith(" ") && !l->text().startsWith(" = "))
+                shown << l->text();
+        return shown;
+    };
+    const QString apr = QString::number(double(card2.apr), 'g', 4);
+    const QString dollars = "$" + QString::number(balance, 'f', 0);
+    QCOMPARE(captions(2), (QStringList{" Example  " + apr + "% divided by 12", " Rounded", " Converted to a decimal number"}));
+    QCOMPARE(captions(3), (QStringList{" Example " + dollars + " multiplied by " + figures(2).last(), " Rounded"}));
+    QCOMPARE(captions(4), (QStringList{" Example Minimum Payment Percentage", " Converted to a whole number (divide by 100)"}));
+    QCOMPARE(captions(5), (QStringList{" Example  " + dollars + " multiplied by " + figures(4).last(), " Rounded"}));
 }
 
 void TestChapter2::newVisitStartsClean()

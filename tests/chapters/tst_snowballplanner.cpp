@@ -224,6 +224,11 @@ void TestSnowballPlanner::aRefusedAmountKeepsItsTextAndNamesTheCell()
     QCOMPARE(p.table("PlanResults")->rowCount(), 0);
     QCOMPARE(p.cards->currentRow(), 0);
     QCOMPARE(p.cards->currentColumn(), 2);
+    // The refused text is open again and selected, to be typed over.
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QCOMPARE(editor->text(), QString("-640"));
+    QCOMPARE(editor->selectedText(), QString("-640"));
 }
 
 void TestSnowballPlanner::anEmptyFieldOfATypedRowStopsThePlan()
