@@ -2,12 +2,14 @@
 
 #include "accessibility/TableAccessible.h"
 #include "accessibility/HeadingAccessible.h"
+#include "accessibility/ListAccessible.h"
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
 #include "widgets/ChapterHeading.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -31,6 +33,8 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
     }
     if (qobject_cast<AccessibleValue *>(object))
         return new ValueAccessible(static_cast<QWidget *>(object));
+    if (auto *list = qobject_cast<QComboBox *>(object); list && !list->isEditable())
+        return new ListAccessible(list);
     return nullptr;
 }
 

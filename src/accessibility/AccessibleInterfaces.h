@@ -12,4 +12,5 @@
 //   with a LabelTable    -> TableAccessible      (role Table, its cells)
 //   a label in either    -> TableCellAccessible  (Cell / ColumnHeader)
 //   an AccessibleValue   -> ValueAccessible      (name plus value)
+//   a fixed QComboBox    -> ListAccessible       (what it chooses, the item shown)
 void InstallAccessibleInterfaces();

@@ -185,9 +185,8 @@ void TestKeyboardTrip::calculatorTripWithKeysAlone()
              auto &chapter = static_cast<ChapterFrame &>(w);
              while (chapter.CurrentPage() < chapter.PageCount()) {
                  const int page = chapter.CurrentPage();
-                 if (!reader.reach(named(w, "BtnNext")))
+                 if (!reader.pressButton(named<QPushButton>(w, "BtnNext")))
                      return false;
-                 enter();
                  if (chapter.CurrentPage() != page + 1)
                      return false;
              }
@@ -213,16 +212,14 @@ void TestKeyboardTrip::calculatorTripWithKeysAlone()
          }},
         {"back to the contents", chapter7,
          [&](QWidget &w) {
-             if (!reader.reach(named(w, "BtnContents")))
+             if (!reader.pressButton(named<QPushButton>(w, "BtnContents")))
                  return false;
-             enter();
              return true;
          }},
         {"quit from the contents", theContents,
          [&](QWidget &) {
-             if (!reader.reach(contents->BtnQuit))
+             if (!reader.pressButton(contents->BtnQuit))
                  return false;
-             enter();
              return true;
          }},
         {"close the farewell", [&]() -> QWidget * { return farewell->isVisible() ? farewell : nullptr; },

@@ -1,9 +1,11 @@
 #include "support/KeyboardReader.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,25 @@ void KeyboardReader::press(int key, bool shift)
     ++presses_;
     keys_.append((shift ? QStringLiteral("Shift+") : QString()) + keyName(key));
     QTest::keyClick(target, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+bool KeyboardReader::pressButton(QAbstractButton *button)
+{
+    // An Alt key is one press from anywhere; Enter on the focused button is
+    // one too, and any Tab to it makes that way longer.
+    const QKeySequence key = button->shortcut();
+    QWidget *from = focusWidget();
+    if (key.isEmpty() || from == button) {
+        if (!reach(button))
+            return false;
+        press(Qt::Key_Return);
+        return true;
+    }
+    ++presses_;
+    keys_.append(key.toString());
+    const QKeyCombination combination = key[0];
+    QTest::keyClick(from ? from : button->window(), combination.key(), combination.keyboardModifiers());
+    return true;
 }
 
 void KeyboardReader::type(const QString &text)

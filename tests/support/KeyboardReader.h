@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+class QKeySequence;
 class QWidget;
 
 // A reader who works the book with the keyboard alone and knows its layout:
@@ -10,7 +12,8 @@ class QWidget;
 // navigation key is counted (typed text is not). To reach a control it
 // takes the shorter way round the Tab order, forwards or backwards, and
 // inside a group whose members share one Tab stop (the chapter buttons,
-// the bars of a graph) it goes on with the arrow keys.
+// the bars of a graph) it goes on with the arrow keys. A button with an Alt
+// key it presses with that key when that is shorter.
 class KeyboardReader {
 public:
     // Navigation keys pressed so far, and their names in order ("Tab").
@@ -22,6 +25,9 @@ public:
     bool reach(QWidget *target);
     // A navigation key on the focused widget.
     void press(int key, bool shift = false);
+    // Presses `button` the shorter way: its Alt key where it has one (one
+    // press, from anywhere in its window), or the Tab keys to it and Enter.
+    bool pressButton(QAbstractButton *button);
     // Text typed into the focused widget, character by character.
     void type(const QString &text);
 
