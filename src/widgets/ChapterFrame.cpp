@@ -428,8 +428,22 @@ void ChapterFrame::orderFocusChain()
     QList<QWidget *> chain = readingOrder(this, skip);
     for (QPushButton *b : bar)
         chain.append(b);
-    // The chain is a ring through the window itself, which takes no focus:
-    // after Next Page, Tab comes round to the page's first control.
+    // The chain is a ring through the window itself: after Next Page, Tab
+    // comes round to the page's first control. The ring also has a start,
+    // where Tab begins while nothing has the focus: the page's first control
+    // goes right after the window's first child, which setTabOrder only
+    // moves from a widget that takes the focus, so that child takes it for
+    // the moment.
+    QWidget *start = nextInFocusChain();
+    if (start && start != this && !chain.contains(start)) {
+        const Qt::FocusPolicy policy = start->focusPolicy();
+        start->setFocusPolicy(Qt::TabFocus);
+        chain.prepend(start);
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            setTabOrder(chain.at(i - 1), chain.at(i));
+        start->setFocusPolicy(policy);
+        return;
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
 }

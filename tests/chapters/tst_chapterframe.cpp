@@ -82,22 +82,15 @@ bool isNavButton(const QWidget *w)
     return names.contains(w->objectName());
 }
 
-// The shown Tab stops of a window in the order of its focus chain, a ring
-// that Tab goes round: starting after the last navigation button.
+// The shown Tab stops of a window in the order of its focus chain, from
+// the window itself (where Tab starts while nothing has the focus) round to
+// it again.
 QList<QWidget *> tabStops(QWidget &w)
 {
     QList<QWidget *> stops;
     for (QWidget *next = w.nextInFocusChain(); next && next != &w; next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !next->focusProxy())
             stops << next;
-    }
-    const QStringList lastFirst{"BtnNext", "BtnNextChapt", "BtnBack", "BtnPrevChapt", "BtnContents", "BtnQuit"};
-    for (const QString &name : lastFirst) {
-        const auto at = std::find_if(stops.begin(), stops.end(), [&](const QWidget *s) { return s->objectName() == name; });
-        if (at != stops.end()) {
-            std::rotate(stops.begin(), at + 1, stops.end());
-            break;
-        }
     }
     return stops;
 }
@@ -162,6 +155,8 @@ private slots:
     void pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage();
     void headingIsOneLineAnnouncedOnEveryPageTurn_data();
     void headingIsOneLineAnnouncedOnEveryPageTurn();
+    void pageTurnIsHeardOnTheFocusedButton_data();
+    void pageTurnIsHeardOnTheFocusedButton();
     void pageProseIsReadBetweenHeadingAndButtons();
     void everyVisitStartsOnPageOne();
     void activationRunsOncePerShowing();
@@ -351,7 +346,7 @@ void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar_data()
 }
 
 // On every page the reader meets the page's own controls first, as they
-// stand on the page, then the bar; Tab from the page's last control reaches
+// stand on the page, then the bar, from wherever Tab starts; Tab from the page's last control reaches
 // Quit, Shift+Tab from Quit returns to it, and Tab from the bar's last
 // button comes round to the page's first control.
 void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
@@ -395,6 +390,10 @@ void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
         QCOMPARE(QApplication::focusWidget(), pageStops.last());
         stops.last()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pageStops.first());
+        // With the focus nowhere, Tab starts at the page too.
+        QApplication::focusWidget()->clearFocus();
+        QTest::keyClick(w.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pageStops.first());
         QCOMPARE(w->CurrentPage(), page);
     }
@@ -538,6 +537,64 @@ void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn()
     QCOMPARE(read.count(first), 1);
     QVERIFY(!read.contains(QStringLiteral("Page")));
     QVERIFY(!read.contains(QStringLiteral("of")));
+}
+
+void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");      // shown before the key
+    QTest::addColumn<QString>("button"); // focused and pressed by Enter
+    QTest::addColumn<QString>("focused"); // has the focus afterwards
+    QTest::addColumn<QString>("line");   // the heading afterwards
+    QTest::newRow("ch3 Next Page") << 3 << 1 << "BtnNext" << "BtnNext"
+                                   << "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
+    QTest::newRow("ch7 Page Back") << 7 << 3 << "BtnBack" << "BtnBack" << "Chapter 7, The Effect of Adding $5 to Each Payment, page 2 of 5";
+    QTest::newRow("ch4 Next Page onto the last page, Next Chapter takes the focus")
+        << 4 << 9 << "BtnNext" << "BtnNextChapt" << "Chapter 4, Year to Date Totals, page 10 of 10";
+    QTest::newRow("ch2 Page Back onto page 1, Prev Chapter takes the focus")
+        << 2 << 2 << "BtnBack" << "BtnPrevChapt" << "Chapter 2, Terms and Definitions, page 1 of 8";
+}
+
+// A screen reader speaks the object with the focus, and the focus stays on
+// the button that turned the page: the button says the new page. A button
+// that keeps the focus raises its description-change event; one that takes
+// the focus in the place of a hidden one carries the line in its
+// description, which the reader speaks with the focus.
+void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, focused);
+    QFETCH(QString, line);
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ShowPage(page);
+    QPushButton *pressed = child(*w, button.toLatin1().constData());
+    pressed->setFocus(Qt::TabFocusReason);
+    spy.events.clear();
+
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(AccessibleSpy::of(child<QWidget>(*w, "ChapterHeading"))->text(QAccessible::Name), line);
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QCOMPARE(now->objectName(), focused);
+    QCOMPARE(AccessibleSpy::of(now)->text(QAccessible::Description), line);
+    QStringList heard;
+    for (const AccessibleSpy::Event &e : spy.events)
+        if (e.type == QAccessible::DescriptionChanged)
+            heard << e.object->objectName() + QLatin1String(": ") + e.description;
+    if (focused == button)
+        QCOMPARE(heard, QStringList{focused + QLatin1String(": ") + line});
+    else
+        QCOMPARE(heard, QStringList{});
+    // Every button that turns pages or chapters says where the reader is.
+    for (const char *name : {"BtnPrevChapt", "BtnBack", "BtnNext", "BtnNextChapt"})
+        if (QPushButton *b = child(*w, name))
+            QCOMPARE(b->accessibleDescription(), line);
 }
 
 // The prose of the shown page is text in the tree, read after the heading
