@@ -602,13 +602,15 @@ void ChapterFrame::stepTo(int page)
     }
     orderFocusChain();
 
-    // A button that kept the focus through the step says the new page; one
-    // that received it (Next Chapter in the place of Next Page) says it
-    // with its focus event.
+    // A button that kept the focus through the step says the new page with
+    // the description-change event Qt raised as the line was set; one that
+    // received it (Next Chapter in the place of Next Page) says it with its
+    // focus event.
     auto *now = qobject_cast<QPushButton *>(focusWidget());
-    if (now && now == before && navBar().contains(now) && now->accessibleDescription() == heading_->line()) {
+    if (page != from && now && now == before && navBar().contains(now)
+        && now->accessibleDescription() == heading_->line()) {
         QAccessibleEvent event(now, QAccessible::DescriptionChanged);
-        AccessibleEvents::raise(event);
+        AccessibleEvents::raisedByQt(event);
     }
 }
 
