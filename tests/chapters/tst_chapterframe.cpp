@@ -5,11 +5,14 @@
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -148,6 +151,8 @@ private slots:
     void enterTurnsPageOnlyWhileNextIsVisible();
     void tabMeetsThePageInReadingOrderThenTheBar_data();
     void tabMeetsThePageInReadingOrderThenTheBar();
+    void pageControlsAnswerKeysAsAClick_data();
+    void pageControlsAnswerKeysAsAClick();
     void hidingNavButtonHandsFocusToItsNeighbour_data();
     void hidingNavButtonHandsFocusToItsNeighbour();
     void enterPressesTheFocusedButtonNotNextPage_data();
@@ -398,6 +403,78 @@ void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
         QCOMPARE(w->CurrentPage(), page);
     }
     QVERIFY(pagesWithControls > 0 || chapter == 4 || chapter == 5);
+}
+
+void TestChapterFrame::pageControlsAnswerKeysAsAClick_data()
+{
+    tabMeetsThePageInReadingOrderThenTheBar_data();
+}
+
+// Every button a page shows (Check Answer, Next Pmt, the table buttons,
+// Calculate, a hot spot, Order, Plan my own cards) is pressed once by Enter
+// and once by Space, as by a click, and the page stays. A bar or pie stage,
+// which a click leaves as it is, is left as it is by Space, and Enter on it
+// turns the page as on any control that is not a button.
+void TestChapterFrame::pageControlsAnswerKeysAsAClick()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // A button may open a window of its own (the planner): closed again.
+    const auto closeModal = [&] {
+        QTimer::singleShot(0, w.get(), [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    };
+    int pressed = 0;
+    for (int page = 1; page <= w->PageCount(); ++page) {
+        w->ShowPage(page);
+        const QList<QWidget *> stops = tabStops(*w);
+        for (QWidget *stop : stops) {
+            if (isNavButton(stop) || !stop->isVisible())
+                continue;
+            const QString where = QStringLiteral("page %1, %2").arg(page).arg(describe(stop));
+            if (!w->isActiveWindow()) { // back from the planner
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            }
+            stop->setFocus(Qt::TabFocusReason);
+            QVERIFY2(stop->hasFocus(), qPrintable(where));
+            if (auto *button = qobject_cast<QAbstractButton *>(stop)) {
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                closeModal();
+                QTest::keyClick(button, Qt::Key_Return);
+                QVERIFY2(clicks.size() == 1, qPrintable(where));
+                QCOMPARE(w->CurrentPage(), page);
+                if (!button->isVisible() || !button->isEnabled())
+                    continue;
+                button->setFocus(Qt::TabFocusReason);
+                closeModal();
+                QTest::keyClick(button, Qt::Key_Space);
+                QVERIFY2(clicks.size() == 2, qPrintable(where));
+                QCOMPARE(w->CurrentPage(), page);
+                ++pressed;
+            } else if (stop->inherits("HoverGraphItem")) {
+                QTest::keyClick(stop, Qt::Key_Space);
+                QCOMPARE(w->CurrentPage(), page);
+                QVERIFY2(stop->hasFocus(), qPrintable(where));
+                if (child(*w, "BtnNext")->isVisible()) {
+                    QTest::keyClick(stop, Qt::Key_Return);
+                    QCOMPARE(w->CurrentPage(), page + 1);
+                    w->ShowPage(page);
+                }
+            } else {
+                // Anything else that takes the focus is a field or a list,
+                // which the keys work as Qt made them; a stop that is none
+                // of these is pressed by the mouse alone.
+                QVERIFY2(qobject_cast<QLineEdit *>(stop) || qobject_cast<QComboBox *>(stop), qPrintable(where));
+            }
+        }
+    }
+    QVERIFY(pressed > 0 || chapter == 4 || chapter == 5 || chapter == 6);
 }
 
 void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour_data()
