@@ -132,4 +132,4 @@ add_test(NAME packaging_lintian
     -DOUT=${quillamy_packaging_out}/test-package
     -DLINTIAN=${QUILLAMY_LINTIAN}
     -P ${quillamy_packaging_dir}/CheckPackage.cmake)
-set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 300)
+set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)

@@ -20,8 +20,11 @@ std::vector<std::string> PlanSheet::TermsLines() const
             names += ", ";
         names += terms_.Names[static_cast<std::size_t>(c.Card)];
     }
-    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names,
-            "Pledge money $" + std::to_string(terms_.Pledge) + " a month    " + terms_.OrderText};
+    std::string second = "Pledge money $" + std::to_string(terms_.Pledge) + " a month    " + terms_.OrderText;
+    if (terms_.Start)
+        second += "    first payment " + CalendarMonthText(*terms_.Start) + ", debt-free " +
+                  CalendarMonthText(PlanCalendarMonth(*terms_.Start, plan_.Months));
+    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
 }
 
 std::vector<SheetFigureBlock> PlanSheet::Totals() const
@@ -125,7 +128,7 @@ std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
 
 std::string PlanSheet::Csv() const
 {
-    std::string out = "Month";
+    std::string out = terms_.Start ? "Month,Date" : "Month";
     for (int c = 1; c < ColumnCount(); ++c) {
         const std::string group = GroupHeading(c);
         out += ',';
@@ -138,6 +141,8 @@ std::string PlanSheet::Csv() const
     for (std::int32_t m = 1; m <= p.Months; ++m) {
         const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
         out += std::to_string(m);
+        if (terms_.Start)
+            out += ',' + CalendarMonthText(PlanCalendarMonth(*terms_.Start, m));
         for (const PlanCardResult &c : p.Cards) {
             const auto i = static_cast<std::size_t>(c.Card);
             const bool owing = m <= c.PaidOffMonth;
@@ -169,7 +174,10 @@ std::vector<std::pair<double, double>> PlanSheet::SeriesPoints(int) const
 std::string PlanSheet::Readout(std::int32_t month) const
 {
     month = std::clamp(month, 0, MonthCount());
-    std::string text = When(month) + ":  all cards owe " + RealToDollars(StoreReal(Balance(month)));
+    std::string when = When(month);
+    if (terms_.Start && month > 0)
+        when += " (" + CalendarMonthText(PlanCalendarMonth(*terms_.Start, month)) + ")";
+    std::string text = when + ":  all cards owe " + RealToDollars(StoreReal(Balance(month)));
     if (month > 0)
         text += ",  interest this month " + RealToDollars(plan_.Schedule[static_cast<std::size_t>(month - 1)].Interest);
     return text;

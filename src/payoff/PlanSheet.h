@@ -6,7 +6,9 @@
 
 #include "payoff/ScheduleSheet.h"
 #include "payoff/SnowballPlan.h"
+#include "payoff/SnowballPlanModel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct PlanTerms {
     std::string OrderText;
     // Printed under the totals: each card's terms and results.
     std::vector<std::string> CardLines;
+    // The month of the first payment; none: the months have no dates.
+    std::optional<PlannerMonth> Start;
 };
 
 class PlanSheet final : public ScheduleSheet {

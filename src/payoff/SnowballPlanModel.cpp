@@ -471,16 +471,6 @@ PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCa
 
 namespace {
 
-// A round step (1, 2 or 5 times a power of ten) giving at most eight ticks.
-double RoundStep(double maximum)
-{
-    const double factors[] = {2, 2.5, 2}; // 1, 2, 5, 10, 20, 50 ...
-    double step = 1;
-    for (int i = 0; maximum / step > 8; ++i)
-        step *= factors[i % 3];
-    return step;
-}
-
 double At(const std::vector<double> &series, int month)
 {
     return month >= 0 && std::size_t(month) < series.size() ? series[std::size_t(month)] : 0.0;
@@ -512,7 +502,7 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     for (int m = step; m <= c.Months.Maximum; m += step)
         c.Months.Ticks.push_back({double(m), std::to_string(m)});
     const double top = std::max(1.0, static_cast<double>(start));
-    const double money = RoundStep(top);
+    const double money = AxisStep(top, 8); // whole dollars, at most eight steps
     c.Money.Maximum = std::ceil(top / money) * money;
     for (double v = 0; v <= c.Money.Maximum + money / 2; v += money)
         c.Money.Ticks.push_back({v, WholeDollarsText(static_cast<std::int64_t>(std::llround(v)))});

@@ -23,6 +23,8 @@ QString Platform::printQueueRefusal(const QString &) { return QString(); }
 
 QString Platform::printJobRefusal(const QString &, const QString &, const QDateTime &) { return QString(); }
 
+int Platform::withdrawPrintJobs(const QString &, const QString &, const QDateTime &) { return 0; }
+
 QPrinter &Platform::printer()
 {
     if (!printer_)
@@ -97,7 +99,9 @@ QString Platform::writeFileAtomically(const QString &path, const QByteArray &byt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
+    // The last buffered bytes go out on flush, where a full disk may refuse
+    // them unnoticed by the commit that follows.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why;

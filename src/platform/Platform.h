@@ -93,6 +93,10 @@ public:
     // without a print system to ask counts every job as taken.
     virtual QString printQueueRefusal(const QString &queue);
     virtual QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since);
+    // Takes back from `queue` the job titled `title` handed to it since
+    // `since`: a job that was cancelled or failed part way, which the queue
+    // must not print. Returns how many jobs were taken back.
+    virtual int withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since);
 
     // The one printer of the run: the printer, the paper and the file the
     // reader chose in the print dialog are kept for the next Print.

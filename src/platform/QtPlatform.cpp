@@ -19,6 +19,7 @@
 #include <cups/cups.h>
 
 #include <cstring>
+#include <optional>
 
 QtPlatform::QtPlatform() { clock_.start(); }
 
@@ -129,28 +130,55 @@ QString QtPlatform::printQueueRefusal(const QString &queue)
     return refuses ? kRefused : QString();
 }
 
-QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
+namespace {
+
+// The ids of the reader's jobs on `queue` titled `title` and created since
+// `since` that the queue did not abort, with the queue's own name; nothing
+// when there is no print system to ask.
+std::optional<QList<int>> JobsSince(const QString &queue, const QString &title, const QDateTime &since,
+                                    QByteArray &destName)
 {
     const QByteArray name = queue.toLocal8Bit();
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
     if (!dest)
-        return QString();
-    const QByteArray destName(dest->name);
+        return std::nullopt;
+    destName = QByteArray(dest->name);
     cupsFreeDests(1, dest);
-    // The job is taken when the queue lists it: any of the reader's jobs
-    // under this title created since the job began that was not aborted.
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, destName.constData(), 1, CUPS_WHICHJOBS_ALL);
     if (count < 0)
-        return QString();
+        return std::nullopt;
     const QByteArray wanted = title.toLocal8Bit();
     const time_t from = static_cast<time_t>(since.toSecsSinceEpoch()) - 2;
-    bool taken = false;
+    QList<int> ids;
     for (int i = 0; i < count; ++i)
-        taken |= jobs[i].creation_time >= from && jobs[i].title && wanted == jobs[i].title &&
-                 jobs[i].state != IPP_JSTATE_ABORTED;
+        if (jobs[i].creation_time >= from && jobs[i].title && wanted == jobs[i].title &&
+            jobs[i].state != IPP_JSTATE_ABORTED)
+            ids.append(jobs[i].id);
     cupsFreeJobs(count, jobs);
-    return taken ? QString() : kRefused;
+    return ids;
+}
+
+} // namespace
+
+QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
+{
+    // The job is taken when the queue lists it. No print system to ask:
+    // Qt's printer reports what it can.
+    QByteArray destName;
+    const std::optional<QList<int>> taken = JobsSince(queue, title, since, destName);
+    return taken && taken->isEmpty() ? kRefused : QString();
+}
+
+int QtPlatform::withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since)
+{
+    // Qt's printer hands a document over as its job ends, cancelled or not:
+    // a job given up part way is cancelled on the queue at once.
+    QByteArray destName;
+    int withdrawn = 0;
+    for (const int id : JobsSince(queue, title, since, destName).value_or(QList<int>()))
+        withdrawn += cupsCancelJob2(CUPS_HTTP_DEFAULT, destName.constData(), id, 0) == IPP_STATUS_OK ? 1 : 0;
+    return withdrawn;
 }
 
 // --- Files the reader keeps ---------------------------------------------------

@@ -23,6 +23,7 @@ public:
                            const QString &filter) override;
     QString printQueueRefusal(const QString &queue) override;
     QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since) override;
+    int withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since) override;
     QString documentsFolder() override;
 
     // Files the reader keeps.

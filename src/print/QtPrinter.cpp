@@ -2,8 +2,8 @@
 
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
-#include "print/PrintError.h"
 #include "platform/ToQt.h"
+#include "print/PrintError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +14,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-
-namespace {
-
-
-} // namespace
 
 // Passes the PDF on to the file and keeps what is needed to tell a whole
 // PDF: whether every write went through, the size, the first bytes and the
@@ -214,10 +209,15 @@ void QtPrinter::abortDocument()
         dropFile();
         return;
     }
+    // A print queue's engine may not abort: whatever it hands over as the
+    // painter ends is taken back from the queue.
     printer_.abort();
-    if (painter_.isActive())
+    const bool handedOver = painter_.isActive();
+    if (handedOver)
         painter_.end();
     device_ = nullptr;
+    if (handedOver)
+        platform_.withdrawPrintJobs(printer_.printerName(), printer_.docName(), begun_);
 }
 
 bool QtPrinter::printing() const { return painter_.isActive(); }

@@ -29,7 +29,9 @@ class QSaveFile;
 // from its header to its end-of-file mark, and only then is it renamed over
 // the target. A failed or cancelled job leaves an earlier file as it was.
 // A queue is asked through the platform whether it takes jobs before the
-// job begins and whether it took this one after it ended.
+// job begins and whether it took this one after it ended; a job cancelled
+// or failed part way, which Qt's printer hands over all the same, is taken
+// back from the queue.
 //
 // Fonts are sized in points on the printer; "Arial" is whatever the font
 // configuration maps it to (the metric twin Liberation Sans on a desktop

@@ -3,13 +3,16 @@
 // The printed payoff schedule, free of Qt. PrintSchedule first finds the
 // largest font whose columns fit the page's width, measured on the printer's
 // surface (the order form's text surface), and from it the height of a
-// line. PaginateSchedule then splits the sheet's lines into pages by the
-// page's height: the first page holds the heading (the card's terms) and the
-// balance chart above its rows, every page repeats the column headings and
-// ends with "Page n of m", and the last page also holds the calculator's
-// totals. PrintSchedule draws each page, telling the job's progress as each
-// starts, and asks the printer for the page breaks and for the balance
-// chart, a picture the window draws.
+// line; a table too wide for the page (a plan of many cards) is printed in
+// bands of columns, each band with the month column and whole groups (a
+// card's payment and balance), one band after another. PaginateSchedule then
+// splits the sheet's lines into pages by the page's height: the first page
+// holds the heading (the card's terms) and the balance chart above its rows,
+// every page repeats the column headings and ends with "Page n of m", and
+// the last page also holds the calculator's totals and the sheet's notes.
+// PrintSchedule draws each page, telling the job's progress as each starts,
+// and asks the printer for the page breaks and for the balance chart, a
+// picture the window draws.
 
 #include "payoff/ScheduleSheet.h"
 #include "print/PrintJob.h"

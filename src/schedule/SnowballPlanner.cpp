@@ -38,7 +38,8 @@ namespace {
 
 QColor FromRgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 const QColor kGraphGround(212, 212, 212);
-// Paint the progress at most once a frame: a plan reports every 84 months.
+// Paint the progress and pause for input at most once a frame: a plan
+// reports every 84 months.
 constexpr std::int64_t kPaintIntervalMs = 16;
 
 QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
@@ -249,6 +250,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     progress_->setObjectName(QStringLiteral("PlanProgress"));
     progress_->setAccessibleName(QStringLiteral("Plan progress"));
     progress_->setFont(PixelFont(12, true));
+    // A fixed size: a running plan's new text repaints the label alone,
+    // without laying the window out again.
+    progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("PlanMessage"));
     message_->setAccessibleName(QStringLiteral("Plan message"));
@@ -296,6 +300,11 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     resultsColumn_->addWidget(results_);
     resultsColumn_->addWidget(orders_);
     resultsColumn_->addWidget(graphHolder_);
+    debtChart_ = new SnowballPlannerDebtChart(this);
+    debtChart_->setFixedHeight(280);
+    debtChart_->hide();
+    connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
+    resultsColumn_->addWidget(debtChart_);
     resultsColumn_->addWidget(debtReadout_);
     resultsColumn_->addStretch(1);
     auto *scroll = new QScrollArea(this);
@@ -340,7 +349,7 @@ void SnowballPlanner::orderTabs()
         if (w == orders_ && graph_) // the bars are one Tab stop, the arrows step among them
             for (int b = 0; b < graph_->barCount(); ++b)
                 chain << graph_->bar(b);
-        if (w == orders_ && debtChart_)
+        if (w == orders_)
             chain << debtChart_;
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
@@ -544,8 +553,7 @@ void SnowballPlanner::clearResult()
     progress_->clear();
     delete graph_;
     graph_ = nullptr;
-    delete debtChart_;
-    debtChart_ = nullptr;
+    debtChart_->hide();
     debtReadout_->clear();
     debtReadout_->hide();
     graphHolder_->setFixedHeight(0);
@@ -562,7 +570,8 @@ void SnowballPlanner::BtnCalculateClick()
     showing_ = true;
     for (std::size_t r = 0; r < gathered.Shown.size(); ++r)
         for (int c = 0; c < PlannerColumnCount; ++c)
-            if (const auto &shown = gathered.Shown[r][std::size_t(c)]) {
+            if (const auto &shown = gathered.Shown[r][std::size_t(c)];
+                shown && entries_.Rows[r].Texts[std::size_t(c)] != *shown) {
                 cards_->item(int(r), c)->setText(ToQt(*shown));
                 entries_.Rows[r].Texts[std::size_t(c)] = *shown;
             }
@@ -612,14 +621,16 @@ void SnowballPlanner::BtnCalculateClick()
     const auto progress = [this](std::int32_t months, bool comparing) {
         progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
                                      : QStringLiteral("Planning... month %1").arg(months));
+        // At most once a frame: the label painted, and queued input (Stop
+        // among it) let run.
         if (platform_.tickCount() - lastPaint_ >= kPaintIntervalMs) {
             progress_->setUpdatesEnabled(true);
             progress_->repaint();
             progress_->setUpdatesEnabled(false);
-            lastPaint_ = platform_.tickCount();
             ++progressPaints_;
+            lastPaint_ = platform_.tickCount();
+            platform_.processPendingEvents();
         }
-        platform_.processPendingEvents();
         return !stopRequested_;
     };
     result_ = RunSnowballPlan(cards, entries_.Pledge, entries_.Order, progress);
@@ -673,7 +684,7 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_}, result_);
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_, entries_.Start}, result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
@@ -780,11 +791,8 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     FitHeight(orders_);
 
     if (!result_.Schedule.empty()) {
-        debtChart_ = new SnowballPlannerDebtChart(PlanDebt(result_, cards), entries_.Start, this);
-        debtChart_->setFixedHeight(280);
-        resultsColumn_->insertWidget(resultsColumn_->indexOf(debtReadout_), debtChart_);
+        debtChart_->setPlan(PlanDebt(result_, cards), entries_.Start);
         debtChart_->show();
-        connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
         debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
                                              "read the debt of a month."));
         debtReadout_->show();

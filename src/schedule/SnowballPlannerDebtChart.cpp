@@ -2,6 +2,7 @@
 
 #include "schedule/ScheduleChart.h"
 #include "widgets/Look.h"
+#include "platform/ToQt.h"
 
 #include <QAccessible>
 #include <QCategoryAxis>
@@ -17,14 +18,11 @@
 
 namespace {
 
-QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
+QCategoryAxis *NewAxis(const QString &title)
 {
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(0);
-    axis->setRange(0, scale.Maximum);
-    for (const ChartTick &tick : scale.Ticks)
-        axis->append(QString::fromStdString(tick.Label), tick.Value);
     axis->setLabelsFont(PixelFont(11));
     axis->setTitleText(title);
     axis->setTitleFont(PixelFont(11, true));
@@ -32,24 +30,37 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
     return axis;
 }
 
-QLineSeries *Line(const std::vector<double> &debt, const QString &name, const QColor &colour)
+void SetScale(QCategoryAxis *axis, const ChartAxis &scale)
 {
-    QList<QPointF> points;
-    for (std::size_t m = 0; m < debt.size(); ++m)
-        points.append(QPointF(double(m), debt[m]));
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setRange(0, scale.Maximum);
+    for (const ChartTick &tick : scale.Ticks)
+        axis->append(ToQt(tick.Label), tick.Value);
+}
+
+QLineSeries *Line(const QString &name, const QColor &colour)
+{
     auto *series = new QLineSeries;
     series->setName(name);
-    series->replace(points);
     QPen pen(colour);
     pen.setWidthF(2);
     series->setPen(pen);
     return series;
 }
 
+QList<QPointF> Points(const std::vector<double> &debt)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(debt.size()));
+    for (std::size_t m = 0; m < debt.size(); ++m)
+        points.append(QPointF(double(m), debt[m]));
+    return points;
+}
+
 } // namespace
 
-SnowballPlannerDebtChart::SnowballPlannerDebtChart(PlanDebtChart chart, PlannerMonth start, QWidget *parent)
-    : QChartView(parent), chart_(std::move(chart)), start_(start)
+SnowballPlannerDebtChart::SnowballPlannerDebtChart(QWidget *parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("PlanDebtChart"));
     setAccessibleName(QStringLiteral("Total debt month by month"));
@@ -62,25 +73,37 @@ SnowballPlannerDebtChart::SnowballPlannerDebtChart(PlanDebtChart chart, PlannerM
     c->setMargins(QMargins(4, 4, 8, 4));
     c->setTitle(QStringLiteral("Total debt month by month"));
     c->setTitleFont(PixelFont(12, true));
-    QCategoryAxis *months = NewAxis(chart_.Months, QStringLiteral("Months"));
-    QCategoryAxis *money = NewAxis(chart_.Money, QString());
-    c->addAxis(months, Qt::AlignBottom);
-    c->addAxis(money, Qt::AlignLeft);
-    std::vector<QLineSeries *> lines{Line(chart_.With, QStringLiteral("With the plan"), ScheduleLineColour(0))};
-    if (!chart_.Without.empty())
-        lines.push_back(Line(chart_.Without, QStringLiteral("Without it"), ScheduleLineColour(1)));
+    months_ = NewAxis(QStringLiteral("Months"));
+    money_ = NewAxis(QString());
+    c->addAxis(months_, Qt::AlignBottom);
+    c->addAxis(money_, Qt::AlignLeft);
+    with_ = Line(QStringLiteral("With the plan"), ScheduleLineColour(0));
+    without_ = Line(QStringLiteral("Without it"), ScheduleLineColour(1));
     marker_ = new QLineSeries;
     marker_->setPen(QPen(Qt::black, 1));
-    lines.push_back(marker_);
-    for (QLineSeries *s : lines) {
+    for (QLineSeries *s : {with_, without_, marker_}) {
         c->addSeries(s);
-        s->attachAxis(months);
-        s->attachAxis(money);
+        s->attachAxis(months_);
+        s->attachAxis(money_);
     }
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setFont(PixelFont(11));
     c->legend()->markers(marker_).front()->setVisible(false);
     setChart(c);
+}
+
+void SnowballPlannerDebtChart::setPlan(PlanDebtChart debt, PlannerMonth start)
+{
+    chart_ = std::move(debt);
+    start_ = start;
+    marked_ = -1;
+    marker_->clear();
+    SetScale(months_, chart_.Months);
+    SetScale(money_, chart_.Money);
+    with_->replace(Points(chart_.With));
+    without_->replace(Points(chart_.Without));
+    chart()->legend()->markers(without_).front()->setVisible(!chart_.Without.empty());
+    setAccessibleDescription(QString());
 }
 
 void SnowballPlannerDebtChart::mark(int month)
@@ -90,7 +113,7 @@ void SnowballPlannerDebtChart::mark(int month)
         return;
     marked_ = month;
     marker_->replace({QPointF(month, 0), QPointF(month, chart_.Money.Maximum)});
-    const QString readout = QString::fromStdString(PlanDebtReadout(chart_, month, start_));
+    const QString readout = ToQt(PlanDebtReadout(chart_, month, start_));
     setAccessibleDescription(readout);
     emit monthRead(readout);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);

@@ -4,17 +4,22 @@
 
 #include <QChartView>
 
+QT_FORWARD_DECLARE_CLASS(QCategoryAxis)
 QT_FORWARD_DECLARE_CLASS(QLineSeries)
 
 // All cards' debt month by month with the plan and without it. Pointing at
 // the plot, or the arrow keys when the chart has the focus (Home and End,
 // Page Up and Page Down a year), mark one month with a thin upright line and
-// report what is owed then.
+// report what is owed then. One chart serves every plan of the window:
+// building a chart costs more than a plan.
 class SnowballPlannerDebtChart : public QChartView {
     Q_OBJECT
 public:
-    SnowballPlannerDebtChart(PlanDebtChart chart, PlannerMonth start, QWidget *parent = nullptr);
+    explicit SnowballPlannerDebtChart(QWidget *parent = nullptr);
 
+    // Shows a plan's debt, the month of its first payment given; nothing is
+    // marked until the pointer or the keys mark a month.
+    void setPlan(PlanDebtChart chart, PlannerMonth start);
     int markedMonth() const { return marked_; }
     void mark(int month);
 
@@ -29,6 +34,10 @@ protected:
 private:
     PlanDebtChart chart_;
     PlannerMonth start_;
+    QCategoryAxis *months_ = nullptr;
+    QCategoryAxis *money_ = nullptr;
+    QLineSeries *with_ = nullptr;
+    QLineSeries *without_ = nullptr;
     QLineSeries *marker_ = nullptr;
     int marked_ = -1;
 };

@@ -367,10 +367,10 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
-    QCOMPARE(lines[0], QString("Month,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
+    QCOMPARE(lines[0], QString("Month,Date,Card 5 Payment,Card 5 Balance,Card 1 Payment,Card 1 Balance,Interest"));
     QCOMPARE(lines.size(), 43 + 2); // a header, 43 months and the empty text after the last CR LF
-    QVERIFY(lines[1].startsWith("1,44.00,"));
-    QVERIFY(lines[22].section(',', 1, 2) == ","); // Card 5 is paid off in month 21
+    QVERIFY(lines[1].startsWith("1,June 1999,44.00,")); // the first payment this month
+    QVERIFY(lines[22].startsWith("22,March 2001,,,"));  // Card 5 is paid off in month 21
 }
 
 void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
@@ -419,6 +419,7 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         calculateDisabled &= !p.button("BtnPlanCalculate")->isEnabled();
         if (seen.size() == 2)
             click(p.button("BtnPlanStop"));
+        p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
@@ -428,13 +429,17 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QCOMPARE(p.table("PlanResults")->rowCount(), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.button("BtnPlanCalculate")->isEnabled());
-    // The fake clock stands still: the label is painted once, not at every pause.
-    QCOMPARE(p.w->progressPaints(), 1);
-    // Without Stop the same plan runs to its end.
+    QCOMPARE(p.w->progressPaints(), 2);
+    // Without Stop the same plan runs to its end. The clock now stands
+    // still: within one frame the label is painted and input let run once,
+    // however many reports the plan makes.
     p.platform.onPendingEvents = nullptr;
+    const int pauses = p.platform.pendingEventCalls;
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
+    QCOMPARE(p.w->progressPaints(), 1);
+    QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
@@ -448,6 +453,7 @@ void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
             stopped = true;
             click(p.button("BtnPlanStop"));
         }
+        p.platform.now += 16;
     };
     click(p.button("BtnPlanCalculate"));
     QVERIFY(stopped);

@@ -282,7 +282,7 @@ void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
     }
     const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
     QVERIFY(result.Completed);
-    const PlanSheet sheet(PlanTerms{names, 50, "highest rate first", {"Card 1: its terms"}}, result);
+    const PlanSheet sheet(PlanTerms{names, 50, "highest rate first", {"Card 1: its terms"}, {}}, result);
     RecordingPrinter printer;
     QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
     const std::size_t pages = printer.pages();

@@ -31,6 +31,7 @@ private slots:
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
     void aTargetNoPledgeCanReachIsSaid();
     void theGraphShowsEveryCardInLine();
+    void thePrintoutNamesEachCardsTermsAndResults();
 };
 
 void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem_data()
@@ -191,6 +192,16 @@ void TestSnowballPlanModel::theGraphShowsEveryCardInLine()
     QVERIFY(!g.Ticks.empty() && g.Ticks.back().X <= g.AxisEnd);
     QCOMPARE(g.Ticks.back().Label, std::string("60"));
     QCOMPARE(g.Bars[3].X + g.Bars[3].Width, g.Ticks.back().X);
+}
+
+void TestSnowballPlanModel::thePrintoutNamesEachCardsTermsAndResults()
+{
+    const std::vector<PlanCard> cards{Card("Visa", 22.9L, 3200, 96), Card("Store", 26.99L, 640, 25)};
+    const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
+    const std::vector<std::string> lines = PlanCardLines(plan, cards, {2027, 1});
+    QCOMPARE(lines.size(), std::size_t(2));
+    QCOMPARE(lines[1], "Store: 26.99% APR, balance $640.00, own payment $25.00; paid off in March 2030 (month 39), "
+                       "interest " + RealToDollars(plan.Cards[1].Interest));
 }
 
 QTEST_APPLESS_MAIN(TestSnowballPlanModel)

@@ -71,6 +71,12 @@ public:
     QString jobRefusal;
     QString printQueueRefusal(const QString &) override { return queueRefusal; }
     QString printJobRefusal(const QString &, const QString &, const QDateTime &) override { return jobRefusal; }
+    QStringList withdrawnJobs; // the titles of the jobs taken back from a queue
+    int withdrawPrintJobs(const QString &, const QString &title, const QDateTime &) override
+    {
+        withdrawnJobs.append(title);
+        return 1;
+    }
 
     // Plays the reader's part in the save-file dialog: gets the suggested
     // name and returns the chosen path. Unset, every dialog is cancelled.
