@@ -23,3 +23,9 @@ void AccessibleEvents::raise(QAccessibleEvent &event)
         listener()(event);
     QAccessible::updateAccessibility(&event);
 }
+
+void AccessibleEvents::raisedByQt(QAccessibleEvent &event)
+{
+    if (listener())
+        listener()(event);
+}

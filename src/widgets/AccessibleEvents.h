@@ -15,5 +15,9 @@ using Listener = std::function<void(QAccessibleEvent &event)>;
 // Replaces the listener (an empty one removes it) and returns the old one.
 Listener setListener(Listener listener);
 void raise(QAccessibleEvent &event);
+// Tells only the listener of an event Qt has already sent the bridge
+// itself (it does for a changed accessible name or description), so the
+// screen reader does not hear it twice.
+void raisedByQt(QAccessibleEvent &event);
 
 } // namespace AccessibleEvents

@@ -437,8 +437,22 @@ void ChapterFrame::orderFocusChain()
     QList<QWidget *> chain = readingOrder(this, skip);
     for (QPushButton *b : bar)
         chain.append(b);
-    // The chain is a ring through the window itself, which takes no focus:
-    // after Next Page, Tab comes round to the page's first control.
+    // The chain is a ring through the window itself: after Next Page, Tab
+    // comes round to the page's first control. The ring also has a start,
+    // where Tab begins while nothing has the focus: the page's first control
+    // goes right after the window's first child, which setTabOrder only
+    // moves from a widget that takes the focus, so that child takes it for
+    // the moment.
+    QWidget *start = nextInFocusChain();
+    if (start && start != this && !chain.contains(start)) {
+        const Qt::FocusPolicy policy = start->focusPolicy();
+        start->setFocusPolicy(Qt::TabFocus);
+        chain.prepend(start);
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            setTabOrder(chain.at(i - 1), chain.at(i));
+        start->setFocusPolicy(policy);
+        return;
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
 }
@@ -597,13 +611,15 @@ void ChapterFrame::stepTo(int page)
     }
     orderFocusChain();
 
-    // A button that kept the focus through the step says the new page; one
-    // that received it (Next Chapter in the place of Next Page) says it
-    // with its focus event.
+    // A button that kept the focus through the step says the new page with
+    // the description-change event Qt raised as the line was set; one that
+    // received it (Next Chapter in the place of Next Page) says it with its
+    // focus event.
     auto *now = qobject_cast<QPushButton *>(focusWidget());
-    if (now && now == before && navBar().contains(now) && now->accessibleDescription() == heading_->line()) {
+    if (page != from && now && now == before && navBar().contains(now)
+        && now->accessibleDescription() == heading_->line()) {
         QAccessibleEvent event(now, QAccessible::DescriptionChanged);
-        AccessibleEvents::raise(event);
+        AccessibleEvents::raisedByQt(event);
     }
 }
 

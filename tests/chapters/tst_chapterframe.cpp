@@ -6,11 +6,14 @@
 #include "support/AccessibleSpy.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -83,22 +86,15 @@ bool isNavButton(const QWidget *w)
     return names.contains(w->objectName());
 }
 
-// The shown Tab stops of a window in the order of its focus chain, a ring
-// that Tab goes round: starting after the last navigation button.
+// The shown Tab stops of a window in the order of its focus chain, from
+// the window itself (where Tab starts while nothing has the focus) round to
+// it again.
 QList<QWidget *> tabStops(QWidget &w)
 {
     QList<QWidget *> stops;
     for (QWidget *next = w.nextInFocusChain(); next && next != &w; next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !next->focusProxy())
             stops << next;
-    }
-    const QStringList lastFirst{"BtnNext", "BtnNextChapt", "BtnBack", "BtnPrevChapt", "BtnContents", "BtnQuit"};
-    for (const QString &name : lastFirst) {
-        const auto at = std::find_if(stops.begin(), stops.end(), [&](const QWidget *s) { return s->objectName() == name; });
-        if (at != stops.end()) {
-            std::rotate(stops.begin(), at + 1, stops.end());
-            break;
-        }
     }
     return stops;
 }
@@ -156,6 +152,8 @@ private slots:
     void enterTurnsPageOnlyWhileNextIsVisible();
     void tabMeetsThePageInReadingOrderThenTheBar_data();
     void tabMeetsThePageInReadingOrderThenTheBar();
+    void pageControlsAnswerKeysAsAClick_data();
+    void pageControlsAnswerKeysAsAClick();
     void hidingNavButtonHandsFocusToItsNeighbour_data();
     void hidingNavButtonHandsFocusToItsNeighbour();
     void enterPressesTheFocusedButtonNotNextPage_data();
@@ -163,6 +161,8 @@ private slots:
     void pageTurnThatHidesTheFocusedBarKeepsEnterOnNextPage();
     void headingIsOneLineAnnouncedOnEveryPageTurn_data();
     void headingIsOneLineAnnouncedOnEveryPageTurn();
+    void pageTurnIsHeardOnTheFocusedButton_data();
+    void pageTurnIsHeardOnTheFocusedButton();
     void pageProseIsReadBetweenHeadingAndButtons();
     void everyVisitStartsOnPageOne();
     void activationRunsOncePerShowing();
@@ -353,7 +353,7 @@ void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar_data()
 }
 
 // On every page the reader meets the page's own controls first, as they
-// stand on the page, then the bar; Tab from the page's last control reaches
+// stand on the page, then the bar, from wherever Tab starts; Tab from the page's last control reaches
 // Quit, Shift+Tab from Quit returns to it, and Tab from the bar's last
 // button comes round to the page's first control.
 void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
@@ -398,9 +398,85 @@ void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
         stops.last()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pageStops.first());
+        // With the focus nowhere, Tab starts at the page too.
+        QApplication::focusWidget()->clearFocus();
+        QTest::keyClick(w.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pageStops.first());
         QCOMPARE(w->CurrentPage(), page);
     }
     QVERIFY(pagesWithControls > 0 || chapter == 4 || chapter == 5);
+}
+
+void TestChapterFrame::pageControlsAnswerKeysAsAClick_data()
+{
+    tabMeetsThePageInReadingOrderThenTheBar_data();
+}
+
+// Every button a page shows (Check Answer, Next Pmt, the table buttons,
+// Calculate, a hot spot, Order, Plan my own cards) is pressed once by Enter
+// and once by Space, as by a click, and the page stays. A bar or pie stage,
+// which a click leaves as it is, is left as it is by Space, and Enter on it
+// turns the page as on any control that is not a button.
+void TestChapterFrame::pageControlsAnswerKeysAsAClick()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // A button may open a window of its own (the planner): closed again.
+    const auto closeModal = [&] {
+        QTimer::singleShot(0, w.get(), [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    };
+    int pressed = 0;
+    for (int page = 1; page <= w->PageCount(); ++page) {
+        w->ShowPage(page);
+        const QList<QWidget *> stops = tabStops(*w);
+        for (QWidget *stop : stops) {
+            if (isNavButton(stop) || !stop->isVisible())
+                continue;
+            const QString where = QStringLiteral("page %1, %2").arg(page).arg(describe(stop));
+            if (!w->isActiveWindow()) { // back from the planner
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            }
+            stop->setFocus(Qt::TabFocusReason);
+            QVERIFY2(stop->hasFocus(), qPrintable(where));
+            if (auto *button = qobject_cast<QAbstractButton *>(stop)) {
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                closeModal();
+                QTest::keyClick(button, Qt::Key_Return);
+                QVERIFY2(clicks.size() == 1, qPrintable(where));
+                QCOMPARE(w->CurrentPage(), page);
+                if (!button->isVisible() || !button->isEnabled())
+                    continue;
+                button->setFocus(Qt::TabFocusReason);
+                closeModal();
+                QTest::keyClick(button, Qt::Key_Space);
+                QVERIFY2(clicks.size() == 2, qPrintable(where));
+                QCOMPARE(w->CurrentPage(), page);
+                ++pressed;
+            } else if (stop->inherits("HoverGraphItem")) {
+                QTest::keyClick(stop, Qt::Key_Space);
+                QCOMPARE(w->CurrentPage(), page);
+                QVERIFY2(stop->hasFocus(), qPrintable(where));
+                if (child(*w, "BtnNext")->isVisible()) {
+                    QTest::keyClick(stop, Qt::Key_Return);
+                    QCOMPARE(w->CurrentPage(), page + 1);
+                    w->ShowPage(page);
+                }
+            } else {
+                // Anything else that takes the focus is a field or a list,
+                // which the keys work as Qt made them; a stop that is none
+                // of these is pressed by the mouse alone.
+                QVERIFY2(qobject_cast<QLineEdit *>(stop) || qobject_cast<QComboBox *>(stop), qPrintable(where));
+            }
+        }
+    }
+    QVERIFY(pressed > 0 || chapter == 4 || chapter == 5 || chapter == 6);
 }
 
 void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour_data()
@@ -540,6 +616,64 @@ void TestChapterFrame::headingIsOneLineAnnouncedOnEveryPageTurn()
     QCOMPARE(read.count(first), 1);
     QVERIFY(!read.contains(QStringLiteral("Page")));
     QVERIFY(!read.contains(QStringLiteral("of")));
+}
+
+void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");      // shown before the key
+    QTest::addColumn<QString>("button"); // focused and pressed by Enter
+    QTest::addColumn<QString>("focused"); // has the focus afterwards
+    QTest::addColumn<QString>("line");   // the heading afterwards
+    QTest::newRow("ch3 Next Page") << 3 << 1 << "BtnNext" << "BtnNext"
+                                   << "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
+    QTest::newRow("ch7 Page Back") << 7 << 3 << "BtnBack" << "BtnBack" << "Chapter 7, The Effect of Adding $5 to Each Payment, page 2 of 5";
+    QTest::newRow("ch4 Next Page onto the last page, Next Chapter takes the focus")
+        << 4 << 9 << "BtnNext" << "BtnNextChapt" << "Chapter 4, Year to Date Totals, page 10 of 10";
+    QTest::newRow("ch2 Page Back onto page 1, Prev Chapter takes the focus")
+        << 2 << 2 << "BtnBack" << "BtnPrevChapt" << "Chapter 2, Terms and Definitions, page 1 of 8";
+}
+
+// A screen reader speaks the object with the focus, and the focus stays on
+// the button that turned the page: the button says the new page. A button
+// that keeps the focus raises its description-change event; one that takes
+// the focus in the place of a hidden one carries the line in its
+// description, which the reader speaks with the focus.
+void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, focused);
+    QFETCH(QString, line);
+    AccessibleSpy spy;
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->ShowPage(page);
+    QPushButton *pressed = child(*w, button.toLatin1().constData());
+    pressed->setFocus(Qt::TabFocusReason);
+    spy.events.clear();
+
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(AccessibleSpy::of(child<QWidget>(*w, "ChapterHeading"))->text(QAccessible::Name), line);
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QCOMPARE(now->objectName(), focused);
+    QCOMPARE(AccessibleSpy::of(now)->text(QAccessible::Description), line);
+    QStringList heard;
+    for (const AccessibleSpy::Event &e : spy.events)
+        if (e.type == QAccessible::DescriptionChanged)
+            heard << e.object->objectName() + QLatin1String(": ") + e.description;
+    if (focused == button)
+        QCOMPARE(heard, QStringList{focused + QLatin1String(": ") + line});
+    else
+        QCOMPARE(heard, QStringList{});
+    // Every button that turns pages or chapters says where the reader is.
+    for (const char *name : {"BtnPrevChapt", "BtnBack", "BtnNext", "BtnNextChapt"})
+        if (QPushButton *b = child(*w, name))
+            QCOMPARE(b->accessibleDescription(), line);
 }
 
 // The prose of the shown page is text in the tree, read after the heading

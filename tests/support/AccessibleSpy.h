@@ -19,6 +19,7 @@ public:
         QAccessible::Event type;
         QString name;
         QVariant value; // what a value-change event carries
+        QString description;
     };
 
     AccessibleSpy()
@@ -29,7 +30,8 @@ public:
             const QVariant value = event.type() == QAccessible::ValueChanged
                                        ? static_cast<QAccessibleValueChangeEvent &>(event).value()
                                        : QVariant();
-            events.append({event.object(), event.type(), iface ? iface->text(QAccessible::Name) : QString(), value});
+            events.append({event.object(), event.type(), iface ? iface->text(QAccessible::Name) : QString(), value,
+                           iface ? iface->text(QAccessible::Description) : QString()});
         });
     }
     ~AccessibleSpy() { AccessibleEvents::setListener({}); }
