@@ -2,12 +2,15 @@
 
 #include "accessibility/TableAccessible.h"
 #include "accessibility/HeadingAccessible.h"
+#include "accessibility/ListAccessible.h"
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
 #include "widgets/ChapterHeading.h"
+#include "widgets/ListName.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -30,7 +33,9 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
             return new TableCellAccessible(label, table, TableAccessible::shapeOf(table));
     }
     if (qobject_cast<AccessibleValue *>(object))
-        return new ValueAccessible(static_cast<QWidget *>(object));
+        return new ValueAccessible(widget);
+    if (auto *list = qobject_cast<QComboBox *>(object); list && IsNamedList(list))
+        return new ListAccessible(list);
     return nullptr;
 }
 

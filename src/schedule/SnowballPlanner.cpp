@@ -5,6 +5,7 @@
 #include "payoff/GraphFigures.h"
 #include "payoff/PlanSheet.h"
 #include "platform/ToQt.h"
+#include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCellDelegate.h"
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -373,8 +375,8 @@ QString SnowballPlanner::keep()
 {
     const QString path = keptPath();
     if (path.isEmpty())
-        return QStringLiteral("there is no folder to keep them in");
-    return platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
+        return QStringLiteral("There is no folder to keep them in.");
+    return SaveWhole(platform_, path, PlannerFileBytes(entries_));
 }
 
 void SnowballPlanner::restoreKept()
@@ -672,7 +674,7 @@ void SnowballPlanner::done(int result)
         closeWarned_ = true;
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards could not be kept (%1).\n\nUse Save As... to keep them in a file "
+                           QStringLiteral("Your cards could not be kept. %1\n\nUse Save As... to keep them in a file "
                                           "of your own, or close the window again to leave without keeping them.")
                                .arg(keepFailure_));
         return;
@@ -741,12 +743,12 @@ void SnowballPlanner::BtnSaveAsClick()
                                                   QStringLiteral("Snowball cards (*.json)"));
     if (path.isEmpty())
         return;
-    const QString error = platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
-    if (!error.isEmpty()) {
+    const QString reason = SaveWhole(platform_, path, PlannerFileBytes(entries_));
+    if (!reason.isEmpty()) {
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("The cards could not be saved in %1 (%2).")
-                               .arg(QDir::toNativeSeparators(path), error));
+                           QStringLiteral("The cards could not be saved to %1.\n%2")
+                               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
     }
 }
 

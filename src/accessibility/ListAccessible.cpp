@@ -1,0 +1,66 @@
+#include "accessibility/ListAccessible.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+QComboBox *ListAccessible::list() const { return static_cast<QComboBox *>(widget()); }
+
+int ListAccessible::childCount() const { return list()->lineEdit() ? 2 : 1; }
+
+QAccessibleInterface *ListAccessible::child(int index) const
+{
+    if (index == 0)
+        return QAccessible::queryAccessibleInterface(list()->view());
+    if (index == 1 && list()->lineEdit())
+        return QAccessible::queryAccessibleInterface(list()->lineEdit());
+    return nullptr;
+}
+
+int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    if (child->object() == list()->view())
+        return 0;
+    if (list()->lineEdit() && child->object() == list()->lineEdit())
+        return 1;
+    return -1;
+}
+
+QString ListAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name: return list()->accessibleName();
+    case QAccessible::Value: return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+    default: return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State ListAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = list()->isVisible() && list()->view()->isVisible();
+    s.editable = list()->isEditable();
+    return s;
+}
+
+QStringList ListAccessible::actionNames() const
+{
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void ListAccessible::doAction(const QString &action)
+{
+    if (action != showMenuAction() && action != pressAction()) {
+        QAccessibleWidget::doAction(action);
+        return;
+    }
+    if (list()->view()->isVisible())
+        list()->hidePopup();
+    else
+        list()->showPopup();
+}
