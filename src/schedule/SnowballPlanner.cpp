@@ -11,6 +11,7 @@
 #include "schedule/SnowballPlannerCellDelegate.h"
 #include "schedule/SnowballPlannerDebtChart.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
@@ -384,13 +385,7 @@ void SnowballPlanner::restoreKept()
     const QString path = keptPath();
     if (path.isEmpty() || !QFile::exists(path))
         return;
-    QString error;
-    const QByteArray bytes = platform_.readFile(path, &error);
-    PlannerFileRead read;
-    if (error.isEmpty())
-        read = ReadPlannerFile(bytes);
-    else
-        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
     if (read.Entries) {
         entries_ = *read.Entries;
         return;
@@ -660,7 +655,7 @@ void SnowballPlanner::BtnCalculateClick()
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
     QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::raise(event);
 }
 
 void SnowballPlanner::done(int result)
@@ -709,7 +704,7 @@ void SnowballPlanner::BtnFindPledgeClick()
     targetResult_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
     QAccessibleEvent event(targetResult_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::raise(event);
 }
 
 void SnowballPlanner::BtnOpenClick()
@@ -718,13 +713,7 @@ void SnowballPlanner::BtnOpenClick()
                                                   QStringLiteral("Snowball cards (*.json)"));
     if (path.isEmpty())
         return;
-    QString error;
-    const QByteArray bytes = platform_.readFile(path, &error);
-    PlannerFileRead read;
-    if (error.isEmpty())
-        read = ReadPlannerFile(bytes);
-    else
-        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
     if (!read.Entries) {
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
