@@ -15,12 +15,12 @@ const SceneRegistration chapter2("calculator-chapter2", [](ShotContext &shot) {
     w->show();
     w->ShowPage(8);
     FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-         QStringLiteral("125"));
+                   QStringLiteral("125"));
     PressCalculate(w.get());
     bool ok = shot.save(w.get(), QStringLiteral("chapter2-calculated"));
     // The longest payoff time the counter can hold, shown whole.
     FillCalculator(w.get(), QStringLiteral("Slow Pay"), QStringLiteral("0"), QStringLiteral("21474836.47"),
-         QStringLiteral("0.01"));
+                   QStringLiteral("0.01"));
     PressCalculate(w.get());
     ok &= shot.save(w.get(), QStringLiteral("chapter2-longest"));
     return ok;
@@ -31,7 +31,7 @@ const SceneRegistration chapter7("calculator-chapter7", [](ShotContext &shot) {
     w->show();
     w->ShowPage(5);
     FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-         QStringLiteral("125"));
+                   QStringLiteral("125"));
     PressCalculate(w.get());
     return shot.save(w.get(), QStringLiteral("chapter7-calculated"));
 });

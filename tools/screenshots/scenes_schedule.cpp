@@ -110,7 +110,7 @@ const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
     w->show();
     w->ShowPage(8);
     FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-         QStringLiteral("125"));
+                   QStringLiteral("125"));
     PressCalculate(w.get());
     return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
 });
@@ -119,7 +119,8 @@ const SceneRegistration chapter7("schedule-chapter7", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_007>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(5);
-    FillCalculator(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
+    FillCalculator(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"),
+                   QStringLiteral("53"));
     PressCalculate(w.get());
     return shootSchedule(shot, w.get(), 0.6, QStringLiteral("schedule-chapter7"));
 });
