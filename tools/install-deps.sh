@@ -8,7 +8,10 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           # the Debian package and the checks of its metadata
           dpkg-dev file appstream desktop-file-utils lintian
           # the fuzz programs: clang and its libFuzzer runtime
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          # the screen-reader test: a virtual X display, a private session bus,
+          # the accessibility bus and its Python client, and key presses
+          xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -34,7 +34,7 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
     }
     if (qobject_cast<AccessibleValue *>(object))
         return new ValueAccessible(widget);
-    if (auto *list = qobject_cast<QComboBox *>(object); list && IsNamedList(list))
+    if (auto *list = qobject_cast<QComboBox *>(object); list && (!list->isEditable() || IsNamedList(list)))
         return new ListAccessible(list);
     return nullptr;
 }

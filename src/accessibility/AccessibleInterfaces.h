@@ -14,6 +14,6 @@
 //   a label in either    -> TableCellAccessible  (Cell / ColumnHeader)
 //   an AccessibleValue   -> ValueAccessible      (name plus value: NumberLabel,
 //                                               ValueLabel, PercentGauge)
-//   a list named by
-//   NameList             -> ListAccessible       (ComboBox, its name, its entry)
+//   a fixed QComboBox, or
+//   one named by NameList -> ListAccessible      (what it chooses, the entry shown)
 void InstallAccessibleInterfaces();

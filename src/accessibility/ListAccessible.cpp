@@ -8,35 +8,37 @@ ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAcces
 
 QComboBox *ListAccessible::list() const { return static_cast<QComboBox *>(widget()); }
 
-int ListAccessible::childCount() const { return list()->lineEdit() ? 2 : 1; }
+int ListAccessible::childCount() const { return list()->lineEdit() ? 2 : QAccessibleWidget::childCount(); }
 
 QAccessibleInterface *ListAccessible::child(int index) const
 {
+    if (!list()->lineEdit())
+        return QAccessibleWidget::child(index);
     if (index == 0)
         return QAccessible::queryAccessibleInterface(list()->view());
-    if (index == 1 && list()->lineEdit())
+    if (index == 1)
         return QAccessible::queryAccessibleInterface(list()->lineEdit());
     return nullptr;
 }
 
 int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    if (!list()->lineEdit())
+        return QAccessibleWidget::indexOfChild(child);
     if (!child)
         return -1;
     if (child->object() == list()->view())
         return 0;
-    if (list()->lineEdit() && child->object() == list()->lineEdit())
+    if (child->object() == list()->lineEdit())
         return 1;
     return -1;
 }
 
 QString ListAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name: return list()->accessibleName();
-    case QAccessible::Value: return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
-    default: return QAccessibleWidget::text(t);
-    }
+    if (t == QAccessible::Value)
+        return list()->lineEdit() ? list()->lineEdit()->text() : list()->currentText().trimmed();
+    return QAccessibleWidget::text(t); // the name: the accessible name, else the label's text
 }
 
 QAccessible::State ListAccessible::state() const

@@ -4,10 +4,13 @@
 
 class QComboBox;
 
-// A drop-down list named by what it chooses (see NameList): Qt's own
-// interface on Linux names a list by its current entry. This one shows the
-// list as Qt's does (its drop-down, then its typing field; open and close by
-// action), with the given name for the name and the entry for the value.
+// A drop-down list: a fixed one (picked from, not typed into), or an
+// editable one named by NameList. Qt on Linux names a list by the entry it
+// shows, so a screen reader would hear "5" for the extra money or "USA" for
+// the country; here the name says what the list chooses (its accessible
+// name, or its label) and the value is the entry shown. An editable list
+// shows its drop-down and its typing field (which takes the focus) as its
+// children; the press and show-menu actions open and close the drop-down.
 class ListAccessible : public QAccessibleWidget {
 public:
     explicit ListAccessible(QComboBox *list);

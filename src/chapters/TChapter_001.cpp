@@ -174,17 +174,24 @@ void TChapter_001::buildQuizPage(QWidget *page)
 
     const int x = QuizColumn;
     Label6 = textLabel(panel, QRect(x, 188, 200, 20), QStringLiteral("Take a guess..."), 15, true, Maroon);
-    Label7 = textLabel(panel, QRect(x, 212, 70, 18), QStringLiteral("Years"), 13, true, Green);
-    Label8 = textLabel(panel, QRect(x + 90, 212, 70, 18), QStringLiteral("Months"), 13, true, Green);
+    // The two guesses, captions and arrows, are one group beside Check
+    // Answer: Tab meets them before the button, as a reader does.
+    auto *guesses = new QWidget(panel);
+    guesses->setObjectName(QStringLiteral("Guesses"));
+    guesses->setGeometry(x, 212, 152, 48);
+    const QPoint at = -guesses->pos();
+    Label7 = textLabel(guesses, QRect(x, 212, 70, 18).translated(at), QStringLiteral("Years"), 13, true, Green);
+    Label8 = textLabel(guesses, QRect(x + 90, 212, 70, 18).translated(at), QStringLiteral("Months"), 13, true, Green);
 
-    Page02_Years = tealPanel(panel, QRect(x, 232, 42, 28), QStringLiteral("Years"), MinYears, MaxYears);
-    SpinButton_Years = new SpinButton(panel);
-    SpinButton_Years->setGeometry(x + 44, 232, 17, 28);
+    Page02_Years = tealPanel(guesses, QRect(x, 232, 42, 28).translated(at), QStringLiteral("Years"), MinYears, MaxYears);
+    SpinButton_Years = new SpinButton(guesses);
+    SpinButton_Years->setGeometry(QRect(x + 44, 232, 17, 28).translated(at));
     SpinButton_Years->setAccessibleName(QStringLiteral("Years"));
     SpinButton_Years->setArrowNames(QStringLiteral("More years"), QStringLiteral("Fewer years"));
-    Page02_Months = tealPanel(panel, QRect(x + 90, 232, 42, 28), QStringLiteral("Months"), MinMonths, MaxMonths);
-    SpinButton_Months = new SpinButton(panel);
-    SpinButton_Months->setGeometry(x + 134, 232, 17, 28);
+    Page02_Months = tealPanel(guesses, QRect(x + 90, 232, 42, 28).translated(at), QStringLiteral("Months"), MinMonths,
+                              MaxMonths);
+    SpinButton_Months = new SpinButton(guesses);
+    SpinButton_Months->setGeometry(QRect(x + 134, 232, 17, 28).translated(at));
     SpinButton_Months->setAccessibleName(QStringLiteral("Months"));
     SpinButton_Months->setArrowNames(QStringLiteral("More months"), QStringLiteral("Fewer months"));
     connect(SpinButton_Years, &SpinButton::UpClick, this, &TChapter_001::SpinButton_YearsUpClick);

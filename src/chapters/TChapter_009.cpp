@@ -6,6 +6,7 @@
 #include "widgets/PageParts.h"
 #include "widgets/PictureButton.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -52,29 +53,33 @@ const QString MovedText =
 
 // An invisible area over the picture. The pointer resting on it, or the
 // keyboard focus reaching it, turns the description; the arrow keys move
-// to the neighbouring spot. Only a focused spot draws anything: a black and
-// a white ring just inside it, one of which stands out from any colour of
-// the picture, so a keyboard reader sees where it is.
-class HotSpot : public QWidget {
+// to the neighbouring spot. It is a button to a screen reader and to the
+// keys: pressing it (a click, Space, Enter, the reader's press action)
+// turns the description too, and Enter presses the spot rather than Next
+// Page. Only a focused spot draws anything: a black and a white ring just
+// inside it, one of which stands out from any colour of the picture, so a
+// keyboard reader sees where it is.
+class HotSpot : public QAbstractButton {
 public:
     HotSpot(int n, std::function<void(int)> turn, std::function<void(int, int)> step, QWidget *parent)
-        : QWidget(parent), n_(n), turn_(std::move(turn)), step_(std::move(step))
+        : QAbstractButton(parent), n_(n), turn_(std::move(turn)), step_(std::move(step))
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] { turn_(n_); });
     }
 
 protected:
     void mouseMoveEvent(QMouseEvent *) override { turn_(n_); }
     void focusInEvent(QFocusEvent *event) override
     {
-        QWidget::focusInEvent(event);
+        QAbstractButton::focusInEvent(event);
         turn_(n_);
         update();
     }
     void focusOutEvent(QFocusEvent *event) override
     {
-        QWidget::focusOutEvent(event);
+        QAbstractButton::focusOutEvent(event);
         update();
     }
     void keyPressEvent(QKeyEvent *event) override
@@ -84,7 +89,7 @@ protected:
         case Qt::Key_Down: step_(n_, +1); break;
         case Qt::Key_Left:
         case Qt::Key_Up: step_(n_, -1); break;
-        default: QWidget::keyPressEvent(event); return;
+        default: QAbstractButton::keyPressEvent(event); return;
         }
         event->accept();
     }

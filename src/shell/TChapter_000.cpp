@@ -11,6 +11,7 @@
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -124,6 +125,7 @@ void TChapter_000::buildLayout()
     BtnQuit = new PictureButton(QStringLiteral("Quit"), this);
     BtnQuit->setGeometry(16, 438, 91, 29);
     connect(BtnQuit, &PictureButton::clicked, this, &TChapter_000::BtnQuitClick);
+    BtnQuit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q)); // as in the chapters' bar
 
     Label6 = textLabel(this, QRect(123, 438, 378, 29), QStringLiteral("Click Start button or any Chapter button"),
                        PixelFont(13, true), Qt::AlignCenter);
@@ -137,6 +139,7 @@ void TChapter_000::buildLayout()
     for (PictureButton *b : {BtnQuit, BtnStart})
         b->setKeyboardOutlineOnly(true);
     connect(BtnStart, &PictureButton::clicked, this, &TChapter_000::BtnStartClick);
+    BtnStart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
 
     CentreOnScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "widgets/ChapterFrame.h"
 
 #include "content/ContentText.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ChapterHeading.h"
 #include "content/MakerSettings.h"
@@ -11,10 +12,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -93,6 +96,52 @@ QPixmap headingPicture(const QSize &size, const QString &text, const QColor &col
     p.setPen(Qt::white);
     p.drawText(textRect, alignment, text);
     return pm;
+}
+
+bool isTabStop(const QWidget *w)
+{
+    // A widget that hands its focus to another is not a stop of its own.
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// The Tab stops under `parent`, other than those in `skip`, in reading
+// order. The children that hold stops go by rows: the topmost one not yet
+// placed opens a row, which every one starting above its bottom edge joins
+// (the bars of a graph, standing on one base line, share a row), and a row
+// reads left to right. A child's own stops follow it, so a panel's controls
+// are read together, in the panel's place. A stack's pages share one place
+// and keep their index order. Pictures and labels under the controls (a hot
+// spot lies on a picture) take no part.
+QList<QWidget *> readingOrder(const QWidget *parent, const QSet<const QWidget *> &skip)
+{
+    struct Child {
+        QWidget *widget;
+        QList<QWidget *> stops; // its own, then those under it
+    };
+    QList<Child> children;
+    for (QObject *object : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(object);
+        if (!w || w->isWindow() || skip.contains(w))
+            continue;
+        Child child{w, readingOrder(w, skip)};
+        if (isTabStop(w))
+            child.stops.prepend(w);
+        if (!child.stops.isEmpty())
+            children.append(child);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Child &a, const Child &b) { return a.widget->y() < b.widget->y(); });
+    for (auto row = children.begin(); row != children.end();) {
+        const int rowBottom = row->widget->geometry().bottom();
+        const auto rowEnd =
+            std::find_if(row + 1, children.end(), [&](const Child &c) { return c.widget->y() > rowBottom; });
+        std::stable_sort(row, rowEnd, [](const Child &a, const Child &b) { return a.widget->x() < b.widget->x(); });
+        row = rowEnd;
+    }
+    QList<QWidget *> stops;
+    for (const Child &c : children)
+        stops << c.stops;
+    return stops;
 }
 
 } // namespace
@@ -200,24 +249,32 @@ void ChapterFrame::buildPages()
 
 void ChapterFrame::buildNavigation()
 {
-    auto make = [this](const char *name, const QString &label, const QRect &place,
+    // Each button also answers an Alt key, from anywhere in the window: a
+    // keyboard reader deep in a page's controls need not Tab back to the
+    // bar. Qt fires a button's shortcut only while it is shown and enabled,
+    // so a hidden button or one locked by a run ignores its key, and screen
+    // readers announce the key with the button.
+    auto make = [this](const char *name, const QString &label, const QRect &place, Qt::Key key,
                        void (ChapterFrame::*click)()) {
         auto *button = new PictureButton(label, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(place);
+        button->setShortcut(QKeySequence(Qt::ALT | key));
         connect(button, &QPushButton::clicked, this, click);
         return button;
     };
-    BtnQuit = make("BtnQuit", QStringLiteral("Quit"), QRect(22, 389, 91, 29), &ChapterFrame::BtnQuitClick);
-    BtnContents = make("BtnContents", QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29),
+    BtnQuit = make("BtnQuit", QStringLiteral("Quit"), QRect(22, 389, 91, 29), Qt::Key_Q, &ChapterFrame::BtnQuitClick);
+    BtnContents = make("BtnContents", QStringLiteral("Table of Contents"), QRect(147, 390, 139, 29), Qt::Key_T,
                        &ChapterFrame::BtnContentsClick);
-    BtnBack = make("BtnBack", QStringLiteral("Page Back"), QRect(369, 389, 91, 29), &ChapterFrame::BtnBackClick);
+    BtnBack = make("BtnBack", QStringLiteral("Page Back"), QRect(369, 389, 91, 29), Qt::Key_B,
+                   &ChapterFrame::BtnBackClick);
     if (plan_.hasPrevChapter)
-        BtnPrevChapt = make("BtnPrevChapt", QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29),
+        BtnPrevChapt = make("BtnPrevChapt", QStringLiteral("Prev Chapter"), QRect(361, 389, 107, 29), Qt::Key_P,
                             &ChapterFrame::BtnPrevChaptClick);
-    BtnNext = make("BtnNext", QStringLiteral("Next Page"), QRect(499, 389, 91, 29), &ChapterFrame::BtnNextClick);
+    BtnNext = make("BtnNext", QStringLiteral("Next Page"), QRect(499, 389, 91, 29), Qt::Key_N,
+                   &ChapterFrame::BtnNextClick);
     if (plan_.hasNextChapter)
-        BtnNextChapt = make("BtnNextChapt", QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29),
+        BtnNextChapt = make("BtnNextChapt", QStringLiteral("Next Chapter"), QRect(491, 389, 107, 29), Qt::Key_C,
                             &ChapterFrame::BtnNextChaptClick);
     BtnNext->setDefault(true);
 
@@ -330,6 +387,7 @@ void ChapterFrame::FormActivate()
     // A page-1 location may name an inner page other than 0.
     if (PageCount() > 0)
         switchStacks(1);
+    describeSteps();
 
     BtnBack->hide();
     if (BtnNextChapt)
@@ -345,14 +403,54 @@ void ChapterFrame::FormActivate()
         }
     }
     ChapterActivate();
+    orderFocusChain();
 }
 
 void ChapterFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // A spontaneous show is the desktop restoring the window, not a new showing.
-    if (!event->spontaneous())
-        FormActivate();
+    if (event->spontaneous())
+        return;
+    FormActivate();
+    // A showing starts on Next Page, as it did before the page's controls
+    // led the Tab chain, unless the chapter put the focus elsewhere.
+    if (!focusWidget() && BtnNext->isVisibleTo(this))
+        BtnNext->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QPushButton *> ChapterFrame::navBar() const
+{
+    QList<QPushButton *> bar;
+    for (QPushButton *b : {BtnQuit, BtnContents, BtnPrevChapt, BtnBack, BtnNextChapt, BtnNext})
+        if (b)
+            bar.append(b);
+    return bar;
+}
+
+void ChapterFrame::orderFocusChain()
+{
+    const QList<QPushButton *> bar = navBar();
+    QSet<const QWidget *> skip;
+    for (const QPushButton *b : bar)
+        skip.insert(b);
+    QList<QWidget *> chain = readingOrder(this, skip);
+    for (QPushButton *b : bar)
+        chain.append(b);
+    // The chain is a ring through the window itself, which takes no focus:
+    // after Next Page, Tab comes round to the page's first control.
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void ChapterFrame::describeSteps()
+{
+    // A screen reader speaks a focused button's description with it, so the
+    // buttons that turn pages or chapters tell where the reader now is.
+    const QString line = heading_->line();
+    for (QPushButton *b : {BtnPrevChapt, BtnBack, BtnNext, BtnNextChapt})
+        if (b)
+            b->setAccessibleDescription(line);
 }
 
 void ChapterFrame::keyPressEvent(QKeyEvent *event)
@@ -497,6 +595,16 @@ void ChapterFrame::stepTo(int page)
         if (now == stepper || now == navHeir(stepper))
             before->setFocus(Qt::OtherFocusReason);
     }
+    orderFocusChain();
+
+    // A button that kept the focus through the step says the new page; one
+    // that received it (Next Chapter in the place of Next Page) says it
+    // with its focus event.
+    auto *now = qobject_cast<QPushButton *>(focusWidget());
+    if (now && now == before && navBar().contains(now) && now->accessibleDescription() == heading_->line()) {
+        QAccessibleEvent event(now, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(event);
+    }
 }
 
 void ChapterFrame::setNavigationEnabled(bool enabled)
@@ -530,4 +638,5 @@ void ChapterFrame::writePageNumber()
     PageNumberPanel->setText(QString::number(currentPage_));
     PageNumberPanel->repaint();
     heading_->setPage(currentPage_, PageCount());
+    describeSteps();
 }

@@ -66,6 +66,17 @@ QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count);
 // TotalPages, Notebook1..3, ChapterHeading); code outside the chapter finds
 // them by name.
 //
+// Tab meets the controls of the shown page in reading order, top to bottom
+// and left to right (a container's controls together, in the container's
+// place), then the navigation bar from Quit to Next Page; the frame puts the
+// chain in that order on activation and after every page step, so controls
+// a hook builds or moves keep it.
+//
+// A page step is heard on the focused navigation button: Next Page, Page
+// Back and the chapter buttons carry the heading line as their accessible
+// description, and a step that leaves the focus on one of them raises its
+// description-change event.
+//
 // Keys: Enter presses the focused button, and Next Page (the default
 // button) only when the focus is on no button. A control that a page step
 // hides while it has the focus hands it to the button that made the step,
@@ -168,6 +179,9 @@ private:
     void stepTo(int page);
     void switchStacks(int page);
     void writePageNumber();
+    void orderFocusChain();
+    void describeSteps();
+    QList<QPushButton *> navBar() const;
     QPushButton *navHeir(QPushButton *hidden) const;
     QStackedWidget *&stackRef(Stack stack);
 

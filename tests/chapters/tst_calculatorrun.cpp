@@ -1,4 +1,5 @@
 #include "CalculatorDriver.h"
+#include "support/AccessibleSpy.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/CalculatorRun.h"
@@ -290,7 +291,13 @@ void TestCalculatorRun::completedRunIsSpokenWithCalculate()
     const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
     QPushButton *calculate = calculateButton(*w);
     enter(*w, "17.9", "2100", "53");
+    AccessibleSpy spy;
     click(calculate);
+    // The change is raised while Calculate has its new description.
+    bool heard = false;
+    for (const AccessibleSpy::Event &e : spy.events)
+        heard |= e.object == calculate && e.type == QAccessible::DescriptionChanged;
+    QVERIFY(heard);
     // The focus comes back to Calculate after the run: a screen reader
     // speaks its name and description, which carries the figures.
     QCOMPARE(w->focusWidget(), calculate);

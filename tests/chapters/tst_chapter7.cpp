@@ -1,8 +1,10 @@
 #include "CalculatorDriver.h"
 #include "support/FrameControls.h"
+#include "accessibility/AccessibleInterfaces.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PercentGauge.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -242,7 +244,15 @@ void TestChapter7::listsHoldTheirItems()
 
 void TestChapter7::listsAreNamedAndWorkedByKeysInTheTabOrder()
 {
+    InstallAccessibleInterfaces(); // as the book does at start-up
     Chapter7 c;
+    // A screen reader hears what each list chooses, then the item shown.
+    const auto heard = [&](const char *name) {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(c.list(name));
+        return list->text(QAccessible::Name) + ": " + list->text(QAccessible::Value);
+    };
+    QCOMPARE(heard("ExtraMoney"), QString("Extra money each month: 5"));
+    QCOMPARE(heard("TreatLike"), QString("Treat as: Credit Card"));
     c.w->ShowPage(5);
     enter(*c.w, "17.9", "2100", "53");
     QTest::keyClick(c.field("EditPmt"), Qt::Key_Tab);
@@ -250,6 +260,7 @@ void TestChapter7::listsAreNamedAndWorkedByKeysInTheTabOrder()
     QCOMPARE(c.list("ExtraMoney")->accessibleName(), QString("Extra money each month"));
     QTest::keyClick(c.list("ExtraMoney"), Qt::Key_Down);
     QCOMPARE(c.list("ExtraMoney")->currentText(), QString("   10"));
+    QCOMPARE(heard("ExtraMoney"), QString("Extra money each month: 10"));
     QTest::keyClick(c.list("ExtraMoney"), Qt::Key_Tab);
     QCOMPARE(c.w->focusWidget(), c.list("TreatLike"));
     QCOMPARE(c.list("TreatLike")->accessibleName(), QString("Treat as"));

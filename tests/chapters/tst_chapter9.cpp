@@ -5,6 +5,7 @@
 #include "support/FrameControls.h"
 #include "support/ModalWindow.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -70,6 +71,8 @@ private slots:
     void hotSpotsLieOnTheirPartsOfThePicture();
     void pointerTurnsTheDescriptionAndThePictureKeepsIt();
     void keyboardReachesTheHotSpots();
+    void hotSpotIsAButtonPressedByKeysAndReader_data();
+    void hotSpotIsAButtonPressedByKeysAndReader();
     void descriptionIsKeptAcrossPages();
     void orderFormReturnsToTheChaptersPage();
     void pagesHaveTheirHeadings();
@@ -216,6 +219,57 @@ void TestChapter9::keyboardReachesTheHotSpots()
     QTest::keyClick(c.spot(4), Qt::Key_Tab);
     QVERIFY(c.spot(5)->hasFocus());
     QCOMPARE(c.description()->currentIndex(), 5);
+}
+
+void TestChapter9::hotSpotIsAButtonPressedByKeysAndReader_data()
+{
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<QString>("press"); // "Space", "Enter" or the reader's press action
+    QTest::newRow("Space on Pledge Money") << 3 << "Space";
+    QTest::newRow("Enter on Creditor Information Panel, Next Page shown") << 5 << "Enter";
+    QTest::newRow("press action on Debt Reduction Button") << 8 << "action";
+}
+
+// A screen reader hears each spot as a button named by the part it shows;
+// pressing it, by Space, by Enter or by the reader's press action, shows
+// that part's description, and Enter never turns the page instead.
+void TestChapter9::hotSpotIsAButtonPressedByKeysAndReader()
+{
+    QFETCH(int, spot);
+    QFETCH(QString, press);
+    Chapter c;
+    c.w->ShowPage(2);
+    c.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.w.get()));
+    QWidget *hotSpot = c.spot(spot);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(hotSpot);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), TChapter_009::HotSpotHeading(spot));
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    hotSpot->setFocus(Qt::TabFocusReason);
+    // The pointer on the white ground brings the general description back
+    // while the focus stays on the spot.
+    QWidget *panel1 = child<QWidget>(*c.w, "Panel1");
+    const QPointF onGround(300, panel1->height() - 6);
+    QMouseEvent move(QEvent::MouseMove, onGround, panel1->mapToGlobal(onGround), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel1, &move);
+    QCOMPARE(c.description()->currentIndex(), 0);
+    QVERIFY(hotSpot->hasFocus());
+
+    if (press == QLatin1String("Space"))
+        QTest::keyClick(hotSpot, Qt::Key_Space);
+    else if (press == QLatin1String("Enter"))
+        QTest::keyClick(hotSpot, Qt::Key_Return);
+    else
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(c.description()->currentIndex(), spot);
+    QCOMPARE(c.shownHeading(), TChapter_009::HotSpotHeading(spot));
+    QCOMPARE(c.w->CurrentPage(), 2);
+    QVERIFY(hotSpot->hasFocus());
 }
 
 void TestChapter9::descriptionIsKeptAcrossPages()

@@ -5,6 +5,7 @@
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,63 @@ QStringList readingOrder(QAccessibleInterface *iface)
     return names;
 }
 
+bool isNavButton(const QWidget *w)
+{
+    static const QStringList names{"BtnQuit", "BtnContents", "BtnPrevChapt", "BtnBack", "BtnNextChapt", "BtnNext"};
+    return names.contains(w->objectName());
+}
+
+// The shown Tab stops of a window in the order of its focus chain, a ring
+// that Tab goes round: starting after the last navigation button.
+QList<QWidget *> tabStops(QWidget &w)
+{
+    QList<QWidget *> stops;
+    for (QWidget *next = w.nextInFocusChain(); next && next != &w; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !next->focusProxy())
+            stops << next;
+    }
+    const QStringList lastFirst{"BtnNext", "BtnNextChapt", "BtnBack", "BtnPrevChapt", "BtnContents", "BtnQuit"};
+    for (const QString &name : lastFirst) {
+        const auto at = std::find_if(stops.begin(), stops.end(), [&](const QWidget *s) { return s->objectName() == name; });
+        if (at != stops.end()) {
+            std::rotate(stops.begin(), at + 1, stops.end());
+            break;
+        }
+    }
+    return stops;
+}
+
+QString describe(const QWidget *w)
+{
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QString name = w->objectName().isEmpty() ? w->accessibleName() : w->objectName();
+    return QStringLiteral("%1 %2@%3,%4 %5x%6")
+        .arg(QString::fromLatin1(w->metaObject()->className()), name)
+        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Why `b` may not be read after `a`, or empty when it may. Of the two,
+// the parts that stand side by side on one panel are compared (a control
+// on its own, or the group holding it): the later must not stand wholly
+// above the earlier, nor wholly left of it on the same line.
+QString outOfReadingOrder(const QWidget *a, const QWidget *b)
+{
+    const QWidget *partA = a;
+    while (partA->parentWidget() && !partA->parentWidget()->isAncestorOf(b))
+        partA = partA->parentWidget();
+    const QWidget *partB = b;
+    while (partB->parentWidget() != partA->parentWidget())
+        partB = partB->parentWidget();
+    const QRect ra = partA->geometry();
+    const QRect rb = partB->geometry();
+    if (rb.bottom() < ra.top())
+        return QStringLiteral("%1 stands above %2").arg(describe(b), describe(a));
+    const bool sameLine = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+    if (sameLine && rb.right() < ra.left())
+        return QStringLiteral("%1 stands left of %2 on its line").arg(describe(b), describe(a));
+    return {};
+}
+
 QString plainProse(const char *resource)
 {
     QTextDocument document;
@@ -96,6 +154,8 @@ private slots:
     void chapter4BackIntoFirstGroupShowsItsLastPage();
     void enterTurnsPageOnlyWhileNextIsVisible_data();
     void enterTurnsPageOnlyWhileNextIsVisible();
+    void tabMeetsThePageInReadingOrderThenTheBar_data();
+    void tabMeetsThePageInReadingOrderThenTheBar();
     void hidingNavButtonHandsFocusToItsNeighbour_data();
     void hidingNavButtonHandsFocusToItsNeighbour();
     void enterPressesTheFocusedButtonNotNextPage_data();
@@ -109,6 +169,7 @@ private slots:
     void closingButtonsGiveResults_data();
     void closingButtonsGiveResults();
     void closeBoxQuitsAndEscapeDoesNot();
+    void altKeysPressTheShownButtonsOnly();
     void execReturnsTheResult();
     void badInputIsHarmless();
 };
@@ -282,6 +343,64 @@ void TestChapterFrame::enterTurnsPageOnlyWhileNextIsVisible()
     QTest::keyClick(w.get(), Qt::Key_Enter);
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(w->isVisible());
+}
+
+void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar_data()
+{
+    QTest::addColumn<int>("chapter");
+    for (int n = 1; n <= 9; ++n)
+        QTest::addRow("ch%d", n) << n;
+}
+
+// On every page the reader meets the page's own controls first, as they
+// stand on the page, then the bar; Tab from the page's last control reaches
+// Quit, Shift+Tab from Quit returns to it, and Tab from the bar's last
+// button comes round to the page's first control.
+void TestChapterFrame::tabMeetsThePageInReadingOrderThenTheBar()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    auto w = openChapter(chapter, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    int pagesWithControls = 0;
+    for (int page = 1; page <= w->PageCount(); ++page) {
+        w->ShowPage(page);
+        const QList<QWidget *> stops = tabStops(*w);
+        QStringList seen;
+        for (QWidget *s : stops)
+            seen << describe(s);
+        const QString where = QStringLiteral("page %1: %2").arg(page).arg(seen.join(QStringLiteral(" | ")));
+
+        const auto firstNav = std::find_if(stops.begin(), stops.end(), isNavButton);
+        QVERIFY2(std::all_of(firstNav, stops.end(), isNavButton), qPrintable(where));
+        QStringList bar;
+        for (auto it = firstNav; it != stops.end(); ++it)
+            bar << (*it)->objectName();
+        QStringList barOrder{"BtnQuit", "BtnContents", "BtnPrevChapt", "BtnBack", "BtnNextChapt", "BtnNext"};
+        barOrder.erase(std::remove_if(barOrder.begin(), barOrder.end(), [&](const QString &n) { return !bar.contains(n); }),
+                       barOrder.end());
+        QCOMPARE(bar, barOrder);
+
+        const QList<QWidget *> pageStops(stops.begin(), firstNav);
+        for (qsizetype i = 1; i < pageStops.size(); ++i) {
+            const QString wrong = outOfReadingOrder(pageStops.at(i - 1), pageStops.at(i));
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1\n%2").arg(wrong, where)));
+        }
+        if (pageStops.isEmpty())
+            continue;
+        ++pagesWithControls;
+        pageStops.last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(*w, "BtnQuit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), pageStops.last());
+        stops.last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pageStops.first());
+        QCOMPARE(w->CurrentPage(), page);
+    }
+    QVERIFY(pagesWithControls > 0 || chapter == 4 || chapter == 5);
 }
 
 void TestChapterFrame::hidingNavButtonHandsFocusToItsNeighbour_data()
@@ -535,6 +654,51 @@ void TestChapterFrame::closeBoxQuitsAndEscapeDoesNot()
     QCOMPARE(w->result(), int(crQuit));
     QCOMPARE(int(crQuit), 2);
     QVERIFY(!w->isVisible());
+}
+
+void TestChapterFrame::altKeysPressTheShownButtonsOnly()
+{
+    // Chapter 3 from a field of its own page: the keys work wherever the
+    // focus is, and a hidden or disabled button ignores its key.
+    FakePlatform platform;
+    auto w = openChapter(3, platform);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const auto alt = [&](Qt::Key key) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, key, Qt::AltModifier);
+        QTest::qWait(150); // a button's key presses it as an animated click, released 100 ms later
+    };
+    alt(Qt::Key_B); // Page Back is hidden on page 1
+    alt(Qt::Key_C); // so is Next Chapter
+    QCOMPARE(w->CurrentPage(), 1);
+    QVERIFY(w->isVisible());
+    alt(Qt::Key_N);
+    alt(Qt::Key_N);
+    QCOMPARE(w->CurrentPage(), 3);
+    alt(Qt::Key_B);
+    QCOMPARE(w->CurrentPage(), 2);
+
+    child(*w, "BtnContents")->setEnabled(false); // as while a calculation runs
+    alt(Qt::Key_T);
+    QVERIFY(w->isVisible());
+    child(*w, "BtnContents")->setEnabled(true);
+    alt(Qt::Key_T);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->result(), int(crContents));
+
+    // A screen reader announces each key with its button.
+    const struct {
+        const char *button;
+        const char *key;
+    } keys[] = {{"BtnQuit", "Alt+Q"}, {"BtnContents", "Alt+T"}, {"BtnBack", "Alt+B"},
+                {"BtnPrevChapt", "Alt+P"}, {"BtnNext", "Alt+N"}, {"BtnNextChapt", "Alt+C"}};
+    for (const auto &k : keys) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(*w, k.button));
+        QVERIFY(a);
+        QCOMPARE(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::fromLatin1(k.key)});
+    }
 }
 
 void TestChapterFrame::execReturnsTheResult()

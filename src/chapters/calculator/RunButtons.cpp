@@ -1,8 +1,9 @@
-#include "widgets/Look.h"
 #include "chapters/calculator/RunButtons.h"
 
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
+#include "widgets/AccessibleEvents.h"
+#include "widgets/Look.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ void RunButtons::setResultSummary(const QString &summary)
         return;
     calculate_->setAccessibleDescription(summary);
     QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    AccessibleEvents::raise(changed);
 }
 
 void RunButtons::requestStop()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the book on a virtual X display with a private session bus and the
+# accessibility bus, and reads it as a screen reader does (screenreader.py).
+# Every tool it needs is installed by tools/install-deps.sh; a missing one
+# fails the test.
+set -euo pipefail
+book=$1
+script=$2
+python=/usr/bin/python3
+for tool in Xvfb dbus-run-session xdotool "$python" /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (run tools/install-deps.sh)"; exit 1; }
+done
+"$python" -c 'import pyatspi' || { echo "missing: python3-pyatspi (run tools/install-deps.sh)"; exit 1; }
+
+exec dbus-run-session -- bash -c '
+  set -euo pipefail
+  exec 3>&1
+  display_file=$(mktemp)
+  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" 2>/dev/null &
+  xvfb=$!
+  trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\"" EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$display_file")"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+  '"$python"' '"$script"' '"$book"'
+'
