@@ -8,6 +8,7 @@
 
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
+#include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSheet.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/SnowballPlanner.h"
@@ -93,12 +94,7 @@ struct NoHooks final : PayoffHooks {
 std::optional<PayoffSchedule> run(double apr, double balance, double payment, PaymentMethod method, int extra,
                                   PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator)
 {
-    PayoffRun r;
-    r.Apr = StoreReal(apr);
-    r.StartBalance = StoreReal(balance);
-    r.FirstPayment = StoreReal(payment);
-    r.Method = method;
-    r.Extra = extra;
+    PayoffRun r = MakeRun(apr, balance, payment, method, extra);
     NoHooks hooks;
     MonthRecorder months;
     SimulatePayoff(r, variant, hooks, months);
