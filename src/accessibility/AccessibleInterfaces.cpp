@@ -7,6 +7,7 @@
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
 #include "widgets/ChapterHeading.h"
+#include "widgets/ListName.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -32,8 +33,8 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
             return new TableCellAccessible(label, table, TableAccessible::shapeOf(table));
     }
     if (qobject_cast<AccessibleValue *>(object))
-        return new ValueAccessible(static_cast<QWidget *>(object));
-    if (auto *list = qobject_cast<QComboBox *>(object); list && !list->isEditable())
+        return new ValueAccessible(widget);
+    if (auto *list = qobject_cast<QComboBox *>(object); list && (!list->isEditable() || IsNamedList(list)))
         return new ListAccessible(list);
     return nullptr;
 }

@@ -3,14 +3,17 @@
 // The book's own accessible interfaces, for what Qt's widgets do not say by
 // themselves: a chapter heading read as one line, cell tables read as
 // tables (rows, columns, heading cells, highlighted cells), and figures
-// shown by labels and gauges read with a name and a value. One factory,
-// installed once at start-up before any window is built; Qt asks it first
-// for every object and falls back to its own interfaces when it declines.
+// shown by labels and gauges read with a name and a value, lists named by
+// what they choose. One factory, installed once at start-up before any
+// window is built; Qt asks it first for every object and falls back to its
+// own interfaces when it declines.
 //
 //   ChapterHeading       -> HeadingAccessible    (role Heading, no children)
 //   CellTable, or a panel
 //   with a LabelTable    -> TableAccessible      (role Table, its cells)
 //   a label in either    -> TableCellAccessible  (Cell / ColumnHeader)
-//   an AccessibleValue   -> ValueAccessible      (name plus value)
-//   a fixed QComboBox    -> ListAccessible       (what it chooses, the item shown)
+//   an AccessibleValue   -> ValueAccessible      (name plus value: NumberLabel,
+//                                               ValueLabel, PercentGauge)
+//   a fixed QComboBox, or
+//   one named by NameList -> ListAccessible      (what it chooses, the entry shown)
 void InstallAccessibleInterfaces();

@@ -4,15 +4,22 @@
 
 class QComboBox;
 
-// A fixed list (a combo box the reader picks from and does not type into).
-// Qt on Linux names such a list by the item it shows, so a screen reader
-// would hear "5" for the extra money; here the name says what the list
-// chooses (its accessible name, or its label) and the value is the item shown.
+// A drop-down list: a fixed one (picked from, not typed into), or an
+// editable one named by NameList. Qt on Linux names a list by the entry it
+// shows, so a screen reader would hear "5" for the extra money or "USA" for
+// the country; here the name says what the list chooses (its accessible
+// name, or its label) and the value is the entry shown. An editable list
+// shows its drop-down and its typing field (which takes the focus) as its
+// children; the press and show-menu actions open and close the drop-down.
 class ListAccessible : public QAccessibleWidget {
 public:
     explicit ListAccessible(QComboBox *list);
 
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
 

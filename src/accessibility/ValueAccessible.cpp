@@ -26,5 +26,7 @@ void *ValueAccessible::interface_cast(QAccessible::InterfaceType t)
 }
 
 QVariant ValueAccessible::currentValue() const { return source() ? source()->accessibleValue() : QVariant(); }
+// A figure with bounds moves in whole steps; one without has no step.
+QVariant ValueAccessible::minimumStepSize() const { return minimumValue().isValid() ? QVariant(1) : QVariant(); }
 QVariant ValueAccessible::maximumValue() const { return source() ? source()->accessibleMaximum() : QVariant(); }
 QVariant ValueAccessible::minimumValue() const { return source() ? source()->accessibleMinimum() : QVariant(); }

@@ -6,7 +6,8 @@
 class AccessibleValue;
 
 // A widget that shows a figure: its accessible name says what the figure is,
-// its value is the figure (as text and as a number within its bounds).
+// its value is the figure (as text, and as a number, within its bounds where
+// it has them, or as the text where the figure is not a number).
 // Labels keep the static-text role, anything else reads as a progress bar.
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -19,7 +20,7 @@ public:
     void setCurrentValue(const QVariant &) override {} // shown, not set
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override;
 
 private:
     const AccessibleValue *source() const;

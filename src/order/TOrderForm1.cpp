@@ -151,14 +151,15 @@ void TOrderForm1::buildEntryFields()
         State->addItem(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
     State->lineEdit()->setMaxLength(2);
     State->setEditText(QString());
-    // A state counts only as the reader typed or chose it: Qt's inline
-    // completion would turn a typed "M" into "MA" when the field is left,
-    // and a Maryland reader would pay no tax.
-    State->setCompleter(nullptr);
     ZipCode = edit("ZipCode", QRect(fieldX + 120, rowY(4), fieldW - 120, h));
     Country = combo("Country", QRect(fieldX, rowY(5), fieldW, h));
     for (std::string_view c : CountryEntries())
         Country->addItem(QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size())));
+    // A list's entry counts only as the reader typed or chose it: Qt's
+    // inline completion would turn a typed "M" into "MA" when the field is
+    // left (a Maryland reader would pay no tax) and a typed "C" into "Canada".
+    for (QComboBox *list : {State, Country})
+        list->setCompleter(nullptr);
     Phone = edit("Phone", QRect(fieldX, rowY(6), fieldW, h));
     EditQty = edit("EditQty", QRect(fieldX, rowY(7), 70, h));
     EditQty->setText(QStringLiteral("1"));

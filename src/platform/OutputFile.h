@@ -1,9 +1,10 @@
 #pragma once
 
-// Files the reader asks the book to write (a printout to PDF, a schedule as
-// CSV) are written whole or not at all, through the platform's save file:
-// a temporary file beside the target, renamed over it only once every byte
-// is written. These helpers put what went wrong in the reader's words.
+// Every file the book writes (a printout to PDF, a schedule as CSV, the
+// planner's cards, kept or saved) is written whole or not at all, through
+// the platform's save file: a temporary file beside the target, renamed
+// over it only once every byte is written. These helpers put what went
+// wrong in the reader's words.
 
 #include <QByteArray>
 #include <QString>

@@ -94,23 +94,6 @@ void WaitUntilTick(Platform &platform, std::int64_t deadline)
         platform.sleepMs(static_cast<int>(std::min<std::int64_t>(deadline - now, 5)));
 }
 
-QString Platform::writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // The last buffered bytes go out on flush, where a full disk may refuse
-    // them unnoticed by the commit that follows.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
-}
-
 QByteArray Platform::readFile(const QString &path, QString *error)
 {
     QFile file(path);

@@ -107,9 +107,6 @@ public:
     // The folder where the book keeps what the reader typed (created when
     // missing); empty when there is none.
     virtual QString appDataFolder() { return QString(); }
-    // Writes `bytes` to `path` so that the file is either the old one or the
-    // whole new one, never half: empty on success, else why it failed.
-    virtual QString writeFileAtomically(const QString &path, const QByteArray &bytes);
     // The whole file, or why it could not be read (`error` set).
     virtual QByteArray readFile(const QString &path, QString *error);
     // The open-file dialog: the chosen path, or empty when cancelled.

@@ -10,16 +10,24 @@
 #include <QLineSeries>
 #include <QPen>
 
-namespace {
+QColor ScheduleLineColour(int schedule) { return schedule % 2 == 0 ? Colours::Maroon : Colours::Teal; }
 
-QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
+QChart *NewLineChart(const QString &title)
+{
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setTitle(title);
+    chart->setTitleFont(PixelFont(12, true));
+    return chart;
+}
+
+QCategoryAxis *NewChartAxis(const QString &title)
 {
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(0);
-    axis->setRange(0, scale.Maximum);
-    for (const ChartTick &tick : scale.Ticks)
-        axis->append(ToQt(tick.Label), tick.Value);
     axis->setLabelsFont(PixelFont(11));
     axis->setTitleText(title);
     axis->setTitleFont(PixelFont(11, true));
@@ -27,21 +35,32 @@ QCategoryAxis *NewAxis(const ChartAxis &scale, const QString &title)
     return axis;
 }
 
-} // namespace
+void SetChartScale(QCategoryAxis *axis, const ChartAxis &scale)
+{
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setRange(0, scale.Maximum);
+    for (const ChartTick &tick : scale.Ticks)
+        axis->append(ToQt(tick.Label), tick.Value);
+}
 
-QColor ScheduleLineColour(int schedule) { return schedule % 2 == 0 ? Colours::Maroon : Colours::Teal; }
+QLineSeries *NewChartLine(const QString &name, const QColor &colour)
+{
+    auto *series = new QLineSeries;
+    series->setName(name);
+    QPen pen(colour);
+    pen.setWidthF(2);
+    series->setPen(pen);
+    return series;
+}
 
 QChart *NewScheduleChart(const ScheduleSheet &sheet)
 {
-    auto *chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 8, 4));
-    chart->setTitle(QStringLiteral("Balance month by month"));
-    chart->setTitleFont(PixelFont(12, true));
-
-    QCategoryAxis *months = NewAxis(sheet.MonthAxis(), QStringLiteral("Years"));
-    QCategoryAxis *money = NewAxis(sheet.MoneyAxis(), QString());
+    QChart *chart = NewLineChart(QStringLiteral("Balance month by month"));
+    QCategoryAxis *months = NewChartAxis(QStringLiteral("Years"));
+    QCategoryAxis *money = NewChartAxis(QString());
+    SetChartScale(months, sheet.MonthAxis());
+    SetChartScale(money, sheet.MoneyAxis());
     chart->addAxis(months, Qt::AlignBottom);
     chart->addAxis(money, Qt::AlignLeft);
 
@@ -50,12 +69,8 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
         QList<QPointF> points;
         for (const auto &[month, balance] : sheet.SeriesPoints(static_cast<int>(i)))
             points.append(QPointF(month, balance));
-        auto *series = new QLineSeries;
-        series->setName(ToQt(names[i]));
+        QLineSeries *series = NewChartLine(ToQt(names[i]), ScheduleLineColour(static_cast<int>(i)));
         series->replace(points);
-        QPen pen(ScheduleLineColour(static_cast<int>(i)));
-        pen.setWidthF(2);
-        series->setPen(pen);
         chart->addSeries(series);
         series->attachAxis(months);
         series->attachAxis(money);

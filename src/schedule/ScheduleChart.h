@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
+QT_FORWARD_DECLARE_CLASS(QCategoryAxis)
 QT_FORWARD_DECLARE_CLASS(QChart)
+QT_FORWARD_DECLARE_CLASS(QLineSeries)
 class ScheduleSheet;
+struct ChartAxis;
 
 // The balance chart of a sheet, month by month: one line per schedule, a
 // tick every few years along the bottom, a money scale up the side and,
@@ -13,3 +17,12 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet);
 
 // The colour of a schedule's line in the chart.
 QColor ScheduleLineColour(int schedule);
+
+// The parts the book's line charts (this one and the planner's debt chart)
+// are made of, so that both look alike: a chart with its title, an axis
+// with labelled ticks and light grid lines, its scale (set again whenever
+// the figures change), and a line in a schedule's colour.
+QChart *NewLineChart(const QString &title);
+QCategoryAxis *NewChartAxis(const QString &title);
+void SetChartScale(QCategoryAxis *axis, const ChartAxis &scale);
+QLineSeries *NewChartLine(const QString &name, const QColor &colour);

@@ -5,11 +5,13 @@
 #include "payoff/GraphFigures.h"
 #include "payoff/PlanSheet.h"
 #include "platform/ToQt.h"
+#include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCellDelegate.h"
 #include "schedule/SnowballPlannerDebtChart.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
@@ -19,6 +21,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -375,8 +378,8 @@ QString SnowballPlanner::keep()
 {
     const QString path = keptPath();
     if (path.isEmpty())
-        return QStringLiteral("there is no folder to keep them in");
-    return platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
+        return QStringLiteral("There is no folder to keep them in.");
+    return SaveWhole(platform_, path, PlannerFileBytes(entries_));
 }
 
 void SnowballPlanner::restoreKept()
@@ -384,13 +387,7 @@ void SnowballPlanner::restoreKept()
     const QString path = keptPath();
     if (path.isEmpty() || !QFile::exists(path))
         return;
-    QString error;
-    const QByteArray bytes = platform_.readFile(path, &error);
-    PlannerFileRead read;
-    if (error.isEmpty())
-        read = ReadPlannerFile(bytes);
-    else
-        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
     if (read.Entries) {
         entries_ = *read.Entries;
         return;
@@ -671,7 +668,7 @@ void SnowballPlanner::BtnCalculateClick()
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
     QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::raise(event);
 }
 
 void SnowballPlanner::done(int result)
@@ -685,7 +682,7 @@ void SnowballPlanner::done(int result)
         closeWarned_ = true;
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards could not be kept (%1).\n\nUse Save As... to keep them in a file "
+                           QStringLiteral("Your cards could not be kept. %1\n\nUse Save As... to keep them in a file "
                                           "of your own, or close the window again to leave without keeping them.")
                                .arg(keepFailure_));
         return;
@@ -720,7 +717,7 @@ void SnowballPlanner::BtnFindPledgeClick()
     targetResult_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
     QAccessibleEvent event(targetResult_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::raise(event);
 }
 
 void SnowballPlanner::BtnOpenClick()
@@ -729,13 +726,7 @@ void SnowballPlanner::BtnOpenClick()
                                                   QStringLiteral("Snowball cards (*.json)"));
     if (path.isEmpty())
         return;
-    QString error;
-    const QByteArray bytes = platform_.readFile(path, &error);
-    PlannerFileRead read;
-    if (error.isEmpty())
-        read = ReadPlannerFile(bytes);
-    else
-        read.Error = QStringLiteral("The file could not be read: %1.").arg(error);
+    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
     if (!read.Entries) {
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
@@ -754,12 +745,12 @@ void SnowballPlanner::BtnSaveAsClick()
                                                   QStringLiteral("Snowball cards (*.json)"));
     if (path.isEmpty())
         return;
-    const QString error = platform_.writeFileAtomically(path, PlannerFileBytes(entries_));
-    if (!error.isEmpty()) {
+    const QString reason = SaveWhole(platform_, path, PlannerFileBytes(entries_));
+    if (!reason.isEmpty()) {
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("The cards could not be saved in %1 (%2).")
-                               .arg(QDir::toNativeSeparators(path), error));
+                           QStringLiteral("The cards could not be saved to %1.\n%2")
+                               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
     }
 }
 

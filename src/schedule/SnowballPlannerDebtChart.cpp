@@ -1,6 +1,7 @@
 #include "schedule/SnowballPlannerDebtChart.h"
 
 #include "schedule/ScheduleChart.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
 
@@ -17,37 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QCategoryAxis *NewAxis(const QString &title)
-{
-    auto *axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(0);
-    axis->setLabelsFont(PixelFont(11));
-    axis->setTitleText(title);
-    axis->setTitleFont(PixelFont(11, true));
-    axis->setGridLineColor(QColor(0xD8, 0xD8, 0xD8));
-    return axis;
-}
-
-void SetScale(QCategoryAxis *axis, const ChartAxis &scale)
-{
-    for (const QString &label : axis->categoriesLabels())
-        axis->remove(label);
-    axis->setRange(0, scale.Maximum);
-    for (const ChartTick &tick : scale.Ticks)
-        axis->append(ToQt(tick.Label), tick.Value);
-}
-
-QLineSeries *Line(const QString &name, const QColor &colour)
-{
-    auto *series = new QLineSeries;
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(2);
-    series->setPen(pen);
-    return series;
-}
 
 QList<QPointF> Points(const std::vector<double> &debt)
 {
@@ -67,18 +37,13 @@ SnowballPlannerDebtChart::SnowballPlannerDebtChart(QWidget *parent) : QChartView
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing);
-    auto *c = new QChart;
-    c->setAnimationOptions(QChart::NoAnimation);
-    c->setBackgroundRoundness(0);
-    c->setMargins(QMargins(4, 4, 8, 4));
-    c->setTitle(QStringLiteral("Total debt month by month"));
-    c->setTitleFont(PixelFont(12, true));
-    months_ = NewAxis(QStringLiteral("Months"));
-    money_ = NewAxis(QString());
+    QChart *c = NewLineChart(QStringLiteral("Total debt month by month"));
+    months_ = NewChartAxis(QStringLiteral("Months"));
+    money_ = NewChartAxis(QString());
     c->addAxis(months_, Qt::AlignBottom);
     c->addAxis(money_, Qt::AlignLeft);
-    with_ = Line(QStringLiteral("With the plan"), ScheduleLineColour(0));
-    without_ = Line(QStringLiteral("Without it"), ScheduleLineColour(1));
+    with_ = NewChartLine(QStringLiteral("With the plan"), ScheduleLineColour(0));
+    without_ = NewChartLine(QStringLiteral("Without it"), ScheduleLineColour(1));
     marker_ = new QLineSeries;
     marker_->setPen(QPen(Qt::black, 1));
     for (QLineSeries *s : {with_, without_, marker_}) {
@@ -86,8 +51,6 @@ SnowballPlannerDebtChart::SnowballPlannerDebtChart(QWidget *parent) : QChartView
         s->attachAxis(months_);
         s->attachAxis(money_);
     }
-    c->legend()->setAlignment(Qt::AlignBottom);
-    c->legend()->setFont(PixelFont(11));
     c->legend()->markers(marker_).front()->setVisible(false);
     setChart(c);
 }
@@ -98,8 +61,8 @@ void SnowballPlannerDebtChart::setPlan(PlanDebtChart debt, PlannerMonth start)
     start_ = start;
     marked_ = -1;
     marker_->clear();
-    SetScale(months_, chart_.Months);
-    SetScale(money_, chart_.Money);
+    SetChartScale(months_, chart_.Months);
+    SetChartScale(money_, chart_.Money);
     with_->replace(Points(chart_.With));
     without_->replace(Points(chart_.Without));
     chart()->legend()->markers(without_).front()->setVisible(!chart_.Without.empty());
@@ -117,7 +80,7 @@ void SnowballPlannerDebtChart::mark(int month)
     setAccessibleDescription(readout);
     emit monthRead(readout);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEvents::raise(event);
 }
 
 void SnowballPlannerDebtChart::mouseMoveEvent(QMouseEvent *event)

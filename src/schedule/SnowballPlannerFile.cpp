@@ -1,4 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
+#include "platform/Platform.h"
 #include "platform/ToQt.h"
 
 #include <QJsonArray>
@@ -123,4 +124,13 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     }
     read.Entries = std::move(e);
     return read;
+}
+
+PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path)
+{
+    QString error;
+    const QByteArray bytes = platform.readFile(path, &error);
+    if (!error.isEmpty())
+        return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
+    return ReadPlannerFile(bytes);
 }

@@ -24,3 +24,8 @@ struct PlannerFileRead {
     QString Error; // why the file was refused, in words for a message box
 };
 PlannerFileRead ReadPlannerFile(const QByteArray &bytes);
+
+class Platform;
+// Reads the cards from the file at `path`, through the platform; a file that
+// cannot be read is refused as a damaged one is.
+PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path);

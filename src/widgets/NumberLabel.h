@@ -17,9 +17,9 @@ public:
     void setValue(int value); // clamped to the bounds
 
     QString accessibleValueText() const override { return text(); }
-    double accessibleValue() const override { return value_; }
-    double accessibleMinimum() const override { return minimum_; }
-    double accessibleMaximum() const override { return maximum_; }
+    QVariant accessibleValue() const override { return static_cast<double>(value_); }
+    QVariant accessibleMinimum() const override { return static_cast<double>(minimum_); }
+    QVariant accessibleMaximum() const override { return static_cast<double>(maximum_); }
 
 private:
     int minimum_;

@@ -116,6 +116,7 @@ struct Chapter7 {
 class TestSchedulesWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cardCalculatorScheduleShowsItsTotals_data();
     void cardCalculatorScheduleShowsItsTotals();
     void cardCalculatorButtonFollowsCompletedRuns();
@@ -134,6 +135,12 @@ private slots:
     void printWritesEveryPageToPdf();
     void aPrinterThatCannotWriteSaysSo();
 };
+
+void TestSchedulesWindow::initTestCase()
+{
+    // Before any window: Qt keeps the first interface it makes for a label.
+    InstallAccessibleInterfaces();
+}
 
 void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals_data()
 {

@@ -123,6 +123,8 @@ private slots:
     void aDamagedKeptFileIsReportedAndLeftAlone();
     void aCloseThatCannotKeepTheCardsWarnsOnce();
     void saveAsAndOpenCarryTheCards();
+    void aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile_data();
+    void aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile();
     void theThreeOrdersSideBySideAreThreePlans();
     void aTargetMonthFindsTheSmallestPledge();
     void theResultsFitWithoutAScrollBarOfTheirOwn();
@@ -650,18 +652,57 @@ void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
 void TestSnowballPlanner::aCloseThatCannotKeepTheCardsWarnsOnce()
 {
     Planner p;
-    p.platform.failWrites = QStringLiteral("the disk is full");
+    p.platform.filesFailAfterBytes = 0; // a full disk
     p.setRow(0, {"Visa", "22.9", "3200", "96"});
     QTest::keyClick(p.w.get(), Qt::Key_Escape);
     QVERIFY(p.w->isVisible()); // the first close says why it stays open
     QCOMPARE(p.platform.boxes.size(), 1);
     QCOMPARE(p.platform.boxes[0].text,
-             QString("Your cards could not be kept (the disk is full).\n\nUse Save As... to keep them in a file of your "
+             QString("Your cards could not be kept. The disk is full.\n\nUse Save As... to keep them in a file of your "
                      "own, or close the window again to leave without keeping them."));
     QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
     QTest::keyClick(p.w.get(), Qt::Key_Escape);
     QVERIFY(!p.w->isVisible());
     QCOMPARE(p.platform.boxes.size(), 1);
+}
+
+void TestSnowballPlanner::aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("target"); // empty: a file of the reader's that holds earlier cards
+    QTest::addColumn<int>("failAfterBytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "" << 0 << "The disk is full.";
+    QTest::newRow("a device") << "/dev/full" << -1 << "/dev/full is not an ordinary file";
+}
+
+void TestSnowballPlanner::aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile()
+{
+    QFETCH(QString, target);
+    QFETCH(int, failAfterBytes);
+    QFETCH(QString, reason);
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    const QByteArray earlier = R"({"planner": "snowball cards", "version": 1, "cards": []})";
+    const QString path = target.isEmpty() ? QDir(p.folder.path()).filePath("mine.json") : target;
+    if (target.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    p.platform.filesFailAfterBytes = failAfterBytes;
+    p.platform.onSaveDialog = [&](const QString &) { return path; };
+    click(p.button("BtnSaveCardsAs"));
+    QCOMPARE(p.platform.boxes.size(), 1);
+    const QString text = p.platform.boxes[0].text;
+    QVERIFY2(text.startsWith("The cards could not be saved to " + path + ".\n"), qPrintable(text));
+    QVERIFY2(text.section('\n', 1).startsWith(reason), qPrintable(text));
+    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    if (target.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(QDir(p.folder.path()).entryList({"mine.json*"}), QStringList{"mine.json"}); // no half file left
+    }
 }
 
 void TestSnowballPlanner::saveAsAndOpenCarryTheCards()

@@ -91,8 +91,8 @@ private slots:
     void typedSmallLettersBecomeCapitalsAndTaxAtOnce();
     void pastedSmallLettersTaxOnlyAfterLeaving();
     void unknownStateIsClearedOnLeaving();
-    void stateIsCompletedOnlyAsTypedOrChosen_data();
-    void stateIsCompletedOnlyAsTypedOrChosen();
+    void listIsCompletedOnlyAsTypedOrChosen_data();
+    void listIsCompletedOnlyAsTypedOrChosen();
     void pricePanelsAreNamedByCaptionAndAnnounceTheirAmount();
     void listsAreNamedByWhatTheyChoose();
     void countryChangeLeavesEveryPrice();
@@ -109,6 +109,8 @@ private slots:
 
 void TestOrderForm::initTestCase()
 {
+    // Before any form: Qt keeps the first interface it makes for a control.
+    InstallAccessibleInterfaces();
     // The printed type must be Arial or its metric twin.
     QVERIFY(QFontInfo(QFont(QStringLiteral("Arial"))).family().contains(QStringLiteral("Arial"))
             || QFontInfo(QFont(QStringLiteral("Arial"))).family().contains(QStringLiteral("Liberation Sans")));
@@ -230,45 +232,54 @@ void TestOrderForm::unknownStateIsClearedOnLeaving()
     QCOMPARE(f.prices(), OneCopy);
 }
 
-void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen_data()
+void TestOrderForm::listIsCompletedOnlyAsTypedOrChosen_data()
 {
+    QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen"); // from the opened list, by keys
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("tax"); // empty: not the state, the tax stays as it was
     // One letter is no state: not Massachusetts, California, Delaware or
     // Washington because they come first in the list.
-    QTest::newRow("m") << "m" << "" << "" << "0.00";
-    QTest::newRow("c") << "c" << "" << "" << "0.00";
-    QTest::newRow("d") << "d" << "" << "" << "0.00";
-    QTest::newRow("w") << "w" << "" << "" << "0.00";
-    QTest::newRow("md typed") << "md" << "" << "MD" << "1.75";
-    QTest::newRow("m, then MD chosen") << "m" << "MD" << "MD" << "1.75";
-    QTest::newRow("MA chosen") << "" << "MA" << "MA" << "0.00";
+    QTest::newRow("m") << "State" << "m" << "" << "" << "0.00";
+    QTest::newRow("c") << "State" << "c" << "" << "" << "0.00";
+    QTest::newRow("d") << "State" << "d" << "" << "" << "0.00";
+    QTest::newRow("w") << "State" << "w" << "" << "" << "0.00";
+    QTest::newRow("md typed") << "State" << "md" << "" << "MD" << "1.75";
+    QTest::newRow("m, then MD chosen") << "State" << "m" << "MD" << "MD" << "1.75";
+    QTest::newRow("MA chosen") << "State" << "" << "MA" << "MA" << "0.00";
+    // A country is whatever the reader writes: "c" stays "c", not Canada.
+    QTest::newRow("country c") << "Country" << "c" << "" << "c" << "";
+    QTest::newRow("country c, then Canada chosen") << "Country" << "c" << "Canada" << "Canada" << "";
 }
 
-void TestOrderForm::stateIsCompletedOnlyAsTypedOrChosen()
+void TestOrderForm::listIsCompletedOnlyAsTypedOrChosen()
 {
+    QFETCH(QString, list);
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
-    QFETCH(QString, state);
+    QFETCH(QString, shown);
     QFETCH(QString, tax);
     Form f;
     QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
-    QComboBox *combo = f.combo("State");
-    f.typeInto("State", typed);
+    const QByteArray name = list.toLatin1();
+    QComboBox *combo = f.combo(name.constData());
+    f.typeInto(name.constData(), typed);
     if (!chosen.isEmpty()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView *list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        list->setCurrentIndex(list->model()->index(combo->findText(chosen), 0));
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        view->setCurrentIndex(view->model()->index(combo->findText(chosen), 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(f.w->focusWidget(), f.edit("ZipCode"));
-    QCOMPARE(combo->currentText(), state);
-    QCOMPARE(f.panel("PTax"), tax);
+    QCOMPARE(f.w->focusWidget(), f.edit(list == QLatin1String("State") ? "ZipCode" : "Phone"));
+    QCOMPARE(combo->currentText(), shown);
+    if (!tax.isEmpty())
+        QCOMPARE(f.panel("PTax"), tax);
+    else
+        QCOMPARE(f.prices(), OneCopy);
 }
 
 void TestOrderForm::pricePanelsAreNamedByCaptionAndAnnounceTheirAmount()

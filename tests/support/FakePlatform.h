@@ -92,14 +92,6 @@ public:
     // A folder of the test's (a temporary one); empty: the desktop has none.
     QString dataFolder;
     QString appDataFolder() override { return dataFolder; }
-    // Set: every atomic write fails with this reason, and writes nothing.
-    QString failWrites;
-    int atomicWrites = 0;
-    QString writeFileAtomically(const QString &path, const QByteArray &bytes) override
-    {
-        ++atomicWrites;
-        return failWrites.isEmpty() ? Platform::writeFileAtomically(path, bytes) : failWrites;
-    }
     // Plays the reader's part in the open-file dialog. Unset: cancelled.
     std::function<QString()> onOpenDialog;
     QString openFileDialog(QWidget *, const QString &, const QString &) override

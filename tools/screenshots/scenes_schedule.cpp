@@ -3,17 +3,18 @@
 // written to PDF and rendered to PNG; the snowball planner with chapter 8's
 // five cards and $50 of pledge money, a bar pointed at.
 
+#include "CalculatorKeys.h"
 #include "Scenes.h"
 
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
+#include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSheet.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "schedule/SnowballPlanner.h"
 
 #include <QApplication>
 #include <QGraphicsView>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -25,21 +26,6 @@
 #include <memory>
 
 namespace {
-
-void fill(QWidget *w, const QString &name, const QString &apr, const QString &balance, const QString &payment)
-{
-    const auto field = [w](const char *n) { return w->findChild<QLineEdit *>(QLatin1String(n)); };
-    field("EditName")->setText(name);
-    field("EditApr")->setText(apr);
-    field("EditBal")->setText(balance);
-    field("EditPmt")->setText(payment);
-}
-
-void calculate(QWidget *w)
-{
-    auto *button = w->findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
-    (button ? button : w->findChild<QPushButton *>(QStringLiteral("BtnCalculate")))->click();
-}
 
 // Clicks Schedule... on `chapter` and pictures the window it opens, with
 // the pointer `across` the chart's width.
@@ -108,12 +94,7 @@ struct NoHooks final : PayoffHooks {
 std::optional<PayoffSchedule> run(double apr, double balance, double payment, PaymentMethod method, int extra,
                                   PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator)
 {
-    PayoffRun r;
-    r.Apr = StoreReal(apr);
-    r.StartBalance = StoreReal(balance);
-    r.FirstPayment = StoreReal(payment);
-    r.Method = method;
-    r.Extra = extra;
+    PayoffRun r = MakeRun(apr, balance, payment, method, extra);
     NoHooks hooks;
     MonthRecorder months;
     SimulatePayoff(r, variant, hooks, months);
@@ -124,9 +105,9 @@ const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(8);
-    fill(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-         QStringLiteral("125"));
-    calculate(w.get());
+    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+                   QStringLiteral("125"));
+    PressCalculate(w.get());
     return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
 });
 
@@ -134,8 +115,9 @@ const SceneRegistration chapter7("schedule-chapter7", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_007>(shot.platform, shot.contents);
     w->show();
     w->ShowPage(5);
-    fill(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"), QStringLiteral("53"));
-    calculate(w.get());
+    FillCalculator(w.get(), QStringLiteral("Card 2"), QStringLiteral("17.9"), QStringLiteral("2100"),
+                   QStringLiteral("53"));
+    PressCalculate(w.get());
     return shootSchedule(shot, w.get(), 0.6, QStringLiteral("schedule-chapter7"));
 });
 

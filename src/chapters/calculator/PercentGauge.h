@@ -21,9 +21,9 @@ public:
     QSize sizeHint() const override;
 
     QString accessibleValueText() const override { return text(); }
-    double accessibleValue() const override { return value_; }
-    double accessibleMinimum() const override { return 0; }
-    double accessibleMaximum() const override { return 100; }
+    QVariant accessibleValue() const override { return static_cast<double>(value_); }
+    QVariant accessibleMinimum() const override { return 0.0; }
+    QVariant accessibleMaximum() const override { return 100.0; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,21 @@
+#include "CalculatorKeys.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void FillCalculator(QWidget *w, const QString &name, const QString &apr, const QString &balance,
+                    const QString &payment)
+{
+    const auto field = [w](const char *n) { return w->findChild<QLineEdit *>(QLatin1String(n)); };
+    field("EditName")->setText(name);
+    field("EditApr")->setText(apr);
+    field("EditBal")->setText(balance);
+    field("EditPmt")->setText(payment);
+}
+
+void PressCalculate(QWidget *w)
+{
+    // Chapter 7 calls it Go Figure.
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
+    (button ? button : w->findChild<QPushButton *>(QStringLiteral("BtnCalculate")))->click();
+}
