@@ -52,7 +52,10 @@ SnowballPlannerDebtChart::SnowballPlannerDebtChart(QWidget *parent) : QChartView
         s->attachAxis(money_);
     }
     c->legend()->markers(marker_).front()->setVisible(false);
+    // The view made a chart of its own and only lets go of it here.
+    QChart *const unused = chart();
     setChart(c);
+    delete unused;
 }
 
 void SnowballPlannerDebtChart::setPlan(PlanDebtChart debt, PlannerMonth start)

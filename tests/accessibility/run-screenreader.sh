@@ -12,6 +12,14 @@ for tool in Xvfb dbus-run-session xdotool "$python" /usr/libexec/at-spi-bus-laun
 done
 "$python" -c 'import pyatspi' || { echo "missing: python3-pyatspi (run tools/install-deps.sh)"; exit 1; }
 
+# Under the sanitizers: the X keyboard library copies the server's
+# keymap names, which carry no terminating zero, with strndup of their exact
+# length. That is correct, but strict string checks read it as an overflow,
+# so they are left off for the book on the X display alone.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 exec dbus-run-session -- bash -c '
   set -euo pipefail
   exec 3>&1
