@@ -327,10 +327,20 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
     std::vector<OrderComparisonRow> rows;
+    // A plan depends on its order only through the line the order makes:
+    // orders that line the cards up alike share one plan.
+    std::vector<PlanResult> others;
+    others.reserve(2); // the plans stay where the lines point
+    std::vector<std::pair<std::vector<int>, const PlanResult *>> planned{{PlanLine(cards, chosen), &chosenPlan}};
     for (PlanOrder order : {PlanOrder::HighestRate, PlanOrder::SmallestBalance, PlanOrder::ReadersOrder}) {
         // Paying every card alone does not depend on the order.
-        const PlanResult plan =
-            order == chosen ? chosenPlan : RunSnowballPlan(cards, pledge, order, nullptr, false, false);
+        std::vector<int> line = PlanLine(cards, order);
+        auto same = std::find_if(planned.begin(), planned.end(), [&](const auto &p) { return p.first == line; });
+        if (same == planned.end()) {
+            others.push_back(RunSnowballPlan(cards, pledge, order, nullptr, false, false));
+            same = planned.emplace(planned.end(), std::move(line), &others.back());
+        }
+        const PlanResult &plan = *same->second;
         OrderComparisonRow row;
         row.Order = order;
         row.OrderText = OrderText(order);

@@ -19,6 +19,13 @@
 
 namespace {
 
+bool SameScale(const ChartAxis &a, const ChartAxis &b)
+{
+    return a.Maximum == b.Maximum &&
+           std::equal(a.Ticks.begin(), a.Ticks.end(), b.Ticks.begin(), b.Ticks.end(),
+                      [](const ChartTick &x, const ChartTick &y) { return x.Value == y.Value && x.Label == y.Label; });
+}
+
 QList<QPointF> Points(const std::vector<double> &debt)
 {
     QList<QPointF> points;
@@ -60,12 +67,17 @@ SnowballPlannerDebtChart::SnowballPlannerDebtChart(QWidget *parent) : QChartView
 
 void SnowballPlannerDebtChart::setPlan(PlanDebtChart debt, PlannerMonth start)
 {
+    // Every label taken off or put on an axis lays the chart out again: an
+    // axis that stays as it is is left alone.
+    if (!scaled_ || !SameScale(debt.Months, chart_.Months))
+        SetChartScale(months_, debt.Months);
+    if (!scaled_ || !SameScale(debt.Money, chart_.Money))
+        SetChartScale(money_, debt.Money);
+    scaled_ = true;
     chart_ = std::move(debt);
     start_ = start;
     marked_ = -1;
     marker_->clear();
-    SetChartScale(months_, chart_.Months);
-    SetChartScale(money_, chart_.Money);
     with_->replace(Points(chart_.With));
     without_->replace(Points(chart_.Without));
     chart()->legend()->markers(without_).front()->setVisible(!chart_.Without.empty());

@@ -40,4 +40,5 @@ private:
     QLineSeries *without_ = nullptr;
     QLineSeries *marker_ = nullptr;
     int marked_ = -1;
+    bool scaled_ = false; // the axes show chart_'s scales
 };

@@ -31,6 +31,8 @@ private slots:
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
     void aTargetNoPledgeCanReachIsSaid();
     void theGraphShowsEveryCardInLine();
+    void eachOrderComparedIsThatOrdersOwnPlan_data();
+    void eachOrderComparedIsThatOrdersOwnPlan();
     void thePrintoutNamesEachCardsTermsAndResults();
 };
 
@@ -164,6 +166,41 @@ void TestSnowballPlanModel::aTargetNoPledgeCanReachIsSaid()
              std::string("No pledge up to $100,000 a month pays every card by January 2026."));
     QCOMPARE(TargetText(cards, PlanOrder::HighestRate, {2026, 5}, {2026, 1}),
              std::string("The target month January 2026 is before the first payment in May 2026."));
+}
+
+void TestSnowballPlanModel::eachOrderComparedIsThatOrdersOwnPlan_data()
+{
+    QTest::addColumn<std::vector<PlanCard>>("cards");
+    QTest::addColumn<PlanOrder>("chosen");
+    const std::vector<PlanCard> four{Card("Visa", 22.9L, 3200, 96), Card("Store", 26.99L, 640, 25),
+                                     Card("Discover", 15.5L, 5400, 108), Card("Amex", 19.24L, 1875, 56)};
+    // The highest rate is also the smallest balance: two orders, one line.
+    const std::vector<PlanCard> agreeing{Card("Big", 10, 3000, 90), Card("Small", 20, 500, 25)};
+    const std::vector<PlanCard> alike(3, Card("Card", 12, 2000, 40));
+    QTest::newRow("three lines, rate chosen") << four << PlanOrder::HighestRate;
+    QTest::newRow("three lines, balance chosen") << four << PlanOrder::SmallestBalance;
+    QTest::newRow("three lines, mine chosen") << four << PlanOrder::ReadersOrder;
+    QTest::newRow("two orders agree, mine chosen") << agreeing << PlanOrder::ReadersOrder;
+    QTest::newRow("two orders agree, rate chosen") << agreeing << PlanOrder::HighestRate;
+    QTest::newRow("one line") << alike << PlanOrder::SmallestBalance;
+}
+
+void TestSnowballPlanModel::eachOrderComparedIsThatOrdersOwnPlan()
+{
+    QFETCH(const std::vector<PlanCard>, cards);
+    QFETCH(const PlanOrder, chosen);
+    const PlannerMonth start{2026, 1};
+    const PlanResult plan = RunSnowballPlan(cards, 30, chosen);
+    const std::vector<OrderComparisonRow> rows = CompareOrders(cards, 30, chosen, plan, start);
+    QCOMPARE(rows.size(), std::size_t(3));
+    for (const OrderComparisonRow &row : rows) {
+        const PlanResult own = RunSnowballPlan(cards, 30, row.Order);
+        QCOMPARE(row.Chosen, row.Order == chosen);
+        QVERIFY2(row.Months.rfind(std::to_string(own.Months) + " months", 0) == 0, row.Months.c_str());
+        QCOMPARE(row.DebtFree, CalendarMonthText(PlanCalendarMonth(start, own.Months)));
+        QCOMPARE(row.Interest, RealToDollars(own.TotalInterest));
+        QCOMPARE(row.Saved, InterestSavedText(own));
+    }
 }
 
 void TestSnowballPlanModel::theGraphShowsEveryCardInLine()
