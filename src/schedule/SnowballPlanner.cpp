@@ -47,6 +47,29 @@ const QColor kGraphGround(212, 212, 212);
 // reports every 84 months.
 constexpr std::int64_t kPaintIntervalMs = 16;
 
+// Holds back the painting of widgets until released: a widget released
+// paints what it missed.
+class HeldPaint {
+public:
+    explicit HeldPaint(std::initializer_list<QWidget *> widgets) : widgets_(widgets)
+    {
+        for (QWidget *w : widgets_)
+            w->setUpdatesEnabled(false);
+    }
+    ~HeldPaint() { release(); }
+    HeldPaint(const HeldPaint &) = delete;
+    HeldPaint &operator=(const HeldPaint &) = delete;
+    void release()
+    {
+        for (QWidget *w : widgets_)
+            w->setUpdatesEnabled(true);
+        widgets_.clear();
+    }
+
+private:
+    std::vector<QWidget *> widgets_;
+};
+
 QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
@@ -313,6 +336,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     resultsColumn_->addWidget(debtReadout_);
     resultsColumn_->addStretch(1);
     auto *scroll = new QScrollArea(this);
+    resultsScroll_ = scroll;
     scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -554,6 +578,11 @@ void SnowballPlanner::clearResult()
         changedDuringRun_ = true;
         return;
     }
+    emptyResults();
+}
+
+void SnowballPlanner::emptyResults()
+{
     results_->setRowCount(0);
     FitHeight(results_);
     orders_->setRowCount(0);
@@ -586,9 +615,9 @@ void SnowballPlanner::BtnCalculateClick()
                 entries_.Rows[r].Texts[std::size_t(c)] = *shown;
             }
     showing_ = false;
-    clearResult();
     message_->clear();
     if (gathered.Stopped) {
+        clearResult();
         showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
         return;
     }
@@ -598,6 +627,7 @@ void SnowballPlanner::BtnCalculateClick()
     const std::vector<PlanCard> &cards = gathered.Cards;
     if (cards.empty()) {
         notes << QStringLiteral("Enter the balance of at least one card.");
+        clearResult();
         message_->setText(notes.join(QLatin1Char('\n')));
         return;
     }
@@ -610,11 +640,26 @@ void SnowballPlanner::BtnCalculateClick()
                                                     cards[std::size_t(p.Card)].Name)),
                               ToQt(RealToDollars(cards[std::size_t(p.Card)].Payment)),
                               ToQt(RealToDollars(p.SmallestPayment)));
+        clearResult();
         message_->setText(notes.join(QLatin1Char('\n')));
         return;
     }
     message_->setText(notes.join(QLatin1Char('\n')));
 
+    // The plan shown stays, unpainted and no longer the reader's, through
+    // the new plan's first frame: a plan done within it goes from the old
+    // results to the new ones with nothing laid out or painted in between,
+    // and one that runs on shows the results emptied from its second frame.
+    result_ = PlanResult();
+    schedule_->setEnabled(false);
+    HeldPaint held{resultsScroll_, totals_};
+    bool emptied = false;
+    const auto empty = [&] {
+        if (!emptied)
+            emptyResults();
+        emptied = true;
+        held.release();
+    };
     running_ = true;
     stopRequested_ = false;
     changedDuringRun_ = false;
@@ -628,12 +673,15 @@ void SnowballPlanner::BtnCalculateClick()
     // The label is painted here at most once a frame, and not by every pause
     // for input in between.
     progress_->setUpdatesEnabled(false);
-    const auto progress = [this](std::int32_t months, bool comparing) {
-        progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
-                                     : QStringLiteral("Planning... month %1").arg(months));
+    const auto progress = [this, &empty](std::int32_t months, bool comparing) {
         // At most once a frame: the label painted, and queued input (Stop
         // among it) let run.
-        if (platform_.tickCount() - lastPaint_ >= kPaintIntervalMs) {
+        const bool paint = platform_.tickCount() - lastPaint_ >= kPaintIntervalMs;
+        if (paint && progressPaints_ > 0)
+            empty();
+        progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
+                                     : QStringLiteral("Planning... month %1").arg(months));
+        if (paint) {
             progress_->setUpdatesEnabled(true);
             progress_->repaint();
             progress_->setUpdatesEnabled(false);
@@ -650,12 +698,12 @@ void SnowballPlanner::BtnCalculateClick()
     calculate_->setEnabled(true);
     calculate_->setFocus(Qt::OtherFocusReason);
     if (!result_.Completed) {
-        result_ = PlanResult();
+        empty();
         progress_->setText(QStringLiteral(" ** Calculation Aborted by User ** "));
         return;
     }
     if (changedDuringRun_) {
-        result_ = PlanResult();
+        empty();
         progress_->setText(QStringLiteral("The cards changed while the plan ran: press Calculate to plan them again."));
         return;
     }
@@ -665,6 +713,7 @@ void SnowballPlanner::BtnCalculateClick()
         names_.push_back(c.Name);
     cardLines_ = PlanCardLines(result_, cards, entries_.Start);
     showResult(gathered);
+    held.release();
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!result_.Schedule.empty());
     QAccessibleEvent event(totals_, QAccessible::NameChanged);
@@ -758,6 +807,10 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
 {
     const std::vector<PlanCard> &cards = gathered.Cards;
     const std::vector<PlanResultRow> rows = PlanResultRows(result_, cards, entries_.Start);
+    // Rows filled afresh: an item replaced in a row sizes every column to its
+    // contents again.
+    results_->setRowCount(0);
+    orders_->setRowCount(0);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < results_->rowCount(); ++r) {
         const PlanResultRow &row = rows[std::size_t(r)];
@@ -800,6 +853,9 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
         debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
                                              "read the debt of a month."));
         debtReadout_->show();
+    } else {
+        debtChart_->hide();
+        debtReadout_->hide();
     }
     totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
     totals_->setFocusPolicy(Qt::TabFocus);
@@ -810,6 +866,7 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
 {
     const PlanGraphLayout g = LayOutPlanGraph(result_, cards);
     const QRect box(0, 0, g.Width, g.Height);
+    delete graph_; // the last plan's, when it stayed on screen through this one's run
     graph_ = new HoverGraph(graphHolder_, QStringLiteral("PlanGraph"), box,
                             {kGraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
     const QFont readoutFont = PixelFont(11, true);

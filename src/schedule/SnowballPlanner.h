@@ -78,6 +78,7 @@ private:
     void showResult(const PlanGathering &gathered);
     void buildGraph(const std::vector<PlanCard> &cards);
     void clearResult();
+    void emptyResults();
     void orderTabs();
 
     Platform &platform_;
@@ -99,6 +100,7 @@ private:
     QWidget *graphHolder_ = nullptr;
     HoverGraph *graph_ = nullptr;
     QVBoxLayout *resultsColumn_ = nullptr;
+    QWidget *resultsScroll_ = nullptr;
     SnowballPlannerDebtChart *debtChart_ = nullptr;
     QLabel *debtReadout_ = nullptr;
     QLabel *totals_ = nullptr;

@@ -110,6 +110,7 @@ private slots:
     void chapterEightsLastPageOpensThePlanner();
     void chapterEightsCardsAreTheSample();
     void aLongPlanShowsItsProgressAndStops();
+    void theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
     void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
@@ -447,6 +448,57 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.w->progressPaints(), 1);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
+}
+
+// Counts the paintings of a table while it shows no rows.
+class EmptyTablePaints : public QObject {
+public:
+    explicit EmptyTablePaints(QTableWidget *table) : table_(table) { table->viewport()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && table_->rowCount() == 0)
+            ++count;
+        return false;
+    }
+
+private:
+    QTableWidget *table_;
+};
+
+void TestSnowballPlanner::theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame()
+{
+    // A plan done within a frame goes from the old results to the new ones
+    // without a painting of the window emptied in between.
+    Planner p;
+    p.setRow(0, {"Quick", "18", "4000", "80"}); // 93 months: one report
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
+    EmptyTablePaints emptied(p.table("PlanResults"));
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QCOMPARE(p.w->progressPaints(), 1);
+    QCOMPARE(emptied.count, 0);
+
+    // A plan that runs on shows the emptied results from its second frame.
+    p.setRow(0, {"Slow", "30", "10000", "250.01"});
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
+    emptied.count = 0;
+    QList<int> seen;
+    p.platform.onPendingEvents = [&] {
+        seen << emptied.count;
+        if (seen.size() == 2)
+            click(p.button("BtnPlanStop"));
+        p.platform.now += 16;
+    };
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0], 0);
+    QVERIFY(seen[1] > 0);
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
