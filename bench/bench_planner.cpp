@@ -1,9 +1,9 @@
 // The snowball planner with twelve cards of forty years each (12 %,
 // 10,000.00, 100.85 a month, no pledge), each measurement a ratio to work of
-// the same run: the planner's whole Calculate click, results painted,
-// against chapter 2's Calculate click on its longest case; the search for
-// the smallest pledge that pays every card within forty years against one
-// plan of the same cards.
+// the same run: the planner's whole Calculate click, until the event loop
+// has laid out and painted its results, against chapter 2's Calculate click
+// on its longest case; the search for the smallest pledge that pays every
+// card within forty years against one plan of the same cards.
 
 #include "WindowBenchmarks.h"
 #include "payoff/SnowballPlanModel.h"
@@ -14,6 +14,47 @@
 #include <QTableWidget>
 
 namespace {
+
+// Notes whether an event loop pass had anything to lay out, time or paint.
+class LoopWork : public QObject {
+public:
+    bool busy = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
+        case QEvent::Timer:
+        case QEvent::Resize:
+            busy = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Runs the event loop's passes, as it would after a click, until one finds
+// nothing left to do: the window stands as the reader sees it. Returns the
+// passes that had work.
+int SettleWindow()
+{
+    LoopWork work;
+    QCoreApplication::instance()->installEventFilter(&work);
+    int passes = 0;
+    for (; passes < 20; ++passes) {
+        work.busy = false;
+        QCoreApplication::processEvents();
+        if (!work.busy)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&work);
+    return passes;
+}
 
 PlanCard FortyYearCard() { return {"Card", StoreReal(12), StoreReal(10000), StoreReal(100.85L)}; }
 
@@ -34,16 +75,18 @@ void BM_PlannerCalculateTwelveCards(benchmark::State &state)
         for (int c = 0; c < texts.size(); ++c)
             cards->item(r, c)->setText(texts[c]);
     }
-    QCoreApplication::processEvents();
+    SettleWindow();
     int paints = 0;
+    int passes = 0;
     for (auto _ : state) {
         window.BtnCalculateClick();
-        window.repaint(); // the results drawn
+        passes = SettleWindow(); // the results laid out and painted
         paints = window.progressPaints();
         if (!window.result().Completed || window.result().Months < 470)
             state.SkipWithError("not forty years");
     }
     state.counters["progress paints"] = paints;
+    state.counters["loop passes"] = passes;
 }
 BENCHMARK(BM_PlannerCalculateTwelveCards)->Unit(benchmark::kMillisecond);
 

@@ -302,6 +302,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
                           this);
     orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     orders_->hide();
+    // A column that grows or shrinks later (the window resized, the scroll
+    // bar coming or going) wraps its texts anew: the rows are fitted again.
+    for (QTableWidget *table : {results_, orders_})
+        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this, table] { refitLater(table); });
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
@@ -803,28 +807,50 @@ void SnowballPlanner::BtnSaveAsClick()
     }
 }
 
+void SnowballPlanner::refitLater(QTableWidget *table)
+{
+    if (filling_ || refits_.contains(table))
+        return;
+    refits_.insert(table);
+    QMetaObject::invokeMethod(
+        this,
+        [this, table] {
+            refits_.remove(table);
+            FitHeight(table);
+        },
+        Qt::QueuedConnection);
+}
+
 void SnowballPlanner::showResult(const PlanGathering &gathered)
 {
+    filling_ = true; // the rows are fitted here, to the widths set here
     const std::vector<PlanCard> &cards = gathered.Cards;
     const std::vector<PlanResultRow> rows = PlanResultRows(result_, cards, entries_.Start);
-    // Rows filled afresh: an item replaced in a row sizes every column to its
-    // contents again.
-    results_->setRowCount(0);
-    orders_->setRowCount(0);
+    // The rows are filled in place, so that a row whose texts keep their
+    // height is not sized again; the columns are sized to the new texts once,
+    // after, not for every text set.
+    QHeaderView *header = results_->horizontalHeader();
+    for (int col = 0; col < results_->columnCount(); ++col)
+        header->setSectionResizeMode(col, QHeaderView::Interactive);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < results_->rowCount(); ++r) {
         const PlanResultRow &row = rows[std::size_t(r)];
         const QStringList texts{ToQt(row.Card),     ToQt(row.Line),     ToQt(row.OwnPayments), ToQt(row.SnowballPayments),
                                 ToQt(row.PaidOff), ToQt(row.Interest), ToQt(row.Alone)};
         for (int col = 0; col < texts.size(); ++col)
-            results_->setItem(r, col, new QTableWidgetItem(texts[col]));
+            if (QTableWidgetItem *item = results_->item(r, col))
+                item->setText(texts[col]);
+            else
+                results_->setItem(r, col, new QTableWidgetItem(texts[col]));
     }
     // Short columns fit their texts; the payment texts share what is left and wrap.
-    QHeaderView *header = results_->horizontalHeader();
     for (int col : {0, 1, 4, 5, 6})
         header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The columns take their widths now, not with the next event round, so
+    // that the rows are fitted to the texts as they will wrap.
+    QMetaObject::invokeMethod(header, "resizeSections");
     FitHeight(results_);
 
     const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
@@ -846,6 +872,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     }
     orders_->show();
     FitHeight(orders_);
+    filling_ = false;
 
     if (!result_.Schedule.empty()) {
         debtChart_->setPlan(PlanDebt(result_, cards), entries_.Start);

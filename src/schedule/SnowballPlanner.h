@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ private:
     void buildGraph(const std::vector<PlanCard> &cards);
     void clearResult();
     void emptyResults();
+    // Fits the table's rows to their texts again with the next event round.
+    void refitLater(QTableWidget *table);
     void orderTabs();
 
     Platform &platform_;
@@ -107,6 +110,8 @@ private:
     std::vector<std::string> names_; // of the cards planned, for the schedule
     std::vector<std::string> cardLines_;
     bool showing_ = false;           // writing entries into the controls
+    bool filling_ = false;           // writing a plan into the result tables
+    QSet<QTableWidget *> refits_;    // tables whose rows are fitted again soon
     bool running_ = false;
     bool stopRequested_ = false;
     bool changedDuringRun_ = false;

@@ -111,6 +111,8 @@ private slots:
     void chapterEightsCardsAreTheSample();
     void aLongPlanShowsItsProgressAndStops();
     void theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame();
+    void aNewPlanIsPaintedOnce();
+    void rowsFitTheirWrappedTextsOnceTheWindowIsLaidOut();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
     void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
@@ -450,22 +452,28 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
 }
 
-// Counts the paintings of a table while it shows no rows.
-class EmptyTablePaints : public QObject {
+// Counts the paintings of a table, all of them or only those while it shows
+// no rows.
+class TablePaints : public QObject {
 public:
-    explicit EmptyTablePaints(QTableWidget *table) : table_(table) { table->viewport()->installEventFilter(this); }
+    enum Which { All, Empty };
+    TablePaints(QTableWidget *table, Which which) : table_(table), which_(which)
+    {
+        table->viewport()->installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && table_->rowCount() == 0)
+        if (event->type() == QEvent::Paint && (which_ == All || table_->rowCount() == 0))
             ++count;
         return false;
     }
 
 private:
     QTableWidget *table_;
+    Which which_;
 };
 
 void TestSnowballPlanner::theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame()
@@ -477,7 +485,7 @@ void TestSnowballPlanner::theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame()
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
-    EmptyTablePaints emptied(p.table("PlanResults"));
+    TablePaints emptied(p.table("PlanResults"), TablePaints::Empty);
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QCOMPARE(p.w->progressPaints(), 1);
@@ -499,6 +507,57 @@ void TestSnowballPlanner::theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame()
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0], 0);
     QVERIFY(seen[1] > 0);
+}
+
+void TestSnowballPlanner::aNewPlanIsPaintedOnce()
+{
+    // Twelve cards whose results fill the rows as before: the event loop
+    // lays the window out and paints the results once, not once for the
+    // texts and again for the rows sized to them.
+    Planner p;
+    for (int r = 0; r < MaximumPlanCards; ++r) {
+        if (r > 0)
+            click(p.button("BtnAddCard"));
+        p.setRow(r, {QString("Card %1").arg(r + 1), "12", "10000", QString::number(100.85 + r, 'f', 2)});
+    }
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    TablePaints paints(p.table("PlanResults"), TablePaints::All);
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(p.table("PlanResults")->rowCount(), MaximumPlanCards);
+}
+
+void TestSnowballPlanner::rowsFitTheirWrappedTextsOnceTheWindowIsLaidOut()
+{
+    // The first plan of a window brings the results' scroll bar, which
+    // narrows the columns after the rows were fitted: they are fitted again.
+    Planner p;
+    for (int r = 0; r < MaximumPlanCards; ++r) {
+        if (r > 0)
+            click(p.button("BtnAddCard"));
+        p.setRow(r, {QString("Card %1").arg(r + 1), "12", "10000", QString::number(100.85 + r, 'f', 2)});
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
+    click(p.button("BtnPlanCalculate"));
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    for (const char *name : {"PlanResults", "PlanOrders"}) {
+        QTableWidget *table = p.table(name);
+        QList<int> shown;
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown << table->rowHeight(r);
+        table->resizeRowsToContents(); // what the texts need at the widths shown
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY2(shown[r] == table->rowHeight(r), qPrintable(QString("%1 row %2: %3 high for %4")
+                                                                       .arg(name).arg(r).arg(shown[r])
+                                                                       .arg(table->rowHeight(r))));
+    }
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
