@@ -15,6 +15,7 @@
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
+#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -95,6 +96,7 @@ QTableWidget *ResultTable(const QString &name, const QString &accessibleName, co
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4);
+    t->setItemDelegate(new TextCellDelegate(t));
     return t;
 }
 

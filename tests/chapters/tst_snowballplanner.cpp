@@ -9,6 +9,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "support/ModalWindow.h"
 #include "widgets/HoverGraph.h"
+#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -128,6 +130,7 @@ private slots:
     void theThreeOrdersSideBySideAreThreePlans();
     void aTargetMonthFindsTheSmallestPledge();
     void theResultsFitWithoutAScrollBarOfTheirOwn();
+    void theTablesLookAsTheStockDelegateDrawsThem();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
@@ -812,6 +815,28 @@ void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
             QVERIFY2(needed.height() <= cell.height(), qPrintable(results->item(r, c)->text()));
         }
     QVERIFY(p.label("PlanTotals")->isVisible());
+}
+
+void TestSnowballPlanner::theTablesLookAsTheStockDelegateDrawsThem()
+{
+    Planner p;
+    p.w->resize(1000, 820);
+    click(p.button("BtnSampleCards"));
+    p.pledge()->setValue(25);
+    click(p.button("BtnPlanCalculate"));
+    QCoreApplication::processEvents();
+    p.cards->setCurrentCell(1, 2); // a selected cell among them
+    for (const char *name : {"PlanResults", "PlanOrders", "PlanCards"}) {
+        QTableWidget *table = p.table(name);
+        QAbstractItemDelegate *kept = table->itemDelegate();
+        QVERIFY2(qobject_cast<TextCellDelegate *>(kept), name);
+        const QImage drawn = table->viewport()->grab().toImage();
+        QStyledItemDelegate stock;
+        table->setItemDelegate(&stock);
+        const QImage stockDrawn = table->viewport()->grab().toImage();
+        table->setItemDelegate(kept);
+        QVERIFY2(drawn == stockDrawn, name);
+    }
 }
 
 void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
