@@ -131,6 +131,8 @@ private slots:
     void aTargetMonthFindsTheSmallestPledge();
     void theResultsFitWithoutAScrollBarOfTheirOwn();
     void theTablesLookAsTheStockDelegateDrawsThem();
+    void theRowsFitTheColumnsOfTheirOwnPlan_data();
+    void theRowsFitTheColumnsOfTheirOwnPlan();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
@@ -837,6 +839,37 @@ void TestSnowballPlanner::theTablesLookAsTheStockDelegateDrawsThem()
         table->setItemDelegate(kept);
         QVERIFY2(drawn == stockDrawn, name);
     }
+}
+
+void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width = 900; width <= 1100; width += 11)
+        QTest::addRow("%d wide", width) << width;
+}
+
+void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan()
+{
+    QFETCH(int, width);
+    Planner p;
+    p.w->resize(width, 820);
+    for (int r = 0; r < MaximumPlanCards; ++r)
+        p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
+                     QString::number(25 + 7 * r)});
+    click(p.button("BtnPlanCalculate"));
+    // The results grow the window's scroll area a scroll bar, which narrows
+    // the payment columns after the rows were first fitted to them: every row
+    // is then as tall as its texts at the columns' final widths.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QTableWidget *table = p.table("PlanResults");
+    QList<int> shown, fitted;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << table->rowHeight(r);
+    table->resizeRowsToContents();
+    for (int r = 0; r < table->rowCount(); ++r)
+        fitted << table->rowHeight(r);
+    QCOMPARE(shown, fitted);
 }
 
 void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
