@@ -15,6 +15,7 @@
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
+#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -118,6 +119,19 @@ QTableWidget *ResultTable(const QString &name, const QString &accessibleName, co
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4);
+    t->setItemDelegate(new TextCellDelegate(t));
+    // The rows are fitted to the columns as they are when the results are
+    // set; the columns change width after that when the results grow the
+    // window's scroll area a scroll bar, or the reader resizes the window,
+    // and the rows are fitted to them again, once for all that changed.
+    auto *refit = new QTimer(t);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    QObject::connect(refit, &QTimer::timeout, t, [t] { FitHeight(t); });
+    QObject::connect(t->horizontalHeader(), &QHeaderView::sectionResized, refit, [refit, t] {
+        if (t->rowCount() > 0)
+            refit->start();
+    });
     return t;
 }
 

@@ -9,7 +9,7 @@
 QWidget *SnowballPlannerCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                                    const QModelIndex &index) const
 {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget *editor = TextCellDelegate::createEditor(parent, option, index);
     if (editor) {
         const QString name =
             ToQt(PlannerCellName(index.row(), static_cast<PlannerColumn>(index.column())));
@@ -23,12 +23,12 @@ bool SnowballPlannerCellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);
     if (!editor || event->type() != QEvent::KeyPress)
-        return QStyledItemDelegate::eventFilter(object, event);
+        return TextCellDelegate::eventFilter(object, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                      !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (key->key() != Qt::Key_Escape && !tab)
-        return QStyledItemDelegate::eventFilter(object, event);
+        return TextCellDelegate::eventFilter(object, event);
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     // Tab leaves the table, as it does from a cell that is not being edited:

@@ -9,6 +9,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "support/ModalWindow.h"
 #include "widgets/HoverGraph.h"
+#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -131,6 +133,9 @@ private slots:
     void theThreeOrdersSideBySideAreThreePlans();
     void aTargetMonthFindsTheSmallestPledge();
     void theResultsFitWithoutAScrollBarOfTheirOwn();
+    void theTablesLookAsTheStockDelegateDrawsThem();
+    void theRowsFitTheColumnsOfTheirOwnPlan_data();
+    void theRowsFitTheColumnsOfTheirOwnPlan();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
@@ -923,6 +928,59 @@ void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
             QVERIFY2(needed.height() <= cell.height(), qPrintable(results->item(r, c)->text()));
         }
     QVERIFY(p.label("PlanTotals")->isVisible());
+}
+
+void TestSnowballPlanner::theTablesLookAsTheStockDelegateDrawsThem()
+{
+    Planner p;
+    p.w->resize(1000, 820);
+    click(p.button("BtnSampleCards"));
+    p.pledge()->setValue(25);
+    click(p.button("BtnPlanCalculate"));
+    QCoreApplication::processEvents();
+    p.cards->setCurrentCell(1, 2); // a selected cell among them
+    for (const char *name : {"PlanResults", "PlanOrders", "PlanCards"}) {
+        QTableWidget *table = p.table(name);
+        QAbstractItemDelegate *kept = table->itemDelegate();
+        QVERIFY2(qobject_cast<TextCellDelegate *>(kept), name);
+        const QImage drawn = table->viewport()->grab().toImage();
+        QStyledItemDelegate stock;
+        table->setItemDelegate(&stock);
+        const QImage stockDrawn = table->viewport()->grab().toImage();
+        table->setItemDelegate(kept);
+        QVERIFY2(drawn == stockDrawn, name);
+    }
+}
+
+void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width = 900; width <= 1100; width += 11)
+        QTest::addRow("%d wide", width) << width;
+}
+
+void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan()
+{
+    QFETCH(int, width);
+    Planner p;
+    p.w->resize(width, 820);
+    for (int r = 0; r < MaximumPlanCards; ++r)
+        p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
+                     QString::number(25 + 7 * r)});
+    click(p.button("BtnPlanCalculate"));
+    // The results grow the window's scroll area a scroll bar, which narrows
+    // the payment columns after the rows were first fitted to them: every row
+    // is then as tall as its texts at the columns' final widths.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QTableWidget *table = p.table("PlanResults");
+    QList<int> shown, fitted;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << table->rowHeight(r);
+    table->resizeRowsToContents();
+    for (int r = 0; r < table->rowCount(); ++r)
+        fitted << table->rowHeight(r);
+    QCOMPARE(shown, fitted);
 }
 
 void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
