@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,18 @@ void FitHeight(QTableWidget *table)
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
     table->setFixedHeight(height);
+}
+
+// Sizes the columns, then the rows, to the texts just set: now, so that
+// the rows fit the texts as they wrap at the columns' widths, and with the
+// headers quiet, or the view would paint the whole table again with its next
+// event round for sizes that the first painting of the new texts shows.
+void FitToTexts(QTableWidget *table)
+{
+    const QSignalBlocker columns(table->horizontalHeader());
+    const QSignalBlocker rows(table->verticalHeader());
+    QMetaObject::invokeMethod(table->horizontalHeader(), "resizeSections");
+    FitHeight(table);
 }
 
 QTableWidget *ResultTable(const QString &name, const QString &accessibleName, const QStringList &headings,
@@ -315,11 +328,6 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
                            QStringLiteral("Interest"), QStringLiteral("Interest Saved")},
                           this);
     orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    orders_->hide();
-    // A column that grows or shrinks later (the window resized, the scroll
-    // bar coming or going) wraps its texts anew: the rows are fitted again.
-    for (QTableWidget *table : {results_, orders_})
-        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this, table] { refitLater(table); });
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
@@ -333,6 +341,11 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     totals_->setFont(PixelFont(13, true));
     totals_->setWordWrap(true);
     SetInk(totals_, Colours::DarkTeal);
+    // Room for the two lines kept whether a plan is shown or not, so that the
+    // results' area keeps its height.
+    totals_->setText(QStringLiteral(" \n "));
+    totals_->setMinimumHeight(totals_->sizeHint().height());
+    totals_->clear();
 
     // The results, the orders and the graph scroll together in one area.
     auto *resultsPlace = new QWidget;
@@ -340,18 +353,24 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
     debtReadout_->setFont(PixelFont(12, true));
-    debtReadout_->hide();
     resultsColumn_ = new QVBoxLayout(resultsPlace);
     resultsColumn_->setContentsMargins(0, 0, 0, 0);
     resultsColumn_->addWidget(results_);
-    resultsColumn_->addWidget(orders_);
-    resultsColumn_->addWidget(graphHolder_);
+    // What a plan adds below its cards is shown and hidden as one: one
+    // layout pass, and the parts keep their places while no plan is shown.
+    planShown_ = new QWidget(this);
+    planShown_->setObjectName(QStringLiteral("PlanShown"));
+    auto *shown = new QVBoxLayout(planShown_);
+    shown->setContentsMargins(0, 0, 0, 0);
+    shown->addWidget(orders_);
+    shown->addWidget(graphHolder_);
     debtChart_ = new SnowballPlannerDebtChart(this);
     debtChart_->setFixedHeight(280);
-    debtChart_->hide();
     connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
-    resultsColumn_->addWidget(debtChart_);
-    resultsColumn_->addWidget(debtReadout_);
+    shown->addWidget(debtChart_);
+    shown->addWidget(debtReadout_);
+    planShown_->hide();
+    resultsColumn_->addWidget(planShown_);
     resultsColumn_->addStretch(1);
     auto *scroll = new QScrollArea(this);
     resultsScroll_ = scroll;
@@ -359,6 +378,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar stays: a plan that fills the area does not narrow the
+    // results under it and lay out and fit them all again.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(resultsPlace);
     scroll->setFocusPolicy(Qt::NoFocus);
     column->addWidget(scroll, 1);
@@ -604,16 +626,13 @@ void SnowballPlanner::emptyResults()
     results_->setRowCount(0);
     FitHeight(results_);
     orders_->setRowCount(0);
-    orders_->hide();
+    planShown_->hide();
     totals_->clear();
     totals_->setFocusPolicy(Qt::NoFocus);
     progress_->clear();
     delete graph_;
     graph_ = nullptr;
-    debtChart_->hide();
     debtReadout_->clear();
-    debtReadout_->hide();
-    graphHolder_->setFixedHeight(0);
     schedule_->setEnabled(false);
     result_ = PlanResult();
 }
@@ -821,23 +840,10 @@ void SnowballPlanner::BtnSaveAsClick()
     }
 }
 
-void SnowballPlanner::refitLater(QTableWidget *table)
-{
-    if (filling_ || refits_.contains(table))
-        return;
-    refits_.insert(table);
-    QMetaObject::invokeMethod(
-        this,
-        [this, table] {
-            refits_.remove(table);
-            FitHeight(table);
-        },
-        Qt::QueuedConnection);
-}
-
 void SnowballPlanner::showResult(const PlanGathering &gathered)
 {
-    filling_ = true; // the rows are fitted here, to the widths set here
+    // Shown first: the orders are fitted to the width they are shown at.
+    planShown_->show();
     const std::vector<PlanCard> &cards = gathered.Cards;
     const std::vector<PlanResultRow> rows = PlanResultRows(result_, cards, entries_.Start);
     // The rows are filled in place, so that a row whose texts keep their
@@ -862,10 +868,10 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
         header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionResizeMode(3, QHeaderView::Stretch);
-    // The columns take their widths now, not with the next event round, so
-    // that the rows are fitted to the texts as they will wrap.
-    QMetaObject::invokeMethod(header, "resizeSections");
-    FitHeight(results_);
+    // The rows are sized with the header quiet: the view would paint every
+    // row sized once more with its next round, and the results are painted
+    // whole once they are set.
+    FitToTexts(results_);
 
     const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
     orders_->setRowCount(static_cast<int>(orders.size()));
@@ -884,20 +890,17 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
             orders_->setItem(r, col, item);
         }
     }
-    orders_->show();
-    FitHeight(orders_);
-    filling_ = false;
+    FitToTexts(orders_);
 
-    if (!result_.Schedule.empty()) {
+    // A plan of thousands of years keeps no months to chart.
+    const bool charted = !result_.Schedule.empty();
+    if (charted) {
         debtChart_->setPlan(PlanDebt(result_, cards), entries_.Start);
-        debtChart_->show();
         debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
                                              "read the debt of a month."));
-        debtReadout_->show();
-    } else {
-        debtChart_->hide();
-        debtReadout_->hide();
     }
+    debtChart_->setVisible(charted);
+    debtReadout_->setVisible(charted);
     totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
     totals_->setFocusPolicy(Qt::TabFocus);
     buildGraph(cards);
@@ -962,6 +965,7 @@ void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
     graph_->show();
     graphHolder_->setFixedHeight(box.height() + 4);
     orderTabs();
-    graphHolder_->parentWidget()->layout()->activate();
-    layout()->activate(); // the graph is pointed at before the next event round
+    // Laid out now, as the next event round would, so that the graph is
+    // pointed at before it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

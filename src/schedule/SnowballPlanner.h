@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QSet>
 
 #include <string>
 #include <vector>
@@ -80,8 +79,6 @@ private:
     void buildGraph(const std::vector<PlanCard> &cards);
     void clearResult();
     void emptyResults();
-    // Fits the table's rows to their texts again with the next event round.
-    void refitLater(QTableWidget *table);
     void orderTabs();
 
     Platform &platform_;
@@ -100,6 +97,7 @@ private:
     QLabel *message_ = nullptr;
     QTableWidget *results_ = nullptr;
     QTableWidget *orders_ = nullptr;
+    QWidget *planShown_ = nullptr; // the orders, the graph and the debt chart
     QWidget *graphHolder_ = nullptr;
     HoverGraph *graph_ = nullptr;
     QVBoxLayout *resultsColumn_ = nullptr;
@@ -110,8 +108,6 @@ private:
     std::vector<std::string> names_; // of the cards planned, for the schedule
     std::vector<std::string> cardLines_;
     bool showing_ = false;           // writing entries into the controls
-    bool filling_ = false;           // writing a plan into the result tables
-    QSet<QTableWidget *> refits_;    // tables whose rows are fitted again soon
     bool running_ = false;
     bool stopRequested_ = false;
     bool changedDuringRun_ = false;

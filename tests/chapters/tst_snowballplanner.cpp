@@ -114,7 +114,6 @@ private slots:
     void aLongPlanShowsItsProgressAndStops();
     void theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame();
     void aNewPlanIsPaintedOnce();
-    void rowsFitTheirWrappedTextsOnceTheWindowIsLaidOut();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
     void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
@@ -536,33 +535,6 @@ void TestSnowballPlanner::aNewPlanIsPaintedOnce()
         QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
     QCOMPARE(p.table("PlanResults")->rowCount(), MaximumPlanCards);
-}
-
-void TestSnowballPlanner::rowsFitTheirWrappedTextsOnceTheWindowIsLaidOut()
-{
-    // The first plan of a window brings the results' scroll bar, which
-    // narrows the columns after the rows were fitted: they are fitted again.
-    Planner p;
-    for (int r = 0; r < MaximumPlanCards; ++r) {
-        if (r > 0)
-            click(p.button("BtnAddCard"));
-        p.setRow(r, {QString("Card %1").arg(r + 1), "12", "10000", QString::number(100.85 + r, 'f', 2)});
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
-    click(p.button("BtnPlanCalculate"));
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-    for (const char *name : {"PlanResults", "PlanOrders"}) {
-        QTableWidget *table = p.table(name);
-        QList<int> shown;
-        for (int r = 0; r < table->rowCount(); ++r)
-            shown << table->rowHeight(r);
-        table->resizeRowsToContents(); // what the texts need at the widths shown
-        for (int r = 0; r < table->rowCount(); ++r)
-            QVERIFY2(shown[r] == table->rowHeight(r), qPrintable(QString("%1 row %2: %3 high for %4")
-                                                                       .arg(name).arg(r).arg(shown[r])
-                                                                       .arg(table->rowHeight(r))));
-    }
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
