@@ -26,13 +26,23 @@ bool SameScale(const ChartAxis &a, const ChartAxis &b)
                       [](const ChartTick &x, const ChartTick &y) { return x.Value == y.Value && x.Label == y.Label; });
 }
 
-QList<QPointF> Points(const std::vector<double> &debt)
+// How far, in pixels of the view's height, a drawn line may pass from a
+// month's debt. The plot is never as tall as the view, so on the plot the
+// line moves by less: no more than antialiasing shows.
+constexpr double kLineTolerance = 0.25;
+
+// Laying a line out costs far more than comparing its points: a line that
+// stays as it is is left alone.
+void SetLine(QLineSeries *series, const std::vector<double> &debt, const std::vector<int> &corners,
+             double tolerance)
 {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(debt.size()));
-    for (std::size_t m = 0; m < debt.size(); ++m)
-        points.append(QPointF(double(m), debt[m]));
-    return points;
+    for (int m : DebtLineMonths(debt, corners, tolerance))
+        points.append(QPointF(m, debt[std::size_t(m)]));
+    const QList<QPointF> shown = series->points();
+    if (!std::equal(points.begin(), points.end(), shown.begin(), shown.end(),
+                    [](const QPointF &a, const QPointF &b) { return a.x() == b.x() && a.y() == b.y(); }))
+        series->replace(points);
 }
 
 } // namespace
@@ -78,10 +88,24 @@ void SnowballPlannerDebtChart::setPlan(PlanDebtChart debt, PlannerMonth start)
     start_ = start;
     marked_ = -1;
     marker_->clear();
-    with_->replace(Points(chart_.With));
-    without_->replace(Points(chart_.Without));
+    drawLines();
     chart()->legend()->markers(without_).front()->setVisible(!chart_.Without.empty());
     setAccessibleDescription(QString());
+}
+
+void SnowballPlannerDebtChart::drawLines()
+{
+    lineHeight_ = height();
+    const double tolerance = kLineTolerance * chart_.Money.Maximum / std::max(1, lineHeight_);
+    SetLine(with_, chart_.With, chart_.WithCorners, tolerance);
+    SetLine(without_, chart_.Without, chart_.WithoutCorners, tolerance);
+}
+
+void SnowballPlannerDebtChart::resizeEvent(QResizeEvent *event)
+{
+    if (height() > lineHeight_)
+        drawLines(); // a taller plot needs the lines finer
+    QChartView::resizeEvent(event);
 }
 
 void SnowballPlannerDebtChart::mark(int month)

@@ -30,8 +30,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The lines through only the months they need at the view's height; the
+    // readout reads every month from chart_.
+    void drawLines();
+
     PlanDebtChart chart_;
     PlannerMonth start_;
     QCategoryAxis *months_ = nullptr;
@@ -41,4 +46,5 @@ private:
     QLineSeries *marker_ = nullptr;
     int marked_ = -1;
     bool scaled_ = false; // the axes show chart_'s scales
+    int lineHeight_ = 0;  // the view's height the lines are drawn for
 };

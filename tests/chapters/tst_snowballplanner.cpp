@@ -19,10 +19,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -138,6 +140,9 @@ private slots:
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
+    void theDebtChartLooksAsIfDrawnThroughEveryMonth_data();
+    void theDebtChartLooksAsIfDrawnThroughEveryMonth();
+    void theDebtLinesAreLaidOutAgainOnlyWhenTheyChange();
     void plansOfSevenAndTwelveCardsPrint_data();
     void plansOfSevenAndTwelveCardsPrint();
     void aRefusedPrintLeavesAnEarlierFileUntouched();
@@ -177,6 +182,43 @@ int PdfPages(const QString &path)
     const QByteArray pdf = file.readAll();
     return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page/")) +
            int(pdf.count("/Type /Page ")) - int(pdf.count("/Type /Pages"));
+}
+
+QLineSeries *ChartLine(SnowballPlannerDebtChart *chart, const QString &name)
+{
+    for (QAbstractSeries *s : chart->chart()->series())
+        if (s->name() == name)
+            return static_cast<QLineSeries *>(s);
+    return nullptr;
+}
+
+int Difference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// A line as drawn in one column of a picture: how much ink it puts there
+// (each pixel's difference from the chart without the line) and where the
+// middle of that ink lies.
+struct InkColumn {
+    double ink = 0;
+    double middle = 0;
+};
+QList<InkColumn> InkColumns(const QImage &picture, const QImage &ground, const QRect &plot)
+{
+    QList<InkColumn> columns;
+    for (int x = plot.left(); x <= plot.right(); ++x) {
+        InkColumn c;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            const int ink = Difference(picture.pixel(x, y), ground.pixel(x, y));
+            c.ink += ink;
+            c.middle += double(ink) * y;
+        }
+        if (c.ink > 0)
+            c.middle /= c.ink;
+        columns << c;
+    }
+    return columns;
 }
 
 } // namespace
@@ -1025,13 +1067,18 @@ void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
     QCOMPARE(readout->text(), QString("Before the first payment: $3,840.00 owed."));
     QTest::keyClick(chart, Qt::Key_Right);
     const PlanResult &plan = p.w->result();
-    Working first = 0;
-    for (const SixByteReal &b : plan.Schedule[0].Balances)
-        first += b.value();
-    QCOMPARE(readout->text(), QString("Month 1, June 1999: %1 owed with the plan, ").arg(
-                                  QString::fromStdString(RealToDollars(StoreReal(first)))) +
-                                  QString::fromStdString(RealToDollars(StoreReal(
-                                      plan.AloneDebt[0].value()))) + " without it.");
+    // Each month reads its own debt, though the lines are drawn through few months.
+    const auto owed = [&plan](int month, const char *calendar) {
+        Working debt = 0;
+        for (const SixByteReal &b : plan.Schedule[std::size_t(month - 1)].Balances)
+            debt += b.value();
+        return QString("Month %1, %2: %3 owed with the plan, %4 without it.")
+            .arg(month)
+            .arg(calendar)
+            .arg(QString::fromStdString(RealToDollars(StoreReal(debt))))
+            .arg(QString::fromStdString(RealToDollars(plan.AloneDebt[std::size_t(month - 1)])));
+    };
+    QCOMPARE(readout->text(), owed(1, "June 1999"));
     QTest::keyClick(chart, Qt::Key_End);
     QCOMPARE(chart->markedMonth(), plan.AloneMonths);
     QVERIFY(readout->text().contains(" $0.00 owed with the plan, $0.00 without it."));
@@ -1039,12 +1086,107 @@ void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
     QCOMPARE(chart->markedMonth(), plan.AloneMonths - 12);
     QCOMPARE(chart->accessibleDescription(), readout->text());
     // The pointer marks the month under it.
-    const QPoint at = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->mapToPosition(QPointF(10, 0))));
+    const QPoint at = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->mapToPosition(QPointF(11, 0))));
     QMouseEvent move(QEvent::MouseMove, at + QPoint(0, -5), chart->viewport()->mapToGlobal(at), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart->viewport(), &move);
-    QCOMPARE(chart->markedMonth(), 10);
-    QVERIFY(readout->text().startsWith("Month 10, March 2000: "));
+    QCOMPARE(chart->markedMonth(), 11);
+    QCOMPARE(readout->text(), owed(11, "April 2000"));
+    for (const char *name : {"With the plan", "Without it"}) {
+        const QList<QPointF> drawn = ChartLine(chart, name)->points();
+        QVERIFY(std::none_of(drawn.begin(), drawn.end(),
+                             [](const QPointF &point) { return point.x() == 1 || point.x() == 11; }));
+    }
+}
+
+void TestSnowballPlanner::theDebtChartLooksAsIfDrawnThroughEveryMonth_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("pledge");
+    QTest::newRow("twelve cards of forty years") << QList<QStringList>(12, {"Card", "12", "10000", "100.85"}) << 0;
+    QTest::newRow("paid off far apart") << QList<QStringList>{{"Store", "18", "300", "80"}, {"Loan", "24", "15000", "302"}}
+                                        << 10;
+}
+
+void TestSnowballPlanner::theDebtChartLooksAsIfDrawnThroughEveryMonth()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, pledge);
+    Planner p;
+    for (int r = 0; r < rows.size(); ++r)
+        p.setRow(r, rows[r]);
+    p.pledge()->setValue(pledge);
+    click(p.button("BtnPlanCalculate"));
+    QCoreApplication::processEvents(); // the results' scroll bar settles
+    auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
+    const PlanDebtChart debt = PlanDebt(p.w->result(), GatherPlan(p.w->entries()).Cards);
+    const auto grab = [chart] { return chart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // The plot and the width of a line around it.
+    const QRect plot = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea()))
+                           .boundingRect()
+                           .adjusted(-3, -3, 3, 3);
+    const QList<QLineSeries *> lines{ChartLine(chart, "With the plan"), ChartLine(chart, "Without it")};
+    const std::vector<double> *months[] = {&debt.With, &debt.Without};
+    for (int i = 0; i < lines.size(); ++i) {
+        QLineSeries *line = lines[i];
+        QVERIFY(line);
+        for (QLineSeries *other : lines)
+            other->setVisible(other == line);
+        QVERIFY2(line->count() * 4 < int(months[i]->size()), qPrintable(QString::number(line->count())));
+        const QImage drawn = grab();
+        QList<QPointF> every;
+        for (std::size_t m = 0; m < months[i]->size(); ++m)
+            every.append(QPointF(double(m), (*months[i])[m]));
+        line->replace(every);
+        const QImage full = grab();
+        line->setVisible(false);
+        const QImage ground = grab();
+        QCOMPARE(drawn.size(), full.size());
+        // Title, legend and axes as they were.
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (!plot.contains(x, y))
+                    QVERIFY2(drawn.pixel(x, y) == full.pixel(x, y), qPrintable(QString("%1, %2").arg(x).arg(y)));
+        // Only the line's antialiased edges differ: Qt Charts draws a line
+        // segment by segment, and one through every month overlaps its own
+        // segment ends at each month, so its edges are somewhat darker. In no
+        // column does the line move by more than a third of a pixel or carry
+        // a quarter more or less ink.
+        const QList<InkColumn> a = InkColumns(drawn, ground, plot), b = InkColumns(full, ground, plot);
+        for (int x = 0; x < a.size(); ++x) {
+            const QString where = QString("%1 at x %2: ink %3 and %4, middle %5 and %6")
+                                      .arg(line->name())
+                                      .arg(plot.left() + x)
+                                      .arg(a[x].ink)
+                                      .arg(b[x].ink)
+                                      .arg(a[x].middle)
+                                      .arg(b[x].middle);
+            QVERIFY2((a[x].ink > 0) == (b[x].ink > 0), qPrintable(where));
+            QVERIFY2(std::abs(a[x].ink - b[x].ink) <= 0.25 * b[x].ink, qPrintable(where));
+            QVERIFY2(std::abs(a[x].middle - b[x].middle) <= 1.0 / 3, qPrintable(where));
+        }
+    }
+}
+
+void TestSnowballPlanner::theDebtLinesAreLaidOutAgainOnlyWhenTheyChange()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    click(p.button("BtnPlanCalculate"));
+    auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
+    QLineSeries *with = ChartLine(chart, "With the plan");
+    QSignalSpy laidOut(with, &QXYSeries::pointsReplaced);
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(laidOut.count(), 0);
+    p.pledge()->setValue(100);
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(laidOut.count(), 1);
+    QCOMPARE(with->points().back(), QPointF(p.w->result().Months, 0));
+    // A taller view needs the lines finer.
+    const qsizetype points = with->count();
+    chart->setFixedHeight(chart->height() * 8);
+    QCOMPARE(laidOut.count(), 2);
+    QVERIFY2(with->count() > points, qPrintable(QString("%1 and %2").arg(points).arg(with->count())));
 }
 
 void TestSnowballPlanner::plansOfSevenAndTwelveCardsPrint_data()

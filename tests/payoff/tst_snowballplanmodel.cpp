@@ -18,7 +18,13 @@ PlannerRow Row(const char *name, const char *apr, const char *balance, const cha
     return row;
 }
 
+// How close the planner's debt chart draws its lines: a quarter of a pixel of
+// its 280-pixel view.
+double ChartTolerance(const PlanDebtChart &chart) { return 0.25 * chart.Money.Maximum / 280; }
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<PlanCard>)
 
 class TestSnowballPlanModel : public QObject {
     Q_OBJECT
@@ -34,6 +40,8 @@ private slots:
     void eachOrderComparedIsThatOrdersOwnPlan_data();
     void eachOrderComparedIsThatOrdersOwnPlan();
     void thePrintoutNamesEachCardsTermsAndResults();
+    void theDebtLinesPassWithinTheToleranceOfEveryMonth_data();
+    void theDebtLinesPassWithinTheToleranceOfEveryMonth();
 };
 
 void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem_data()
@@ -239,6 +247,59 @@ void TestSnowballPlanModel::thePrintoutNamesEachCardsTermsAndResults()
     QCOMPARE(lines.size(), std::size_t(2));
     QCOMPARE(lines[1], "Store: 26.99% APR, balance $640.00, own payment $25.00; paid off in March 2030 (month 39), "
                        "interest " + RealToDollars(plan.Cards[1].Interest));
+}
+
+void TestSnowballPlanModel::theDebtLinesPassWithinTheToleranceOfEveryMonth_data()
+{
+    QTest::addColumn<std::vector<PlanCard>>("cards");
+    QTest::addColumn<int>("pledge");
+    QTest::addColumn<int>("mostKept"); // of either line
+    QTest::newRow("one card") << std::vector<PlanCard>{Card("Visa", 22.9L, 3200, 96)} << 0 << 20;
+    std::vector<PlanCard> twelve;
+    for (int r = 0; r < 12; ++r)
+        twelve.push_back(Card("Card", 12 + r, 2000 + 1300 * r, 60 + 25 * r));
+    QTest::newRow("twelve cards") << twelve << 50 << 36;
+    QTest::newRow("twelve cards of forty years")
+        << std::vector<PlanCard>(12, Card("Card", 12, 10000, 100.85L)) << 0 << 40;
+    QTest::newRow("a 0 % card") << std::vector<PlanCard>{Card("Free", 0, 1200, 50), Card("Visa", 22.9L, 3200, 96)}
+                                << 25 << 20;
+    // Four months and twenty years alone: the short card's corner is a sharp bend.
+    QTest::newRow("paid off far apart") << std::vector<PlanCard>{Card("Store", 18, 300, 80), Card("Loan", 24, 15000, 302)}
+                                        << 10 << 36;
+    QTest::newRow("one month") << std::vector<PlanCard>{Card("Tiny", 10, 50, 100)} << 0 << 2;
+}
+
+void TestSnowballPlanModel::theDebtLinesPassWithinTheToleranceOfEveryMonth()
+{
+    QFETCH(std::vector<PlanCard>, cards);
+    QFETCH(int, pledge);
+    QFETCH(int, mostKept);
+    const PlanResult plan = RunSnowballPlan(cards, pledge, PlanOrder::HighestRate);
+    const PlanDebtChart chart = PlanDebt(plan, cards);
+    const double tolerance = ChartTolerance(chart);
+    QVERIFY(!chart.Without.empty());
+    for (const auto &[debt, corners] : {std::pair(&chart.With, &chart.WithCorners),
+                                        std::pair(&chart.Without, &chart.WithoutCorners)}) {
+        const std::vector<int> kept = DebtLineMonths(*debt, *corners, tolerance);
+        QCOMPARE(kept.front(), 0);
+        QCOMPARE(kept.back(), int(debt->size()) - 1);
+        QCOMPARE(corners->size(), cards.size());
+        for (int corner : *corners)
+            QVERIFY2(std::binary_search(kept.begin(), kept.end(), corner), qPrintable(QString::number(corner)));
+        for (std::size_t k = 1; k < kept.size(); ++k) {
+            const int a = kept[k - 1], b = kept[k];
+            QVERIFY(a < b);
+            // Rounding aside, no month is further from the line than the tolerance.
+            const double ya = (*debt)[std::size_t(a)], yb = (*debt)[std::size_t(b)];
+            for (int m = a + 1; m < b; ++m) {
+                const double line = ya + (yb - ya) * (m - a) / (b - a);
+                const double off = std::abs(line - (*debt)[std::size_t(m)]);
+                QVERIFY2(off <= tolerance * (1 + 1e-9),
+                         qPrintable(QString("month %1 off by %2 of %3").arg(m).arg(off).arg(tolerance)));
+            }
+        }
+        QVERIFY2(int(kept.size()) <= mostKept, qPrintable(QString::number(kept.size())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSnowballPlanModel)
