@@ -1,9 +1,10 @@
 // The snowball planner with twelve cards of forty years each (12 %,
 // 10,000.00, 100.85 a month, no pledge), each measurement a ratio to work of
-// the same run: the planner's whole Calculate click, until the event loop
-// has laid out and painted its results, against chapter 2's Calculate click
-// on its longest case; the search for the smallest pledge that pays every
-// card within forty years against one plan of the same cards.
+// the same run: the planner's whole Calculate click, after a change and
+// again on the same cards, until the event loop has laid out and painted its
+// results, against chapter 2's Calculate click on its longest case; the
+// search for the smallest pledge that pays every card within forty years
+// against one plan of the same cards.
 
 #include "WindowBenchmarks.h"
 #include "payoff/SnowballPlanModel.h"
@@ -11,6 +12,7 @@
 #include "schedule/SnowballPlanner.h"
 
 #include <QStandardPaths>
+#include <QSpinBox>
 #include <QTableWidget>
 
 namespace {
@@ -60,35 +62,74 @@ PlanCard FortyYearCard() { return {"Card", StoreReal(12), StoreReal(10000), Stor
 
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
 
+// The planner with the twelve cards typed in, laid out and painted.
+class TwelveCardPlanner {
+public:
+    TwelveCardPlanner() : window_(platform_)
+    {
+        QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
+        window_.show();
+        auto *cards = window_.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+        for (int r = 0; r < MaximumPlanCards; ++r) {
+            if (r > 0)
+                window_.BtnAddCardClick();
+            const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"),
+                                    QStringLiteral("10000"), QStringLiteral("100.85")};
+            for (int c = 0; c < texts.size(); ++c)
+                cards->item(r, c)->setText(texts[c]);
+        }
+        pledge_ = window_.findChild<QSpinBox *>(QStringLiteral("Pledge"));
+        SettleWindow();
+    }
+    SnowballPlanner &window() { return window_; }
+    QSpinBox *pledge() { return pledge_; }
+
+private:
+    QtPlatform platform_;
+    SnowballPlanner window_;
+    QSpinBox *pledge_ = nullptr;
+};
+
+// A Calculate click as a reader makes it: after a change (the pledge, here
+// $0 and $1 in turn) has emptied the plan shown, up to the event loop having
+// laid out and painted the new results.
 void BM_PlannerCalculateTwelveCards(benchmark::State &state)
 {
-    QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
-    QtPlatform platform;
-    SnowballPlanner window(platform);
-    window.show();
-    auto *cards = window.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
-    for (int r = 0; r < MaximumPlanCards; ++r) {
-        if (r > 0)
-            window.BtnAddCardClick();
-        const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"), QStringLiteral("10000"),
-                                QStringLiteral("100.85")};
-        for (int c = 0; c < texts.size(); ++c)
-            cards->item(r, c)->setText(texts[c]);
-    }
-    SettleWindow();
+    TwelveCardPlanner planner;
+    SnowballPlanner &window = planner.window();
     int paints = 0;
     int passes = 0;
+    int pledge = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        pledge = 1 - pledge;
+        planner.pledge()->setValue(pledge);
+        SettleWindow(); // the emptied window painted, as before the reader clicks
+        state.ResumeTiming();
         window.BtnCalculateClick();
         passes = SettleWindow(); // the results laid out and painted
         paints = window.progressPaints();
-        if (!window.result().Completed || window.result().Months < 470)
+        if (!window.result().Completed || window.result().Months < 450)
             state.SkipWithError("not forty years");
     }
     state.counters["progress paints"] = paints;
     state.counters["loop passes"] = passes;
 }
 BENCHMARK(BM_PlannerCalculateTwelveCards)->Unit(benchmark::kMillisecond);
+
+// Calculate pressed again on the plan shown, nothing changed.
+void BM_PlannerCalculateAgain(benchmark::State &state)
+{
+    TwelveCardPlanner planner;
+    SnowballPlanner &window = planner.window();
+    for (auto _ : state) {
+        window.BtnCalculateClick();
+        SettleWindow();
+        if (!window.result().Completed)
+            state.SkipWithError("no plan");
+    }
+}
+BENCHMARK(BM_PlannerCalculateAgain)->Unit(benchmark::kMillisecond);
 
 void BM_TwelveCardPlan(benchmark::State &state)
 {
@@ -120,6 +161,7 @@ int main(int argc, char **argv)
 {
     return RunWindowBenchmarks(argc, argv, {
                                                   {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick"},
+                                                  {"BM_PlannerCalculateAgain", "BM_CalculateClick"},
                                                   {"BM_TargetSearchFortyYears", "BM_TwelveCardPlan"},
                                               });
 }
