@@ -105,9 +105,11 @@ void FitHeight(QTableWidget *table)
 }
 
 // Sizes the columns, then the rows, to the texts just set: now, so that
-// the rows fit the texts as they wrap at the columns' widths, and with the
-// headers quiet, or the view would paint the whole table again with its next
-// event round for sizes that the first painting of the new texts shows.
+// the rows fit the texts as they wrap at the columns' widths (the header's
+// own sizing waits for the next event round; its slot that does it is not
+// public), and with the headers quiet, or the view would paint the whole
+// table again with that round for sizes that the first painting of the new
+// texts already shows.
 void FitToTexts(QTableWidget *table)
 {
     const QSignalBlocker columns(table->horizontalHeader());
@@ -134,9 +136,8 @@ QTableWidget *ResultTable(const QString &name, const QString &accessibleName, co
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4);
     t->setItemDelegate(new TextCellDelegate(t));
     // The rows are fitted to the columns as they are when the results are
-    // set; the columns change width after that when the results grow the
-    // window's scroll area a scroll bar, or the reader resizes the window,
-    // and the rows are fitted to them again, once for all that changed.
+    // set; when the columns change width after that (the reader resizes the
+    // window), the rows are fitted to them again, once for all that changed.
     auto *refit = new QTimer(t);
     refit->setSingleShot(true);
     refit->setInterval(0);
@@ -868,9 +869,6 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
         header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionResizeMode(3, QHeaderView::Stretch);
-    // The rows are sized with the header quiet: the view would paint every
-    // row sized once more with its next round, and the results are painted
-    // whole once they are set.
     FitToTexts(results_);
 
     const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
