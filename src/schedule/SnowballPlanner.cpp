@@ -653,7 +653,7 @@ void SnowballPlanner::BtnCalculateClick()
                 entries_.Rows[r].Texts[std::size_t(c)] = *shown;
             }
     showing_ = false;
-    message_->clear();
+    message_->setText(QString()); // unlike clear(), lays nothing out again when it is empty
     if (gathered.Stopped) {
         clearResult();
         showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
