@@ -86,6 +86,15 @@ struct Planner {
         for (int c = 0; c < texts.size(); ++c)
             cards->item(row, c)->setText(texts[c]);
     }
+    // Visa, Store, Discover and Amex: the four cards whose freed payments
+    // once went to the wrong card.
+    void setBudgetCards()
+    {
+        setRow(0, {"Visa", "22.9", "3200", "96"});
+        setRow(1, {"Store", "26.99", "640", "25"});
+        setRow(2, {"Discover", "15.5", "5400", "108"});
+        setRow(3, {"Amex", "19.24", "1875", "56"});
+    }
     QStringList column(const char *table, int column) const
     {
         QTableWidget *t = this->table(table);
@@ -327,10 +336,7 @@ void TestSnowballPlanner::aPaymentThatCannotPayIsNamed()
 void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
 {
     Planner p;
-    p.setRow(0, {"Visa", "22.9", "3200", "96"});
-    p.setRow(1, {"Store", "26.99", "640", "25"});
-    p.setRow(2, {"Discover", "15.5", "5400", "108"});
-    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.setBudgetCards();
     p.order()->setCurrentIndex(2); // my order
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(p.column("PlanResults", 0), (QStringList{"Store", "Amex", "Visa", "Discover"}));
@@ -345,10 +351,7 @@ void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
 void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
 {
     Planner p;
-    p.setRow(0, {"Visa", "22.9", "3200", "96"});
-    p.setRow(1, {"Store", "26.99", "640", "25"});
-    p.setRow(2, {"Discover", "15.5", "5400", "108"});
-    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.setBudgetCards();
     p.order()->setCurrentIndex(2);
     click(p.button("BtnPlanCalculate"));
     QWidget *visa = p.w->findChild<QWidget *>("PlanBar1Snowball");
@@ -561,11 +564,8 @@ void TestSnowballPlanner::aNewPlanIsPaintedOnce()
     // lays the window out and paints the results once, not once for the
     // texts and again for the rows sized to them.
     Planner p;
-    for (int r = 0; r < MaximumPlanCards; ++r) {
-        if (r > 0)
-            click(p.button("BtnAddCard"));
+    for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {QString("Card %1").arg(r + 1), "12", "10000", QString::number(100.85 + r, 'f', 2)});
-    }
     click(p.button("BtnPlanCalculate"));
     QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
     for (int pass = 0; pass < 3; ++pass)
@@ -857,10 +857,7 @@ void TestSnowballPlanner::saveAsAndOpenCarryTheCards()
 void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
 {
     Planner p;
-    p.setRow(0, {"Visa", "22.9", "3200", "96"});
-    p.setRow(1, {"Store", "26.99", "640", "25"});
-    p.setRow(2, {"Discover", "15.5", "5400", "108"});
-    p.setRow(3, {"Amex", "19.24", "1875", "56"});
+    p.setBudgetCards();
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
     click(p.button("BtnPlanCalculate"));
@@ -982,9 +979,8 @@ void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan()
         p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
                      QString::number(25 + 7 * r)});
     click(p.button("BtnPlanCalculate"));
-    // The results grow the window's scroll area a scroll bar, which narrows
-    // the payment columns after the rows were first fitted to them: every row
-    // is then as tall as its texts at the columns' final widths.
+    // Whatever the columns' widths come to once the window is laid out,
+    // every row is as tall as its texts at those widths.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
     QTableWidget *table = p.table("PlanResults");

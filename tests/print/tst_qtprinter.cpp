@@ -71,6 +71,13 @@ QStringList entries(const QString &folder)
 // An earlier printout that a failed job must leave as it is.
 const QByteArray EarlierPdf = "%PDF-1.4\n% an earlier, good printout\n%%EOF\n";
 
+// A good printout already at `path`, as a reader's earlier print leaves it.
+bool WriteEarlierPdf(const QString &path)
+{
+    QFile earlier(path);
+    return earlier.open(QIODevice::WriteOnly) && earlier.write(EarlierPdf) == EarlierPdf.size();
+}
+
 class Watcher final : public PrintProgress {
 public:
     int cancelAt = 0;
@@ -103,10 +110,7 @@ void TestQtPrinter::aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("order.pdf");
-    QFile earlier(target);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write(EarlierPdf);
-    earlier.close();
+    QVERIFY(WriteEarlierPdf(target));
 
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
@@ -137,10 +141,7 @@ void TestQtPrinter::aFailedJobLeavesTheEarlierFileAsItWas()
     QFETCH(qint64, room);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    QFile earlier(dir.filePath("order.pdf"));
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write(EarlierPdf);
-    earlier.close();
+    QVERIFY(WriteEarlierPdf(dir.filePath("order.pdf")));
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const QStringList before = entries(dir.path());
 
@@ -204,10 +205,7 @@ void TestQtPrinter::cancellingALongJobWritesNothing()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("schedule.pdf");
-    QFile earlier(target);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write(EarlierPdf);
-    earlier.close();
+    QVERIFY(WriteEarlierPdf(target));
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, target);
