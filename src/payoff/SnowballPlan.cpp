@@ -171,7 +171,10 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
                 keepSchedule = false;
             }
         }
-        if (progress && month % PlanProgressMonths == 0 && !progress(month, false)) {
+        // A month that paid the last card has finished the plan: it is not
+        // offered to the progress callback, which may stop a plan there.
+        if (progress && month % PlanProgressMonths == 0 && std::any_of(line.begin(), line.end(), unpaid) &&
+            !progress(month, false)) {
             stopped = true;
             break;
         }

@@ -702,7 +702,7 @@ void SnowballPlanner::BtnCalculateClick()
     stopRequested_ = false;
     changedDuringRun_ = false;
     planPledge_ = entries_.Pledge;
-    planOrder_ = order_->currentText().toLower().toStdString() + " first";
+    planOrder_ = entries_.Order;
     calculate_->setEnabled(false);
     stop_->setEnabled(true);
     stop_->setFocus(Qt::OtherFocusReason);

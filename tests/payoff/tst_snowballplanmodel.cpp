@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 namespace {
 
 PlanCard Card(const char *name, Working apr, Working balance, Working payment)
@@ -35,6 +37,8 @@ private slots:
     void gatheringSaysWhatItLeavesOut();
     void paymentsFallInCalendarMonths();
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
+    void everyTargetGetsTheSmallestPledgeThatWorks_data();
+    void everyTargetGetsTheSmallestPledgeThatWorks();
     void aTargetNoPledgeCanReachIsSaid();
     void theGraphShowsEveryCardInLine();
     void eachOrderComparedIsThatOrdersOwnPlan_data();
@@ -162,6 +166,49 @@ void TestSnowballPlanModel::theSmallestPledgeForATargetIsTheSmallestThatWorks()
     const std::string text = TargetText(cards, PlanOrder::HighestRate, start, {2027, 12});
     QVERIFY2(text.rfind("To pay every card by December 2027 (24 months (2 Yr 0 Mo)), pledge at least $", 0) == 0,
              text.c_str());
+}
+
+void TestSnowballPlanModel::everyTargetGetsTheSmallestPledgeThatWorks_data()
+{
+    QTest::addColumn<std::vector<PlanCard>>("cards");
+    QTest::addColumn<int>("order");
+    // Ends in 89 months without a pledge and in exactly 84 with $6.
+    QTest::newRow("two cards, $6 for 84 months")
+        << std::vector<PlanCard>{Card("Visa", 19.99L, 9000, 180), Card("Store", 24.99L, 2500, 75)}
+        << int(PlanOrder::HighestRate);
+    // Ends in exactly 84 months with no pledge at all.
+    QTest::newRow("one card, no pledge for 84 months")
+        << std::vector<PlanCard>{Card("Visa", 19.99L, 9000, 200)} << int(PlanOrder::HighestRate);
+    QTest::newRow("a card at no interest, smallest first")
+        << std::vector<PlanCard>{Card("Loan", 0, 1200, 40), Card("Store", 26.99L, 640, 25),
+                                 Card("Discover", 15.5L, 5400, 108)}
+        << int(PlanOrder::SmallestBalance);
+}
+
+void TestSnowballPlanModel::everyTargetGetsTheSmallestPledgeThatWorks()
+{
+    QFETCH(std::vector<PlanCard>, cards);
+    QFETCH(int, order);
+    const auto line = static_cast<PlanOrder>(order);
+    // Each pledge's plan is run once, to its end, without a progress callback.
+    std::map<std::int32_t, std::int32_t> months;
+    const auto monthsWith = [&](std::int32_t pledge) {
+        auto [at, fresh] = months.try_emplace(pledge, 0);
+        if (fresh)
+            at->second = RunSnowballPlan(cards, pledge, line, nullptr, false, false).Months;
+        return at->second;
+    };
+    for (std::int32_t target = 1; target <= 480; ++target) {
+        const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, line, target);
+        const QByteArray where = QByteArray::number(target) + " months";
+        if (!pledge) {
+            QVERIFY2(monthsWith(MaximumPledge) > target, where);
+            continue;
+        }
+        QVERIFY2(monthsWith(*pledge) <= target, where);
+        if (*pledge > 0)
+            QVERIFY2(monthsWith(*pledge - 1) > target, where + " with one dollar less");
+    }
 }
 
 void TestSnowballPlanModel::aTargetNoPledgeCanReachIsSaid()
