@@ -589,10 +589,6 @@ void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCe
         else
             platform_.informationBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
     }
-    if (verdict.failure) {
-        platform_.beep();
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.failure->what()));
-    }
     if (verdict.refocus) {
         cards_->setCurrentCell(row, int(column));
         cards_->setFocus(Qt::OtherFocusReason);

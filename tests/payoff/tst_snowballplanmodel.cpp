@@ -33,7 +33,8 @@ class TestSnowballPlanModel : public QObject {
 private slots:
     void cellsAreReadAsAReaderMeansThem_data();
     void cellsAreReadAsAReaderMeansThem();
-    void anAmountBeyondTheModelFailsAndKeepsTheText();
+    void anAmountBeyondTheModelIsRefusedByCardAndColumn_data();
+    void anAmountBeyondTheModelIsRefusedByCardAndColumn();
     void gatheringSaysWhatItLeavesOut();
     void paymentsFallInCalendarMonths();
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
@@ -68,7 +69,6 @@ void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem_data()
     QTest::newRow("19.24%") << rate << "19.24%" << "19.24" << "";
     QTest::newRow("19.24 %") << rate << "19.24 %" << "19.24" << "";
     QTest::newRow("0") << rate << "0" << "0.00" << "";
-    QTest::newRow("45 capped") << rate << "45" << "30.00" << QString::fromStdString(RateTooHighText(StoreReal(45)));
     QTest::newRow("-640") << balance << "-640" << ""
                           << "Card 2 (Visa), balance: \"-640\" is less than zero. Type the amount without a minus sign.";
     QTest::newRow("-$5") << payment << "-$5" << ""
@@ -103,12 +103,44 @@ void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem()
         QCOMPARE(v.message->error, !shown.isEmpty() ? false : true); // the rate cap informs, a refusal is an error
 }
 
-void TestSnowballPlanModel::anAmountBeyondTheModelFailsAndKeepsTheText()
+void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn_data()
 {
-    const PlannerCellVerdict v = ReadPlannerCell(PlannerColumn::Balance, "21474836.48", "Card 1");
-    QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Failed);
-    QVERIFY(v.failure.has_value());
-    QCOMPARE(v.shown, std::string("21474836.48"));
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: refused with the message
+    const QString amount = "Card 2 (Visa), %1: \"%2\" is more than $21,474,836.47, the largest amount the planner "
+                           "works with.";
+    const QString rate = "Card 2 (Visa), rate: \"%1\" is more than 99.99%, the highest rate the planner works with.";
+    const int r = int(PlannerColumn::Apr), b = int(PlannerColumn::Balance), p = int(PlannerColumn::Payment);
+    QTest::newRow("largest amount") << b << "21474836.47" << "21474836.47";
+    QTest::newRow("rounds to the largest") << b << "21474836.474" << "21474836.47";
+    QTest::newRow("a cent more") << b << "21474836.48" << amount.arg("balance", "21474836.48");
+    QTest::newRow("eleven nines") << b << "99999999999" << amount.arg("balance", "99999999999");
+    QTest::newRow("1e308 payment") << p << "1e308" << amount.arg("payment", "1e308");
+    QTest::newRow("1e9999 payment") << p << "1e9999" << amount.arg("payment", "1e9999");
+    QTest::newRow("a store card's rate") << r << "35.99" << "35.99";
+    QTest::newRow("highest rate") << r << "99.99%" << "99.99";
+    QTest::newRow("rate of 100") << r << "100" << rate.arg("100");
+    QTest::newRow("rate 1e308") << r << "1e308" << rate.arg("1e308");
+}
+
+void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const PlannerCellVerdict v =
+        ReadPlannerCell(static_cast<PlannerColumn>(column), typed.toStdString(), PlannerCardLabel(1, "Visa"));
+    if (shown.startsWith("Card ")) {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Refused);
+        QVERIFY(v.refocus);
+        QVERIFY(v.message && v.message->error);
+        QCOMPARE(QString::fromStdString(v.message->text), shown);
+    } else {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Amount);
+        QVERIFY(!v.message);
+        QCOMPARE(QString::fromStdString(v.shown), shown);
+    }
 }
 
 void TestSnowballPlanModel::gatheringSaysWhatItLeavesOut()
