@@ -151,7 +151,8 @@ QTableWidget *ResultTable(const QString &name, const QString &accessibleName, co
 
 } // namespace
 
-SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(parent), platform_(platform)
+SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
+    : QDialog(parent), platform_(platform), kept_(platform, platform)
 {
     setObjectName(QStringLiteral("SnowballPlanner"));
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Plan My Own Cards"));
@@ -433,36 +434,20 @@ SnowballPlanner::~SnowballPlanner()
     cards_->blockSignals(true);
 }
 
-QString SnowballPlanner::keptPath() const
-{
-    const QString folder = platform_.appDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
-}
-
-QString SnowballPlanner::keep()
-{
-    const QString path = keptPath();
-    if (path.isEmpty())
-        return QStringLiteral("There is no folder to keep them in.");
-    return SaveWhole(platform_, path, PlannerFileBytes(entries_));
-}
+QString SnowballPlanner::keep() { return kept_.keep(entries_); }
 
 void SnowballPlanner::restoreKept()
 {
-    const QString path = keptPath();
-    if (path.isEmpty() || !QFile::exists(path))
+    PlannerKeptFile::Restored restored = kept_.restore();
+    if (restored.Entries)
+        entries_ = std::move(*restored.Entries);
+    if (restored.Message.isEmpty())
         return;
-    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
-    if (read.Entries) {
-        entries_ = *read.Entries;
-        return;
-    }
-    // The damaged file stays as it is until the reader types: nothing of it is
-    // overwritten by merely opening the window.
     platform_.beep();
-    platform_.errorBox(this, QStringLiteral("Error"),
-                       QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
-                           .arg(read.Error, QDir::toNativeSeparators(path)));
+    if (restored.Entries)
+        platform_.informationBox(this, QStringLiteral("Information"), restored.Message);
+    else
+        platform_.errorBox(this, QStringLiteral("Error"), restored.Message);
 }
 
 void SnowballPlanner::showEntries()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payoff/SnowballPlanModel.h"
+#include "schedule/SnowballPlannerKeptFile.h"
 
 #include <QDialog>
 #include <QList>
@@ -73,7 +74,6 @@ private:
     void entriesChanged();
     // Writes the entries to the kept file; empty on success, else why not.
     QString keep();
-    QString keptPath() const;
     void restoreKept();
     void showResult(const PlanGathering &gathered);
     void buildGraph(const std::vector<PlanCard> &cards);
@@ -82,6 +82,7 @@ private:
     void orderTabs();
 
     Platform &platform_;
+    PlannerKeptFile kept_;
     QList<QWidget *> tabChain_;
     PlannerEntries entries_;
     QTableWidget *cards_ = nullptr;

@@ -69,7 +69,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return damaged(parse.errorString());
+        return damaged(QStringLiteral("its text breaks off or is garbled at byte %1").arg(parse.offset));
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("planner").toString() != QLatin1String("snowball cards")) {
         read.Error = QStringLiteral("The file does not hold cards of the snowball planner.");
@@ -80,6 +80,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     if (!version.isDouble() || number < 1 || number != std::floor(number))
         return damaged(QStringLiteral("no version number"));
     if (number > PlannerFileVersion) {
+        read.Newer = true;
         read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
                                     "this one reads version %2), so its cards cannot be read safely.")
                          .arg(QString::number(number, 'g', 15))
@@ -106,6 +107,14 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
             const QJsonValue cell = v.toObject().value(QLatin1String(kColumns[c]));
             if (!cell.isString())
                 return damaged(QStringLiteral("a card's %1").arg(QLatin1String(kColumns[c])));
+            if (c == 0 && cell.toString().size() > MaximumCardNameLength &&
+                cell.toString().toUcs4().size() > MaximumCardNameLength) {
+                read.Error = QStringLiteral("Card %1's name in the file is longer than the %2 characters a card's name "
+                                            "may have, so its cards cannot be read.")
+                                 .arg(e.Rows.size() + 1)
+                                 .arg(MaximumCardNameLength);
+                return read;
+            }
             row.Texts[std::size_t(c)] = cell.toString().toStdString();
         }
         e.Rows.push_back(std::move(row));
@@ -138,9 +147,8 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
 
 PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
 {
-    QString error;
-    const QByteArray bytes = files.readFile(path, &error);
-    if (!error.isEmpty())
-        return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
-    return ReadPlannerFile(bytes);
+    const FileRead file = files.readFile(path, PlannerFileMaxBytes);
+    if (!file.Error.isEmpty())
+        return {std::nullopt, file.Error};
+    return ReadPlannerFile(file.Bytes);
 }

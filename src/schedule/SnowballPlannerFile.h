@@ -16,16 +16,23 @@
 inline constexpr int PlannerFileVersion = 1;
 // The file the planner keeps in the application data folder.
 inline constexpr const char *PlannerAutosaveName = "snowball-cards.json";
+// The longest card name the planner reads, in characters.
+inline constexpr int MaximumCardNameLength = 200;
+// No file of twelve cards comes near this; a larger one is not the
+// planner's and is not read.
+inline constexpr qint64 PlannerFileMaxBytes = 1 << 20;
 
 QByteArray PlannerFileBytes(const PlannerEntries &entries);
 
 struct PlannerFileRead {
     std::optional<PlannerEntries> Entries;
     QString Error; // why the file was refused, in words for a message box
+    bool Newer = false; // written by a newer version of the planner
 };
 PlannerFileRead ReadPlannerFile(const QByteArray &bytes);
 
 class Files;
-// Reads the cards from the file at `path`, through the reader's files; a file that
-// cannot be read is refused as a damaged one is.
+// Reads the cards from the file the reader chose at `path`, through the
+// reader's files; a file that cannot be read, is not an ordinary file or is
+// larger than PlannerFileMaxBytes is refused as a damaged one is.
 PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path);
