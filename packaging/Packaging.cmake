@@ -41,6 +41,14 @@ add_custom_target(quillamy_icons ALL DEPENDS ${quillamy_icon_pngs})
 # the program ($ORIGIN/../lib) would point into /usr for nothing.
 set_target_properties(quillamy PROPERTIES INSTALL_RPATH "")
 install(TARGETS quillamy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's .comment
+# section, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quillamy\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quillamy_icon_svg} RENAME ${QUILLAMY_APP_ID}.svg
@@ -126,10 +134,12 @@ include(CPack)
 # of the test's own and passed through lintian, which must report no error
 # and no warning.
 find_program(QUILLAMY_LINTIAN lintian)
+find_program(QUILLAMY_HARDENING_CHECK hardening-check)
 add_test(NAME packaging_lintian
   COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR}
     -DOUT=${quillamy_packaging_out}/test-package
     -DLINTIAN=${QUILLAMY_LINTIAN}
+    -DHARDENING_CHECK=${QUILLAMY_HARDENING_CHECK}
     -P ${quillamy_packaging_dir}/CheckPackage.cmake)
 set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)
