@@ -39,10 +39,17 @@ message(STATUS "lintian finds nothing wrong with ${debs}")
 
 # No glibc start file on Debian 12 or 13 carries the IBT and shadow-stack
 # marking, so the linker can mark no program on them as such, however its
-# own code was built: control-flow protection is the one check left out.
+# own code was built: control-flow protection is left out. Branch
+# protection (Debian 13's hardening-check asks for it) exists on arm64 only.
+set(skips --nocfprotection)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(STRINGS ${HARDENING_CHECK} knows_branch REGEX "nobranchprotection")
+if(knows_branch AND NOT arch STREQUAL "arm64")
+  list(APPEND skips --nobranchprotection)
+endif()
 file(MAKE_DIRECTORY ${OUT}/root)
 execute_process(COMMAND dpkg-deb -x ${debs} ${OUT}/root COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${OUT}/root/usr/bin/quillamy
+execute_process(COMMAND ${HARDENING_CHECK} ${skips} ${OUT}/root/usr/bin/quillamy
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "hardening-check (${rc}):\n${out}")
