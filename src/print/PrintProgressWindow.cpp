@@ -42,6 +42,7 @@ PrintProgressWindow::PrintProgressWindow(Platform &platform, const QString &docu
 void PrintProgressWindow::reject()
 {
     cancelled_ = true;
+    setUpdatesEnabled(true);
     text_->setText(QStringLiteral("Cancelling..."));
 }
 
@@ -51,7 +52,8 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
         return false;
     if (pages <= 1)
         return true;
-    if (!isVisible()) {
+    const bool first = !isVisible();
+    if (first) {
         bar_->setRange(0, pages);
         show();
         cancel_->setFocus(Qt::OtherFocusReason);
@@ -59,9 +61,23 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     text_->setText(QStringLiteral("Printing page %1 of %2").arg(english.toString(page), english.toString(pages)));
     bar_->setValue(page - 1);
-    // The job runs inside a click: paint the progress now, then let the
-    // reader's Cancel arrive.
-    repaint();
+    // The job runs inside a click: paint the progress now and then, once a
+    // frame at most (a page can take less than a millisecond), and let the
+    // reader's Cancel arrive after every page. Between frames the window's
+    // updates are off, so the queued input paints nothing either.
+    const std::int64_t now = platform_.tickCount();
+    if (first || now - paintedAt_ >= kFrameMs) {
+        setUpdatesEnabled(true);
+        repaint();
+        setUpdatesEnabled(false);
+        paintedAt_ = now;
+    }
     platform_.processPendingEvents();
     return !cancelled_;
+}
+
+void PrintProgressWindow::hideEvent(QHideEvent *event)
+{
+    setUpdatesEnabled(true);
+    QDialog::hideEvent(event);
 }
