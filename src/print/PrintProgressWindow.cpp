@@ -1,6 +1,7 @@
 #include "print/PrintProgressWindow.h"
 
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PrintProgressWindow::PrintProgressWindow(Platform &platform, const QString &document, QWidget *parent)
-    : QDialog(parent), platform_(platform)
+PrintProgressWindow::PrintProgressWindow(Screen &screen, Clock &clock, const QString &document, QWidget *parent)
+    : QDialog(parent), screen_(screen), clock_(clock)
 {
     setObjectName(QStringLiteral("PrintProgress"));
     setWindowTitle(QStringLiteral("Printing the %1").arg(document));
@@ -65,14 +66,14 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
     // frame at most (a page can take less than a millisecond), and let the
     // reader's Cancel arrive after every page. Between frames the window's
     // updates are off, so the queued input paints nothing either.
-    const std::int64_t now = platform_.tickCount();
+    const std::int64_t now = clock_.tickCount();
     if (first || now - paintedAt_ >= kFrameMs) {
         setUpdatesEnabled(true);
         repaint();
         setUpdatesEnabled(false);
         paintedAt_ = now;
     }
-    platform_.processPendingEvents();
+    screen_.processPendingEvents();
     return !cancelled_;
 }
 

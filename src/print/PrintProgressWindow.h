@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class Platform;
+class Clock;
+class Screen;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,7 +22,7 @@ class QPushButton;
 class PrintProgressWindow final : public QDialog, public PrintProgress {
     Q_OBJECT
 public:
-    PrintProgressWindow(Platform &platform, const QString &document, QWidget *parent);
+    PrintProgressWindow(Screen &screen, Clock &clock, const QString &document, QWidget *parent);
 
     bool pageStarting(int page, int pages) override;
 
@@ -34,7 +35,8 @@ protected:
 private:
     static constexpr std::int64_t kFrameMs = 16;
 
-    Platform &platform_;
+    Screen &screen_;
+    Clock &clock_;
     QLabel *text_ = nullptr;
     QProgressBar *bar_ = nullptr;
     QPushButton *cancel_ = nullptr;

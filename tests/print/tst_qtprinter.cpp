@@ -117,7 +117,7 @@ void TestQtPrinter::aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft()
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, target);
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     QVERIFY(PrintOrderForm(out, fiftyToMaryland(), maker()).printed());
     const QByteArray pdf = contents(target);
     QVERIFY(pdf.size() > 1000);
@@ -152,7 +152,7 @@ void TestQtPrinter::aFailedJobLeavesTheEarlierFileAsItWas()
         platform.filesFailAfterBytes = room;
         QPrinter printer(QPrinter::HighResolution);
         toFile(printer, dir.filePath(target));
-        QtPrinter out(printer, platform, "order form");
+        QtPrinter out(printer, platform, platform, "order form");
         const PrintOutcome outcome = schedule ? PrintScheduleOn(printer, platform, longSchedule(), "Schedule", nullptr)
                                               : PrintOrderForm(out, fiftyToMaryland(), maker());
         QVERIFY(outcome.failed());
@@ -177,7 +177,7 @@ void TestQtPrinter::aDeviceIsNeverReplacedByAFile()
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, "/dev/full");
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     const PrintOutcome outcome = PrintOrderForm(out, fiftyToMaryland(), maker());
     QVERIFY(outcome.failed());
     QCOMPARE(QString::fromStdString(outcome.reason),
@@ -195,7 +195,7 @@ void TestQtPrinter::aQueueThatRefusesJobsSaysSo()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName("Office");
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     RecordingPrinter recorder(&out);
     const PrintOutcome outcome = PrintOrderForm(recorder, fiftyToMaryland(), maker());
     QVERIFY(outcome.failed());
@@ -240,7 +240,7 @@ void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper()
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, file);
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     RecordingPrinter recorder(&out);
     OrderSheet sheet = fiftyToMaryland();
     sheet.address1 = std::string("1500 North Meadowbrook Boulevard, Building C, Apartment 120B, "
@@ -280,7 +280,7 @@ void TestQtPrinter::figuresMeasureAsQtShapesThem()
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, dir.filePath("figures.pdf"));
-    QtPrinter out(printer, platform, "schedule");
+    QtPrinter out(printer, platform, platform, "schedule");
     out.beginDocument();
     out.setFont(PrintFont{"Arial", points, bold, italic, false});
     QFont font(QStringLiteral("Arial"));
