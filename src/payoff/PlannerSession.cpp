@@ -62,7 +62,6 @@ PlannerVerdict PlannerSession::CellVerdict(int row, PlannerColumn column, const 
 {
     PlannerVerdict v;
     v.Message = read.message;
-    v.Failure = read.failure;
     if (read.refocus)
         v.Reopen = PlannerVerdict::Cell{row, column};
     return v;
@@ -82,7 +81,6 @@ PlannerVerdict PlannerSession::SetCell(int row, PlannerColumn column, std::strin
     PlannerVerdict v = changed ? Changed() : PlannerVerdict();
     const PlannerVerdict said = CellVerdict(row, column, read);
     v.Message = said.Message;
-    v.Failure = said.Failure;
     v.Reopen = said.Reopen;
     return v;
 }
@@ -184,7 +182,6 @@ PlannerVerdict PlannerSession::PrepareCalculate()
         const PlanGathering::Stop &stop = *gathered.Stopped;
         const PlannerVerdict said = CellVerdict(stop.Row, stop.Column, stop.Verdict);
         v.Message = said.Message;
-        v.Failure = said.Failure;
         v.Reopen = said.Reopen;
         v.ResultsChanged = true;
         return v;
@@ -302,11 +299,7 @@ std::optional<PlanSheet> PlannerSession::Schedule() const
     std::vector<std::string> names;
     for (const PlanCard &c : shown_->Cards)
         names.push_back(c.Name);
-    std::string order = OrderText(shown_->Order);
-    order.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(order.front())));
-    if (shown_->Order == PlanOrder::ReadersOrder)
-        order += " first";
-    return PlanSheet(PlanTerms{names, shown_->Pledge, order, PlanCardLines(shown_->Plan, shown_->Cards, shown_->Start),
-                               shown_->Start},
+    return PlanSheet(PlanTerms{names, shown_->Pledge, shown_->Order,
+                               PlanCardLines(shown_->Plan, shown_->Cards, shown_->Start), shown_->Start},
                      shown_->Plan);
 }

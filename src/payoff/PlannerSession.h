@@ -26,8 +26,6 @@
 struct PlannerVerdict {
     // Shown after the default beep.
     std::optional<PlannerMessage> Message;
-    // Beyond the numeric model: an error box with its text.
-    std::optional<FloatingPointError> Failure;
     // A cell whose text is open again and selected, to be typed over.
     struct Cell {
         int Row = 0;

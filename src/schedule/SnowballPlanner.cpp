@@ -508,10 +508,6 @@ void SnowballPlanner::apply(const PlannerVerdict &verdict)
         else
             platform_.informationBox(this, ToQt(verdict.Message->title), ToQt(verdict.Message->text));
     }
-    if (verdict.Failure) {
-        platform_.beep();
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.Failure->what()));
-    }
     // As in the calculators, a refused text is open again and selected,
     // ready to be typed over.
     if (verdict.Reopen)

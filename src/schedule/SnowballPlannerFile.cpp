@@ -1,8 +1,7 @@
 #include "schedule/SnowballPlannerFile.h"
-#include "platform/Platform.h"
-#include "platform/ToQt.h"
-
+#include "platform/Files.h"
 #include "platform/OutputFile.h"
+#include "platform/ToQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+
+#include <cmath>
 
 namespace {
 
@@ -79,19 +80,27 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
         return read;
     }
     const QJsonValue version = root.value("version");
-    if (!version.isDouble() || version.toInt(0) < 1)
+    const double number = version.toDouble(0);
+    if (!version.isDouble() || number < 1 || number != std::floor(number))
         return damaged(QStringLiteral("no version number"));
-    if (version.toInt() > PlannerFileVersion) {
+    if (number > PlannerFileVersion) {
         read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
                                     "this one reads version %2), so its cards cannot be read safely.")
-                         .arg(version.toInt())
+                         .arg(QString::number(number, 'g', 15))
                          .arg(PlannerFileVersion);
         return read;
     }
     PlannerEntries e;
     const QJsonArray cards = root.value("cards").toArray();
-    if (!root.value("cards").isArray() || cards.isEmpty() || cards.size() > MaximumPlanCards)
+    if (!root.value("cards").isArray() || cards.isEmpty())
         return damaged(QStringLiteral("the list of cards"));
+    if (cards.size() > MaximumPlanCards) {
+        read.Error = QStringLiteral("The file holds %1 cards, more than %2 cards, which is as many as the planner "
+                                    "takes, so its cards cannot be read.")
+                         .arg(cards.size())
+                         .arg(MaximumPlanCards);
+        return read;
+    }
     e.Rows.clear();
     for (const QJsonValue &v : cards) {
         if (!v.isObject())
@@ -131,18 +140,18 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     return read;
 }
 
-PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path)
+PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
 {
     QString error;
-    const QByteArray bytes = platform.readFile(path, &error);
+    const QByteArray bytes = files.readFile(path, &error);
     if (!error.isEmpty())
         return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
     return ReadPlannerFile(bytes);
 }
 
-PlannerKeptCards::PlannerKeptCards(Platform &platform) : platform_(platform)
+PlannerKeptCards::PlannerKeptCards(Files &files) : files_(files)
 {
-    const QString folder = platform.appDataFolder();
+    const QString folder = files.appDataFolder();
     if (!folder.isEmpty())
         path_ = QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
 }
@@ -169,7 +178,7 @@ std::optional<PlannerFileRead> PlannerKeptCards::read() const
 {
     if (path_.isEmpty() || !QFile::exists(path_))
         return std::nullopt;
-    return ReadPlannerFileAt(platform_, path_);
+    return ReadPlannerFileAt(files_, path_);
 }
 
 QString PlannerKeptCards::keep(const PlannerEntries &entries)
@@ -178,17 +187,17 @@ QString PlannerKeptCards::keep(const PlannerEntries &entries)
         return QStringLiteral("There is no folder to keep them in.");
     if (!lock_)
         return QStringLiteral("They are open in another planner window or copy of the book.");
-    return SaveWhole(platform_, path_, PlannerFileBytes(entries));
+    return SaveWhole(files_, path_, PlannerFileBytes(entries));
 }
 
-QString PlannerKeptCards::addCard(const PlannerRow &card)
+QString PlannerKeptCards::addCard(const PlannerRow &card, PlannerMonth firstPayment)
 {
     const bool held = locked();
     if (!lock())
         return path_.isEmpty() ? QStringLiteral("There is no folder to keep them in.")
                                : QStringLiteral("They are open in another planner window or copy of the book.");
     PlannerEntries entries;
-    entries.Start = {platform_.today().year(), platform_.today().month()};
+    entries.Start = firstPayment;
     entries.Rows.clear();
     QString reason;
     if (const std::optional<PlannerFileRead> kept = read()) {

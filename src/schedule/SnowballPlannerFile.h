@@ -26,10 +26,10 @@ struct PlannerFileRead {
 };
 PlannerFileRead ReadPlannerFile(const QByteArray &bytes);
 
-class Platform;
-// Reads the cards from the file at `path`, through the platform; a file that
+class Files;
+// Reads the cards from the file at `path`, through the reader's files; a file that
 // cannot be read is refused as a damaged one is.
-PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path);
+PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path);
 
 class QLockFile;
 
@@ -39,7 +39,7 @@ class QLockFile;
 // reads them but writes nothing over them.
 class PlannerKeptCards {
 public:
-    explicit PlannerKeptCards(Platform &platform);
+    explicit PlannerKeptCards(Files &files);
     ~PlannerKeptCards();
     PlannerKeptCards(const PlannerKeptCards &) = delete;
     PlannerKeptCards &operator=(const PlannerKeptCards &) = delete;
@@ -56,11 +56,12 @@ public:
     // is written without the lock.
     QString keep(const PlannerEntries &entries);
     // One card added to the kept ones (under the lock for the moment it
-    // takes): empty on success, otherwise why not.
-    QString addCard(const PlannerRow &card);
+    // takes; `firstPayment` when none are kept yet): empty on success,
+    // otherwise why not.
+    QString addCard(const PlannerRow &card, PlannerMonth firstPayment);
 
 private:
-    Platform &platform_;
+    Files &files_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
