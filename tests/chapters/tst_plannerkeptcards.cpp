@@ -1,5 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
-#include "schedule/SnowballPlannerKeptFile.h"
+#include "schedule/SnowballPlannerKeptCards.h"
 #include "support/FakePlatform.h"
 
 #include <QCryptographicHash>
@@ -68,7 +68,7 @@ struct Kept {
 
 } // namespace
 
-class TestPlannerKeptFile : public QObject {
+class TestPlannerKeptCards : public QObject {
     Q_OBJECT
 private slots:
     void cardsKeptAreRestored();
@@ -78,22 +78,30 @@ private slots:
     void aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone_data();
     void aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone();
     void aNewerVersionsFileIsNeverWrittenOver();
+    void withoutTheLockARefusedFileStaysWhereItIs();
     void withoutAFolderNothingIsKept();
 };
 
-void TestPlannerKeptFile::cardsKeptAreRestored()
+void TestPlannerKeptCards::cardsKeptAreRestored()
 {
     Kept k;
-    PlannerKeptFile first(k.platform, k.platform);
-    QVERIFY(!first.restore().Entries); // nothing kept yet, and nothing said
-    QCOMPARE(first.keep(Visa()), QString());
-    PlannerKeptFile next(k.platform, k.platform);
-    const PlannerKeptFile::Restored restored = next.restore();
+    {
+        PlannerKeptCards first(k.platform, k.platform);
+        QVERIFY(first.lock());
+        QVERIFY(!first.restore().Entries); // nothing kept yet, and nothing said
+        QCOMPARE(first.keep(Visa()), QString());
+        PlannerKeptCards second(k.platform, k.platform);
+        QVERIFY(!second.lock()); // one window at a time
+        QCOMPARE(second.keep(PlannerEntries()), QString("They are open in another planner window or copy of the book."));
+    }
+    PlannerKeptCards next(k.platform, k.platform);
+    QVERIFY(next.lock());
+    const PlannerKeptCards::Restored restored = next.restore();
     QVERIFY(restored.Message.isEmpty());
     QVERIFY(restored.Entries && *restored.Entries == Visa());
 }
 
-void TestPlannerKeptFile::aRefusedFileIsMovedAsideBeforeAnythingIsWritten_data()
+void TestPlannerKeptCards::aRefusedFileIsMovedAsideBeforeAnythingIsWritten_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
@@ -113,15 +121,16 @@ void TestPlannerKeptFile::aRefusedFileIsMovedAsideBeforeAnythingIsWritten_data()
                                        << "is larger than any file the book reads";
 }
 
-void TestPlannerKeptFile::aRefusedFileIsMovedAsideBeforeAnythingIsWritten()
+void TestPlannerKeptCards::aRefusedFileIsMovedAsideBeforeAnythingIsWritten()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     Kept k;
     Write(k.kept(), bytes);
     const QByteArray md5 = Md5(k.kept());
-    PlannerKeptFile kept(k.platform, k.platform);
-    const PlannerKeptFile::Restored restored = kept.restore();
+    PlannerKeptCards kept(k.platform, k.platform);
+    QVERIFY(kept.lock());
+    const PlannerKeptCards::Restored restored = kept.restore();
     QVERIFY(!restored.Entries);
     const QString aside = k.path("snowball-cards.refused-2027-01-03.json");
     QVERIFY2(restored.Message.startsWith("Your cards kept from last time could not be restored.\n\n"),
@@ -133,21 +142,23 @@ void TestPlannerKeptFile::aRefusedFileIsMovedAsideBeforeAnythingIsWritten()
     QCOMPARE(Md5(aside), md5);
     QCOMPARE(kept.keep(Visa()), QString());
     QCOMPARE(Md5(aside), md5);
-    QCOMPARE(k.names(), (QStringList{"snowball-cards.json", "snowball-cards.refused-2027-01-03.json"}));
+    QCOMPARE(k.names(), (QStringList{"snowball-cards.json", "snowball-cards.json.lock",
+                                      "snowball-cards.refused-2027-01-03.json"}));
 }
 
-void TestPlannerKeptFile::aSecondRefusedFileOnTheSameDayTakesTheNextName()
+void TestPlannerKeptCards::aSecondRefusedFileOnTheSameDayTakesTheNextName()
 {
     Kept k;
     Write(k.path("snowball-cards.refused-2027-01-03.json"), "first");
     Write(k.kept(), "second");
-    PlannerKeptFile kept(k.platform, k.platform);
+    PlannerKeptCards kept(k.platform, k.platform);
+    QVERIFY(kept.lock());
     QVERIFY(kept.restore().Message.contains(Shown(k.path("snowball-cards.refused-2027-01-03-2.json"))));
     QCOMPARE(QFile(k.path("snowball-cards.refused-2027-01-03.json")).size(), 5);
     QCOMPARE(QFile(k.path("snowball-cards.refused-2027-01-03-2.json")).size(), 6);
 }
 
-void TestPlannerKeptFile::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone_data()
+void TestPlannerKeptCards::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why");
@@ -156,7 +167,7 @@ void TestPlannerKeptFile::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone_data()
     QTest::newRow("folder") << "folder" << "is a folder";
 }
 
-void TestPlannerKeptFile::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone()
+void TestPlannerKeptCards::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone()
 {
     QFETCH(QString, kind);
     QFETCH(QString, why);
@@ -170,8 +181,9 @@ void TestPlannerKeptFile::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone()
         ::mkfifo(QFile::encodeName(k.kept()).constData(), 0600);
     else
         QDir().mkpath(k.kept());
-    PlannerKeptFile kept(k.platform, k.platform);
-    const PlannerKeptFile::Restored restored = kept.restore();
+    PlannerKeptCards kept(k.platform, k.platform);
+    QVERIFY(kept.lock());
+    const PlannerKeptCards::Restored restored = kept.restore();
     QVERIFY(!restored.Entries);
     QCOMPARE(restored.Message, "Your cards kept from last time could not be restored.\n\n" + Shown(k.kept()) + " " +
                                    why + (kind == "link" ? ", and the book does not follow links to its own files, so "
@@ -183,41 +195,65 @@ void TestPlannerKeptFile::aLinkOrSpecialFileAtTheKeptPlaceIsLeftAlone()
     QVERIFY(!refusal.contains("Choose a file name"));
     QCOMPARE(Md5(decoy), md5);
     QCOMPARE(QFileInfo(k.kept()).isSymLink(), kind == "link");
-    QCOMPARE(k.names(), (QStringList{"passwd", "snowball-cards.json"})); // nothing moved aside or left beside
+    // Nothing moved aside or left beside.
+    QCOMPARE(k.names(), (QStringList{"passwd", "snowball-cards.json", "snowball-cards.json.lock"}));
 }
 
-void TestPlannerKeptFile::aNewerVersionsFileIsNeverWrittenOver()
+void TestPlannerKeptCards::aNewerVersionsFileIsNeverWrittenOver()
 {
     Kept k;
     Write(k.kept(), QByteArray(CardsFile(1)).replace("\"version\": 1", "\"version\": 99"));
     const QByteArray md5 = Md5(k.kept());
     const QString copy = k.path(QStringLiteral("snowball-cards.version-%1.json").arg(PlannerFileVersion));
-    PlannerKeptFile kept(k.platform, k.platform);
-    const PlannerKeptFile::Restored first = kept.restore();
-    QVERIFY(!first.Entries);
-    QVERIFY2(first.Message.startsWith("The file was written by a newer version of the planner (file version 99;"),
-             qPrintable(first.Message));
-    QVERIFY(first.Message.endsWith("That file, " + Shown(k.kept()) +
-                                   ", is left as it is for the newer version. This planner keeps its cards in " +
-                                   Shown(copy) + "."));
-    QCOMPARE(kept.keep(Visa()), QString());
-    QCOMPARE(Md5(k.kept()), md5);
-    // The next visit works on the copy again.
-    PlannerKeptFile next(k.platform, k.platform);
-    const PlannerKeptFile::Restored again = next.restore();
+    {
+        PlannerKeptCards kept(k.platform, k.platform);
+        QVERIFY(kept.lock());
+        const PlannerKeptCards::Restored first = kept.restore();
+        QVERIFY(!first.Entries);
+        QVERIFY2(first.Message.startsWith("The file was written by a newer version of the planner (file version 99;"),
+                 qPrintable(first.Message));
+        QVERIFY(first.Message.endsWith("That file, " + Shown(k.kept()) +
+                                       ", is left as it is for the newer version. This planner keeps its cards in " +
+                                       Shown(copy) + "."));
+        QCOMPARE(kept.keep(Visa()), QString());
+        QCOMPARE(Md5(k.kept()), md5);
+    }
+    // The next visit works on the copy again, and so does a card added.
+    PlannerKeptCards next(k.platform, k.platform);
+    QVERIFY(next.lock());
+    const PlannerKeptCards::Restored again = next.restore();
     QVERIFY(again.Entries && *again.Entries == Visa());
     QVERIFY(again.Message.contains(Shown(copy)));
+    QCOMPARE(next.addCard(Visa().Rows[0], PlannerMonth{2027, 1}), QString());
     QCOMPARE(Md5(k.kept()), md5);
+    QCOMPARE(ReadPlannerFileAt(k.platform, copy).Entries->Rows.size(), std::size_t(2));
 }
 
-void TestPlannerKeptFile::withoutAFolderNothingIsKept()
+void TestPlannerKeptCards::withoutTheLockARefusedFileStaysWhereItIs()
+{
+    Kept k;
+    Write(k.kept(), "damaged");
+    PlannerKeptCards other(k.platform, k.platform);
+    QVERIFY(other.lock());
+    PlannerKeptCards kept(k.platform, k.platform);
+    QVERIFY(!kept.lock());
+    const PlannerKeptCards::Restored restored = kept.restore();
+    QVERIFY(restored.Message.startsWith("Your cards kept from last time could not be restored.\n\nThe file is damaged"));
+    QVERIFY(!restored.Message.contains("moved aside"));
+    QCOMPARE(k.names(), (QStringList{"snowball-cards.json", "snowball-cards.json.lock"}));
+    // Nor does adding a card move it or write over it.
+    QVERIFY(other.addCard(Visa().Rows[0], PlannerMonth{2027, 1}).startsWith("The file is damaged"));
+    QCOMPARE(k.names(), (QStringList{"snowball-cards.json", "snowball-cards.json.lock"}));
+}
+
+void TestPlannerKeptCards::withoutAFolderNothingIsKept()
 {
     Kept k;
     k.platform.dataFolder.clear();
-    PlannerKeptFile kept(k.platform, k.platform);
+    PlannerKeptCards kept(k.platform, k.platform);
     QVERIFY(kept.restore().Message.isEmpty());
     QCOMPARE(kept.keep(Visa()), QString("There is no folder to keep them in."));
 }
 
-QTEST_MAIN(TestPlannerKeptFile)
-#include "tst_plannerkeptfile.moc"
+QTEST_MAIN(TestPlannerKeptCards)
+#include "tst_plannerkeptcards.moc"
