@@ -6,7 +6,10 @@
 #include <QWidget>
 
 class ChapterBandButton;
+class MyCardsStore;
 class Platform;
+class QPushButton;
+class ReadWithSwitch;
 class PictureButton;
 class QFrame;
 class QLabel;
@@ -33,6 +36,11 @@ public:
 
     // The chapter button for chapter 1..9 (SBtn01 .. SBtn08, SBtn10).
     ChapterBandButton *chapterButton(int chapter) const { return chapterButtons_.value(chapter - 1); }
+
+    // The reader's cards and the book-wide reading choice, for the whole run.
+    MyCardsStore *myCards() const { return myCards_; }
+    // "My Cards...": the planner, where the reader keeps them.
+    void BtnMyCardsClick();
 
     ChapterBandButton *SBtn01 = nullptr;
     ChapterBandButton *SBtn02 = nullptr;
@@ -85,4 +93,7 @@ private:
     bool activating_ = false;
     bool runnerActive_ = false;
     bool chapterVisited_ = false;
+    MyCardsStore *myCards_ = nullptr;
+    QPushButton *BtnMyCards = nullptr;
+    ReadWithSwitch *readWith_ = nullptr;
 };
