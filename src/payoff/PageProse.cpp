@@ -107,25 +107,29 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
     p["cardInterest1"] = money(c.interest.front());
     p["cardPrincipal1"] = money(c.principal.front());
 
-    // Does the minimum fall below the first payment before any last payment?
+    // The minimum's course over the payments made in full (a last, smaller
+    // payment that pays the card off is told of apart).
+    const int lastFull = c.fullMonths();
     int drops = 0;
-    bool dollarDrops = true, floorSet = false;
-    for (int k = 2; k <= c.fullMonths(); ++k) {
+    bool dollarDrops = true, floorSet = false, steady = true;
+    for (int k = 2; k <= lastFull; ++k) {
         if (c.Payment(k) < c.Payment(k - 1)) {
             ++drops;
             dollarDrops = dollarDrops && c.Payment(k - 1) - c.Payment(k) == 100;
         }
+        steady = steady && c.Payment(k) == first;
         // The floor, not the share, set this payment.
         const std::int64_t share = c.balance[std::size_t(k - 1)] * first / ToCents(card.Balance);
         floorSet = floorSet || (c.Payment(k) == MinimumPaymentFloor * 100 && share < MinimumPaymentFloor * 100 - 50);
     }
-    const bool cardFalls = drops > 0;
+    const bool cardFalls = c.Payment(lastFull) < first;
     const int cardLast = c.months;
 
     // Page 1.
     p["minimumCourse"] = cardFalls ? "shrinks as the balance shrinks"
-                         : c.paidOff ? "pays the card off with " + paidOffWith(cardLast)
-                                     : "on this card stays at " + money(first) + " all year";
+                         : c.paidOff && cardLast <= 2
+                             ? "pays the card off with " + paidOffWith(cardLast)
+                             : "is figured again each month as a share of the balance, in whole dollars";
     const bool alike = c.payment == l.payment;
     p["differenceStory"] =
         alike ? (c.paidOff && cardLast == 1
@@ -139,35 +143,35 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
     p["onlyPrincipal1"] = c.principal.front() < c.interest.front() ? "only " : "";
 
     // Lower page 1: the Payment column.
+    const std::string upTo = " by payment " + number(lastFull);
+    const std::string paysOff =
+        c.paidOff && cardLast > lastFull ? ", and payment " + number(cardLast) + " pays off the last " + money(c.payment.back()) : "";
     if (c.paidOff && cardLast == 1) {
         p["paymentCourse"] = "is the whole balance: payment 1 pays the card off";
+    } else if (steady) {
+        p["paymentCourse"] = "stays at " + money(first) + upTo + paysOff;
     } else if (cardFalls) {
-        const int lastFull = c.fullMonths();
-        std::string s = "starts at " + money(first) + " and falls to " + money(c.Payment(lastFull)) + " by payment " +
-                        number(lastFull) + ", ";
+        std::string s = "starts at " + money(first) + " and falls to " + money(c.Payment(lastFull)) + upTo + ", ";
         if (dollarDrops && drops == lastFull - 1)
             s += "dropping by a dollar every month";
         else if (dollarDrops && 2 * drops >= lastFull - 4 && 2 * drops <= lastFull + 3)
             s += "dropping by a dollar every other month or so";
         else
             s += "lower in " + number(drops) + " of the " + number(lastFull - 1) + " months after the first";
-        if (c.paidOff)
-            s += ", and payment " + number(cardLast) + " pays off the last " + money(c.payment.back());
-        p["paymentCourse"] = s;
-    } else if (c.paidOff) {
-        p["paymentCourse"] = "stays at " + money(first) + " until payment " + number(cardLast) +
-                             " pays off the last " + money(c.payment.back());
+        p["paymentCourse"] = s + paysOff;
+    } else if (c.Payment(lastFull) > first) {
+        p["paymentCourse"] = "starts at " + money(first) + " and is " + money(c.Payment(lastFull)) + upTo +
+                             ", the share rounded up to whole dollars" + paysOff;
     } else {
-        p["paymentCourse"] = "starts at " + money(first) + " and is still " + money(c.Payment(ScheduleMonths)) +
-                             " at payment 12";
+        p["paymentCourse"] = "starts at " + money(first) + " and is " + money(first) + " again" + upTo + paysOff;
     }
     p["minimumShare"] = f.minimumShareText;
     p["floorNote"] = floorSet ? ", but never less than " + money(MinimumPaymentFloor * 100) : "";
     const int cardPaidMonth = f.cardYears.paidOffMonth;
     if (!cardFalls)
         p["minimumMoral"] = c.paidOff ? "This card's payments are large enough to pay it off within the year."
-                                      : "On this card the share of the balance still comes to the first payment "
-                                        "all year.";
+                                      : "On this card the payment is " + money(c.Payment(lastFull)) + upTo +
+                                            ", no lower than the first.";
     else if (cardPaidMonth == 0 || cardPaidMonth > 24)
         p["minimumMoral"] = "As the balance goes down, so does the payment it asks for. That feels like relief, but "
                             "it is what keeps a card balance alive for years.";
@@ -176,7 +180,7 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
                             "minimums pay it off in " + number(cardPaidMonth) + " months.";
 
     // Lower page 2: the Principal column.
-    const int cEnd = c.fullMonths();
+    const int cEnd = lastFull;
     p["principalCourse"] = c.paidOff ? "is " + money(c.principal.back()) + " in payment " + number(cardLast) +
                                            ", which pays the card off"
                                      : "ends the year at " + money(c.Principal(ScheduleMonths));
@@ -196,12 +200,19 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
                               "same in payment " + number(cEnd) + " as in payment 1.";
 
     // Lower page 3: the card's totals.
-    p["inTheYear"] = c.paidOff ? "Up to payment " + number(cardLast) + ", which paid the card off, you paid"
-                               : "In the year you paid";
+    const std::string inTheYear = c.paidOff ? "Up to payment " + number(cardLast) + ", which paid the card off, you paid"
+                                            : "In the year you paid";
     p["cardTotalPaid"] = money(c.totalPaid);
-    p["butOnly"] = c.totalPrincipal < c.totalInterest ? "but only" : "and";
     p["cardTotalPrincipal"] = money(c.totalPrincipal);
-    p["cardTotalInterest"] = money(c.totalInterest);
+    if (c.totalPrincipal > 0)
+        p["cardTotals"] = inTheYear + " <b>" + money(c.totalPaid) + "</b>, " +
+                          (c.totalPrincipal < c.totalInterest ? "but only" : "and") + " <b>" +
+                          money(c.totalPrincipal) + "</b> of it went to the principal. The other " +
+                          money(c.totalInterest) + " was interest.";
+    else
+        p["cardTotals"] = inTheYear + " <b>" + money(c.totalPaid) + "</b>, and none of it went to the principal: "
+                          "the interest took " + money(c.totalInterest) + ", so the balance grew by " +
+                          money(-c.totalPrincipal) + ".";
     std::int64_t lowTenths = 1000, highTenths = 0; // the interest share of a payment, in tenths of a percent
     for (int k = 1; k <= cEnd; ++k) {
         const std::int64_t pay = c.Payment(k), in = c.interest[std::size_t(k - 1)];
