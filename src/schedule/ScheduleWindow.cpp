@@ -265,7 +265,7 @@ void ScheduleWindow::BtnPrintClick()
     const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
     if (!platform_.choosePrinter(this, ToQt(title)))
         return;
-    PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
+    PrintProgressWindow progress(platform_, platform_, QStringLiteral("payoff schedule"), this);
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
     progress.hide();
     if (outcome.failed())
