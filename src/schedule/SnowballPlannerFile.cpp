@@ -152,3 +152,11 @@ PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
         return {std::nullopt, file.Error};
     return ReadPlannerFile(file.Bytes);
 }
+
+PlannerFileRead ReadKeptPlannerFile(Files &files, const QString &path)
+{
+    const FileRead file = files.readKeptFile(path, PlannerFileMaxBytes);
+    if (!file.Error.isEmpty())
+        return {std::nullopt, file.Error};
+    return ReadPlannerFile(file.Bytes);
+}

@@ -36,3 +36,7 @@ class Files;
 // reader's files; a file that cannot be read, is not an ordinary file or is
 // larger than PlannerFileMaxBytes is refused as a damaged one is.
 PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path);
+// Reads the cards kept in the book's data folder at `path` by the book's own
+// rules: never through a link, only an ordinary file of at most
+// PlannerFileMaxBytes.
+PlannerFileRead ReadKeptPlannerFile(Files &files, const QString &path);
