@@ -17,7 +17,7 @@
 #include "shell/Tgoodbye.h"
 
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -72,21 +72,21 @@ bool KeepTwelveCards(Platform &platform)
     QStandardPaths::setTestModeEnabled(true);
     {
         SnowballPlanner window(platform);
-        auto *cards = window.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+        QAbstractItemModel *cards = window.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
         for (int r = cards->rowCount(); r < MaximumPlanCards; ++r)
             window.BtnAddCardClick();
         for (int r = 0; r < MaximumPlanCards; ++r) {
             const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"),
                                     QStringLiteral("10000"), QStringLiteral("100.85")};
             for (int c = 0; c < texts.size(); ++c)
-                cards->item(r, c)->setText(texts[c]);
+                cards->setData(cards->index(r, c), texts[c]);
         }
         SettleWindow(Until::Idle);
     }
     SnowballPlanner again(platform);
-    auto *cards = again.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+    QAbstractItemModel *cards = again.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
     return cards->rowCount() >= MaximumPlanCards &&
-           cards->item(MaximumPlanCards - 1, 0)->text() == QStringLiteral("Card 12");
+           cards->index(MaximumPlanCards - 1, 0).data().toString() == QStringLiteral("Card 12");
 }
 
 void BM_PlannerTwelveCardsKept(benchmark::State &state)
