@@ -76,7 +76,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFont(PixelFont(12, true));
+    b->setFont(DesktopFont(1.0, true));
     b->setAutoDefault(false);
     return b;
 }
@@ -84,7 +84,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(PixelFont(12, true));
+    label->setFont(DesktopFont(1.0, true));
     label->setBuddy(buddy);
     buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     return label;
@@ -124,9 +124,9 @@ QTableWidget *ResultTable(const QString &name, const QString &accessibleName, co
     auto *t = new QTableWidget(0, static_cast<int>(headings.size()), parent);
     t->setObjectName(name);
     t->setAccessibleName(accessibleName);
-    t->setFont(PixelFont(12));
+    t->setFont(DesktopFont());
     t->setHorizontalHeaderLabels(headings);
-    t->horizontalHeader()->setFont(PixelFont(12, true));
+    t->horizontalHeader()->setFont(DesktopFont(1.0, true));
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setTabKeyNavigation(false);
@@ -161,8 +161,8 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     column->setSpacing(6);
 
     QLabel *title = new QLabel(QStringLiteral("Snowball Your Own Cards"), this);
-    title->setFont(PixelFont(17, true));
-    SetInk(title, Colours::Maroon);
+    title->setFont(DesktopFont(1.4, true));
+    SetAccentInk(title, Colours::Maroon);
     column->addWidget(title);
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
@@ -173,7 +173,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
                        "chapter shows them."),
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
-    note->setFont(PixelFont(12));
+    note->setFont(DesktopFont());
     note->setWordWrap(true);
     column->addWidget(note);
 
@@ -181,10 +181,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     cards_ = new QTableWidget(0, PlannerColumnCount, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
     cards_->setAccessibleName(QStringLiteral("Your cards"));
-    cards_->setFont(PixelFont(12));
+    cards_->setFont(DesktopFont());
     cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("APR"),
                                        QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment")});
-    cards_->horizontalHeader()->setFont(PixelFont(12, true));
+    cards_->horizontalHeader()->setFont(DesktopFont(1.0, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cards_->verticalHeader()->setDefaultSectionSize(22);
     cards_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -217,16 +217,16 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     auto *form = new QGridLayout;
     pledge_ = new QSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
-    pledge_->setFont(PixelFont(12));
+    pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
     pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
-    order_->setFont(PixelFont(12));
+    order_->setFont(DesktopFont());
     order_->addItems({QStringLiteral("Highest rate"), QStringLiteral("Smallest balance"), QStringLiteral("My order")});
     start_ = new QDateEdit(this);
     start_->setObjectName(QStringLiteral("PlanStart"));
-    start_->setFont(PixelFont(12));
+    start_->setFont(DesktopFont());
     start_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     start_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
     form->addWidget(Caption(QStringLiteral("&Pledge Money"), pledge_, this), 0, 0);
@@ -247,7 +247,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     form->addLayout(runRow, 3, 0, 1, 2);
     target_ = new QDateEdit(this);
     target_->setObjectName(QStringLiteral("PlanTarget"));
-    target_->setFont(PixelFont(12));
+    target_->setFont(DesktopFont());
     target_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     target_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
     auto *findPledge = Button(QStringLiteral("Find Pledge"), QStringLiteral("BtnFindPledge"), this);
@@ -297,24 +297,24 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     targetResult_ = new QLabel(this);
     targetResult_->setObjectName(QStringLiteral("PlanTargetResult"));
     targetResult_->setAccessibleName(QStringLiteral("Pledge for the target month"));
-    targetResult_->setFont(PixelFont(12, true));
+    targetResult_->setFont(DesktopFont(1.0, true));
     targetResult_->setWordWrap(true);
     targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
-    SetInk(targetResult_, Colours::DarkTeal);
+    SetAccentInk(targetResult_, Colours::DarkTeal);
     column->addWidget(targetResult_);
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("PlanProgress"));
     progress_->setAccessibleName(QStringLiteral("Plan progress"));
-    progress_->setFont(PixelFont(12, true));
+    progress_->setFont(DesktopFont(1.0, true));
     // A fixed size: a running plan's new text repaints the label alone,
     // without laying the window out again.
     progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("PlanMessage"));
     message_->setAccessibleName(QStringLiteral("Plan message"));
-    message_->setFont(PixelFont(12, true));
+    message_->setFont(DesktopFont(1.0, true));
     message_->setWordWrap(true);
-    SetInk(message_, Colours::Maroon);
+    SetAccentInk(message_, Colours::Maroon);
     column->addWidget(progress_);
     column->addWidget(message_);
 
@@ -339,9 +339,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     totals_->setObjectName(QStringLiteral("PlanTotals"));
     totals_->setAccessibleName(QStringLiteral("Totals with and without the plan"));
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
-    totals_->setFont(PixelFont(13, true));
+    totals_->setFont(DesktopFont(1.1, true));
     totals_->setWordWrap(true);
-    SetInk(totals_, Colours::DarkTeal);
+    SetAccentInk(totals_, Colours::DarkTeal);
     // Room for the two lines kept whether a plan is shown or not, so that the
     // results' area keeps its height.
     totals_->setText(QStringLiteral(" \n "));
@@ -353,7 +353,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     debtReadout_ = new QLabel(this);
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(PixelFont(12, true));
+    debtReadout_->setFont(DesktopFont(1.0, true));
     resultsColumn_ = new QVBoxLayout(resultsPlace);
     resultsColumn_->setContentsMargins(0, 0, 0, 0);
     resultsColumn_->addWidget(results_);
@@ -879,7 +879,9 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
                 QFont bold = orders_->font();
                 bold.setBold(true);
                 item->setFont(bold);
+                // Its own ground takes its own ink, whatever the desktop's.
                 item->setBackground(QColor(0xFF, 0xFF, 0xC0));
+                item->setForeground(Qt::black);
             }
             orders_->setItem(r, col, item);
         }
