@@ -10,7 +10,6 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
-#include "widgets/TextCellDelegate.h"
 #include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
@@ -116,7 +115,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     table_->setModel(model_);
-    table_->setItemDelegate(new TextCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -265,7 +263,7 @@ void ScheduleWindow::BtnPrintClick()
     const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
     if (!platform_.choosePrinter(this, ToQt(title)))
         return;
-    PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
+    PrintProgressWindow progress(platform_, platform_, QStringLiteral("payoff schedule"), this);
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
     progress.hide();
     if (outcome.failed())
