@@ -6,7 +6,7 @@ QPalette DarkPalette()
                QColor(0x2A, 0x2A, 0x2A), QColor(0xE8, 0xE8, 0xE8), Qt::white, QColor(0x1E, 0x1E, 0x1E),
                QColor(0x2B, 0x2B, 0x2B));
     p.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
-    p.setColor(QPalette::Highlight, QColor(0x2F, 0x65, 0xCA));
+    p.setColor(QPalette::Highlight, QColor(0x1F, 0x4E, 0x9E));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
     p.setColor(QPalette::ToolTipText, QColor(0xE0, 0xE0, 0xE0));
