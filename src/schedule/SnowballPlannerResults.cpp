@@ -27,12 +27,12 @@ QTableView *ResultTable(const QString &name, const QString &accessibleName, Snow
     auto *t = new QTableView(parent);
     t->setObjectName(name);
     t->setAccessibleName(accessibleName);
-    t->setFont(PixelFont(12));
+    t->setFont(DesktopFont());
     t->setModel(model);
     QFont bold = t->font();
     bold.setBold(true);
     model->setEmphasisFont(bold);
-    t->horizontalHeader()->setFont(PixelFont(12, true));
+    t->horizontalHeader()->setFont(DesktopFont(1.0, true));
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,7 +148,7 @@ SnowballPlannerResults::SnowballPlannerResults(QWidget *parent) : QScrollArea(pa
     debtReadout_ = new QLabel(this);
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(PixelFont(12, true));
+    debtReadout_->setFont(DesktopFont(1.0, true));
     debtChart_ = new SnowballPlannerDebtChart(this);
     debtChart_->setFixedHeight(280);
     connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
