@@ -10,6 +10,7 @@ class Platform;
 class PictureButton;
 class QFrame;
 class QLabel;
+class ShowingTracker;
 class TStaleDate;
 class Tgoodbye;
 
@@ -78,6 +79,7 @@ private:
 
     Platform &platform_;
     ChapterRunner runner_;
+    ShowingTracker *showings_ = nullptr;
     QList<ChapterBandButton *> chapterButtons_;
     Tgoodbye *farewell_ = nullptr;
     TStaleDate *reminder_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QShowEvent>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -735,9 +736,19 @@ void TestChapterFrame::activationRunsOncePerShowing()
         box.close();
     }
     w->activateWindow();
+    // show() on the chapter while it is up is no new showing; Qt 6.8 reports one.
+    QShowEvent again;
+    QCoreApplication::sendEvent(w.get(), &again);
     QCOMPARE(w->CurrentPage(), 4);
     QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("4"));
     QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 2);
+
+    // Shown again after a hide, it starts over, its page number with it.
+    w->hide();
+    w->show();
+    QCOMPARE(w->CurrentPage(), 1);
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 0);
 }
 
 void TestChapterFrame::closingButtonsGiveResults_data()
