@@ -4,6 +4,7 @@
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
+#include "support/ModalWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -426,6 +428,7 @@ void TestChapterFrame::pageControlsAnswerKeysAsAClick()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // A button may open a window of its own (the planner): closed again.
+    ModalGuard guard;
     const auto closeModal = [&] {
         QTimer::singleShot(0, w.get(), [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
@@ -812,7 +815,9 @@ void TestChapterFrame::altKeysPressTheShownButtonsOnly()
     const auto alt = [&](Qt::Key key) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keyClick(target, key, Qt::AltModifier);
-        QTest::qWait(150); // a button's key presses it as an animated click, released 100 ms later
+        // A button's key presses it as an animated click, released 100 ms later.
+        const auto buttons = w->findChildren<QPushButton *>();
+        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isDown(); }));
     };
     alt(Qt::Key_B); // Page Back is hidden on page 1
     alt(Qt::Key_C); // so is Next Chapter
@@ -850,6 +855,7 @@ void TestChapterFrame::execReturnsTheResult()
 {
     FakePlatform platform;
     std::unique_ptr<ChapterFrame> w(CreateChapterWindow(6, platform, nullptr));
+    ModalGuard guard;
     QTimer::singleShot(0, w.get(), [&] {
         child(*w, "BtnNext")->click();
         child(*w, "BtnBack")->click();
