@@ -1,5 +1,7 @@
 #include "shell/TChapter_000.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
 #include "shell/ChapterBandButton.h"
@@ -12,11 +14,13 @@
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -27,7 +31,6 @@ using PageParts::textLabel;
 namespace {
 
 using Colours::Maroon;
-using Colours::Silver;
 const QColor TitleInk = Colours::Navy;
 const QColor HintBand = Colours::TealGrey;
 
@@ -60,10 +63,12 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
     // A fixed-size window: no maximise button.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform), runner_(platform, std::move(createChapter)), showings_(new ShowingTracker(this))
+      platform_(platform), runner_(platform, std::move(createChapter)), showings_(new ShowingTracker(this)),
+      myCards_(new MyCardsStore(platform, this))
 {
     buildLayout();
     FormCreate();
+    qApp->installEventFilter(this);
 }
 
 void TChapter_000::buildLayout()
@@ -71,7 +76,7 @@ void TChapter_000::buildLayout()
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setWindowIcon(ProductIcon());
     setFixedSize(640, 480);
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     Label1 = textLabel(this, QRect(20, 6, 290, 50), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(42, true));
     SetInk(Label1, TitleInk);
@@ -123,6 +128,20 @@ void TChapter_000::buildLayout()
     SBtn08 = chapterButtons_[7];
     SBtn10 = chapterButtons_[8];
 
+    // Under the picture: the reading choice (while cards are kept) and the
+    // way to the planner that keeps them.
+    readWith_ = new ReadWithSwitch(*myCards_, this);
+    readWith_->setGeometry(16, 404, 300, 26);
+    BtnMyCards = new QPushButton(QStringLiteral("&My Cards..."), this);
+    BtnMyCards->setObjectName(QStringLiteral("BtnMyCards"));
+    BtnMyCards->setAccessibleName(QStringLiteral("My Cards"));
+    BtnMyCards->setAccessibleDescription(
+        QStringLiteral("Your own cards, kept in the snowball planner; the chapters can be read with them."));
+    BtnMyCards->setFont(PixelFont(12, true));
+    BtnMyCards->setAutoDefault(false);
+    BtnMyCards->setGeometry(517, 403, 107, 26);
+    connect(BtnMyCards, &QPushButton::clicked, this, &TChapter_000::BtnMyCardsClick);
+
     BtnQuit = new PictureButton(QStringLiteral("Quit"), this);
     BtnQuit->setGeometry(16, 438, 91, 29);
     connect(BtnQuit, &PictureButton::clicked, this, &TChapter_000::BtnQuitClick);
@@ -167,8 +186,20 @@ void TChapter_000::FormActivate()
     // The focus is on a named control the reader can use at once, never on
     // the web-address frame: Start, or the chapter the reader came back from.
     QWidget *target = chapterVisited_ ? chapterButton(runner_.CurrentChapter()) : nullptr;
+    // Qt keeps a window's outlines on for good after one key; back from a
+    // chapter left with the mouse they wait for the next key again.
+    if (chapterVisited_)
+        setAttribute(Qt::WA_KeyboardFocusChange, keysInUse_);
     (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
+}
+
+void TChapter_000::BtnMyCardsClick()
+{
+    if (runnerActive_)
+        return;
+    myCards_->OpenPlanner(this);
+    BtnMyCards->setFocus(Qt::OtherFocusReason);
 }
 
 void TChapter_000::ChapterButtonClick(int chapter)
@@ -207,6 +238,15 @@ void TChapter_000::stepChapterFocus(int fromChapter, int step)
     // An arrow is a keyboard move of the focus like Tab: the outline shows.
     setAttribute(Qt::WA_KeyboardFocusChange);
     to->setFocus(Qt::OtherFocusReason);
+}
+
+bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        keysInUse_ = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        keysInUse_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TChapter_000::keyPressEvent(QKeyEvent *event)

@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <QSignalSpy>
 #include <QTimer>
+#include "payoff/PageProse.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -133,10 +135,13 @@ QString outOfReadingOrder(const QWidget *a, const QWidget *b)
     return {};
 }
 
+// A page's prose as the book's examples fill it.
 QString plainProse(const char *resource)
 {
+    const BookCard card = TheBooksCard();
+    const std::string text = ContentText(QString::fromLatin1(resource)).toStdString();
     QTextDocument document;
-    document.setHtml(ContentText(QString::fromLatin1(resource)));
+    document.setHtml(QString::fromStdString(FillProse(text, Chapter3Prose(card, Schedules::ComputeScheduleFigures(card)))));
     return document.toPlainText().simplified();
 }
 
