@@ -196,7 +196,7 @@ const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
 
 SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     : QDialog(parent), platform_(platform), session_({platform.today().year(), platform.today().month()}),
-      kept_(platform)
+      kept_(platform, platform)
 {
     setObjectName(QStringLiteral("SnowballPlanner"));
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Plan My Own Cards"));
@@ -481,9 +481,9 @@ void SnowballPlanner::orderTabs()
 void SnowballPlanner::restoreKept()
 {
     const bool mine = kept_.lock();
-    const std::optional<PlannerFileRead> read = kept_.read();
-    if (read && read->Entries)
-        cardsModel_->replaceAll([&] { return session_.Replace(*read->Entries); });
+    const PlannerKeptCards::Restored restored = kept_.restore();
+    if (restored.Entries)
+        cardsModel_->replaceAll([&] { return session_.Replace(*restored.Entries); });
     if (!mine && !kept_.path().isEmpty()) {
         // Another window writes them: this one must not overwrite what it keeps.
         keepFailure_ = QStringLiteral("They are open in another planner window or copy of the book.");
@@ -492,13 +492,12 @@ void SnowballPlanner::restoreKept()
                                                 "This window shows them as they were last kept, and what you change "
                                                 "here is not kept: use Save As... to keep it in a file of your own."));
     }
-    if (read && !read->Entries) {
-        // The damaged file stays as it is until the reader types: nothing of
-        // it is overwritten by merely opening the window.
+    if (!restored.Message.isEmpty()) {
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
-                               .arg(read->Error, QDir::toNativeSeparators(kept_.path())));
+        if (restored.Entries)
+            platform_.informationBox(this, QStringLiteral("Information"), restored.Message);
+        else
+            platform_.errorBox(this, QStringLiteral("Error"), restored.Message);
     }
 }
 
