@@ -4,7 +4,9 @@
 // makes agrees with them. The choice is kept beside the cards and written
 // only when the reader changes it.
 
+#include "CalculatorDriver.h"
 #include "chapters/MyCardsStore.h"
+#include "chapters/TChapter_002.h"
 #include "chapters/TChapter_003.h"
 #include "numeric/NumberText.h"
 #include "schedule/SnowballPlannerFile.h"
@@ -119,6 +121,7 @@ private slots:
     void aPageSaysWhichCardItShows();
     void thePickerChoosesTheCardShown();
     void randomCardsProseAgreesWithTheTables();
+    void keepThisCardAddsTheCalculatorsCard();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -359,6 +362,42 @@ void TestMyCards::randomCardsProseAgreesWithTheTables()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::keepThisCardAddsTheCalculatorsCard()
+{
+    using namespace CalculatorDriver;
+    Reader reader({card("Store", 26.99L, 640, 25)});
+    TChapter_002 calculator(reader.platform, nullptr, reader.store.get());
+    activate(&calculator);
+    calculator.ShowPage(8);
+    auto *keep = child(calculator, "BtnKeepCard");
+    QVERIFY(keep->isVisible() && !keep->isEnabled()); // nothing run yet
+    type(edit(calculator, "EditName"), QStringLiteral("Visa"));
+    enter(calculator, QStringLiteral("22.9"), QStringLiteral("3200"), QStringLiteral("96"));
+    click(child(calculator, "BtnGoFigure"));
+    QVERIFY(keep->isEnabled());
+    click(keep);
+    QCOMPARE(reader.platform.boxes.size(), qsizetype(1));
+    QCOMPARE(reader.platform.boxes.front().kind, FakeBoxes::Box::Information);
+    QVERIFY(reader.platform.boxes.front().text.startsWith(
+        QLatin1String("Visa: $3,200.00 at 22.90 %, $96.00 a month is kept in My cards.")));
+    QVERIFY(reader.platform.boxes.front().text.contains(QDir::toNativeSeparators(reader.cardsFile())));
+    // After the card already kept, and read back by the next run as well.
+    QCOMPARE(reader.store->Cards().size(), std::size_t(2));
+    MyCardsStore again(reader.platform);
+    QCOMPARE(QString::fromStdString(CardSummaryText(again.Cards()[1])),
+             QStringLiteral("Visa: $3,200.00 at 22.90 %, $96.00 a month"));
+
+    // A file of cards that cannot be read is never written over.
+    QFile f(reader.cardsFile());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not the planner's");
+    f.close();
+    click(keep);
+    QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Error);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("not the planner's"));
 }
 
 QTEST_MAIN(TestMyCards)
