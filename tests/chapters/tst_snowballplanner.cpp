@@ -538,6 +538,8 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+    // What the run came to is said on Calculate.
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), QString(" ** Calculation Aborted by User ** "));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
     QCOMPARE(p.rows("PlanResults"), 0);
@@ -552,6 +554,19 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), p.label("PlanTotals")->text());
+    // Stop reached by Tab from Calculate, and pressed: the focus is back on
+    // Calculate when the run ends.
+    p.platform.onPendingEvents = [&] {
+        if (QApplication::focusWidget() == p.button("BtnPlanCalculate")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanStop"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(!p.w->result().Completed);
+    QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
 }
 
 void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
