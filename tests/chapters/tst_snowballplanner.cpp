@@ -531,7 +531,8 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         QTest::keyClick(p.button("BtnPlanCalculate"), Qt::Key_Space);
         if (seen.size() == 2) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Stop by its key
-            QTest::qWait(150); // pressed as an animated click, released 100 ms later
+            // pressed as an animated click, released 100 ms later
+            QVERIFY(QTest::qWaitFor([&] { return !p.button("BtnPlanStop")->isDown(); }));
         }
         p.platform.now += 16; // a frame passes between reports
     };
