@@ -320,7 +320,7 @@ std::string OrderText(PlanOrder order)
     return "My order";
 }
 
-std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
     std::vector<OrderComparisonRow> rows;
@@ -334,7 +334,7 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
         std::vector<int> line = PlanLine(cards, order);
         auto same = std::find_if(planned.begin(), planned.end(), [&](const auto &p) { return p.first == line; });
         if (same == planned.end()) {
-            others.push_back(RunSnowballPlan(cards, pledge, order, nullptr, false, false));
+            others.push_back(RunSnowballPlan(cards, money, order, nullptr, false, false));
             same = planned.emplace(planned.end(), std::move(line), &others.back());
         }
         const PlanResult &plan = *same->second;
@@ -356,15 +356,17 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
 }
 
 std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
-                                              std::int32_t months)
+                                              std::int32_t months, const PlanMoney &money)
 {
     if (months <= 0 || cards.empty())
         return std::nullopt;
     // A plan past the target month is stopped there: only whether it ends in
     // time matters.
+    PlanMoney trial = money;
     const auto inTime = [&](std::int32_t pledge) {
+        trial.Pledge = pledge;
         const PlanResult plan =
-            RunSnowballPlan(cards, pledge, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
+            RunSnowballPlan(cards, trial, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
         return plan.Completed && plan.Months <= months;
     };
     if (!inTime(MaximumPledge))

@@ -158,14 +158,16 @@ struct OrderComparisonRow {
     std::string Saved; // against every card paid alone
     bool Chosen = false;
 };
-std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start);
 std::string OrderText(PlanOrder order);
 
 // The smallest whole-dollar pledge, 0 to MaximumPledge, with which the plan
 // pays every card within `months`; none when even MaximumPledge does not.
+// It is the pledge from the first month: the pledge changes and one-time
+// payments of `money` are kept as they are.
 std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
-                                              std::int32_t months);
+                                              std::int32_t months, const PlanMoney &money = {});
 // What the target month asks for, in words.
 std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start,
                        PlannerMonth target);
