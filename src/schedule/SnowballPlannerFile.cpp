@@ -1,5 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "platform/ToQt.h"
 
 #include <QJsonArray>
@@ -136,10 +136,10 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     return read;
 }
 
-PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path)
+PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
 {
     QString error;
-    const QByteArray bytes = platform.readFile(path, &error);
+    const QByteArray bytes = files.readFile(path, &error);
     if (!error.isEmpty())
         return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
     return ReadPlannerFile(bytes);
