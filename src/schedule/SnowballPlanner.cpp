@@ -183,7 +183,8 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     cards_->setAccessibleName(QStringLiteral("Your cards"));
     cards_->setFont(PixelFont(12));
     cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("APR"),
-                                       QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment")});
+                                       QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment"),
+                                       QStringLiteral("Promo APR"), QStringLiteral("Promo Through")});
     cards_->horizontalHeader()->setFont(PixelFont(12, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cards_->verticalHeader()->setDefaultSectionSize(22);
@@ -699,6 +700,7 @@ void SnowballPlanner::BtnCalculateClick()
     changedDuringRun_ = false;
     planPledge_ = entries_.Pledge;
     planOrder_ = entries_.Order;
+    planMoney_ = PlannerPlanMoney(entries_);
     calculate_->setEnabled(false);
     stop_->setEnabled(true);
     stop_->setFocus(Qt::OtherFocusReason);
@@ -725,7 +727,7 @@ void SnowballPlanner::BtnCalculateClick()
         }
         return !stopRequested_;
     };
-    result_ = RunSnowballPlan(cards, entries_.Pledge, entries_.Order, progress);
+    result_ = RunSnowballPlan(cards, planMoney_, entries_.Order, progress);
     progress_->setUpdatesEnabled(true);
     running_ = false;
     stop_->setEnabled(false);
@@ -777,7 +779,9 @@ void SnowballPlanner::BtnScheduleClick()
 {
     if (!schedule_->isEnabled() || !result_.Completed)
         return;
-    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_, entries_.Start}, result_);
+    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_, entries_.Start, planMoney_,
+                                    PlanMoneyLines(entries_), PlanBaseline::OwnPayments},
+                          result_);
     ScheduleWindow window(platform_, sheet, this);
     window.exec();
 }
@@ -795,7 +799,8 @@ void SnowballPlanner::BtnFindPledgeClick()
     } else if (!PlanProblems(gathered.Cards).empty()) {
         targetResult_->setText(QStringLiteral("Press Calculate first: a card's payment does not cover its interest."));
     } else {
-        targetResult_->setText(ToQt(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
+        targetResult_->setText(ToQt(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target,
+                                                     PlannerPlanMoney(entries_))));
     }
     targetResult_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
@@ -867,7 +872,7 @@ void SnowballPlanner::showResult(const PlanGathering &gathered)
     header->setSectionResizeMode(3, QHeaderView::Stretch);
     FitToTexts(results_);
 
-    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
+    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, planMoney_, entries_.Order, result_, entries_.Start);
     orders_->setRowCount(static_cast<int>(orders.size()));
     for (int r = 0; r < orders_->rowCount(); ++r) {
         const OrderComparisonRow &o = orders[std::size_t(r)];

@@ -118,5 +118,6 @@ private:
     // The pledge and order the shown plan was made with.
     int planPledge_ = 0;
     PlanOrder planOrder_ = PlanOrder::HighestRate;
+    PlanMoney planMoney_;
     PlanResult result_;
 };

@@ -134,6 +134,7 @@ private slots:
     void closingTheWindowStopsThePlan();
     void escapeKeepsTheTypedCards();
     void theCardsComeBackOnTheNextVisit();
+    void theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
     void aDamagedKeptFileIsReportedAndLeftAlone();
@@ -749,18 +750,46 @@ void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
     QVERIFY(p.platform.boxes.isEmpty());
 }
 
+void TestSnowballPlanner::theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne()
+{
+    PlannerEntries e;
+    e.Rows = {PlannerRow{{"Transfer", "24.99", "6400", "130", "0", "December 2027"}},
+              PlannerRow{{"Visa", "19.99", "9000", "180", "", ""}}};
+    e.Pledge = 40;
+    e.Order = PlanOrder::SmallestBalance;
+    e.Start = {2027, 1};
+    e.LumpSums = {{{2027, 4}, 125055}, {{2028, 4}, 300000}};
+    e.PledgeChanges = {{{2027, 9}, 190}};
+    e.Baseline = PlanBaseline::OwnPayments;
+    const PlannerFileRead again = ReadPlannerFile(PlannerFileBytes(e));
+    QVERIFY2(again.Entries, qPrintable(again.Error));
+    QVERIFY(*again.Entries == e);
+
+    // A file of the version before: no promotional cells, no extras.
+    const PlannerFileRead one = ReadPlannerFile(
+        R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Visa", "rate": "19.99", )"
+        R"("balance": "9000", "payment": "180"}], "pledge": 5, "order": "my order", )"
+        R"("start": {"year": 2027, "month": 1}})");
+    QVERIFY2(one.Entries, qPrintable(one.Error));
+    QCOMPARE(one.Entries->Rows.size(), std::size_t(1));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::Payment], std::string("180"));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::PromoApr], std::string());
+    QVERIFY(one.Entries->LumpSums.empty() && one.Entries->PledgeChanges.empty());
+    QVERIFY(one.Entries->Baseline == PlanBaseline::IssuerMinimum);
+}
+
 void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("cut short") << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [)")
                                << "The file is damaged (";
-    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
-                           << "The file was written by a newer version of the planner (file version 2; this one "
-                              "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 3, "cards": []})")
+                           << "The file was written by a newer version of the planner (file version 3; this one "
+                              "reads version 2), so its cards cannot be read safely.";
     QTest::newRow("version 1e10") << QByteArray(R"({"planner": "snowball cards", "version": 1e10, "cards": []})")
                                   << "The file was written by a newer version of the planner (file version "
-                                     "10000000000; this one reads version 1), so its cards cannot be read safely.";
+                                     "10000000000; this one reads version 2), so its cards cannot be read safely.";
     QByteArray thirteen = R"({"planner": "snowball cards", "version": 1, "cards": [)";
     for (int i = 0; i < MaximumPlanCards + 1; ++i)
         thirteen += QByteArray(i ? ", " : "") + R"({"name": "", "rate": "", "balance": "", "payment": ""})";
