@@ -125,6 +125,62 @@ PlannerVerdict PlannerSession::SetPledge(std::int32_t dollars)
     return Changed();
 }
 
+PlannerVerdict PlannerSession::SetBaseline(PlanBaseline baseline)
+{
+    if (baseline == entries_.Baseline)
+        return {};
+    entries_.Baseline = baseline;
+    if (shown_)
+        shown_->Baseline = baseline; // the same plan, compared another way
+    PlannerVerdict v;
+    v.Keep = true;
+    v.ResultsChanged = true;
+    return v;
+}
+
+PlannerVerdict PlannerSession::AddLumpSum(PlannerMonth month, std::int64_t cents)
+{
+    if (entries_.LumpSums.size() >= MaximumPlanExtras || cents < 1 || cents > MaximumLumpSumCents) {
+        PlannerVerdict v;
+        v.Message = PlannerMessage{
+            true, "Error",
+            cents < 1 ? "Type the one-time payment, a cent or more, before adding it."
+            : cents > MaximumLumpSumCents
+                ? "A one-time payment is at most " + CentsText(MaximumLumpSumCents, DollarMoney) + "."
+                : "The plan takes at most " + std::to_string(MaximumPlanExtras) + " one-time payments."};
+        return v;
+    }
+    entries_.LumpSums.push_back({month, cents});
+    return Changed();
+}
+
+PlannerVerdict PlannerSession::AddPledgeChange(PlannerMonth from, std::int32_t pledge)
+{
+    if (entries_.PledgeChanges.size() >= MaximumPlanExtras || pledge < 0 || pledge > MaximumPledge) {
+        PlannerVerdict v;
+        v.Message = PlannerMessage{true, "Error",
+                                   "The plan takes at most " + std::to_string(MaximumPlanExtras) +
+                                       " pledge changes, each from $0 to " +
+                                       WholeDollarsText(std::int64_t(MaximumPledge)) + " a month."};
+        return v;
+    }
+    entries_.PledgeChanges.push_back({from, pledge});
+    return Changed();
+}
+
+PlannerVerdict PlannerSession::RemoveExtra(int index)
+{
+    // The lines list the pledge changes first.
+    const auto changes = static_cast<int>(entries_.PledgeChanges.size());
+    if (index < 0 || index >= changes + static_cast<int>(entries_.LumpSums.size()))
+        return {};
+    if (index < changes)
+        entries_.PledgeChanges.erase(entries_.PledgeChanges.begin() + index);
+    else
+        entries_.LumpSums.erase(entries_.LumpSums.begin() + (index - changes));
+    return Changed();
+}
+
 PlannerVerdict PlannerSession::SetOrder(PlanOrder order)
 {
     if (order == entries_.Order)
@@ -248,7 +304,8 @@ PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
     }
     progress_ = ComparisonNote(plan);
     orders_ = CompareOrders(gathered.Cards, money, order, plan, start);
-    shown_ = ShownPlan{std::move(plan), gathered.Cards, pledge, order, start, money, PlanMoneyLines(entries_)};
+    shown_ = ShownPlan{std::move(plan), gathered.Cards, pledge, order, start, money, PlanMoneyLines(entries_),
+                       entries_.Baseline};
     return v;
 }
 
@@ -292,7 +349,24 @@ std::vector<PlanResultRow> PlannerSession::ResultRows() const
     return shown_ ? PlanResultRows(shown_->Plan, shown_->Cards, shown_->Start) : std::vector<PlanResultRow>();
 }
 
-std::string PlannerSession::TotalsText() const { return shown_ ? PlanTotalsText(shown_->Plan, shown_->Start) : ""; }
+std::string PlannerSession::TotalsText() const
+{
+    return shown_ ? PlanTotalsText(shown_->Plan, shown_->Start, shown_->Baseline) : "";
+}
+
+std::vector<OrderComparisonRow> PlannerSession::OrderRows() const
+{
+    std::vector<OrderComparisonRow> rows = orders_;
+    if (shown_)
+        for (OrderComparisonRow &row : rows)
+            row.Saved = OrderSavedText(row, shown_->Plan, shown_->Baseline);
+    return rows;
+}
+
+std::string PlannerSession::HeadlineText() const
+{
+    return shown_ ? PlanHeadline(shown_->Plan, orders_, shown_->Start) : "";
+}
 
 std::optional<PlanSheet> PlannerSession::Schedule() const
 {
@@ -303,6 +377,6 @@ std::optional<PlanSheet> PlannerSession::Schedule() const
         names.push_back(c.Name);
     return PlanSheet(PlanTerms{names, shown_->Pledge, shown_->Order,
                                PlanCardLines(shown_->Plan, shown_->Cards, shown_->Start), shown_->Start,
-                               shown_->Money, shown_->MoneyLines, PlanBaseline::OwnPayments},
+                               shown_->Money, shown_->MoneyLines, shown_->Baseline},
                      shown_->Plan);
 }

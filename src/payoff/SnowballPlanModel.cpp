@@ -463,6 +463,19 @@ std::string OrderText(PlanOrder order)
     return "My order";
 }
 
+std::string OrderSavedText(const OrderComparisonRow &row, const PlanResult &chosenPlan, PlanBaseline baseline)
+{
+    if (!row.Completed)
+        return {};
+    if (baseline == PlanBaseline::IssuerMinimum)
+        return chosenPlan.Minimum.Compared == PlanMinimumResult::Outcome::Done
+                   ? CentsText(chosenPlan.Minimum.InterestCents - row.InterestCents, DollarMoney)
+                   : "not compared";
+    return chosenPlan.Compared == PlanResult::Comparison::Done
+               ? CentsText(chosenPlan.AloneInterestCents - row.InterestCents, DollarMoney)
+               : "not compared";
+}
+
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
@@ -492,9 +505,7 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
             row.Months = MonthsAndYears(plan.Months);
             row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
             row.Interest = RealToDollars(plan.TotalInterest);
-            row.Saved = chosenPlan.Compared == PlanResult::Comparison::Done
-                            ? CentsText(chosenPlan.AloneInterestCents - plan.InterestCents, DollarMoney)
-                            : "not compared";
+            row.Saved = OrderSavedText(row, chosenPlan, PlanBaseline::OwnPayments);
         }
         rows.push_back(std::move(row));
     }

@@ -209,6 +209,9 @@ struct OrderComparisonRow {
 std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start);
 std::string OrderText(PlanOrder order);
+// An order's interest saved against `baseline`, as the chosen plan compared
+// it: "$1,234.56", or "not compared".
+std::string OrderSavedText(const OrderComparisonRow &row, const PlanResult &chosenPlan, PlanBaseline baseline);
 
 // One sentence for above the results: the chosen order's months and
 // interest against the best other order and against paying only the

@@ -298,7 +298,18 @@ void SnowballPlanner::buildControls()
     fileRow->addWidget(open);
     fileRow->addWidget(saveAs);
     form->addLayout(fileRow, 5, 0, 1, 2);
-    form->setRowStretch(6, 1);
+    baseline_ = new QComboBox(this);
+    baseline_->setObjectName(QStringLiteral("PlanBaseline"));
+    baseline_->setFont(PixelFont(12));
+    // In the order of PlanBaseline.
+    for (PlanBaseline b : {PlanBaseline::OwnPayments, PlanBaseline::IssuerMinimum}) {
+        QString text = ToQt(BaselineText(b));
+        text[0] = text[0].toUpper();
+        baseline_->addItem(text);
+    }
+    form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
+    form->addWidget(baseline_, 6, 1);
+    form->setRowStretch(7, 1);
     top->addLayout(form);
     column->addLayout(top);
 
@@ -316,6 +327,10 @@ void SnowballPlanner::buildControls()
     connect(order_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
             apply(session_.SetOrder(static_cast<PlanOrder>(i)));
+    });
+    connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!showing_)
+            apply(session_.SetBaseline(static_cast<PlanBaseline>(i)));
     });
     connect(start_, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         if (!showing_)
@@ -343,7 +358,7 @@ void SnowballPlanner::buildControls()
     column->addWidget(message_);
 
     tabChain_ = {cards_, add, remove, up, down, sample, pledge_, order_, start_, calculate_, stop_, schedule_,
-                 target_, findPledge, open, saveAs, targetResult_};
+                 target_, findPledge, open, saveAs, baseline_, targetResult_};
 }
 
 void SnowballPlanner::buildResults()
@@ -381,6 +396,10 @@ void SnowballPlanner::buildResults()
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
     graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
 
+    headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 13, this);
+    headline_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
+    SetInk(headline_, Colours::DarkTeal);
+    headline_->hide();
     totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 13, this);
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
     SetInk(totals_, Colours::DarkTeal);
@@ -425,6 +444,7 @@ void SnowballPlanner::buildResults()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(resultsPlace);
     scroll->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(headline_); // above the results it sums up
     column->addWidget(scroll, 1);
     column->addWidget(totals_); // the totals always in view
 
@@ -434,7 +454,7 @@ void SnowballPlanner::buildResults()
     bottom->addStretch();
     bottom->addWidget(close);
     column->addLayout(bottom);
-    tabChain_ << results_ << orders_ << totals_ << close;
+    tabChain_ << headline_ << results_ << orders_ << totals_ << close;
     orderTabs();
 }
 
@@ -486,6 +506,7 @@ void SnowballPlanner::showEntries()
     const PlannerEntries &e = session_.Entries();
     pledge_->setValue(e.Pledge);
     order_->setCurrentIndex(static_cast<int>(e.Order));
+    baseline_->setCurrentIndex(static_cast<int>(e.Baseline));
     start_->setDate(DateOf(e.Start));
     target_->setDate(DateOf(e.Target.value_or(PlanCalendarMonth(e.Start, 37))));
     showing_ = false;
@@ -529,6 +550,8 @@ void SnowballPlanner::showResults()
     planShown_->hide();
     Say(totals_, QString());
     totals_->setFocusPolicy(Qt::NoFocus);
+    SayOrHide(headline_, QString());
+    headline_->setFocusPolicy(Qt::NoFocus);
     delete graph_;
     graph_ = nullptr;
     debtReadout_->clear();
@@ -579,6 +602,8 @@ void SnowballPlanner::showPlan()
     debtReadout_->setVisible(charted);
     Say(totals_, ToQt(session_.TotalsText()));
     totals_->setFocusPolicy(Qt::TabFocus);
+    SayOrHide(headline_, ToQt(session_.HeadlineText()));
+    headline_->setFocusPolicy(Qt::TabFocus);
     schedule_->setEnabled(charted);
 
     delete graph_; // the last plan's, when it stayed on screen through this one's run
@@ -656,8 +681,9 @@ void SnowballPlanner::runPlan()
     stop_->setEnabled(false);
     apply(v);
     // Said once, on the button the reader pressed.
-    calculate_->setAccessibleDescription(session_.HasPlan() ? ToQt(session_.TotalsText())
-                                                            : ToQt(session_.ProgressText()));
+    calculate_->setAccessibleDescription(
+        session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
+                           : ToQt(session_.ProgressText()));
     QAccessibleEvent event(totals_, QAccessible::NameChanged);
     AccessibleEvents::raise(event);
 }

@@ -90,6 +90,7 @@ private:
     SnowballPlannerCardTable *cards_ = nullptr;
     QSpinBox *pledge_ = nullptr;
     QComboBox *order_ = nullptr;
+    QComboBox *baseline_ = nullptr;
     QDateEdit *start_ = nullptr;
     QDateEdit *target_ = nullptr;
     QPushButton *calculate_ = nullptr;
@@ -107,6 +108,7 @@ private:
     SnowballPlannerDebtChart *debtChart_ = nullptr;
     QLabel *debtReadout_ = nullptr;
     QLabel *totals_ = nullptr;
+    QLabel *headline_ = nullptr;
     bool showing_ = false; // writing the entries into the controls
     bool stopRequested_ = false;
     QString keepFailure_; // why the last keeping failed; empty when all is kept

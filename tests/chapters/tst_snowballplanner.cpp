@@ -56,6 +56,8 @@ struct Planner {
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
     QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
     QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
+    // Every card paid alone at its own payment, instead of the issuer's minimum.
+    void compareWithOwnPayments() const { w->findChild<QComboBox *>("PlanBaseline")->setCurrentIndex(0); }
     QTableView *table(const char *name) const { return w->findChild<QTableView *>(name); }
     int rows(const char *name) const { return table(name)->model()->rowCount(); }
     QString text(const char *name, int row, int column) const
@@ -258,6 +260,7 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QCOMPARE(p.card(0, 2), QString("1544.00"));
     QCOMPARE(p.card(1, 3), QString("19.00"));
     p.pledge()->setValue(25);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
     // Highest rate first; equal rates keep the order typed.
@@ -444,6 +447,7 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
     p.pledge()->setValue(25);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
@@ -596,6 +600,7 @@ void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()
     Planner p;
     for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {"Card", "19.8", "1543.68", "32"});
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.label("PlanTotals")->text().endsWith("Interest saved: $0.00"));
 }
@@ -886,6 +891,7 @@ void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
     p.setBudgetCards();
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QTableView *orders = p.table("PlanOrders");
     const auto bold = [&](int row, int column) {
@@ -1158,7 +1164,8 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
                                "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanResults",     "PlanOrders"};
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "PlanHeadline",
+                               "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
