@@ -27,12 +27,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,7 +43,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFont(PixelFont(12, true));
+    b->setFont(DesktopFont(1.0, true));
     b->setAutoDefault(false);
     return b;
 }
@@ -51,7 +51,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(PixelFont(12, true));
+    label->setFont(DesktopFont(1.0, true));
     label->setBuddy(buddy);
     buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     return label;
@@ -59,12 +59,12 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 
 // A label that says something the reader must be able to hear: named for
 // what it is, its text its description.
-QLabel *SayingLabel(const QString &name, const QString &accessibleName, int size, QWidget *parent)
+QLabel *SayingLabel(const QString &name, const QString &accessibleName, qreal scale, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
-    label->setFont(PixelFont(size, true));
+    label->setFont(DesktopFont(scale, true));
     label->setWordWrap(true);
     return label;
 }
@@ -91,7 +91,7 @@ QDateEdit *MonthEdit(const QString &name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(name);
-    edit->setFont(PixelFont(12));
+    edit->setFont(DesktopFont());
     edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     edit->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
     return edit;
@@ -103,12 +103,12 @@ QTableView *ResultTable(const QString &name, const QString &accessibleName, Snow
     auto *t = new QTableView(parent);
     t->setObjectName(name);
     t->setAccessibleName(accessibleName);
-    t->setFont(PixelFont(12));
+    t->setFont(DesktopFont());
     t->setModel(model);
     QFont bold = t->font();
     bold.setBold(true);
     model->setEmphasisFont(bold);
-    t->horizontalHeader()->setFont(PixelFont(12, true));
+    t->horizontalHeader()->setFont(DesktopFont(1.0, true));
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,44 +119,60 @@ QTableView *ResultTable(const QString &name, const QString &accessibleName, Snow
     return t;
 }
 
-// The room a cell's text has in its column.
+// What a column's width gives its cells' text: the stock delegate's margins
+// on either side, and the grid line.
 int TextMargins(const QTableView *table)
 {
-    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
+           (table->showGrid() ? 1 : 0);
 }
 
 // The columns as wide as their widest text or heading, those in `stretched`
-// sharing what is left (their texts wrap); each row as tall as its tallest
-// text at those widths, and the table as tall as its rows, so that the one
-// scroll area around the results is the only one.
+// sharing what is left of the table's width (their texts wrap); each row as
+// tall as its tallest text at those widths, and the table as tall as its
+// rows, so that the one scroll area around the results is the only one.
+// Every width is set here rather than left to the header's stretching, which
+// settles only in a later event round, after the rows were fitted.
 void FitTable(QTableView *table, const std::vector<int> &stretched)
 {
     auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
     QHeaderView *header = table->horizontalHeader();
     const QFontMetrics cells(table->font()), heads(header->font());
     const int margins = TextMargins(table);
+    const auto isStretched = [&](int c) { return std::find(stretched.begin(), stretched.end(), c) != stretched.end(); };
+    std::vector<int> widths;
+    int fixed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (std::find(stretched.begin(), stretched.end(), c) != stretched.end()) {
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-            continue;
-        }
         int width = heads.horizontalAdvance(model->headings()[c]) + margins + 8;
-        for (const QStringList &row : model->rows())
-            width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
+        if (!isStretched(c)) {
+            for (const QStringList &row : model->rows())
+                width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
+            fixed += width;
+        }
+        widths.push_back(width);
+    }
+    const int room = table->width() - 2 * table->frameWidth() - fixed;
+    int shared = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (isStretched(c)) {
+            // The last stretched column takes what rounding leaves.
+            const int share = c == stretched.back() ? room - shared : room / int(stretched.size());
+            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], share);
+            shared += share;
+        }
         header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, width);
+        header->resizeSection(c, widths[std::size_t(c)]);
     }
     const int line = cells.height() + 4;
     int height = header->sizeHint().height() + 2 * table->frameWidth();
     for (int r = 0; r < model->rowCount(); ++r) {
         int rowHeight = line;
-        for (int c : stretched) {
-            const int room = std::max(1, header->sectionSize(c) - margins);
-            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
-                                                               model->rows()[std::size_t(r)].value(c))
+        for (int c : stretched)
+            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, std::max(1, widths[std::size_t(c)] - margins),
+                                                                     100000),
+                                                               Qt::TextWordWrap, model->rows()[std::size_t(r)].value(c))
                                                     .height() +
                                                 4);
-        }
         table->verticalHeader()->resizeSection(r, rowHeight);
         height += rowHeight;
     }
@@ -174,12 +190,13 @@ int HeadingsWidth(const QTableView *table)
 }
 
 const std::vector<int> kStretchedResults{2, 3}; // the payment texts
+const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
 
 } // namespace
 
 SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     : QDialog(parent), platform_(platform), session_({platform.today().year(), platform.today().month()}),
-      kept_(platform)
+      kept_(platform, platform)
 {
     setObjectName(QStringLiteral("SnowballPlanner"));
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Plan My Own Cards"));
@@ -211,8 +228,8 @@ void SnowballPlanner::buildControls()
     column->setSpacing(6);
 
     QLabel *title = new QLabel(QStringLiteral("Snowball Your Own Cards"), this);
-    title->setFont(PixelFont(17, true));
-    SetInk(title, Colours::Maroon);
+    title->setFont(DesktopFont(1.4, true));
+    SetAccentInk(title, Colours::Maroon);
     column->addWidget(title);
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
@@ -223,7 +240,7 @@ void SnowballPlanner::buildControls()
                        "chapter shows them."),
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
-    note->setFont(PixelFont(12));
+    note->setFont(DesktopFont());
     note->setWordWrap(true);
     column->addWidget(note);
 
@@ -231,8 +248,8 @@ void SnowballPlanner::buildControls()
     cards_ = new SnowballPlannerCardTable(cardsModel_, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
     cards_->setAccessibleName(QStringLiteral("Your cards"));
-    cards_->setFont(PixelFont(12));
-    cards_->horizontalHeader()->setFont(PixelFont(12, true));
+    cards_->setFont(DesktopFont());
+    cards_->horizontalHeader()->setFont(DesktopFont(1.0, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cards_->verticalHeader()->setDefaultSectionSize(22);
     // Six cards in view; more scroll within the table.
@@ -261,12 +278,12 @@ void SnowballPlanner::buildControls()
     auto *form = new QGridLayout;
     pledge_ = new QSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
-    pledge_->setFont(PixelFont(12));
+    pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
     pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
-    order_->setFont(PixelFont(12));
+    order_->setFont(DesktopFont());
     order_->addItems({QStringLiteral("Highest rate"), QStringLiteral("Smallest balance"), QStringLiteral("My order")});
     start_ = MonthEdit(QStringLiteral("PlanStart"), this);
     form->addWidget(Caption(QStringLiteral("&Pledge Money"), pledge_, this), 0, 0);
@@ -300,7 +317,7 @@ void SnowballPlanner::buildControls()
     form->addLayout(fileRow, 5, 0, 1, 2);
     baseline_ = new QComboBox(this);
     baseline_->setObjectName(QStringLiteral("PlanBaseline"));
-    baseline_->setFont(PixelFont(12));
+    baseline_->setFont(DesktopFont());
     // In the order of PlanBaseline.
     for (PlanBaseline b : {PlanBaseline::OwnPayments, PlanBaseline::IssuerMinimum}) {
         QString text = ToQt(BaselineText(b));
@@ -343,17 +360,17 @@ void SnowballPlanner::buildControls()
         showTarget();
     });
 
-    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 12, this);
+    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 1.0, this);
     targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
-    SetInk(targetResult_, Colours::DarkTeal);
+    SetAccentInk(targetResult_, Colours::DarkTeal);
     column->addWidget(targetResult_);
-    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 12, this);
+    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 1.0, this);
     progress_->setWordWrap(false);
     // A fixed size: a running plan's new text repaints the label alone,
     // without laying the window out again.
     progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
-    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 12, this);
-    SetInk(message_, Colours::Maroon);
+    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 1.0, this);
+    SetAccentInk(message_, Colours::Maroon);
     column->addWidget(progress_);
     column->addWidget(message_);
 
@@ -378,31 +395,24 @@ void SnowballPlanner::buildResults()
                                                 this);
     orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
                           this);
-    orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FitTable(results_, kStretchedResults);
-    // The payment columns change width with the window: their rows are
-    // fitted to them again, once for all that changed.
-    auto *refit = new QTimer(results_);
-    refit->setSingleShot(true);
-    refit->setInterval(0);
-    connect(refit, &QTimer::timeout, this, [this] { FitTable(results_, kStretchedResults); });
-    connect(results_->horizontalHeader(), &QHeaderView::sectionResized, refit, [this, refit] {
-        if (resultsModel_->rowCount() > 0)
-            refit->start();
-    });
+    // The payment columns change width with the window, and their rows'
+    // heights with them.
+    results_->installEventFilter(this);
+    orders_->installEventFilter(this);
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
     graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
 
-    headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 13, this);
+    headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 1.1, this);
     headline_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
-    SetInk(headline_, Colours::DarkTeal);
+    SetAccentInk(headline_, Colours::DarkTeal);
     headline_->hide();
-    totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 13, this);
+    totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 1.1, this);
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
-    SetInk(totals_, Colours::DarkTeal);
+    SetAccentInk(totals_, Colours::DarkTeal);
     // Room for the two lines kept whether a plan is shown or not, so that the
     // results' area keeps its height.
     totals_->setText(QStringLiteral(" \n "));
@@ -414,9 +424,10 @@ void SnowballPlanner::buildResults()
     debtReadout_ = new QLabel(this);
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(PixelFont(12, true));
+    debtReadout_->setFont(DesktopFont(1.0, true));
     auto *resultsColumn = new QVBoxLayout(resultsPlace);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(headline_); // above the results it sums up
     resultsColumn->addWidget(results_);
     // What a plan adds below its cards is shown and hidden as one.
     planShown_ = new QWidget(this);
@@ -444,7 +455,6 @@ void SnowballPlanner::buildResults()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(resultsPlace);
     scroll->setFocusPolicy(Qt::NoFocus);
-    column->addWidget(headline_); // above the results it sums up
     column->addWidget(scroll, 1);
     column->addWidget(totals_); // the totals always in view
 
@@ -456,6 +466,18 @@ void SnowballPlanner::buildResults()
     column->addLayout(bottom);
     tabChain_ << headline_ << results_ << orders_ << totals_ << close;
     orderTabs();
+}
+
+bool SnowballPlanner::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && static_cast<QResizeEvent *>(event)->oldSize().width() !=
+                                               static_cast<QResizeEvent *>(event)->size().width()) {
+        if (watched == results_)
+            FitTable(results_, kStretchedResults);
+        else if (watched == orders_)
+            FitTable(orders_, kStretchedOrders);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SnowballPlanner::orderTabs()
@@ -479,9 +501,9 @@ void SnowballPlanner::orderTabs()
 void SnowballPlanner::restoreKept()
 {
     const bool mine = kept_.lock();
-    const std::optional<PlannerFileRead> read = kept_.read();
-    if (read && read->Entries)
-        cardsModel_->replaceAll([&] { return session_.Replace(*read->Entries); });
+    const PlannerKeptCards::Restored restored = kept_.restore();
+    if (restored.Entries)
+        cardsModel_->replaceAll([&] { return session_.Replace(*restored.Entries); });
     if (!mine && !kept_.path().isEmpty()) {
         // Another window writes them: this one must not overwrite what it keeps.
         keepFailure_ = QStringLiteral("They are open in another planner window or copy of the book.");
@@ -490,13 +512,12 @@ void SnowballPlanner::restoreKept()
                                                 "This window shows them as they were last kept, and what you change "
                                                 "here is not kept: use Save As... to keep it in a file of your own."));
     }
-    if (read && !read->Entries) {
-        // The damaged file stays as it is until the reader types: nothing of
-        // it is overwritten by merely opening the window.
+    if (!restored.Message.isEmpty()) {
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
-                               .arg(read->Error, QDir::toNativeSeparators(kept_.path())));
+        if (restored.Entries)
+            platform_.informationBox(this, QStringLiteral("Information"), restored.Message);
+        else
+            platform_.errorBox(this, QStringLiteral("Error"), restored.Message);
     }
 }
 
@@ -587,7 +608,7 @@ void SnowballPlanner::showPlan()
                           ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)});
     }
     ordersModel_->setRows(std::move(orders), chosen);
-    FitTable(orders_, {0, 1, 2, 3, 4});
+    FitTable(orders_, kStretchedOrders);
 
     const PlanResult &plan = session_.Plan();
     const std::vector<PlanCard> &cards = session_.PlannedCards();

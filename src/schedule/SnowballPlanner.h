@@ -2,6 +2,7 @@
 
 #include "payoff/PlannerSession.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "schedule/SnowballPlannerKeptCards.h"
 
 #include <QDialog>
 #include <QList>
@@ -62,6 +63,9 @@ public:
     const PlannerEntries &entries() const { return session_.Entries(); }
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
