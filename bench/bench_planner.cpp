@@ -11,7 +11,7 @@
 #include "platform/QtPlatform.h"
 #include "schedule/SnowballPlanner.h"
 
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -27,7 +27,6 @@ class TwelveCardPlanner {
 public:
     TwelveCardPlanner() : window_(platform_)
     {
-        QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
         window_.show();
         QAbstractItemModel *cards = window_.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
         for (int r = 0; r < MaximumPlanCards; ++r) {
@@ -116,6 +115,11 @@ BENCHMARK(BM_TargetSearchFortyYears)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // The cards are kept in a folder of this run's own: away from the
+    // reader's, and from another run's lock on them, which would stop this
+    // one at its message.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     return RunWindowBenchmarks(argc, argv, {
                                                   {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick"},
                                                   {"BM_PlannerCalculateAgain", "BM_CalculateClick"},
