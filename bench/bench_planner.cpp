@@ -11,7 +11,6 @@
 #include "platform/QtPlatform.h"
 #include "schedule/SnowballPlanner.h"
 
-#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -44,7 +43,7 @@ public:
     QSpinBox *pledge() { return pledge_; }
 
 private:
-    QtPlatform platform_;
+    PrivateDataPlatform platform_;
     SnowballPlanner window_;
     QSpinBox *pledge_ = nullptr;
 };
@@ -115,11 +114,6 @@ BENCHMARK(BM_TargetSearchFortyYears)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The cards are kept in a folder of this run's own: away from the
-    // reader's, and from another run's lock on them, which would stop this
-    // one at its message.
-    const QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     return RunWindowBenchmarks(argc, argv, {
                                                   {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick"},
                                                   {"BM_PlannerCalculateAgain", "BM_CalculateClick"},
