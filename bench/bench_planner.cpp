@@ -43,7 +43,7 @@ public:
     QSpinBox *pledge() { return pledge_; }
 
 private:
-    QtPlatform platform_;
+    PrivateDataPlatform platform_;
     SnowballPlanner window_;
     QSpinBox *pledge_ = nullptr;
 };

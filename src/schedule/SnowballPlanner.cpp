@@ -493,14 +493,18 @@ void SnowballPlanner::runPlan()
         platform_.processPendingEvents();
         return !stopRequested_;
     });
+    if (stop_->hasFocus()) // Stop goes, the focus stays where the run began
+        calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, on the button the reader pressed.
-    calculate_->setAccessibleDescription(
-        session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
-                           : ToQt(session_.ProgressText()));
-    QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    AccessibleEvents::raise(event);
+    // Said once, on the button the reader pressed and that keeps the focus.
+    const QString summary = session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
+                                               : ToQt(session_.ProgressText());
+    if (calculate_->accessibleDescription() != summary) {
+        calculate_->setAccessibleDescription(summary);
+        QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(changed);
+    }
 }
 
 void SnowballPlanner::done(int result)

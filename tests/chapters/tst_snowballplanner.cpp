@@ -539,13 +539,16 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         QTest::keyClick(p.button("BtnPlanCalculate"), Qt::Key_Space);
         if (seen.size() == 2) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Stop by its key
-            QTest::qWait(150); // pressed as an animated click, released 100 ms later
+            // pressed as an animated click, released 100 ms later
+            QVERIFY(QTest::qWaitFor([&] { return !p.button("BtnPlanStop")->isDown(); }));
         }
         p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+    // What the run came to is said on Calculate.
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), QString(" ** Calculation Aborted by User ** "));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
     QCOMPARE(p.rows("PlanResults"), 0);
@@ -560,6 +563,19 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
+    QVERIFY(p.button("BtnPlanCalculate")->accessibleDescription().endsWith(p.label("PlanTotals")->text()));
+    // Stop reached by Tab from Calculate, and pressed: the focus is back on
+    // Calculate when the run ends.
+    p.platform.onPendingEvents = [&] {
+        if (QApplication::focusWidget() == p.button("BtnPlanCalculate")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanStop"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(!p.w->result().Completed);
+    QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
 }
 
 void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
