@@ -5,7 +5,11 @@
 
 int main(int argc, char *argv[])
 {
+    const int zoom = ApplyKeptZoom();
     QApplication app(argc, argv);
     QtPlatform platform;
-    return RunBook(platform, StandardBookFactories(platform));
+    BookZoom::Place place;
+    for (const QString &argument : QCoreApplication::arguments())
+        place = BookZoom::PlaceFromArgument(argument.toStdString()).value_or(place);
+    return RunBook(platform, StandardBookFactories(platform), zoom, place);
 }

@@ -14,7 +14,10 @@
 #include "order/TOrderForm1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 
 BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter)
 {
@@ -90,9 +93,27 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     return contents;
 }
 
-int RunBook(Platform &platform, const BookFactories &factories)
+int ApplyKeptZoom()
+{
+    QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    int percent = BookZoom::Normal;
+    QFile kept(QStandardPaths::locate(QStandardPaths::AppDataLocation, QLatin1String(BookZoom::FileName)));
+    if (!kept.fileName().isEmpty() && kept.open(QIODevice::ReadOnly))
+        percent = BookZoom::FromText(kept.read(16).toStdString());
+    if (percent != BookZoom::Normal) {
+        bool set = false;
+        const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((set && desktop > 0 ? desktop : 1.0) * percent / 100.0));
+    }
+    return percent;
+}
+
+int RunBook(Platform &platform, const BookFactories &factories, int zoom, BookZoom::Place place)
 {
     std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
+    contents->setZoom(zoom);
     contents->show();
+    if (place.chapter >= FirstChapter && place.chapter <= LastChapter)
+        QTimer::singleShot(0, contents.get(), [&contents, place] { contents->OpenAt(place.chapter, place.page); });
     return QApplication::exec();
 }
