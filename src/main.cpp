@@ -1,3 +1,4 @@
+#include "platform/QtFiles.h"
 #include "platform/QtPlatform.h"
 #include "shell/Startup.h"
 
@@ -5,7 +6,8 @@
 
 int main(int argc, char *argv[])
 {
-    const int zoom = ApplyKeptZoom();
+    QtFiles files;
+    const int zoom = ApplyKeptZoom(files);
     QApplication app(argc, argv);
     QtPlatform platform;
     BookZoom::Place place;

@@ -14,7 +14,6 @@
 #include "order/TOrderForm1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -93,13 +92,14 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     return contents;
 }
 
-int ApplyKeptZoom()
+int ApplyKeptZoom(Files &files)
 {
     QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     int percent = BookZoom::Normal;
-    QFile kept(QStandardPaths::locate(QStandardPaths::AppDataLocation, QLatin1String(BookZoom::FileName)));
-    if (!kept.fileName().isEmpty() && kept.open(QIODevice::ReadOnly))
-        percent = BookZoom::FromText(kept.read(16).toStdString());
+    // Looked up, not made: a book never zoomed has written nothing.
+    const QString path = QStandardPaths::locate(QStandardPaths::AppDataLocation, QLatin1String(BookZoom::FileName));
+    if (!path.isEmpty())
+        percent = BookZoom::FromText(files.readKeptFile(path, 16).Bytes.toStdString());
     if (percent != BookZoom::Normal) {
         bool set = false;
         const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);

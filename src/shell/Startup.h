@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class Files;
 class Platform;
 class QWidget;
 class TChapter_000;
@@ -41,7 +42,7 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
 // Before the application object: names the application and applies the
 // zoom the reader kept in the book's data folder, on top of the desktop's
 // scale (QT_SCALE_FACTOR). Returns the zoom in per cent.
-int ApplyKeptZoom();
+int ApplyKeptZoom(Files &files);
 
 // The whole run: StartBook, then the message loop, which shows the contents
 // window and ends once it has closed. `zoom` is the book's zoom in effect;

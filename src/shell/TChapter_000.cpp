@@ -6,13 +6,13 @@
 #include "widgets/CentreOnScreen.h"
 #include "shell/BookZoom.h"
 #include "shell/ChapterBandButton.h"
-#include "platform/OutputFile.h"
 #include "widgets/ChapterFrame.h"
 #include "content/MakerSettings.h"
 #include "widgets/PictureButton.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ShowingTracker.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
@@ -67,7 +67,7 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
     // A fixed-size window: no maximise button.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform), runner_(platform, std::move(createChapter)),
+      platform_(platform), runner_(platform, std::move(createChapter)), showings_(new ShowingTracker(this)),
       myCards_(new MyCardsStore(platform, this))
 {
     buildLayout();
@@ -244,8 +244,8 @@ void TChapter_000::ChangeZoom(int percent)
     }
     const QString folder = platform_.appDataFolder();
     const QString failure = folder.isEmpty() ? QStringLiteral("The book has no folder to keep its settings in.")
-                                             : SaveWhole(platform_, QDir(folder).filePath(QLatin1String(BookZoom::FileName)),
-                                                         QByteArray::fromStdString(BookZoom::Text(percent) + "\n"));
+                                             : platform_.writeKeptFile(QDir(folder).filePath(QLatin1String(BookZoom::FileName)),
+                                                                       QByteArray::fromStdString(BookZoom::Text(percent) + "\n"));
     if (!failure.isEmpty()) {
         platform_.errorBox(QApplication::activeWindow(), QStringLiteral(QUILLAMY_PRODUCT_NAME),
                            QStringLiteral("The zoom could not be kept. ") + failure);
@@ -365,7 +365,7 @@ void TChapter_000::showEvent(QShowEvent *event)
     // comes when the reader switches from another program, and not at all
     // on a desktop without a window manager. The first display is run once
     // the window is on the screen, so the reminder appears over it.
-    if (!event->spontaneous())
+    if (showings_->IsNewShowing(event))
         QMetaObject::invokeMethod(this, [this] { if (isVisible()) FormActivate(); }, Qt::QueuedConnection);
 }
 

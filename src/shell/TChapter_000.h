@@ -15,6 +15,7 @@ class PictureButton;
 class QFrame;
 class QLabel;
 class QMenu;
+class ShowingTracker;
 class TStaleDate;
 class Tgoodbye;
 
@@ -97,6 +98,7 @@ private:
 
     Platform &platform_;
     ChapterRunner runner_;
+    ShowingTracker *showings_ = nullptr;
     QList<ChapterBandButton *> chapterButtons_;
     Tgoodbye *farewell_ = nullptr;
     TStaleDate *reminder_ = nullptr;
