@@ -20,11 +20,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The desktop with a data folder of the run's own, for the planner's kept
+// cards: away from the reader's, and never locked by another run at the
+// same time (a locked folder would stop the run at a message box).
+class PrivateDataPlatform final : public Platform,
+                                  public QtClock,
+                                  public QtBoxes,
+                                  public QtScreen,
+                                  public QtFiles,
+                                  public QtPrinting {
+public:
+    QString appDataFolder() override { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // Notes whether an event loop pass had anything to lay out, time or paint,
 // and counts the paints.

@@ -91,7 +91,7 @@ bool KeepTwelveCards(Platform &platform)
 
 void BM_PlannerTwelveCardsKept(benchmark::State &state)
 {
-    QtPlatform platform;
+    PrivateDataPlatform platform;
     if (!KeepTwelveCards(platform))
         state.SkipWithError("the twelve cards were not kept");
     OpenWindow(state, [&] { return std::make_unique<SnowballPlanner>(platform); });
