@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +186,11 @@ inline int RunWindowBenchmarks(int argc, char **argv, std::vector<RatioGoal> goa
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The planner keeps its cards, and a lock on them, in its data folder: a
+    // fresh one for each run, away from the reader's own and from what a run
+    // that was stopped left behind.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(goals));
