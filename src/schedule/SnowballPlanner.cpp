@@ -13,6 +13,7 @@
 #include "widgets/AccessibleEvents.h"
 #include "widgets/FramePacer.h"
 #include "widgets/Look.h"
+#include "widgets/RoomyScrollArea.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -93,10 +94,11 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     showResults();
     // Tall enough, where the screen allows, for a plan of chapter 8's five
     // cards to show its bar graph without scrolling.
-    int height = 1000;
+    // On a smaller screen the window takes the screen and its page scrolls.
+    QSize size(PlanGraphWidth + 140, 1000);
     if (const QScreen *screen = this->screen())
-        height = std::min(height, screen->availableGeometry().height() - 40);
-    resize(PlanGraphWidth + 140, height);
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
+    resize(size);
 }
 
 SnowballPlanner::~SnowballPlanner()
@@ -109,7 +111,13 @@ SnowballPlanner::~SnowballPlanner()
 
 void SnowballPlanner::buildControls()
 {
-    auto *column = new QVBoxLayout(this);
+    // The page scrolls where the screen is too small for it (large text on a
+    // small screen); with the room, it shows as its layout lays it out.
+    page_ = new QWidget;
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(new RoomyScrollArea(page_, this));
+    auto *column = new QVBoxLayout(page_);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
 
@@ -295,13 +303,16 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
 
 void SnowballPlanner::buildResults()
 {
-    auto *column = static_cast<QVBoxLayout *>(layout());
+    auto *column = static_cast<QVBoxLayout *>(page_->layout());
     headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 1.1, this);
     headline_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
     SetAccentInk(headline_, Colours::DarkTeal);
     headline_->hide();
     column->addWidget(headline_); // above the results it sums up
     results_ = new SnowballPlannerResults(this);
+    // Where the window scrolls as a whole, the results keep a view of their
+    // own tall enough for the graph's and the chart's rows.
+    results_->setMinimumHeight(10 * results_->fontMetrics().height());
     column->addWidget(results_, 1);
 
     totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 1.1, this);

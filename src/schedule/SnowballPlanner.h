@@ -84,6 +84,7 @@ private:
     PlannerSession session_;
     PlannerKeptCards kept_;
     SnowballPlannerCardsModel *cardsModel_ = nullptr;
+    QWidget *page_ = nullptr; // everything, in a scroll area
     QList<QWidget *> tabChain_;
     SnowballPlannerCardTable *cards_ = nullptr;
     QSpinBox *pledge_ = nullptr;

@@ -9,6 +9,7 @@
 #include "payoff/PayoffSchedule.h"
 #include "schedule/ScheduleWindow.h"
 #include "support/ModalWindow.h"
+#include "support/TextFit.h"
 #include "widgets/HoverGraph.h"
 
 #include <QAccessible>
@@ -28,6 +29,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -174,6 +176,7 @@ private slots:
     void twoWindowsOnOneDataFolderNeverOverwriteEachOther();
     void aLongCardNameIsShownWholeOrElidedAtItsEnd();
     void tabLeavesTheTableAndReachesEveryControl();
+    void doubleTextOnASmallScreenScrollsTheWholeWindow();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
     void theDebtChartLooksAsIfDrawnThroughEveryMonth_data();
@@ -1360,6 +1363,49 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
     QVERIFY2(reached[expected.size()].startsWith("PlanBar"), qPrintable(reached.join(",")));
     QCOMPARE(reached.mid(expected.size() + 1, 4).join(","), QString("PlanDebtChart,PlanTotals,BtnClose,PlanCards"));
+}
+
+// Text at 200 % on an 800 by 600 screen: the window opens within its screen,
+// every control keeps the room its text needs, and each one Tab reaches
+// comes into view.
+void TestSnowballPlanner::doubleTextOnASmallScreenScrollsTheWholeWindow()
+{
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(desktop.pointSizeF() * 2);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+    Planner p;
+    const QSize screen = p.w->screen()->availableGeometry().size();
+    QVERIFY2(p.w->width() <= screen.width() && p.w->height() <= screen.height(),
+             qPrintable(QString("%1 x %2").arg(p.w->width()).arg(p.w->height())));
+    p.w->resize(800, 560); // the screen less a panel
+    p.setBudgetCards();
+    click(p.button("BtnPlanCalculate"));
+    QCoreApplication::processEvents();
+    const QStringList faults = TextFit::Faults(p.w.get(), "planner at 200 %");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+    p.cards->setFocus();
+    QStringList unseen;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == p.cards)
+            break;
+        // All of it in view, or as much as the view holds.
+        QRect seen = focus->rect(); // clipped by every parent, in the window
+        for (const QWidget *w = focus; !w->isWindow(); w = w->parentWidget())
+            seen = seen.translated(w->pos()) & w->parentWidget()->rect();
+        if (seen.height() < std::min(focus->height(), 60) || seen.width() < std::min(focus->width(), 60))
+            unseen << QString("%1 (%2 of %3 px tall in view)")
+                          .arg(focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName())
+                          .arg(seen.height())
+                          .arg(focus->height());
+    }
+    QCOMPARE(QApplication::focusWidget(), p.cards); // round the whole window
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join('\n')));
 }
 
 void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
