@@ -9,9 +9,12 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           dpkg-dev file appstream desktop-file-utils lintian
           # the fuzz programs: clang and its libFuzzer runtime
           clang libclang-rt-14-dev
-          # the screen-reader test: a virtual X display, a private session bus,
-          # the accessibility bus and its Python client, and key presses
-          xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
+          # the screen-reader test: a virtual X display and a window manager, a
+          # private session bus, the accessibility bus and its Python client,
+          # key presses, and Orca speaking through a speech server whose dummy
+          # voice needs no sound card
+          xvfb xauth openbox dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
+          orca speech-dispatcher python3-speechd)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
