@@ -7,7 +7,7 @@
 
 PrintOutcome PrintOrderFormOn(QPrinter &printer, Platform &platform, const OrderSheet &sheet, const MakerTexts &maker)
 {
-    QtPrinter target(printer, platform, QStringLiteral("order form"));
+    QtPrinter target(printer, platform, platform, QStringLiteral("order form"));
     return PrintOrderForm(target, sheet, maker);
 }
 

@@ -20,7 +20,8 @@ std::vector<std::string> PlanSheet::TermsLines() const
             names += ", ";
         names += terms_.Names[static_cast<std::size_t>(c.Card)];
     }
-    std::string second = "Pledge money $" + std::to_string(terms_.Pledge) + " a month    " + terms_.OrderText;
+    std::string second = "Pledge money " + WholeDollarsText(std::int64_t(terms_.Pledge)) + " a month    Order: " +
+                         OrderText(terms_.Order);
     if (terms_.Start)
         second += "    first payment " + CalendarMonthText(*terms_.Start) + ", debt-free " +
                   CalendarMonthText(PlanCalendarMonth(*terms_.Start, plan_.Months));

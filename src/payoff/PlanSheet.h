@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-// What the reader entered: the cards' names, the pledge and how the line
-// was ordered ("highest rate first").
+// What the reader entered: the cards' names, the pledge and the order of
+// the line.
 struct PlanTerms {
     std::vector<std::string> Names;
     std::int32_t Pledge = 0;
-    std::string OrderText;
+    PlanOrder Order = PlanOrder::HighestRate;
     // Printed under the totals: each card's terms and results.
     std::vector<std::string> CardLines;
     // The month of the first payment; none: the months have no dates.

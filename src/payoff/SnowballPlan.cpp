@@ -29,6 +29,13 @@ void Pay(PayoffRun &r, SixByteReal payment)
     MonthStep(r, PayoffVariant::ExtraMoneyCalculator);
 }
 
+// RoundToCents without its 32-bit count of cents: the snowballed payment of
+// large cards can pass $21,474,836.47 although no card's balance does.
+SixByteReal WholeCents(Working x)
+{
+    return StoreReal(std::nearbyint(StoreReal(x).value() * 100) * wp::Hundredth);
+}
+
 void Append(std::vector<PaymentRun> &runs, SixByteReal amount)
 {
     if (!runs.empty() && runs.back().Amount.bits() == amount.bits())
@@ -150,7 +157,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
             // A payment is whole cents: what is owed, or the share and the
             // rest of the budget rounded to the cent, so that no binary
             // remainder of one card's payment moves another's interest.
-            Pay(r, more == owed[k] - share[k] ? StoreReal(owed[k]) : RoundToCents(StoreReal(share[k] + more)));
+            Pay(r, more == owed[k] - share[k] ? StoreReal(owed[k]) : WholeCents(share[k] + more));
             interest += r.Interest.value();
             PlanCardResult &c = byCard[k];
             Append(first ? c.SnowballRuns : c.OwnRuns, r.Payment);
@@ -171,7 +178,10 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
                 keepSchedule = false;
             }
         }
-        if (progress && month % PlanProgressMonths == 0 && !progress(month, false)) {
+        // A month that paid the last card has finished the plan: it is not
+        // offered to the progress callback, which may stop a plan there.
+        if (progress && month % PlanProgressMonths == 0 && std::any_of(line.begin(), line.end(), unpaid) &&
+            !progress(month, false)) {
             stopped = true;
             break;
         }

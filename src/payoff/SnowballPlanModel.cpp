@@ -130,27 +130,24 @@ PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed,
     const DecimalScan scan = ScanDecimal(s);
     if (s.empty() || !commasFit || !scan.fits || s.front() == '+' || s.front() == '-')
         return Refuse(cardLabel, column, Quoted(typed) + " is not a number. " + Example(column));
-    SixByteReal value;
-    try {
-        value = RoundToCents(StoreReal(scan.value()));
-    } catch (const FloatingPointError &e) {
-        v.outcome = PlannerCellVerdict::Outcome::Failed;
-        v.failure = e;
-        v.shown = std::string(typed);
-        v.refocus = true;
-        return v;
-    }
+    // Cents are counted in 32 bits and rates in hundredths up to 99.99 %;
+    // anything larger is refused by its cents before it is stored as an
+    // amount (or, as 1e308, could not be stored at all).
+    const bool rate = column == PlannerColumn::Apr;
+    const std::int64_t mostCents = rate ? MaximumPlanAprHundredths : MaximumPlanCents;
+    const Working raw = scan.value();
+    const bool fits = raw < 1e15L && std::nearbyint(StoreReal(raw).value() * 100) <= Working(mostCents);
+    if (!fits)
+        return Refuse(cardLabel, column,
+                      Quoted(typed) + " is more than " +
+                          (rate ? CentsText(mostCents, PlainMoney) + "%, the highest rate the planner works with."
+                                : CentsText(mostCents, DollarMoney) + ", the largest amount the planner works with."));
+    const SixByteReal value = RoundToCents(StoreReal(raw));
     if (negative && value.value() != 0)
         return Refuse(cardLabel, column,
                       Quoted(typed) + " is less than zero. Type the " +
-                          (column == PlannerColumn::Apr ? std::string("rate") : std::string("amount")) +
-                          " without a minus sign.");
+                          (rate ? std::string("rate") : std::string("amount")) + " without a minus sign.");
     v.outcome = PlannerCellVerdict::Outcome::Amount;
-    if (column == PlannerColumn::Apr && value.value() > MaximumApr) {
-        v.message = PlannerMessage{false, "Information", RateTooHighText(value)};
-        v.refocus = true;
-        value = StoreReal(MaximumApr);
-    }
     v.value = value;
     v.shown = FieldText(value);
     return v;

@@ -11,7 +11,6 @@
 // orders side by side, the pledge a target month needs and the graph of
 // months laid out as bars. The window decides nothing of its own.
 
-#include "numeric/FloatingPointError.h"
 #include "payoff/ScheduleSheet.h"
 #include "payoff/SnowballPlan.h"
 
@@ -38,27 +37,31 @@ struct PlannerMessage {
     std::string text;
 };
 
+// The largest amount and rate the planner reads: $21,474,836.47 (cents
+// counted in 32 bits) and 99.99 %.
+inline constexpr std::int64_t MaximumPlanCents = 2147483647;
+inline constexpr std::int64_t MaximumPlanAprHundredths = 9999;
+
 // What leaving a number cell does.
 struct PlannerCellVerdict {
     enum class Outcome {
         Empty,   // nothing typed
         Amount,  // read: `value`, shown as `shown`
         Refused, // not an amount the planner can read: the text stays, the message says why
-        Failed,  // beyond the numeric model: `failure`, the text stays
     };
     Outcome outcome = Outcome::Empty;
     SixByteReal value;
     std::string shown;                     // the cell's text afterwards
     std::optional<PlannerMessage> message; // shown after the default beep
     bool refocus = false;                  // the focus back on the cell, its text selected
-    std::optional<FloatingPointError> failure;
 };
 
 // Reads one number cell. A rate may end in "%", a balance or payment may
 // start with "$"; commas are read only as thousands separators. Negative
-// amounts and text that is not a number are refused; an amount is rounded to
-// cents and shown with two decimals as the calculators show a field, and a
-// rate above 30 is capped with the calculators' rate message.
+// amounts, amounts beyond MaximumPlanCents, rates above 99.99 and text that
+// is not a number are refused, with a message naming the card and the
+// column; an amount is rounded to cents and shown with two decimals as the
+// calculators show a field.
 PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view text, std::string_view cardLabel);
 
 // A calendar month; Month is 1 to 12.

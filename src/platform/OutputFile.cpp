@@ -1,6 +1,6 @@
 #include "platform/OutputFile.h"
 
-#include "platform/Platform.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,11 +49,11 @@ QString FileFailureReason(const QFileDevice &file, qint64 bytes)
     return reason;
 }
 
-QString SaveWhole(Platform &platform, const QString &path, const QByteArray &bytes)
+QString SaveWhole(Files &files, const QString &path, const QByteArray &bytes)
 {
     if (const QString problem = OutputTargetProblem(path); !problem.isEmpty())
         return problem;
-    const std::unique_ptr<QSaveFile> file = platform.newSaveFile(path);
+    const std::unique_ptr<QSaveFile> file = files.newSaveFile(path);
     if (!file->open(QIODevice::WriteOnly))
         return FileFailureReason(*file, 0);
     // The last buffered bytes go out on flush, where a full disk may refuse

@@ -2,7 +2,7 @@
 
 // Every file the book writes (a printout to PDF, a schedule as CSV, the
 // planner's cards, kept or saved) is written whole or not at all, through
-// the platform's save file: a temporary file beside the target, renamed
+// the save file of Files: a temporary file beside the target, renamed
 // over it only once every byte is written. These helpers put what went
 // wrong in the reader's words.
 
@@ -11,7 +11,7 @@
 
 class QFileDevice;
 
-class Platform;
+class Files;
 
 // Empty when a file can be written at `path`; otherwise why not, as a
 // sentence: a folder that does not exist, or a target that is not an
@@ -27,7 +27,7 @@ QString FileFailureReason(const QFileDevice &file, qint64 bytes);
 
 // Writes `bytes` to `path` whole or not at all: empty when written,
 // otherwise the reader's reason.
-QString SaveWhole(Platform &platform, const QString &path, const QByteArray &bytes);
+QString SaveWhole(Files &files, const QString &path, const QByteArray &bytes);
 
 // The longest file name, in bytes, that the file systems the book meets
 // take.

@@ -1,6 +1,6 @@
 #include "print/PrintProgressWindow.h"
 
-#include "platform/Platform.h"
+#include "platform/Screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PrintProgressWindow::PrintProgressWindow(Platform &platform, const QString &document, QWidget *parent)
-    : QDialog(parent), platform_(platform)
+PrintProgressWindow::PrintProgressWindow(Screen &screen, const QString &document, QWidget *parent)
+    : QDialog(parent), screen_(screen)
 {
     setObjectName(QStringLiteral("PrintProgress"));
     setWindowTitle(QStringLiteral("Printing the %1").arg(document));
@@ -62,6 +62,6 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
     // The job runs inside a click: paint the progress now, then let the
     // reader's Cancel arrive.
     repaint();
-    platform_.processPendingEvents();
+    screen_.processPendingEvents();
     return !cancelled_;
 }

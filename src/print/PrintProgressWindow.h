@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Platform;
+class Screen;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +19,7 @@ class QPushButton;
 class PrintProgressWindow final : public QDialog, public PrintProgress {
     Q_OBJECT
 public:
-    PrintProgressWindow(Platform &platform, const QString &document, QWidget *parent);
+    PrintProgressWindow(Screen &screen, const QString &document, QWidget *parent);
 
     bool pageStarting(int page, int pages) override;
 
@@ -27,7 +27,7 @@ public:
     void reject() override;
 
 private:
-    Platform &platform_;
+    Screen &screen_;
     QLabel *text_ = nullptr;
     QProgressBar *bar_ = nullptr;
     QPushButton *cancel_ = nullptr;

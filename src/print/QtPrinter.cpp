@@ -1,7 +1,10 @@
 #include "print/QtPrinter.h"
 
 #include "platform/OutputFile.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Printing.h"
+#include "platform/QtFiles.h"
+#include "platform/QtPrinting.h"
 #include "platform/ToQt.h"
 #include "print/PrintError.h"
 
@@ -58,8 +61,8 @@ private:
     QByteArray head_, tail_;
 };
 
-QtPrinter::QtPrinter(QPrinter &printer, Platform &platform, QString document)
-    : printer_(printer), platform_(platform), document_(std::move(document))
+QtPrinter::QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document)
+    : printer_(printer), files_(files), printing_(printing), document_(std::move(document))
 {
 }
 
@@ -122,7 +125,7 @@ void QtPrinter::beginDocument()
         target_ = printer_.outputFileName();
         if (const QString problem = OutputTargetProblem(target_); !problem.isEmpty())
             failFile(problem);
-        file_ = platform_.newSaveFile(target_);
+        file_ = files_.newSaveFile(target_);
         if (!file_->open(QIODevice::WriteOnly))
             failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
         check_ = std::make_unique<PdfCheck>(*file_);
@@ -139,7 +142,7 @@ void QtPrinter::beginDocument()
         return;
     }
     const QString queue = printer_.printerName();
-    const QString refusal = platform_.printQueueRefusal(queue);
+    const QString refusal = printing_.printQueueRefusal(queue);
     if (!refusal.isEmpty())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
     if (!printer_.isValid())
@@ -196,7 +199,7 @@ void QtPrinter::endDocument()
                              .arg(document_, queue)
                              .toStdString());
     device_ = nullptr;
-    const QString refusal = platform_.printJobRefusal(queue, printer_.docName(), begun_);
+    const QString refusal = printing_.printJobRefusal(queue, printer_.docName(), begun_);
     if (!refusal.isEmpty())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
 }
@@ -217,7 +220,7 @@ void QtPrinter::abortDocument()
         painter_.end();
     device_ = nullptr;
     if (handedOver)
-        platform_.withdrawPrintJobs(printer_.printerName(), printer_.docName(), begun_);
+        printing_.withdrawPrintJobs(printer_.printerName(), printer_.docName(), begun_);
 }
 
 bool QtPrinter::printing() const { return painter_.isActive(); }
@@ -256,32 +259,16 @@ void QtPrinter::drawText(int x, int y, std::string_view s)
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 
-namespace {
-
-// The desktop's files only: no boxes, no dialogs, no queues.
-class FilesOnly final : public Platform {
-public:
-    std::int64_t tickCount() override { return 0; }
-    void sleepMs(int) override {}
-    QDate today() override { return QDate::currentDate(); }
-    QString shortDateFormat() override { return QStringLiteral("M/d/yyyy"); }
-    void beep() override {}
-    void informationBox(QWidget *, const QString &, const QString &) override {}
-    void errorBox(QWidget *, const QString &, const QString &) override {}
-    void processPendingEvents() override {}
-    void showAtOnce(QWidget *) override {}
-};
-
-} // namespace
-
 std::optional<std::string> PrintToPdfFile(const QString &file, const QString &document,
                                           const std::function<PrintOutcome(QtPrinter &)> &print)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    FilesOnly files;
-    QtPrinter target(printer, files, document);
+    // A print to file asks the print system nothing.
+    QtFiles files;
+    QtPrinting printing;
+    QtPrinter target(printer, files, printing, document);
     const PrintOutcome outcome = print(target);
     if (outcome.printed())
         return std::nullopt;

@@ -13,7 +13,8 @@
 #include <optional>
 #include <string>
 
-class Platform;
+class Files;
+class Printing;
 class PdfCheck;
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -24,11 +25,11 @@ class QSaveFile;
 // queue, or a PDF file when the dialog's print-to-file choice was taken.
 //
 // A file is written whole or not at all: the PDF goes to a temporary file
-// in the target's folder (through the platform, so a test can hand out a
-// file that fails), every write is checked, the finished file must be a PDF
+// in the target's folder (through the reader's files, so a test can hand
+// out a file that fails), every write is checked, the finished file must be a PDF
 // from its header to its end-of-file mark, and only then is it renamed over
 // the target. A failed or cancelled job leaves an earlier file as it was.
-// A queue is asked through the platform whether it takes jobs before the
+// A queue is asked through the print system whether it takes jobs before the
 // job begins and whether it took this one after it ended; a job cancelled
 // or failed part way, which Qt's printer hands over all the same, is taken
 // back from the queue.
@@ -38,7 +39,7 @@ class QSaveFile;
 // without Arial). Messages name the document ("order form").
 class QtPrinter final : public Printer, public PrintSurface {
 public:
-    QtPrinter(QPrinter &printer, Platform &platform, QString document);
+    QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document);
     ~QtPrinter() override;
 
     // A picture the document draws by name: `paint` fills the rectangle.
@@ -71,7 +72,8 @@ private:
     void dropFile();
 
     QPrinter &printer_;
-    Platform &platform_;
+    Files &files_;
+    Printing &printing_;
     QString document_;
     QPainter painter_;
     std::map<std::string, std::function<void(QPainter &, const QRectF &)>, std::less<>> pictures_;

@@ -1,6 +1,7 @@
 #include "schedule/QtSchedulePrinter.h"
 
 #include "payoff/ScheduleSheet.h"
+#include "platform/Platform.h"
 #include "print/QtPrinter.h"
 #include "schedule/ScheduleChart.h"
 
@@ -33,7 +34,7 @@ PrintOutcome Print(QtPrinter &printer, const ScheduleSheet &sheet, const std::st
 PrintOutcome PrintScheduleOn(QPrinter &printer, Platform &platform, const ScheduleSheet &sheet,
                              const std::string &jobTitle, PrintProgress *progress)
 {
-    QtPrinter target(printer, platform, QStringLiteral("payoff schedule"));
+    QtPrinter target(printer, platform, platform, QStringLiteral("payoff schedule"));
     return Print(target, sheet, jobTitle, progress);
 }
 

@@ -589,10 +589,6 @@ void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCe
         else
             platform_.informationBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
     }
-    if (verdict.failure) {
-        platform_.beep();
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.failure->what()));
-    }
     if (verdict.refocus) {
         cards_->setCurrentCell(row, int(column));
         cards_->setFocus(Qt::OtherFocusReason);
@@ -702,7 +698,7 @@ void SnowballPlanner::BtnCalculateClick()
     stopRequested_ = false;
     changedDuringRun_ = false;
     planPledge_ = entries_.Pledge;
-    planOrder_ = order_->currentText().toLower().toStdString() + " first";
+    planOrder_ = entries_.Order;
     calculate_->setEnabled(false);
     stop_->setEnabled(true);
     stop_->setFocus(Qt::OtherFocusReason);

@@ -117,6 +117,6 @@ private:
     std::int64_t lastPaint_ = 0;
     // The pledge and order the shown plan was made with.
     int planPledge_ = 0;
-    std::string planOrder_;
+    PlanOrder planOrder_ = PlanOrder::HighestRate;
     PlanResult result_;
 };

@@ -1,10 +1,12 @@
 #include "schedule/SnowballPlannerFile.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "platform/ToQt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace {
 
@@ -74,19 +76,27 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
         return read;
     }
     const QJsonValue version = root.value("version");
-    if (!version.isDouble() || version.toInt(0) < 1)
+    const double number = version.toDouble(0);
+    if (!version.isDouble() || number < 1 || number != std::floor(number))
         return damaged(QStringLiteral("no version number"));
-    if (version.toInt() > PlannerFileVersion) {
+    if (number > PlannerFileVersion) {
         read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
                                     "this one reads version %2), so its cards cannot be read safely.")
-                         .arg(version.toInt())
+                         .arg(QString::number(number, 'g', 15))
                          .arg(PlannerFileVersion);
         return read;
     }
     PlannerEntries e;
     const QJsonArray cards = root.value("cards").toArray();
-    if (!root.value("cards").isArray() || cards.isEmpty() || cards.size() > MaximumPlanCards)
+    if (!root.value("cards").isArray() || cards.isEmpty())
         return damaged(QStringLiteral("the list of cards"));
+    if (cards.size() > MaximumPlanCards) {
+        read.Error = QStringLiteral("The file holds %1 cards, more than %2 cards, which is as many as the planner "
+                                    "takes, so its cards cannot be read.")
+                         .arg(cards.size())
+                         .arg(MaximumPlanCards);
+        return read;
+    }
     e.Rows.clear();
     for (const QJsonValue &v : cards) {
         if (!v.isObject())
@@ -126,10 +136,10 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     return read;
 }
 
-PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path)
+PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
 {
     QString error;
-    const QByteArray bytes = platform.readFile(path, &error);
+    const QByteArray bytes = files.readFile(path, &error);
     if (!error.isEmpty())
         return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
     return ReadPlannerFile(bytes);

@@ -25,7 +25,7 @@ struct PlannerFileRead {
 };
 PlannerFileRead ReadPlannerFile(const QByteArray &bytes);
 
-class Platform;
-// Reads the cards from the file at `path`, through the platform; a file that
+class Files;
+// Reads the cards from the file at `path`, through the reader's files; a file that
 // cannot be read is refused as a damaged one is.
-PlannerFileRead ReadPlannerFileAt(Platform &platform, const QString &path);
+PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path);

@@ -114,7 +114,8 @@ private slots:
     void threeCardsTypedByKeysArePlanned();
     void aRefusedAmountKeepsItsTextAndNamesTheCell();
     void anEmptyFieldOfATypedRowStopsThePlan();
-    void aRateAboveThirtyIsCappedWithTheCalculatorsMessage();
+    void aStoreCardsRateIsPlannedAsTyped();
+    void anAmountBeyondTheModelIsRefusedByCardAndColumn();
     void aPaymentThatCannotPayIsNamed();
     void theResultsListTheCardsAsTheyArePaidOff();
     void barsReadOutEveryRunByPointerAndKeyboard();
@@ -310,16 +311,43 @@ void TestSnowballPlanner::anEmptyFieldOfATypedRowStopsThePlan()
     QCOMPARE(p.column("PlanResults", 0), (QStringList{"Store", "Visa"}));
 }
 
-void TestSnowballPlanner::aRateAboveThirtyIsCappedWithTheCalculatorsMessage()
+void TestSnowballPlanner::aStoreCardsRateIsPlannedAsTyped()
 {
     Planner p;
-    p.typeRow(0, {"Store card", "45", "1000", "50"});
+    p.typeRow(0, {"Store card", "35.99", "1000", "50"});
+    QVERIFY(p.platform.boxes.isEmpty());
+    QCOMPARE(p.cards->item(0, 1)->text(), QString("35.99"));
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QCOMPARE(p.w->result().Cards[0].Interest.value(), p.w->result().TotalInterest.value());
+    QVERIFY(p.w->result().Months > 20); // 30 % would pay it sooner
+}
+
+void TestSnowballPlanner::anAmountBeyondTheModelIsRefusedByCardAndColumn()
+{
+    Planner p;
+    p.setRow(0, {"Visa", "19.99", "99999999999", "180"});
     QCOMPARE(p.platform.boxes.size(), 1);
-    QCOMPARE(p.platform.boxes[0].text, QString::fromStdString(RateTooHighText(StoreReal(45))));
-    QCOMPARE(p.platform.beeps, 1);
-    QCOMPARE(p.cards->item(0, 1)->text(), QString("30.00"));
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Store card")); // nothing typed elsewhere is lost
-    QCOMPARE(p.cards->item(0, 3)->text(), QString("50.00"));
+    QCOMPARE(p.platform.boxes[0].text, QString("Card 1 (Visa), balance: \"99999999999\" is more than $21,474,836.47, "
+                                               "the largest amount the planner works with."));
+    QCOMPARE(p.cards->item(0, 2)->text(), QString("99999999999")); // what was typed stays to be mended
+
+    // The same from a file, when its cards are planned.
+    const QString path = QDir(p.folder.path()).filePath("big.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Store", "rate": "24.99", )"
+               R"("balance": "2500", "payment": "1e308"}], "pledge": 0, "order": "my order", )"
+               R"("start": {"year": 2027, "month": 1}})");
+    file.close();
+    p.platform.onOpenDialog = [&] { return path; };
+    click(p.button("BtnOpenCards"));
+    QCOMPARE(p.platform.boxes.size(), 1);
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(p.platform.boxes.size(), 2);
+    QCOMPARE(p.platform.boxes[1].text, QString("Card 1 (Store), payment: \"1e308\" is more than $21,474,836.47, "
+                                               "the largest amount the planner works with."));
+    QVERIFY(!p.w->result().Completed);
 }
 
 void TestSnowballPlanner::aPaymentThatCannotPayIsNamed()
@@ -730,6 +758,16 @@ void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
     QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
                            << "The file was written by a newer version of the planner (file version 2; this one "
                               "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("version 1e10") << QByteArray(R"({"planner": "snowball cards", "version": 1e10, "cards": []})")
+                                  << "The file was written by a newer version of the planner (file version "
+                                     "10000000000; this one reads version 1), so its cards cannot be read safely.";
+    QByteArray thirteen = R"({"planner": "snowball cards", "version": 1, "cards": [)";
+    for (int i = 0; i < MaximumPlanCards + 1; ++i)
+        thirteen += QByteArray(i ? ", " : "") + R"({"name": "", "rate": "", "balance": "", "payment": ""})";
+    thirteen += R"(], "pledge": 0, "order": "my order", "start": {"year": 2026, "month": 1}})";
+    QTest::newRow("13 cards") << thirteen
+                              << "The file holds 13 cards, more than 12 cards, which is as many as the planner takes, "
+                                 "so its cards cannot be read.";
     QTest::newRow("another file") << QByteArray(R"({"name": "x"})")
                                   << "The file does not hold cards of the snowball planner.";
     QTest::newRow("bad pledge")

@@ -301,7 +301,7 @@ void TestPayoffSchedule::planCsvKeepsCardNamesAsText()
                                       {"Smith, Jones \"Gold\"", StoreReal(12), StoreReal(200), StoreReal(60)}};
     const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
     QVERIFY(plan.Completed);
-    const PlanSheet sheet(PlanTerms{{cards[0].Name, cards[1].Name}, 0, "my order first", {}, {}}, plan);
+    const PlanSheet sheet(PlanTerms{{cards[0].Name, cards[1].Name}, 0, PlanOrder::ReadersOrder, {}, {}}, plan);
     const QString header = q(sheet.Csv()).section(QStringLiteral("\r\n"), 0, 0);
     QVERIFY2(header.startsWith(QStringLiteral("Month,\"'=HYPERLINK(\"\"x\"\") Payment\",")), qPrintable(header));
     QVERIFY2(header.contains(QStringLiteral(",\"Smith, Jones \"\"Gold\"\" Payment\",")), qPrintable(header));
@@ -315,7 +315,7 @@ void TestPayoffSchedule::planSheetShowsEachCardUntilItIsPaid()
     // 65.48 and has its own 60 and A's freed 60: paid off.
     const std::vector<PlanCard> cards{{"A", StoreReal(12), StoreReal(100), StoreReal(60)},
                                       {"B", StoreReal(12), StoreReal(200), StoreReal(60)}};
-    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, "my order first", {}, {}},
+    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, PlanOrder::ReadersOrder, {}, {}},
                           RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder));
     QCOMPARE(sheet.MonthCount(), 3);
     QCOMPARE(sheet.ColumnCount(), 6);

@@ -69,6 +69,7 @@ private slots:
     void anAbortedJobIsDropped();
     void progressIsToldEveryPageAndACancelDropsTheJob();
     void aScheduleTooWideForThePagePrintsNothingAndSaysSo();
+    void aPlansTermsPrintTheirAmountsAndOrderAsTheWindowNamesThem();
     void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data();
     void aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated();
 };
@@ -261,6 +262,20 @@ void TestSchedulePrintout::aScheduleTooWideForThePagePrintsNothingAndSaysSo()
     QVERIFY(printer.pages() <= 1 && printer.pictures.empty());
 }
 
+void TestSchedulePrintout::aPlansTermsPrintTheirAmountsAndOrderAsTheWindowNamesThem()
+{
+    const std::vector<PlanCard> cards{{"Visa", StoreReal(19.99L), StoreReal(9000), StoreReal(180)},
+                                      {"Store", StoreReal(24.99L), StoreReal(2500), StoreReal(75)}};
+    const PlanResult result = RunSnowballPlan(cards, MaximumPledge, PlanOrder::ReadersOrder);
+    QVERIFY(result.Completed);
+    const PlanSheet sheet(PlanTerms{{"Visa", "Store"}, MaximumPledge, PlanOrder::ReadersOrder, {}, PlannerMonth{2027, 1}},
+                          result);
+    RecordingPrinter printer;
+    QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
+    QVERIFY(has(printer.page(1),
+                "Pledge money $100,000 a month    Order: My order    first payment January 2027, debt-free January 2027"));
+}
+
 void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated_data()
 {
     QTest::addColumn<int>("cards");
@@ -282,7 +297,7 @@ void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
     }
     const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
     QVERIFY(result.Completed);
-    const PlanSheet sheet(PlanTerms{names, 50, "highest rate first", {"Card 1: its terms"}, {}}, result);
+    const PlanSheet sheet(PlanTerms{names, 50, PlanOrder::HighestRate, {"Card 1: its terms"}, {}}, result);
     RecordingPrinter printer;
     QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
     const std::size_t pages = printer.pages();

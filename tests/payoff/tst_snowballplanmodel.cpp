@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 namespace {
 
 PlanCard Card(const char *name, Working apr, Working balance, Working payment)
@@ -31,10 +33,13 @@ class TestSnowballPlanModel : public QObject {
 private slots:
     void cellsAreReadAsAReaderMeansThem_data();
     void cellsAreReadAsAReaderMeansThem();
-    void anAmountBeyondTheModelFailsAndKeepsTheText();
+    void anAmountBeyondTheModelIsRefusedByCardAndColumn_data();
+    void anAmountBeyondTheModelIsRefusedByCardAndColumn();
     void gatheringSaysWhatItLeavesOut();
     void paymentsFallInCalendarMonths();
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
+    void everyTargetGetsTheSmallestPledgeThatWorks_data();
+    void everyTargetGetsTheSmallestPledgeThatWorks();
     void aTargetNoPledgeCanReachIsSaid();
     void theGraphShowsEveryCardInLine();
     void eachOrderComparedIsThatOrdersOwnPlan_data();
@@ -64,7 +69,6 @@ void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem_data()
     QTest::newRow("19.24%") << rate << "19.24%" << "19.24" << "";
     QTest::newRow("19.24 %") << rate << "19.24 %" << "19.24" << "";
     QTest::newRow("0") << rate << "0" << "0.00" << "";
-    QTest::newRow("45 capped") << rate << "45" << "30.00" << QString::fromStdString(RateTooHighText(StoreReal(45)));
     QTest::newRow("-640") << balance << "-640" << ""
                           << "Card 2 (Visa), balance: \"-640\" is less than zero. Type the amount without a minus sign.";
     QTest::newRow("-$5") << payment << "-$5" << ""
@@ -99,12 +103,44 @@ void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem()
         QCOMPARE(v.message->error, !shown.isEmpty() ? false : true); // the rate cap informs, a refusal is an error
 }
 
-void TestSnowballPlanModel::anAmountBeyondTheModelFailsAndKeepsTheText()
+void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn_data()
 {
-    const PlannerCellVerdict v = ReadPlannerCell(PlannerColumn::Balance, "21474836.48", "Card 1");
-    QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Failed);
-    QVERIFY(v.failure.has_value());
-    QCOMPARE(v.shown, std::string("21474836.48"));
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: refused with the message
+    const QString amount = "Card 2 (Visa), %1: \"%2\" is more than $21,474,836.47, the largest amount the planner "
+                           "works with.";
+    const QString rate = "Card 2 (Visa), rate: \"%1\" is more than 99.99%, the highest rate the planner works with.";
+    const int r = int(PlannerColumn::Apr), b = int(PlannerColumn::Balance), p = int(PlannerColumn::Payment);
+    QTest::newRow("largest amount") << b << "21474836.47" << "21474836.47";
+    QTest::newRow("rounds to the largest") << b << "21474836.474" << "21474836.47";
+    QTest::newRow("a cent more") << b << "21474836.48" << amount.arg("balance", "21474836.48");
+    QTest::newRow("eleven nines") << b << "99999999999" << amount.arg("balance", "99999999999");
+    QTest::newRow("1e308 payment") << p << "1e308" << amount.arg("payment", "1e308");
+    QTest::newRow("1e9999 payment") << p << "1e9999" << amount.arg("payment", "1e9999");
+    QTest::newRow("a store card's rate") << r << "35.99" << "35.99";
+    QTest::newRow("highest rate") << r << "99.99%" << "99.99";
+    QTest::newRow("rate of 100") << r << "100" << rate.arg("100");
+    QTest::newRow("rate 1e308") << r << "1e308" << rate.arg("1e308");
+}
+
+void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const PlannerCellVerdict v =
+        ReadPlannerCell(static_cast<PlannerColumn>(column), typed.toStdString(), PlannerCardLabel(1, "Visa"));
+    if (shown.startsWith("Card ")) {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Refused);
+        QVERIFY(v.refocus);
+        QVERIFY(v.message && v.message->error);
+        QCOMPARE(QString::fromStdString(v.message->text), shown);
+    } else {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Amount);
+        QVERIFY(!v.message);
+        QCOMPARE(QString::fromStdString(v.shown), shown);
+    }
 }
 
 void TestSnowballPlanModel::gatheringSaysWhatItLeavesOut()
@@ -162,6 +198,49 @@ void TestSnowballPlanModel::theSmallestPledgeForATargetIsTheSmallestThatWorks()
     const std::string text = TargetText(cards, PlanOrder::HighestRate, start, {2027, 12});
     QVERIFY2(text.rfind("To pay every card by December 2027 (24 months (2 Yr 0 Mo)), pledge at least $", 0) == 0,
              text.c_str());
+}
+
+void TestSnowballPlanModel::everyTargetGetsTheSmallestPledgeThatWorks_data()
+{
+    QTest::addColumn<std::vector<PlanCard>>("cards");
+    QTest::addColumn<int>("order");
+    // Ends in 89 months without a pledge and in exactly 84 with $6.
+    QTest::newRow("two cards, $6 for 84 months")
+        << std::vector<PlanCard>{Card("Visa", 19.99L, 9000, 180), Card("Store", 24.99L, 2500, 75)}
+        << int(PlanOrder::HighestRate);
+    // Ends in exactly 84 months with no pledge at all.
+    QTest::newRow("one card, no pledge for 84 months")
+        << std::vector<PlanCard>{Card("Visa", 19.99L, 9000, 200)} << int(PlanOrder::HighestRate);
+    QTest::newRow("a card at no interest, smallest first")
+        << std::vector<PlanCard>{Card("Loan", 0, 1200, 40), Card("Store", 26.99L, 640, 25),
+                                 Card("Discover", 15.5L, 5400, 108)}
+        << int(PlanOrder::SmallestBalance);
+}
+
+void TestSnowballPlanModel::everyTargetGetsTheSmallestPledgeThatWorks()
+{
+    QFETCH(std::vector<PlanCard>, cards);
+    QFETCH(int, order);
+    const auto line = static_cast<PlanOrder>(order);
+    // Each pledge's plan is run once, to its end, without a progress callback.
+    std::map<std::int32_t, std::int32_t> months;
+    const auto monthsWith = [&](std::int32_t pledge) {
+        auto [at, fresh] = months.try_emplace(pledge, 0);
+        if (fresh)
+            at->second = RunSnowballPlan(cards, pledge, line, nullptr, false, false).Months;
+        return at->second;
+    };
+    for (std::int32_t target = 1; target <= 480; ++target) {
+        const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, line, target);
+        const QByteArray where = QByteArray::number(target) + " months";
+        if (!pledge) {
+            QVERIFY2(monthsWith(MaximumPledge) > target, where);
+            continue;
+        }
+        QVERIFY2(monthsWith(*pledge) <= target, where);
+        if (*pledge > 0)
+            QVERIFY2(monthsWith(*pledge - 1) > target, where + " with one dollar less");
+    }
 }
 
 void TestSnowballPlanModel::aTargetNoPledgeCanReachIsSaid()

@@ -115,7 +115,7 @@ void TestQtPrinter::aWholePdfTakesTheTargetsPlaceAndNothingElseIsLeft()
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, target);
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     QVERIFY(PrintOrderForm(out, fiftyToMaryland(), maker()).printed());
     const QByteArray pdf = contents(target);
     QVERIFY(pdf.size() > 1000);
@@ -150,7 +150,7 @@ void TestQtPrinter::aFailedJobLeavesTheEarlierFileAsItWas()
         platform.filesFailAfterBytes = room;
         QPrinter printer(QPrinter::HighResolution);
         toFile(printer, dir.filePath(target));
-        QtPrinter out(printer, platform, "order form");
+        QtPrinter out(printer, platform, platform, "order form");
         const PrintOutcome outcome = schedule ? PrintScheduleOn(printer, platform, longSchedule(), "Schedule", nullptr)
                                               : PrintOrderForm(out, fiftyToMaryland(), maker());
         QVERIFY(outcome.failed());
@@ -175,7 +175,7 @@ void TestQtPrinter::aDeviceIsNeverReplacedByAFile()
     FakePlatform platform;
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, "/dev/full");
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     const PrintOutcome outcome = PrintOrderForm(out, fiftyToMaryland(), maker());
     QVERIFY(outcome.failed());
     QCOMPARE(QString::fromStdString(outcome.reason),
@@ -193,7 +193,7 @@ void TestQtPrinter::aQueueThatRefusesJobsSaysSo()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName("Office");
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     RecordingPrinter recorder(&out);
     const PrintOutcome outcome = PrintOrderForm(recorder, fiftyToMaryland(), maker());
     QVERIFY(outcome.failed());
@@ -238,7 +238,7 @@ void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper()
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, file);
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
-    QtPrinter out(printer, platform, "order form");
+    QtPrinter out(printer, platform, platform, "order form");
     RecordingPrinter recorder(&out);
     OrderSheet sheet = fiftyToMaryland();
     sheet.address1 = std::string("1500 North Meadowbrook Boulevard, Building C, Apartment 120B, "

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/QtFiles.h"
 
 #include <QElapsedTimer>
 
 // The desktop for taking pictures of the book: a real clock, but a fixed
 // date so the pictures do not change from day to day, and no sound. A
 // message box would mean a page did something unexpected while it was
-// drawn, so it is reported on the console instead of waiting for a click.
-class ScreenshotPlatform final : public Platform {
+// drawn, so it is reported on the console instead of waiting for a click;
+// no print dialog is ever shown and no queue asked.
+class ScreenshotPlatform final : public Platform, public QtFiles {
 public:
     ScreenshotPlatform();
 
@@ -21,6 +23,10 @@ public:
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
+    bool printDialog(QWidget *, QPrinter &, const QString &) override { return false; }
+    QString printQueueRefusal(const QString &) override { return QString(); }
+    QString printJobRefusal(const QString &, const QString &, const QDateTime &) override { return QString(); }
+    int withdrawPrintJobs(const QString &, const QString &, const QDateTime &) override { return 0; }
 
 private:
     QElapsedTimer clock_;

@@ -1,8 +1,6 @@
-#include "support/FakePlatform.h"
+#include "support/FakeFiles.h"
 
-#include <QCoreApplication>
 #include <QSaveFile>
-#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -32,25 +30,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<QSaveFile> FakePlatform::newSaveFile(const QString &path)
+std::unique_ptr<QSaveFile> FakeFiles::newSaveFile(const QString &path)
 {
     if (filesFailAfterBytes < 0)
-        return Platform::newSaveFile(path);
+        return QtFiles::newSaveFile(path);
     return std::make_unique<FillingFile>(path, filesFailAfterBytes);
-}
-
-void FakePlatform::processPendingEvents()
-{
-    ++pendingEventCalls;
-    if (onPendingEvents)
-        onPendingEvents();
-    if (deliverQtEvents)
-        QCoreApplication::processEvents();
-}
-
-void FakePlatform::showAtOnce(QWidget *window)
-{
-    ++windowsShownAtOnce;
-    window->show();
-    window->repaint();
 }

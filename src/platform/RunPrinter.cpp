@@ -1,32 +1,21 @@
-#include "platform/Platform.h"
+#include "platform/RunPrinter.h"
 
+#include "platform/Files.h"
 #include "platform/OutputFile.h"
+#include "platform/Printing.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include <algorithm>
+RunPrinter::RunPrinter(Printing &printing, Files &files) : printing_(printing), files_(files) {}
 
-Platform::Platform() = default;
+RunPrinter::~RunPrinter() = default;
 
-Platform::~Platform() = default;
-
-QString Platform::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-
-std::unique_ptr<QSaveFile> Platform::newSaveFile(const QString &path) { return std::make_unique<QSaveFile>(path); }
-
-QString Platform::printQueueRefusal(const QString &) { return QString(); }
-
-QString Platform::printJobRefusal(const QString &, const QString &, const QDateTime &) { return QString(); }
-
-int Platform::withdrawPrintJobs(const QString &, const QString &, const QDateTime &) { return 0; }
-
-QPrinter &Platform::printer()
+QPrinter &RunPrinter::printer()
 {
+    // Made on first use: building a QPrinter asks the print system for its
+    // queues.
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
@@ -65,45 +54,23 @@ struct PrinterChoice {
 
 } // namespace
 
-bool Platform::choosePrinter(QWidget *parent, const QString &document)
+bool RunPrinter::choose(QWidget *parent, const QString &document)
 {
     QPrinter &chosen = printer();
     chosen.setDocName(document);
     QString proposal = printFiles_.value(document);
     if (proposal.isEmpty())
-        proposal = QDir(documentsFolder()).filePath(FileNameFor(document, QStringLiteral(".pdf")));
+        proposal = QDir(files_.documentsFolder()).filePath(FileNameFor(document, QStringLiteral(".pdf")));
     // A printer that printed to a file goes on doing so, into this
     // document's file.
     if (chosen.outputFormat() == QPrinter::PdfFormat)
         chosen.setOutputFileName(proposal);
     const PrinterChoice before(chosen);
-    if (!printDialog(parent, chosen, proposal)) {
+    if (!printing_.printDialog(parent, chosen, proposal)) {
         before.restore(chosen);
         return false;
     }
     if (!chosen.outputFileName().isEmpty())
         printFiles_.insert(document, chosen.outputFileName());
     return true;
-}
-
-void WaitUntilTick(Platform &platform, std::int64_t deadline)
-{
-    // Short sleeps keep the wait accurate to a few milliseconds without
-    // burning a core.
-    for (std::int64_t now = platform.tickCount(); now < deadline; now = platform.tickCount())
-        platform.sleepMs(static_cast<int>(std::min<std::int64_t>(deadline - now, 5)));
-}
-
-QByteArray Platform::readFile(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return QByteArray();
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError && error)
-        *error = file.errorString();
-    return bytes;
 }

@@ -1,77 +1,19 @@
-#include "platform/QtPlatform.h"
+#include "platform/QtPrinting.h"
 
-#include <QApplication>
+#include <QAbstractPrintDialog>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <cups/cups.h>
 
 #include <cstring>
 #include <optional>
 
-QtPlatform::QtPlatform() { clock_.start(); }
-
-std::int64_t QtPlatform::tickCount() { return clock_.elapsed(); }
-
-void QtPlatform::sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-QDate QtPlatform::today() { return QDate::currentDate(); }
-
-QString QtPlatform::shortDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
-
-void QtPlatform::beep() { QApplication::beep(); }
-
-static void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void QtPlatform::informationBox(QWidget *parent, const QString &title, const QString &text)
-{
-    showBox(parent, QMessageBox::Information, title, text);
-}
-
-void QtPlatform::errorBox(QWidget *parent, const QString &title, const QString &text)
-{
-    showBox(parent, QMessageBox::Critical, title, text);
-}
-
-void QtPlatform::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void QtPlatform::showAtOnce(QWidget *window)
-{
-    // Desktops that map windows asynchronously (X11) paint a window only once
-    // the window system has exposed it; one that never does (another
-    // workspace, say) must not hold the book up.
-    constexpr int ExposeLimitMs = 250;
-    const auto letWindowSystemRun = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    window->show();
-    const QWindow *handle = window->windowHandle();
-    const std::int64_t giveUp = tickCount() + ExposeLimitMs;
-    letWindowSystemRun();
-    while (handle && !handle->isExposed() && tickCount() < giveUp) {
-        sleepMs(5);
-        letWindowSystemRun();
-    }
-    window->repaint();
-    letWindowSystemRun(); // sends the painted picture to the screen now
-}
-
-bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
+bool QtPrinting::printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
 {
     // Asked before the dialog is built: building it selects a print queue.
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
@@ -96,26 +38,13 @@ bool QtPlatform::printDialog(QWidget *parent, QPrinter &printer, const QString &
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtPlatform::saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
-                                   const QString &filter)
-{
-    // The dialog asks before it replaces an existing file.
-    return QFileDialog::getSaveFileName(parent, title, QDir(documentsFolder()).filePath(suggestedName), filter);
-}
-
-QString QtPlatform::documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
-}
-
 namespace {
 
 const QString kRefused = QStringLiteral("The printer refused the job.");
 
 } // namespace
 
-QString QtPlatform::printQueueRefusal(const QString &queue)
+QString QtPrinting::printQueueRefusal(const QString &queue)
 {
     // Qt's printer hands its document to the queue only as the job ends and
     // does not say whether the queue took it; the queue says beforehand
@@ -161,7 +90,7 @@ std::optional<QList<int>> JobsSince(const QString &queue, const QString &title, 
 
 } // namespace
 
-QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
+QString QtPrinting::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
 {
     // The job is taken when the queue lists it. No print system to ask:
     // Qt's printer reports what it can.
@@ -170,7 +99,7 @@ QString QtPlatform::printJobRefusal(const QString &queue, const QString &title, 
     return taken && taken->isEmpty() ? kRefused : QString();
 }
 
-int QtPlatform::withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since)
+int QtPrinting::withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since)
 {
     // Qt's printer hands a document over as its job ends, cancelled or not:
     // a job given up part way is cancelled on the queue at once.
@@ -179,20 +108,4 @@ int QtPlatform::withdrawPrintJobs(const QString &queue, const QString &title, co
     for (const int id : JobsSince(queue, title, since, destName).value_or(QList<int>()))
         withdrawn += cupsCancelJob2(CUPS_HTTP_DEFAULT, destName.constData(), id, 0) == IPP_STATUS_OK ? 1 : 0;
     return withdrawn;
-}
-
-// --- Files the reader keeps ---------------------------------------------------
-
-QString QtPlatform::appDataFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return QString();
-    return folder;
-}
-
-QString QtPlatform::openFileDialog(QWidget *parent, const QString &title, const QString &filter)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }

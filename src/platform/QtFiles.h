@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Files.h"
+
+// The desktop's folders (Qt's standard paths), files on the disk and Qt's
+// file dialogs.
+class QtFiles : public virtual Files {
+public:
+    QString appDataFolder() override;
+    QString documentsFolder() override;
+    QByteArray readFile(const QString &path, QString *error) override;
+    std::unique_ptr<QSaveFile> newSaveFile(const QString &path) override;
+    QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
+                           const QString &filter) override;
+    QString openFileDialog(QWidget *parent, const QString &title, const QString &filter) override;
+};

@@ -1,0 +1,275 @@
+// The worked examples worked out for any card: read with the book's own
+// card and its five sample cards they give the stored tables, bars, pies and
+// pledge graphs, so every page read with "my cards" holding those cards is
+// the page the book prints.
+
+#include "numeric/NumberText.h"
+#include "payoff/CardSetFigures.h"
+#include "payoff/ScheduleFigures.h"
+
+#include <QtTest>
+
+using namespace Schedules;
+
+namespace {
+
+template <std::size_t N>
+QStringList texts(const std::array<const char *, N> &cells)
+{
+    QStringList out;
+    for (const char *c : cells)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
+template <std::size_t N>
+QStringList texts(const std::array<std::string, N> &cells)
+{
+    QStringList out;
+    for (const std::string &c : cells)
+        out << QString::fromStdString(c);
+    return out;
+}
+
+// Chapter 3's rows as the window writes them.
+QList<QStringList> shownRows(const Example &example)
+{
+    PaymentSchedule s;
+    s.Load(example);
+    s.Reset();
+    QList<QStringList> rows;
+    while (!s.Complete()) {
+        const ScheduleRowText r = s.ShowNext();
+        rows << QStringList{QString::fromStdString(r.number),       QString::fromStdString(r.balance),
+                            QString::fromStdString(r.payment),      QString::fromStdString(r.interest),
+                            QString::fromStdString(r.principal),    QString::fromStdString(r.newBalance),
+                            QString::fromStdString(r.totalPayment), QString::fromStdString(r.totalInterest),
+                            QString::fromStdString(r.totalPrincipal)};
+    }
+    return rows;
+}
+
+BookCard card(const char *name, Working apr, Working balance, Working payment)
+{
+    return {name, StoreReal(apr), StoreReal(balance), StoreReal(payment)};
+}
+
+} // namespace
+
+class TestCardFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void theBooksCardGivesChaptersThreeToFive();
+    void theBooksSampleCardsGiveChaptersSixAndSeven();
+    void theBooksSampleCardsGiveChapterEight();
+    void aCardPaidOffEarlyLeavesTheLaterRowsEmpty();
+    void scalesFollowTheFigures_data();
+    void scalesFollowTheFigures();
+    void fewerCardsGiveFewerBarsAndStages();
+    void aPaymentThatNeverPaysOffIsSaid();
+    void theLineNamesTheCardsShown();
+};
+
+void TestCardFigures::theBooksCardGivesChaptersThreeToFive()
+{
+    const ScheduleFigures f = ComputeScheduleFigures(TheBooksCard());
+    QCOMPARE(f.cardMonths, ScheduleMonths);
+    QCOMPARE(shownRows(f.card), shownRows(CardExample()));
+    QCOMPARE(shownRows(f.loan), shownRows(LoanExample()));
+    for (std::size_t y = 0; y < YearCount; ++y) {
+        QCOMPARE(texts(f.cardYears.december[y]), texts(DecemberCard()[y]));
+        QCOMPARE(texts(f.loanYears.december[y]), texts(DecemberLoan()[y]));
+        QCOMPARE(texts(f.cardYears.yearly[y]), texts(YearlyCard()[y]));
+        QCOMPARE(texts(f.loanYears.yearly[y]), texts(YearlyLoan()[y]));
+    }
+    QCOMPARE(texts(f.cardYears.payment60), texts(Payment60Card()));
+    QCOMPARE(texts(f.loanYears.payment60), texts(Payment60Loan()));
+    QCOMPARE(f.cardYears.paidOffMonth, 0);
+
+    QCOMPARE(QString::fromStdString(f.purchaseText), QString::fromLatin1(PurchaseText));
+    QCOMPARE(QString::fromStdString(f.minimumShareText), QStringLiteral("2.5"));
+    for (std::size_t k = 0; k < 3; ++k) {
+        QCOMPARE(texts(f.purchasesFirst[k]), texts(PurchasesFirstBlock()[k]));
+        QCOMPARE(texts(f.purchasesSecond[k]), texts(PurchasesSecondBlock()[k]));
+        QCOMPARE(texts(f.noSkip[k]), texts(NoSkippedPayment()[k]));
+        QCOMPARE(texts(f.skip[k]), texts(SkippedPayment12()[k]));
+    }
+    QCOMPARE(QString::fromStdString(f.newBalance1Text), QString::fromLatin1(NewBalance1Text));
+    QCOMPARE(QString::fromStdString(f.newBalance2Text), QString::fromLatin1(NewBalance2Text));
+}
+
+void TestCardFigures::theBooksSampleCardsGiveChaptersSixAndSeven()
+{
+    const CardSetFigures f = ComputeCardSetFigures(TheBooksSampleCards());
+    QVERIFY(f.allPaidOff);
+    for (const auto &[computed, stored] : {std::pair{&f.interestGraph, &InterestGraph()}, {&f.timeGraph, &TimeGraph()}}) {
+        QCOMPARE(computed->heading, stored->heading);
+        QCOMPARE(computed->background, stored->background);
+        QCOMPARE(computed->scaleTop, stored->scaleTop);
+        QCOMPARE(texts(computed->scale), texts(stored->scale));
+        QCOMPARE(computed->readoutWidth, stored->readoutWidth);
+        for (std::size_t b = 0; b < stored->bars.size(); ++b) {
+            const CardGraphBar &x = computed->bars[b], &y = stored->bars[b];
+            QCOMPARE(QString::fromStdString(x.name), QString::fromStdString(y.name));
+            QCOMPARE(x.card, y.card);
+            QCOMPARE(x.method, y.method);
+            QCOMPARE(x.left, y.left);
+            QCOMPARE(x.height, y.height);
+            QCOMPARE(x.rgb, y.rgb);
+            QCOMPARE(QString::fromStdString(x.figure), QString::fromStdString(y.figure));
+            QCOMPARE(QString::fromStdString(x.accessibleName), QString::fromStdString(y.accessibleName));
+        }
+    }
+    for (int k = 0; k < SampleCardCount; ++k) {
+        QCOMPARE(f.minimum[std::size_t(k)].without.Months, PayoffMonths(CardMethod::Minimum)[std::size_t(k)]);
+        QCOMPARE(f.constant[std::size_t(k)].without.Months, PayoffMonths(CardMethod::Constant)[std::size_t(k)]);
+    }
+
+    for (const auto &[computed, method] : {std::pair{&f.decliningTables, SampleMethod::Declining},
+                                           {&f.constantTables, SampleMethod::Constant}}) {
+        const SampleTables stored = LoadSampleTables(method);
+        const auto same = [](const SampleColumn &a, const SampleColumn &b) {
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (SampleCellText(a[i]) != SampleCellText(b[i]))
+                    return false;
+            return true;
+        };
+        QVERIFY(same(computed->withoutExtra, stored.withoutExtra));
+        for (std::size_t k = 0; k < ExtraChoiceCount; ++k) {
+            QVERIFY(same(computed->withExtra[k], stored.withExtra[k]));
+            QVERIFY(same(computed->extra[k], stored.extra[k]));
+        }
+    }
+    QCOMPARE(QString::fromStdString(RealToMoney(f.constantSavings)),
+             QString::fromStdString(RealToMoney(StoreReal(ConstantMethodSavings))));
+}
+
+void TestCardFigures::theBooksSampleCardsGiveChapterEight()
+{
+    const CardSetFigures f = ComputeCardSetFigures(TheBooksSampleCards());
+    const auto order = PriorityOrder();
+    QCOMPARE(f.line, std::vector<int>(order.begin(), order.end()));
+    for (std::size_t r = 0; r < f.sortedRows.size(); ++r) {
+        const CardRowText stored = CardRow(SampleCards[std::size_t(order[r])], CardRowStyle::Rounded);
+        const CardRowText &row = f.sortedRows[r];
+        QCOMPARE(QStringList({QString::fromStdString(row.name), QString::fromStdString(row.apr),
+                              QString::fromStdString(row.balance), QString::fromStdString(row.payment)}),
+                 QStringList({QString::fromStdString(stored.name), QString::fromStdString(stored.apr),
+                              QString::fromStdString(stored.balance), QString::fromStdString(stored.payment)}));
+    }
+    QCOMPARE(int(f.pieStageNames.size()), PieStageCount);
+    for (int s = 1; s <= PieStageCount; ++s)
+        QCOMPARE(QString::fromStdString(f.pieStageNames[std::size_t(s - 1)]),
+                 QString::fromStdString(PieStageAccessibleName(s)));
+
+    // Two stored last payments are a dollar off the plan's own ($87.45 is
+    // printed $88, $95.55 is printed $95), and the stored bars were drawn by
+    // hand to within a pixel of the months they cover.
+    QStringList differ;
+    for (std::size_t g = 0; g < PledgeGraphCount; ++g) {
+        const PledgeGraph &stored = PledgeGraphs()[g];
+        const PledgeGraphFigures &computed = f.pledgeGraphs[g];
+        QVERIFY(computed.completed);
+        QCOMPARE(computed.pledge, stored.pledge);
+        QCOMPARE(QString::fromStdString(computed.title), QString::fromLatin1(stored.title));
+        QCOMPARE(QString::fromStdString(computed.totalInterest), QString::fromLatin1(stored.totalInterest));
+        QCOMPARE(computed.axisMonths, 60);
+        QCOMPARE(computed.bars.size(), stored.bars.size());
+        for (std::size_t b = 0; b < stored.bars.size(); ++b) {
+            const PledgeBar &y = stored.bars[b];
+            const PledgeBarFigures &x = computed.bars[b];
+            QCOMPARE(x.snowball, y.snowball);
+            QCOMPARE(x.row, y.row);
+            QVERIFY2(std::abs(x.x - y.x) <= 1 && std::abs(x.width - y.width) <= 1, y.name);
+            QCOMPARE(QString::fromStdString(x.count1), QString::fromLatin1(y.count1));
+            QCOMPARE(QString::fromStdString(x.amount1), QString::fromLatin1(y.amount1));
+            QCOMPARE(QString::fromStdString(x.count2), QString::fromLatin1(y.count2));
+            if (x.amount2 != y.amount2) {
+                differ << QString("%1 %2 for %3").arg(y.name, QString::fromStdString(x.amount2), y.amount2);
+                continue;
+            }
+            QCOMPARE(QString::fromStdString(x.accessibleName),
+                     QString::fromStdString(PledgeBarAccessibleName(stored, y)));
+        }
+    }
+    QCOMPARE(differ, QStringList({"Panel34 $87 for $88", "Panel33 $96 for $95"}));
+}
+
+void TestCardFigures::aCardPaidOffEarlyLeavesTheLaterRowsEmpty()
+{
+    // $500 at 18 % paid $100 a month: five full payments and a sixth of what
+    // is left.
+    const ScheduleFigures f = ComputeScheduleFigures(card("Store", 18, 500, 100));
+    QCOMPARE(f.loanMonths, 6);
+    QCOMPARE(qRound64(f.loan[5].payment * 100), 2375);
+    QCOMPARE(qRound64(f.loan[6].payment * 100), 0);
+    QCOMPARE(f.loanYears.paidOffMonth, 6);
+    QVERIFY(f.loanYears.december[0][0].empty());
+    QCOMPARE(texts(f.loanYears.yearly[4]), QStringList({"5", "$523.75", "$23.75", "4.53%", "$500.00", "95.47%", "$0.00"}));
+    QVERIFY(f.loanYears.payment60[0].empty());
+}
+
+void TestCardFigures::scalesFollowTheFigures_data()
+{
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("top");
+    QTest::newRow("the book's interest") << 3936.39 << 4000;
+    QTest::newRow("the book's months") << 277.0 << 300;
+    QTest::newRow("just over a step") << 4000.01 << 5000;
+    QTest::newRow("small") << 7.0 << 10;
+    QTest::newRow("nothing") << 0.0 << 10;
+    QTest::newRow("large") << 61234.0 << 80000;
+}
+
+void TestCardFigures::scalesFollowTheFigures()
+{
+    QFETCH(double, maximum);
+    QFETCH(int, top);
+    QCOMPARE(ScaleTopFor(maximum), top);
+}
+
+void TestCardFigures::fewerCardsGiveFewerBarsAndStages()
+{
+    const CardSetFigures f =
+        ComputeCardSetFigures({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25)});
+    QVERIFY(f.allPaidOff);
+    QCOMPARE(f.line, std::vector<int>({1, 0}));
+    QVERIFY(!f.interestGraph.bars[3].name.empty());
+    QVERIFY(f.interestGraph.bars[4].name.empty());
+    QCOMPARE(QString::fromStdString(f.interestGraph.bars[0].accessibleName).section(',', 0, 0), QStringLiteral("Visa"));
+    QCOMPARE(f.pieStageNames.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(f.pieStageNames[0]),
+             QStringLiteral("Stage 1: the $121 a month in two slices, Store $25, Visa $96"));
+    QCOMPARE(QString::fromStdString(f.pieStageNames[1]),
+             QStringLiteral("Stage 2: 1 card paid off (Store); the whole $121 goes to Visa"));
+    // Every graph: the first in line has only its snowballed bar, the other
+    // its own bar and then the snowballed one, starting where the own one ends.
+    for (const PledgeGraphFigures &g : f.pledgeGraphs) {
+        QCOMPARE(g.bars.size(), std::size_t(3));
+        QVERIFY(g.bars[0].snowball && !g.bars[1].snowball && g.bars[2].snowball);
+        QCOMPARE(g.bars[2].x, g.bars[1].x + g.bars[1].width);
+        QCOMPARE(g.bars[2].firstMonth, g.bars[1].lastMonth);
+    }
+}
+
+void TestCardFigures::aPaymentThatNeverPaysOffIsSaid()
+{
+    // The declining minimum of this card settles at what the interest takes.
+    const CardSetFigures f = ComputeCardSetFigures({card("Tight", 29.99L, 25000, 625)});
+    QVERIFY(!f.minimum[0].without.PaidOff);
+    QVERIFY(!f.allPaidOff);
+    QCOMPARE(QString::fromStdString(f.timeGraph.bars[0].figure), QStringLiteral("Over 100 Yrs"));
+    QCOMPARE(f.timeGraph.bars[0].height, 200);
+}
+
+void TestCardFigures::theLineNamesTheCardsShown()
+{
+    QCOMPARE(QString::fromStdString(ShowingCardsText({card("Visa", 22.9L, 3200, 96)})),
+             QStringLiteral("Showing your card Visa: $3,200.00 at 22.90 %, $96.00 a month"));
+    QCOMPARE(QString::fromStdString(ShowingCardsText({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25)})),
+             QStringLiteral("Showing your cards Visa: $3,200.00 at 22.90 %, $96.00 a month; "
+                            "Store: $640.00 at 26.99 %, $25.00 a month"));
+}
+
+QTEST_APPLESS_MAIN(TestCardFigures)
+#include "tst_cardfigures.moc"
