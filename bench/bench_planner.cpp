@@ -135,7 +135,7 @@ void BM_TwelveCardPlan(benchmark::State &state)
 {
     const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
     for (auto _ : state) {
-        const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
+        PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
         benchmark::DoNotOptimize(plan.TotalInterest);
     }
 }
@@ -147,7 +147,7 @@ void BM_TargetSearchFortyYears(benchmark::State &state)
 {
     const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
     for (auto _ : state) {
-        const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, PlanOrder::HighestRate, 240);
+        std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, PlanOrder::HighestRate, 240);
         if (!pledge || *pledge == 0)
             state.SkipWithError("no pledge found");
         benchmark::DoNotOptimize(pledge);

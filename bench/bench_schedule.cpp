@@ -112,7 +112,7 @@ void BM_TwelveCardPlan(benchmark::State &state)
 {
     const std::vector<PlanCard> cards(MaximumPlanCards, FortyYearCard());
     for (auto _ : state) {
-        const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
+        PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
         if (!plan.Completed || plan.Months < 470)
             state.SkipWithError("not forty years");
         benchmark::DoNotOptimize(plan.TotalInterest);

@@ -1,7 +1,10 @@
-# cmake -DBUILD_DIR=<build> -DOUT=<empty folder> -DLINTIAN=<path> -P CheckPackage.cmake
+# cmake -DBUILD_DIR=<build> -DOUT=<empty folder> -DLINTIAN=<path> -DHARDENING_CHECK=<path>
+#       -P CheckPackage.cmake
 #
 # Builds the Debian package with CPack into OUT and fails unless lintian
-# reports neither an error nor a warning on it.
+# reports neither an error nor a warning on it, nor any hardening or
+# unneeded-section tag even among its notes, and hardening-check passes on
+# the program the package installs.
 
 foreach(var BUILD_DIR OUT)
   if(NOT ${var})
@@ -12,6 +15,9 @@ endforeach()
 # than passing without having looked.
 if(NOT LINTIAN)
   message(FATAL_ERROR "lintian not found: install lintian (tools/install-deps.sh)")
+endif()
+if(NOT HARDENING_CHECK)
+  message(FATAL_ERROR "hardening-check not found: install devscripts (tools/install-deps.sh)")
 endif()
 
 file(REMOVE_RECURSE ${OUT})
@@ -24,10 +30,29 @@ if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
   message(FATAL_ERROR "cpack (${rc}) made ${count} packages:\n${out}")
 endif()
 
-execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${debs}
+execute_process(COMMAND ${LINTIAN} -I --fail-on error,warning ${debs}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EW]: ")
+if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EW]: |hardening-|binary-has-unneeded-section")
   message(FATAL_ERROR "lintian (${rc}) on ${debs}:\n${out}")
 endif()
 message(STATUS "lintian finds nothing wrong with ${debs}")
+
+# No glibc start file on Debian 12 or 13 carries the IBT and shadow-stack
+# marking, so the linker can mark no program on them as such, however its
+# own code was built: control-flow protection is left out. Branch
+# protection (Debian 13's hardening-check asks for it) exists on arm64 only.
+set(skips --nocfprotection)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(STRINGS ${HARDENING_CHECK} knows_branch REGEX "nobranchprotection")
+if(knows_branch AND NOT arch STREQUAL "arm64")
+  list(APPEND skips --nobranchprotection)
+endif()
+file(MAKE_DIRECTORY ${OUT}/root)
+execute_process(COMMAND dpkg-deb -x ${debs} ${OUT}/root COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${HARDENING_CHECK} ${skips} ${OUT}/root/usr/bin/quillamy
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hardening-check (${rc}):\n${out}")
+endif()
+message(STATUS "${out}")
 file(REMOVE_RECURSE ${OUT})

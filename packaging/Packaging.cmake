@@ -15,6 +15,18 @@ set(quillamy_packaging_dir ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(quillamy_packaging_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 set(quillamy_icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/src/content/shell/icon.svg)
 
+# AppStream 1.0 names the developer in a <developer> element with an id and
+# calls the older <developer_name> deprecated; 0.16 (Debian 12) knows only
+# <developer_name>. The metadata is written for the validator found.
+find_program(QUILLAMY_APPSTREAMCLI appstreamcli)
+set(QUILLAMY_DEVELOPER_XML "<developer_name>${QUILLAMY_SIGNATURE}</developer_name>")
+if(QUILLAMY_APPSTREAMCLI)
+  execute_process(COMMAND ${QUILLAMY_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version)
+  if(appstream_version MATCHES "([0-9]+\\.[0-9.]+)" AND CMAKE_MATCH_1 VERSION_GREATER_EQUAL 1.0)
+    set(QUILLAMY_DEVELOPER_XML
+        "<developer id=\"org.quillamy\">\n    <name>${QUILLAMY_SIGNATURE}</name>\n  </developer>")
+  endif()
+endif()
 configure_file(${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.metainfo.xml.in
                ${quillamy_packaging_out}/${QUILLAMY_APP_ID}.metainfo.xml @ONLY)
 
@@ -41,6 +53,14 @@ add_custom_target(quillamy_icons ALL DEPENDS ${quillamy_icon_pngs})
 # the program ($ORIGIN/../lib) would point into /usr for nothing.
 set_target_properties(quillamy PROPERTIES INSTALL_RPATH "")
 install(TARGETS quillamy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's .comment
+# section, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quillamy\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${quillamy_packaging_dir}/${QUILLAMY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quillamy_icon_svg} RENAME ${QUILLAMY_APP_ID}.svg
@@ -82,7 +102,6 @@ install(FILES ${quillamy_packaging_dir}/lintian-overrides RENAME quillamy
 # The installed tree, checked on every test run: each file in its place, the
 # icons at their sizes, and both validators clean on what was installed.
 find_program(QUILLAMY_DESKTOP_FILE_VALIDATE desktop-file-validate)
-find_program(QUILLAMY_APPSTREAMCLI appstreamcli)
 add_test(NAME packaging_install
   COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR}
@@ -126,10 +145,12 @@ include(CPack)
 # of the test's own and passed through lintian, which must report no error
 # and no warning.
 find_program(QUILLAMY_LINTIAN lintian)
+find_program(QUILLAMY_HARDENING_CHECK hardening-check)
 add_test(NAME packaging_lintian
   COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR}
     -DOUT=${quillamy_packaging_out}/test-package
     -DLINTIAN=${QUILLAMY_LINTIAN}
+    -DHARDENING_CHECK=${QUILLAMY_HARDENING_CHECK}
     -P ${quillamy_packaging_dir}/CheckPackage.cmake)
 set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)

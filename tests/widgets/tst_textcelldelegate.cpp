@@ -59,7 +59,7 @@ struct Tables {
             t->verticalHeader()->hide();
         }
         page.show();
-        QApplication::setActiveWindow(&page);
+        page.activateWindow();
         if (!QTest::qWaitForWindowActive(&page))
             qWarning("the window is not active");
     }
