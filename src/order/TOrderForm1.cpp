@@ -105,7 +105,7 @@ TOrderForm1::TOrderForm1(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("OrderForm1"));
     setWindowTitle(QStringLiteral("Kestrune Order Form"));
     setFixedSize(FormWidth, FormHeight);
-    SetColours(this, Colours::Silver, Qt::black);
+    UseBookPalette(this);
     setFont(arial(11));
 
     buildEntryFields();

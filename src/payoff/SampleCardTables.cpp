@@ -90,6 +90,7 @@ ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::stri
     const SixByteReal total = StoreReal(saved + ConstantMethodSavings);
     const SixByteReal base = StoreReal(a + ConstantMethodSavings);
     const SixByteReal percent = StoreReal((base - b) * 100 / base);
-    return {extraText(choice), framed(" $", RealToMoney(saved), " "), framed(" $", RealToMoney(total), " "),
+    // The saving ends its sentence: a full stop follows it at once.
+    return {extraText(choice), framed(" $", RealToMoney(saved), ""), framed(" $", RealToMoney(total), " "),
             framed(" ", RealToMoney(percent), "% ")};
 }

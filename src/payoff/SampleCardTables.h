@@ -40,7 +40,7 @@ struct DecliningSummaryText {
 };
 struct ConstantSummaryText {
     std::string extra;
-    std::string savings;      // " $1,368.14 "
+    std::string savings;      // " $1,368.14"
     std::string totalSavings; // " $6,400.28 "
     std::string percent;      // " 64.67% "
 };

@@ -1,5 +1,6 @@
 #include "print/PrintProgressWindow.h"
 
+#include "platform/Clock.h"
 #include "platform/Screen.h"
 
 #include <QHBoxLayout>
@@ -9,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PrintProgressWindow::PrintProgressWindow(Screen &screen, const QString &document, QWidget *parent)
-    : QDialog(parent), screen_(screen)
+PrintProgressWindow::PrintProgressWindow(Screen &screen, Clock &clock, const QString &document, QWidget *parent)
+    : QDialog(parent), screen_(screen), clock_(clock)
 {
     setObjectName(QStringLiteral("PrintProgress"));
     setWindowTitle(QStringLiteral("Printing the %1").arg(document));
@@ -42,6 +43,7 @@ PrintProgressWindow::PrintProgressWindow(Screen &screen, const QString &document
 void PrintProgressWindow::reject()
 {
     cancelled_ = true;
+    setUpdatesEnabled(true);
     text_->setText(QStringLiteral("Cancelling..."));
 }
 
@@ -51,7 +53,8 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
         return false;
     if (pages <= 1)
         return true;
-    if (!isVisible()) {
+    const bool first = !isVisible();
+    if (first) {
         bar_->setRange(0, pages);
         show();
         cancel_->setFocus(Qt::OtherFocusReason);
@@ -59,9 +62,23 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     text_->setText(QStringLiteral("Printing page %1 of %2").arg(english.toString(page), english.toString(pages)));
     bar_->setValue(page - 1);
-    // The job runs inside a click: paint the progress now, then let the
-    // reader's Cancel arrive.
-    repaint();
+    // The job runs inside a click: paint the progress now and then, once a
+    // frame at most (a page can take less than a millisecond), and let the
+    // reader's Cancel arrive after every page. Between frames the window's
+    // updates are off, so the queued input paints nothing either.
+    const std::int64_t now = clock_.tickCount();
+    if (first || now - paintedAt_ >= kFrameMs) {
+        setUpdatesEnabled(true);
+        repaint();
+        setUpdatesEnabled(false);
+        paintedAt_ = now;
+    }
     screen_.processPendingEvents();
     return !cancelled_;
+}
+
+void PrintProgressWindow::hideEvent(QHideEvent *event)
+{
+    setUpdatesEnabled(true);
+    QDialog::hideEvent(event);
 }

@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 // Passes the PDF on to the file and keeps what is needed to tell a whole
 // PDF: whether every write went through, the size, the first bytes and the
@@ -61,6 +64,15 @@ private:
     QByteArray head_, tail_;
 };
 
+namespace {
+
+// The characters of the figures a page prints in columns.
+constexpr std::string_view kFigureCharacters = "0123456789,.$-";
+
+unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+} // namespace
+
 QtPrinter::QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document)
     : printer_(printer), files_(files), printing_(printing), document_(std::move(document))
 {
@@ -68,6 +80,8 @@ QtPrinter::QtPrinter(QPrinter &printer, Files &files, Printing &printing, QStrin
 
 QtPrinter::~QtPrinter()
 {
+    pendingGlyphs_.clear();
+    pendingPositions_.clear();
     if (painter_.isActive())
         painter_.end();
     dropFile();
@@ -101,6 +115,8 @@ int QtPrinter::resolution() { return printer_.resolution(); }
 void QtPrinter::failFile(const QString &reason)
 {
     const QString where = QDir::toNativeSeparators(QFileInfo(target_).absoluteFilePath());
+    pendingGlyphs_.clear();
+    pendingPositions_.clear();
     if (painter_.isActive())
         painter_.end();
     dropFile();
@@ -121,6 +137,10 @@ void QtPrinter::dropFile()
 void QtPrinter::beginDocument()
 {
     begun_ = QDateTime::currentDateTimeUtc();
+    faces_.clear();
+    face_ = nullptr;
+    pendingGlyphs_.clear();
+    pendingPositions_.clear();
     if (toFile()) {
         target_ = printer_.outputFileName();
         if (const QString problem = OutputTargetProblem(target_); !problem.isEmpty())
@@ -156,6 +176,7 @@ void QtPrinter::beginDocument()
 
 void QtPrinter::newPage()
 {
+    flushFigures();
     if (check_ && check_->failed())
         failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
     if (!device_ || !device_->newPage()) {
@@ -171,6 +192,7 @@ void QtPrinter::endDocument()
         // Every page is written only when the PDF writer has finished, each
         // byte reached the temporary file and the file reads as a whole PDF;
         // then it takes the target's place.
+        flushFigures();
         const bool ended = painter_.end();
         pdf_.reset();
         const qint64 written = check_->written();
@@ -193,6 +215,7 @@ void QtPrinter::endDocument()
         device_ = nullptr;
         return;
     }
+    flushFigures();
     const QString queue = printer_.printerName();
     if (!painter_.end())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\nThe printer could not finish the job.")
@@ -206,6 +229,8 @@ void QtPrinter::endDocument()
 
 void QtPrinter::abortDocument()
 {
+    pendingGlyphs_.clear();
+    pendingPositions_.clear();
     if (file_) {
         if (painter_.isActive())
             painter_.end();
@@ -234,6 +259,7 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end() || !painter_.isActive() || width <= 0 || height <= 0)
         throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(ToQt(name)).toStdString());
+    flushFigures();
     painter_.save();
     picture->second(painter_, QRectF(x, y, width, height));
     painter_.restore();
@@ -241,6 +267,11 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
 
 void QtPrinter::setFont(const PrintFont &font)
 {
+    if (face_ && font == font_)
+        return;
+    flushFigures();
+    font_ = font;
+    face_ = nullptr;
     QFont f(ToQt(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
@@ -249,13 +280,114 @@ void QtPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
-int QtPrinter::textWidth(std::string_view s) { return painter_.fontMetrics().horizontalAdvance(ToQt(s)); }
+QtPrinter::FigureFace &QtPrinter::figureFace()
+{
+    if (face_)
+        return *face_;
+    for (const std::unique_ptr<FigureFace> &face : faces_)
+        if (face->font == font_)
+            return *(face_ = face.get());
+    auto face = std::make_unique<FigureFace>();
+    face->font = font_;
+    face->raw = QRawFont::fromFont(painter_.font());
+    face->ascent = painter_.fontMetrics().ascent();
+    const QString figures = QString::fromLatin1(kFigureCharacters);
+    const QList<quint32> glyphs = face->raw.glyphIndexesForString(figures);
+    const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
+    // An underline is drawn with the text, so underlined text goes the
+    // long way.
+    bool usable = !font_.underline && face->raw.isValid() && glyphs.size() == figures.size() &&
+                  advances.size() == figures.size();
+    for (qsizetype i = 0; usable && i < figures.size(); ++i) {
+        const unsigned char c = Code(kFigureCharacters[static_cast<std::size_t>(i)]);
+        face->glyph[c] = glyphs[i];
+        face->advance[c] = advances[i].x();
+        usable = glyphs[i] != 0;
+    }
+    // Each pair as Qt shapes it must be the table's two glyphs, the second
+    // one advance after the first: then no pair kerns and any run of them is
+    // laid out as the table says.
+    const QFontMetrics metrics = painter_.fontMetrics();
+    for (const char a : kFigureCharacters) {
+        for (const char b : kFigureCharacters) {
+            if (!usable)
+                break;
+            const char both[2] = {a, b};
+            const QString pair = QString::fromLatin1(both, 2);
+            QTextLayout layout(pair, painter_.font(), painter_.device());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            const qreal width = face->advance[Code(a)] + face->advance[Code(b)];
+            usable = runs.size() == 1 &&
+                     runs.front().glyphIndexes() == QList<quint32>{face->glyph[Code(a)], face->glyph[Code(b)]} &&
+                     runs.front().positions().size() == 2 && runs.front().positions()[0].x() == 0 &&
+                     runs.front().positions()[1] == runs.front().positions()[0] + QPointF(face->advance[Code(a)], 0) &&
+                     metrics.horizontalAdvance(pair) == qRound(width);
+        }
+    }
+    face->usable = usable;
+    faces_.push_back(std::move(face));
+    return *(face_ = faces_.back().get());
+}
+
+const QtPrinter::FigureFace *QtPrinter::figuresFor(std::string_view text)
+{
+    if (text.empty() || !painter_.isActive() ||
+        text.find_first_not_of(kFigureCharacters) != std::string_view::npos)
+        return nullptr;
+    const FigureFace &face = figureFace();
+    return face.usable ? &face : nullptr;
+}
+
+void QtPrinter::flushFigures()
+{
+    if (pendingGlyphs_.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(face_->raw);
+    run.setGlyphIndexes(pendingGlyphs_);
+    run.setPositions(pendingPositions_);
+    pendingGlyphs_.clear();
+    pendingPositions_.clear();
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+int QtPrinter::textWidth(std::string_view s)
+{
+    if (const FigureFace *face = figuresFor(s)) {
+        qreal width = 0;
+        for (const char c : s)
+            width += face->advance[Code(c)];
+        return qRound(width);
+    }
+    return painter_.fontMetrics().horizontalAdvance(ToQt(s));
+}
 
 int QtPrinter::textHeight() { return painter_.fontMetrics().height(); }
 
 void QtPrinter::drawText(int x, int y, std::string_view s)
 {
     // The page gives the top-left corner; QPainter draws on the baseline.
+    if (const FigureFace *face = figuresFor(s)) {
+        qreal at = x;
+        const qreal baseline = y + face->ascent;
+        // Qt's PDF writer places each glyph of a run by its move from the
+        // one before, written to nine digits: exact for the 1/64 pixels of
+        // a move shorter than 1,000 pixels. A longer one (a new row) starts
+        // a run of its own from its exact place.
+        if (!pendingPositions_.isEmpty() && (std::abs(at - pendingPositions_.back().x()) >= 1000 ||
+                                             std::abs(baseline - pendingPositions_.back().y()) >= 1000))
+            flushFigures();
+        for (const char c : s) {
+            pendingGlyphs_.append(face->glyph[Code(c)]);
+            pendingPositions_.append(QPointF(at, baseline));
+            at += face->advance[Code(c)];
+        }
+        return;
+    }
+    flushFigures();
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 

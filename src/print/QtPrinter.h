@@ -4,7 +4,10 @@
 #include "print/Printer.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 #include <functional>
@@ -12,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Files;
 class Printing;
@@ -37,6 +42,12 @@ class QSaveFile;
 // Fonts are sized in points on the printer; "Arial" is whatever the font
 // configuration maps it to (the metric twin Liberation Sans on a desktop
 // without Arial). Messages name the document ("order form").
+//
+// A schedule prints a few hundred figures a page: figures (digits, commas,
+// points, "$", "-") are laid out from a table of the font's glyphs, which
+// gives the same glyphs at the same places as Qt's text shaping wherever no
+// two of those characters kern in the font (checked once a font), and a
+// run of them goes to the page as one glyph run, not one text item each.
 class QtPrinter final : public Printer, public PrintSurface {
 public:
     QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document);
@@ -67,6 +78,22 @@ public:
     void drawText(int x, int y, std::string_view text) override;
 
 private:
+    // The glyph and advance of every figure character in one font; usable
+    // only when laying figures out from it matches Qt's shaping.
+    struct FigureFace {
+        PrintFont font;
+        QRawFont raw;
+        int ascent = 0;
+        bool usable = false;
+        quint32 glyph[128] = {};
+        qreal advance[128] = {};
+    };
+    FigureFace &figureFace();
+    // The figure face of the current font when every character of `text`
+    // is a figure character in it; null otherwise.
+    const FigureFace *figuresFor(std::string_view text);
+    void flushFigures();
+
     bool toFile() const;
     [[noreturn]] void failFile(const QString &reason);
     void dropFile();
@@ -85,6 +112,12 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice *device_ = nullptr;
     QDateTime begun_;
+    PrintFont font_;
+    std::vector<std::unique_ptr<FigureFace>> faces_;
+    FigureFace *face_ = nullptr; // the current font's, once asked for
+    // Figures drawn and not yet on the page, all in the current font.
+    QList<quint32> pendingGlyphs_;
+    QList<QPointF> pendingPositions_;
 };
 
 // A document printed into a PDF file at Qt's high resolution outside any

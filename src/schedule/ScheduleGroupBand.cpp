@@ -13,7 +13,7 @@
 ScheduleGroupBand::ScheduleGroupBand(const ScheduleSheet &sheet, QTableView *table, QWidget *parent)
     : QWidget(parent), sheet_(sheet), table_(table)
 {
-    setFont(PixelFont(12, true));
+    setFont(DesktopFont(1.0, true));
     const auto repaint = [this] { update(); };
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, repaint);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);

@@ -35,7 +35,7 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-        return kind == SheetLineKind::Month ? QVariant() : QVariant(PixelFont(12, true));
+        return kind == SheetLineKind::Month ? QVariant() : QVariant(DesktopFont(1.0, true));
     case Qt::BackgroundRole:
         if (kind == SheetLineKind::YearTotal)
             return QBrush(kYearGround);

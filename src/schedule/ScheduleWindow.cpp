@@ -31,10 +31,10 @@
 namespace {
 
 
-QLabel *NewLabel(const QString &text, int pixels, bool bold, QWidget *parent)
+QLabel *NewLabel(const QString &text, qreal scale, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(PixelFont(pixels, bold));
+    label->setFont(DesktopFont(scale, bold));
     return label;
 }
 
@@ -44,7 +44,8 @@ QString SuggestedFileName(const std::string &title)
     return FileNameFor(title.empty() ? QStringLiteral("Payoff Schedule") : ToQt(title), QStringLiteral(".csv"));
 }
 
-constexpr int kTablePixels = 12;
+// The title's size against the desktop's font.
+constexpr qreal kTitleScale = 1.4;
 // The longest title and heading a long creditor name makes: characters in
 // the window's title, pixels in the heading beside the totals.
 constexpr int kTitleCharacters = 80;
@@ -73,16 +74,16 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
 
     auto *top = new QHBoxLayout;
     auto *heading = new QVBoxLayout;
-    QLabel *title = NewLabel(QString(), 17, true, this);
+    QLabel *title = NewLabel(QString(), kTitleScale, true, this);
     title->setText(title->fontMetrics().elidedText(ToQt(sheet.Title()), Qt::ElideRight, kTitleWidth));
     title->setToolTip(ToQt(sheet.Title()));
     title->setObjectName(QStringLiteral("ScheduleTitle"));
-    SetInk(title, Colours::Maroon);
+    SetAccentInk(title, Colours::Maroon);
     heading->addWidget(title);
     QStringList terms;
     for (const std::string &line : sheet.TermsLines())
         terms << ToQt(line);
-    QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 12, false, this);
+    QLabel *termsLabel = NewLabel(terms.join(QLatin1Char('\n')), 1.0, false, this);
     termsLabel->setObjectName(QStringLiteral("ScheduleTerms"));
     heading->addWidget(termsLabel);
     heading->addStretch();
@@ -101,9 +102,9 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     column->addWidget(chart_, 3);
     readout_ = new ValueLabel(QStringLiteral("Chart readout"), this);
     readout_->setText(QStringLiteral("Point at the chart to read the balance of any month."));
-    readout_->setFont(PixelFont(12, true));
+    readout_->setFont(DesktopFont(1.0, true));
     readout_->setObjectName(QStringLiteral("ScheduleReadout"));
-    SetInk(readout_, Colours::DarkTeal);
+    SetAccentInk(readout_, Colours::DarkTeal);
     column->addWidget(readout_);
     connect(chart_, &ScheduleChartView::monthPointed, this, &ScheduleWindow::showReadout);
 
@@ -114,7 +115,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     // Tab leaves the table; the arrow keys move within it.
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
-    table_->setFont(PixelFont(kTablePixels));
     table_->setModel(model_);
     table_->setItemDelegate(new TextCellDelegate(table_));
     table_->verticalHeader()->hide();
@@ -124,11 +124,11 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(false);
     QHeaderView *header = table_->horizontalHeader();
-    header->setFont(PixelFont(kTablePixels, true));
+    header->setFont(DesktopFont(1.0, true));
     header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Every row is one line high, and each column as wide as its widest
     // text: set from the font, not by measuring thousands of rows.
-    const QFontMetrics rows(PixelFont(kTablePixels, true));
+    const QFontMetrics rows(DesktopFont(1.0, true));
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rows.height() + 4);
     const QFontMetrics heads(header->font());
@@ -163,7 +163,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("BtnClose"));
     for (QPushButton *b : {print, save, close}) {
-        b->setFont(PixelFont(13, true));
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
     }
@@ -212,19 +211,19 @@ QWidget *ScheduleWindow::buildTotals()
         grid->setVerticalSpacing(2);
         int line = 0;
         if (!block.Caption.empty()) {
-            QLabel *caption = NewLabel(ToQt(block.Caption), 12, true, box);
+            QLabel *caption = NewLabel(ToQt(block.Caption), 1.0, true, box);
             SetInk(caption, Colours::Yellow);
             grid->addWidget(caption, line++, 0, 1, 2);
         }
         int n = 0;
         for (const SheetFigure &f : block.Figures) {
             ++n;
-            QLabel *label = NewLabel(ToQt(f.Label), 12, true, box);
+            QLabel *label = NewLabel(ToQt(f.Label), 1.0, true, box);
             label->setObjectName(QStringLiteral("FigureLabel%1_%2").arg(b).arg(n));
             const QString name = block.Caption.empty() ? ToQt(f.Label) : ToQt(block.Caption) + ", " + ToQt(f.Label);
             auto *value = new ValueLabel(name, box);
             value->setText(ToQt(f.Value));
-            value->setFont(PixelFont(12, true));
+            value->setFont(DesktopFont(1.0, true));
             value->setObjectName(QStringLiteral("Figure%1_%2").arg(b).arg(n));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetInk(label, Qt::white);
@@ -266,7 +265,7 @@ void ScheduleWindow::BtnPrintClick()
     const std::string title = QUILLAMY_PRODUCT_NAME " - Payoff Schedule";
     if (!platform_.choosePrinter(this, ToQt(title)))
         return;
-    PrintProgressWindow progress(platform_, QStringLiteral("payoff schedule"), this);
+    PrintProgressWindow progress(platform_, platform_, QStringLiteral("payoff schedule"), this);
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
     progress.hide();
     if (outcome.failed())

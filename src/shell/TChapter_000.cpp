@@ -11,6 +11,7 @@
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,7 +27,6 @@ using PageParts::textLabel;
 namespace {
 
 using Colours::Maroon;
-using Colours::Silver;
 const QColor TitleInk = Colours::Navy;
 const QColor HintBand = Colours::TealGrey;
 
@@ -63,6 +63,7 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
 {
     buildLayout();
     FormCreate();
+    qApp->installEventFilter(this);
 }
 
 void TChapter_000::buildLayout()
@@ -70,7 +71,7 @@ void TChapter_000::buildLayout()
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setWindowIcon(ProductIcon());
     setFixedSize(640, 480);
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     Label1 = textLabel(this, QRect(20, 6, 290, 50), QStringLiteral(QUILLAMY_PRODUCT_NAME), PixelFont(42, true));
     SetInk(Label1, TitleInk);
@@ -166,6 +167,10 @@ void TChapter_000::FormActivate()
     // The focus is on a named control the reader can use at once, never on
     // the web-address frame: Start, or the chapter the reader came back from.
     QWidget *target = chapterVisited_ ? chapterButton(runner_.CurrentChapter()) : nullptr;
+    // Qt keeps a window's outlines on for good after one key; back from a
+    // chapter left with the mouse they wait for the next key again.
+    if (chapterVisited_)
+        setAttribute(Qt::WA_KeyboardFocusChange, keysInUse_);
     (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
 }
@@ -206,6 +211,15 @@ void TChapter_000::stepChapterFocus(int fromChapter, int step)
     // An arrow is a keyboard move of the focus like Tab: the outline shows.
     setAttribute(Qt::WA_KeyboardFocusChange);
     to->setFocus(Qt::OtherFocusReason);
+}
+
+bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        keysInUse_ = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        keysInUse_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TChapter_000::keyPressEvent(QKeyEvent *event)

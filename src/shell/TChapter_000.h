@@ -70,6 +70,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override; // FormClose
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -85,4 +86,7 @@ private:
     bool activating_ = false;
     bool runnerActive_ = false;
     bool chapterVisited_ = false;
+    // Whether the reader's last press, in any of the book's windows, was a
+    // key rather than a mouse button: a focus outline shows only for keys.
+    bool keysInUse_ = false;
 };

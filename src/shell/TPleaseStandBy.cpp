@@ -29,6 +29,7 @@ TPleaseStandBy::TPleaseStandBy(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setFixedSize(361, 119);
+    UseBookPalette(this);
     SetColours(this, Qt::white, Qt::black);
 
     // A white frame around the dark panel, with a thin black edge so the

@@ -13,7 +13,6 @@ using PageParts::textLabel;
 
 namespace {
 
-using Colours::Silver;
 
 } // namespace
 
@@ -25,7 +24,7 @@ TSplashScreen::TSplashScreen(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setFixedSize(306, 113);
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

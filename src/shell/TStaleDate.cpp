@@ -12,7 +12,6 @@
 namespace {
 
 using Colours::Maroon;
-using Colours::Silver;
 const QColor HeadingBand = Colours::Navy;
 
 // The letter's lines wrap and stand centred unless told otherwise.
@@ -32,7 +31,7 @@ TStaleDate::TStaleDate(QWidget *parent)
 {
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     setFixedSize(426, 264);
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     Label1 = letterLine(this, QRect(8, 8, 410, 28), QStringLiteral("Special Message From " QUILLAMY_MAKER_NAME),
                        PixelFont(16, true));

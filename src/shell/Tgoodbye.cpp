@@ -15,7 +15,6 @@
 namespace {
 
 using Colours::Maroon;
-using Colours::Silver;
 
 // A piece of a paragraph; emphasised pieces are drawn bold and underlined
 // over the plain sentence, optionally in a colour of their own.
@@ -49,7 +48,7 @@ Tgoodbye::Tgoodbye(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Thank You!"));
     setFixedSize(577, 357);
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     const QRect page(12, 12, 545, 282);
     Shape1 = new QFrame(this);

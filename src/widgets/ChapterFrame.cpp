@@ -26,7 +26,6 @@
 namespace {
 
 using Colours::Maroon;
-using Colours::Silver;
 using Colours::TealGrey;
 
 // Heading strip: the three chapter boxes at the left, the four page boxes at
@@ -50,8 +49,11 @@ const int HeadingPixelSize = 13;
 // one-pixel bevel and a margin either side.
 const int HeadingTextRoom = 2 * (1 + 3);
 
+QFont headingFont() { return PixelFont(HeadingPixelSize, true); }
+
 // The heading font at the largest size, up to the design's 13 pixels, at
-// which `text` fits `width` in whatever family the desktop resolves.
+// which `text` fits `width`: only a chapter's title is long enough to need
+// less.
 QFont fittedHeadingFont(const QString &text, int width)
 {
     QFont font = PixelFont(HeadingPixelSize, true);
@@ -63,16 +65,17 @@ QFont fittedHeadingFont(const QString &text, int width)
     return font;
 }
 
-// A raised heading box with white bold text.
-QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
-                   const QColor &colour, Qt::Alignment alignment = Qt::AlignCenter, int indent = 0)
+// A raised heading box with white bold text, in the one heading type
+// unless `font` says otherwise.
+QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text, const QColor &colour,
+                   Qt::Alignment alignment = Qt::AlignCenter, int indent = 0, const QFont &font = headingFont())
 {
     auto *box = new QLabel(text, parent);
     box->setGeometry(geometry);
     box->setFrameStyle(QFrame::Panel | QFrame::Raised);
     box->setLineWidth(1);
     box->setIndent(indent);
-    box->setFont(fittedHeadingFont(text, geometry.width() - HeadingTextRoom - indent));
+    box->setFont(font);
     box->setAlignment(alignment);
     box->setTextFormat(Qt::PlainText);
     SetColours(box, colour, Qt::white);
@@ -82,14 +85,14 @@ QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text,
 // The same box as a picture: a bevelled face in `colour` with the text
 // drawn on it and a dark shadow under the letters.
 QPixmap headingPicture(const QSize &size, const QString &text, const QColor &colour,
-                       Qt::Alignment alignment)
+                       Qt::Alignment alignment, const QFont &font)
 {
     QPixmap pm(size);
     pm.fill(colour);
     QPainter p(&pm);
     const QRect r(QPoint(0, 0), size);
     DrawEdge(p, r, colour.lighter(170), colour.darker(250));
-    p.setFont(fittedHeadingFont(text, size.width() - HeadingTextRoom));
+    p.setFont(font);
     const QRect textRect = r.adjusted(4, 0, -4, 0);
     p.setPen(colour.darker(300));
     p.drawText(textRect.translated(1, 1), alignment, text);
@@ -170,7 +173,7 @@ ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget 
                    | Qt::WindowCloseButtonHint);
     setFixedSize(640, 480);
     setFont(PixelFont(12));
-    SetColours(this, Silver, Qt::black);
+    UseBookPalette(this);
 
     buildHeading();
     buildPages();
@@ -196,21 +199,24 @@ void ChapterFrame::buildHeading()
             QRect box;
             QString text;
             Qt::Alignment align;
+            QFont font;
         } boxes[] = {
-            {ChapterWordBox, QStringLiteral("Chapter"), Qt::AlignCenter},
-            {ChapterNumberBox, number, Qt::AlignCenter},
-            {ChapterTitleBox, plan_.title, titleAlign},
+            {ChapterWordBox, QStringLiteral("Chapter"), Qt::AlignCenter, headingFont()},
+            {ChapterNumberBox, number, Qt::AlignCenter, headingFont()},
+            {ChapterTitleBox, plan_.title, titleAlign,
+             fittedHeadingFont(plan_.title, ChapterTitleBox.width() - HeadingTextRoom)},
         };
         for (const auto &b : boxes) {
             auto *picture = new QLabel(heading_);
             picture->setGeometry(b.box.translated(origin));
-            picture->setPixmap(headingPicture(b.box.size(), b.text, plan_.colour, b.align));
+            picture->setPixmap(headingPicture(b.box.size(), b.text, plan_.colour, b.align, b.font));
             picture->setAccessibleName(b.text);
         }
     } else {
         headingBox(heading_, ChapterWordBox.translated(origin), QStringLiteral("Chapter"), plan_.colour);
         headingBox(heading_, ChapterNumberBox.translated(origin), number, plan_.colour);
-        headingBox(heading_, ChapterTitleBox.translated(origin), plan_.title, plan_.colour, titleAlign, 4);
+        headingBox(heading_, ChapterTitleBox.translated(origin), plan_.title, plan_.colour, titleAlign, 4,
+                   fittedHeadingFont(plan_.title, ChapterTitleBox.width() - HeadingTextRoom - 4));
     }
 
     headingBox(heading_, PageWordBox.translated(origin), QStringLiteral("Page"), TealGrey);
@@ -219,10 +225,6 @@ void ChapterFrame::buildHeading()
     headingBox(heading_, OfWordBox.translated(origin), QStringLiteral("of"), TealGrey);
     TotalPages = headingBox(heading_, TotalPagesBox.translated(origin), QString::number(PageCount()), TealGrey);
     TotalPages->setObjectName(QStringLiteral("TotalPages"));
-    // Both number boxes fit any page number of the chapter.
-    const QString widestNumber(QString::number(PageCount()).size(), QLatin1Char('8'));
-    for (QLabel *box : {PageNumberPanel, TotalPages})
-        box->setFont(fittedHeadingFont(widestNumber, box->width() - HeadingTextRoom));
     heading_->setPage(1, PageCount());
 }
 

@@ -1,15 +1,49 @@
 #include "widgets/Look.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
+QString BookFamily()
+{
+    static const QString family = [] {
+        const QString liberation = QStringLiteral("Liberation Sans");
+        if (QFontDatabase::families().contains(liberation))
+            return liberation;
+        // A font configuration that hides the family still leaves its files.
+        const QString folder = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+        QString loaded;
+        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                 "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+            if (id >= 0 && loaded.isEmpty())
+                loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return loaded.isEmpty() ? liberation : loaded;
+    }();
+    return family;
+}
+
 QFont PixelFont(int pixelSize, bool bold)
 {
-    QFont font;
+    QFont font(BookFamily());
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont DesktopFont(qreal scale, bool bold)
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * scale));
     font.setBold(bold);
     return font;
 }
@@ -21,6 +55,33 @@ QFont ArialFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QPalette BookPalette()
+{
+    QPalette p(Qt::black, Colours::Silver, Qt::white, Colours::Grey, Colours::Grey, Qt::black, Qt::white,
+               Qt::white, Colours::Silver);
+    p.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    p.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
+    p.setColor(QPalette::Highlight, Colours::Navy);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x60, 0x60, 0x60));
+    p.setColor(QPalette::Link, Colours::Navy);
+    p.setColor(QPalette::LinkVisited, Colours::Maroon);
+    p.setColor(QPalette::BrightText, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
+    p.setColor(QPalette::Disabled, QPalette::Base, Colours::Silver);
+    return p;
+}
+
+void UseBookPalette(QWidget *window)
+{
+    window->setPalette(BookPalette());
+    window->setAutoFillBackground(true);
 }
 
 void SetColours(QWidget *widget, const QColor &ground, const QColor &ink)
@@ -37,6 +98,46 @@ void SetInk(QWidget *widget, const QColor &ink)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, ink);
     widget->setPalette(palette);
+}
+
+namespace {
+
+// Keeps a widget's accent ink readable on whatever ground its palette gives.
+class AccentKeeper : public QObject {
+public:
+    AccentKeeper(QWidget *widget, const QColor &accent) : QObject(widget), widget_(widget), accent_(accent)
+    {
+        widget->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget_
+            && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QColor ink = AccentOn(widget_->palette().color(widget_->backgroundRole()), accent_);
+        if (widget_->palette().color(QPalette::WindowText) != ink)
+            SetInk(widget_, ink);
+    }
+
+    QWidget *widget_;
+    QColor accent_;
+};
+
+} // namespace
+
+void SetAccentInk(QWidget *widget, const QColor &accent)
+{
+    for (auto *old : widget->findChildren<AccentKeeper *>(Qt::FindDirectChildrenOnly))
+        delete old;
+    new AccentKeeper(widget, accent);
 }
 
 void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
@@ -96,4 +197,23 @@ QColor ContrastingInk(const QColor &ground)
 {
     const QColor black(Qt::black), white(Qt::white);
     return ContrastRatio(ground, black) >= ContrastRatio(ground, white) ? black : white;
+}
+
+QColor AccentOn(const QColor &ground, const QColor &accent)
+{
+    constexpr double Enough = 4.5;
+    if (ContrastRatio(ground, accent) >= Enough)
+        return accent;
+    // Towards white on a dark ground, towards black on a light one, in small
+    // steps of lightness so the hue stays.
+    const bool lighter = ContrastingInk(ground) == QColor(Qt::white);
+    const QColor hsl = accent.toHsl();
+    for (int step = 1; step <= 20; ++step) {
+        const float part = float(step) / 20.0f;
+        const float l = lighter ? hsl.lightnessF() + (1.0f - hsl.lightnessF()) * part : hsl.lightnessF() * (1.0f - part);
+        const QColor shade = QColor::fromHslF(std::max(0.0f, hsl.hslHueF()), hsl.hslSaturationF(), l);
+        if (ContrastRatio(ground, shade) >= Enough)
+            return shade.toRgb();
+    }
+    return ContrastingInk(ground);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QPainter;
 class QRect;
@@ -21,19 +22,42 @@ inline const QColor Olive(0x80, 0x80, 0x00);
 inline const QColor Grey(0x80, 0x80, 0x80);
 } // namespace Colours
 
-// A font of the desktop's family at a fixed pixel size, so the fixed-size
-// windows lay out the same whatever point size the desktop prefers.
+// The book's own typeface, Liberation Sans, which the package depends on.
+// The pages are set in it at fixed pixel sizes, as a printed book names its
+// face, so a page looks the same on every desktop and its texts fit by
+// construction. Loaded from its files when the font configuration does not
+// offer it by name.
+QString BookFamily();
+// The book's typeface at a fixed pixel size: every page and the book's own
+// small windows.
 QFont PixelFont(int pixelSize, bool bold = false);
+// The desktop's font at `scale` times its size, for the windows beyond the
+// book (the schedule window, the planner), which are laid out to fit it.
+QFont DesktopFont(qreal scale = 1.0, bool bold = false);
 // Arial at a fixed pixel size, the face the book's tables are set in: where
 // Arial itself is missing the font configuration gives its metric twin
 // (Liberation Sans), and failing that the desktop's sans-serif.
 QFont ArialFont(int pixelSize, bool bold = false);
 
+// Every colour the book's own windows rely on (ground, ink, fields, buttons,
+// selection, tips), whatever the desktop's theme: the pages are designed on
+// their silver ground and keep it under a dark or high-contrast palette.
+QPalette BookPalette();
+// Gives one of the book's windows that palette, set before its controls are
+// made so that they inherit it.
+void UseBookPalette(QWidget *window);
+
 // Gives a widget a solid background and a text colour, through its palette
 // (Window and WindowText), the one way the book colours a control.
 void SetColours(QWidget *widget, const QColor &ground, const QColor &ink);
-// Sets only the text colour (WindowText).
+// Sets only the text colour (WindowText), for the book's own pages, whose
+// ground the book sets too.
 void SetInk(QWidget *widget, const QColor &ink);
+// For the windows beyond the book, which take the desktop's palette: writes
+// a text in `accent` where that stands out from the ground the widget shows,
+// and otherwise in a lighter or darker shade of it that does, kept right when
+// the desktop's palette changes.
+void SetAccentInk(QWidget *widget, const QColor &accent);
 
 // One-pixel lines along r's own edges: `topLeft` along the top and left,
 // `bottomRight` along the bottom and right (a raised or sunken face).
@@ -64,3 +88,6 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // Black or white, whichever stands out more from `ground`: at least 4.5 to 1
 // for any colour.
 QColor ContrastingInk(const QColor &ground);
+// `accent` when it stands 4.5 to 1 from `ground`, otherwise the nearest
+// shade of it that does (lighter on a dark ground, darker on a light one).
+QColor AccentOn(const QColor &ground, const QColor &accent);

@@ -9,10 +9,7 @@ PictureButton::PictureButton(const QString &label, QWidget *parent)
     : QPushButton(label, parent), face_(0xC0, 0xC0, 0xC0)
 {
     setAccessibleName(label);
-    QFont f = font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    setFont(f);
+    setFont(PixelFont(12, true));
 }
 
 void PictureButton::setFaceColour(const QColor &colour)

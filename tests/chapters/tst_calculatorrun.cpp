@@ -83,6 +83,8 @@ private slots:
     void enterInAFieldRunsCalculateOnce();
     void completedRunIsSpokenWithCalculate_data();
     void completedRunIsSpokenWithCalculate();
+    void longNameShowsItsStartOnceLeft_data();
+    void longNameShowsItsStartOnceLeft();
 };
 
 void TestCalculatorRun::paintsAtMostEvery16ms_data()
@@ -267,6 +269,36 @@ void TestCalculatorRun::enterInAFieldRunsCalculateOnce()
     QCOMPARE(w->focusWidget(), calculateButton(*w));
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestCalculatorRun::longNameShowsItsStartOnceLeft_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chapter 2") << 2 << "Harbor Bank Platinum Rewards";
+    QTest::newRow("chapter 7") << 7 << "Harbor Bank Platinum";
+}
+
+// Typing scrolls a long name to its end; once the reader leaves the field
+// its first letters show again, as they do for a name that fits.
+void TestCalculatorRun::longNameShowsItsStartOnceLeft()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, name);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    QLineEdit *field = edit(*w, "EditName");
+    const QString start = name.section(QLatin1Char(' '), 0, 0);
+    const QRect startBox = field->contentsRect().adjusted(2, 2, 0, -2);
+    const QRect shownStart(startBox.topLeft(), QSize(field->fontMetrics().horizontalAdvance(start) + 2, startBox.height()));
+    type(field, start);
+    QTest::keyClick(field, Qt::Key_Tab);
+    const QImage fits = field->grab(shownStart).toImage();
+    type(field, name);
+    QVERIFY(!showsWhole(field)); // the fixture needs a name longer than its field
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->grab(shownStart).toImage(), fits);
 }
 
 void TestCalculatorRun::completedRunIsSpokenWithCalculate_data()

@@ -1,15 +1,21 @@
-// The text of every chapter page as a reader sees it: every label shows
-// its whole text, whatever sans-serif family the desktop gives the book,
-// and the prose writes its amounts as the rest of the book does.
+// The text of every chapter page as a reader sees it: set in the book's own
+// typeface whatever font the desktop prefers, every text showing whole, and
+// the prose writing its amounts and sentences as the rest of the book does.
 
 #include "chapters/ChapterFactory.h"
 #include "support/FakePlatform.h"
+#include "support/TextFit.h"
 #include "widgets/ChapterFrame.h"
+#include "widgets/Look.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
@@ -17,79 +23,82 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// The desktop's own family and every proportional sans-serif family
-// installed, each once whatever foundries provide it.
-QStringList sansFamilies()
-{
-    QStringList families{QApplication::font().family()};
-    for (const QString &f : QFontDatabase::families()) {
-        const QString family = f.section(QLatin1String(" ["), 0, 0);
-        if (family.contains(QLatin1String("Sans")) && !family.contains(QLatin1String("Mono"))
-            && !families.contains(family))
-            families << family;
-    }
-    return families;
-}
+// The fonts the major desktops give their readers: the book's pages must
+// look the same under each of them.
+struct DesktopFace {
+    const char *name;
+    const char *family;
+    int points;
+};
+const DesktopFace DesktopFaces[] = {
+    {"GNOME, Cantarell 11", "Cantarell", 11},
+    {"Plasma, Noto Sans 10", "Noto Sans", 10},
+    {"Xfce and MATE, DejaVu Sans 10", "DejaVu Sans", 10},
+    {"Droid Sans Fallback 10", "Droid Sans Fallback", 10},
+};
 
-QString shownText(const QLabel *label)
+// The text a reader sees on a page: each label's own, and each line that
+// labels side by side make into one sentence.
+QStringList shownProse(const QWidget *page)
 {
-    return label->textFormat() == Qt::PlainText ? label->text()
-                                                : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-}
-
-// What a label lacks to show its text: empty when it fits. Wrapped text
-// needs the height of all its lines; a single line needs its width, and its
-// letters (not the font's whole line box, which some families make tall)
-// must lie inside the label's margins (a cell's border) where its alignment
-// puts them.
-QString shortfall(const QLabel *label)
-{
-    if (label->wordWrap()) {
-        const int needed = label->heightForWidth(label->width());
-        if (needed > label->height())
-            return QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
-        return {};
-    }
-    const QFontMetrics fm = label->fontMetrics();
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const QString text = shownText(label);
-    int width = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    if (width > room.width() - std::max(label->indent(), 0))
-        return QStringLiteral("needs %1 px of width, has %2").arg(width).arg(room.width());
-    const int box = fm.height() * int(lines.size());
-    const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
-    const int top = v & Qt::AlignTop ? room.top() : v & Qt::AlignBottom ? room.bottom() + 1 - box : room.top() + (room.height() - box) / 2;
-    const QRect ink = fm.tightBoundingRect(lines.first()).translated(0, top + fm.ascent());
-    const int inkBottom = ink.bottom() + fm.height() * int(lines.size() - 1);
-    if (ink.top() < room.top() || inkBottom > room.bottom())
-        return QStringLiteral("letters on rows %1 to %2, room on rows %3 to %4")
-            .arg(ink.top())
-            .arg(inkBottom)
-            .arg(room.top())
-            .arg(room.bottom());
-    return {};
-}
-
-// Measures every label on show; `where` names the page.
-void measureShown(QWidget *window, const QString &where, QStringList &faults, QSet<QString> &seen)
-{
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || !label->isVisible())
+    QList<const QLabel *> labels;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            labels << label;
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << TextFit::ShownText(label);
+    std::sort(labels.begin(), labels.end(), [](const QLabel *a, const QLabel *b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    // Labels whose boxes share a middle row and touch make one line.
+    QSet<const QLabel *> placed;
+    for (const QLabel *first : labels) {
+        if (placed.contains(first))
             continue;
-        const QString fault = shortfall(label);
-        if (fault.isEmpty())
-            continue;
-        const QString what = QStringLiteral("\"%1\": %2").arg(shownText(label).simplified().left(60), fault);
-        if (!seen.contains(what)) {
-            seen.insert(what);
-            faults << where + QLatin1String(", ") + what;
+        const QRect box(first->mapToGlobal(QPoint()), first->size());
+        QString line = TextFit::ShownText(first);
+        int right = box.right();
+        for (const QLabel *next : labels) {
+            const QRect nextBox(next->mapToGlobal(QPoint()), next->size());
+            if (placed.contains(next) || next == first || nextBox.center().y() != box.center().y()
+                || nextBox.left() < right - 1 || nextBox.left() > right + 8)
+                continue;
+            line += TextFit::ShownText(next);
+            right = nextBox.right();
+            placed.insert(next);
+        }
+        texts << line;
+    }
+    return texts;
+}
+
+// Runs `visit` on every page of every chapter and every inner page that the
+// pointer turns (the pie explanations, the hot-spot descriptions).
+void everyPage(Platform &platform, const std::function<void(const QWidget &, const QString &)> &visit)
+{
+    for (int number = 1; number <= 9; ++number) {
+        std::unique_ptr<ChapterFrame> w(CreateChapterWindow(number, platform, nullptr));
+        w->show();
+        for (int page = 1; page <= w->PageCount(); ++page) {
+            w->ShowPage(page);
+            const QString where = QStringLiteral("chapter %1 page %2").arg(number).arg(page);
+            visit(*w, where);
+            for (QStackedWidget *stack : w->findChildren<QStackedWidget *>()) {
+                if (!stack->isVisible() || stack->objectName() == QLatin1String("Notebook1"))
+                    continue;
+                const int shown = stack->currentIndex();
+                for (int k = 0; k < stack->count(); ++k) {
+                    stack->setCurrentIndex(k);
+                    visit(*w, where + QStringLiteral(", %1 page %2").arg(stack->objectName()).arg(k));
+                }
+                stack->setCurrentIndex(shown);
+            }
         }
     }
 }
@@ -99,49 +108,44 @@ void measureShown(QWidget *window, const QString &where, QStringList &faults, QS
 class TestPageProse : public QObject {
     Q_OBJECT
 private slots:
-    void everyTextFitsItsLabel_data();
-    void everyTextFitsItsLabel();
+    void everyTextFitsInTheBooksTypeface_data();
+    void everyTextFitsInTheBooksTypeface();
     void proseWritesAmountsWithCommas();
+    void noBlankBeforeAFullStop();
 };
 
-void TestPageProse::everyTextFitsItsLabel_data()
+void TestPageProse::everyTextFitsInTheBooksTypeface_data()
 {
     QTest::addColumn<QString>("family");
-    for (const QString &family : sansFamilies())
-        QTest::newRow(qPrintable(family)) << family;
+    QTest::addColumn<int>("points");
+    for (const DesktopFace &face : DesktopFaces)
+        QTest::newRow(face.name) << QString::fromLatin1(face.family) << face.points;
 }
 
-void TestPageProse::everyTextFitsItsLabel()
+void TestPageProse::everyTextFitsInTheBooksTypeface()
 {
     QFETCH(QString, family);
+    QFETCH(int, points);
+    if (!QFontDatabase::families().contains(family))
+        QSKIP(qPrintable(family + QLatin1String(" is not installed here")));
     const QFont desktop = QApplication::font();
-    QApplication::setFont(QFont(family));
+    QApplication::setFont(QFont(family, points));
     FakePlatform platform;
     QStringList faults;
-    QSet<QString> seen;
-    for (int number = 1; number <= 9; ++number) {
-        std::unique_ptr<ChapterFrame> w(CreateChapterWindow(number, platform, nullptr));
-        w->show();
-        for (int page = 1; page <= w->PageCount(); ++page) {
-            w->ShowPage(page);
-            const QString where = QStringLiteral("chapter %1 page %2").arg(number).arg(page);
-            measureShown(w.get(), where, faults, seen);
-            // The inner pages that the pointer turns (the pie explanations,
-            // the hot-spot descriptions) as well.
-            for (QStackedWidget *stack : w->findChildren<QStackedWidget *>()) {
-                if (!stack->isVisible() || stack->objectName() == QLatin1String("Notebook1"))
-                    continue;
-                const int shown = stack->currentIndex();
-                for (int k = 0; k < stack->count(); ++k) {
-                    stack->setCurrentIndex(k);
-                    measureShown(w.get(), where + QStringLiteral(", %1 page %2").arg(stack->objectName()).arg(k), faults, seen);
-                }
-                stack->setCurrentIndex(shown);
-            }
+    everyPage(platform, [&](const QWidget &window, const QString &where) {
+        for (const QWidget *w : window.findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)
+                                     || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)))
+                continue;
+            const QString face = QFontInfo(w->font()).family();
+            if (face != BookFamily() && !(qobject_cast<const QLabel *>(w) && static_cast<const QLabel *>(w)->text().isEmpty()))
+                faults << QStringLiteral("%1, %2 \"%3\" is set in %4").arg(where, QLatin1String(w->metaObject()->className()), w->objectName(), face);
         }
-    }
+        faults << TextFit::Faults(&window, where);
+    });
     QApplication::setFont(desktop);
-    QVERIFY2(faults.isEmpty(), qPrintable(family + QLatin1String(":\n") + faults.join(QLatin1Char('\n'))));
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestPageProse::proseWritesAmountsWithCommas()
@@ -160,6 +164,21 @@ void TestPageProse::proseWritesAmountsWithCommas()
             faults << file.fileName() + QLatin1String(": ") + m.next().captured();
     }
     QVERIFY(pages > 50);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestPageProse::noBlankBeforeAFullStop()
+{
+    // "$1,368.14.", never "$1,368.14 ." where a figure meets the sentence.
+    const QRegularExpression blankStop(QStringLiteral(R"(\s\.(\s|$))"));
+    FakePlatform platform;
+    QStringList faults;
+    everyPage(platform, [&](const QWidget &window, const QString &where) {
+        for (const QString &text : shownProse(&window))
+            if (blankStop.match(text).hasMatch())
+                faults << where + QLatin1String(": ") + text.simplified();
+    });
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

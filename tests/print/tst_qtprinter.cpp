@@ -102,6 +102,8 @@ private slots:
     void cancellingALongJobWritesNothing();
     void theOrderFormInRealTypeFitsEveryPaper_data();
     void theOrderFormInRealTypeFitsEveryPaper();
+    void figuresMeasureAsQtShapesThem_data();
+    void figuresMeasureAsQtShapesThem();
     void fileNamesKeepWithinTheDisksLimit_data();
     void fileNamesKeepWithinTheDisksLimit();
 };
@@ -250,6 +252,47 @@ void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper()
                                                          out.pageHeight() - l.TopMargin);
     QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
     QVERIFY(contents(file).startsWith("%PDF-"));
+}
+
+void TestQtPrinter::figuresMeasureAsQtShapesThem_data()
+{
+    // The schedule's fonts, figures that could kern ("11", "-1", "$1") and
+    // texts that are not only figures.
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rows") << 8.0 << false << false << "1,111,111.11";
+    QTest::newRow("year rows") << 8.0 << true << false << "-$41,210.01";
+    QTest::newRow("smallest") << 6.0 << true << false << "11-1$1.1,1";
+    QTest::newRow("title") << 9.0 << false << true << "2,147,483,647";
+    QTest::newRow("a word") << 8.0 << true << false << "Year 11";
+    QTest::newRow("a blank") << 9.0 << false << false << "1 1";
+}
+
+void TestQtPrinter::figuresMeasureAsQtShapesThem()
+{
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, dir.filePath("figures.pdf"));
+    QtPrinter out(printer, platform, platform, "schedule");
+    out.beginDocument();
+    out.setFont(PrintFont{"Arial", points, bold, italic, false});
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    const QFontMetrics metrics(font, &printer);
+    const std::string figures = text.toStdString();
+    QCOMPARE(out.textWidth(figures), metrics.horizontalAdvance(text));
+    out.drawText(100, 100, figures);
+    out.endDocument();
+    QVERIFY(contents(dir.filePath("figures.pdf")).startsWith("%PDF-"));
 }
 
 void TestQtPrinter::fileNamesKeepWithinTheDisksLimit_data()

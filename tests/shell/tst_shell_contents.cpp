@@ -50,6 +50,7 @@ private slots:
     void reminderAtActivation();
     void chapterButtons();
     void keysReachAndOpenEveryChapter();
+    void chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed();
     void windowTexts_data();
     void windowTexts();
     void farewellEmphasis();
@@ -147,6 +148,37 @@ void ContentsTest::chapterButtons()
 // Quit, the arrows along the chapters, Enter or Space to open one, Enter on
 // Start to open it again; back in the contents the focus is on the chapter
 // just left.
+// A reader who has turned to the mouse, back from a chapter, sees the band
+// as it always was; the outline waits for the next key, as on Start and
+// Quit.
+void ContentsTest::chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed()
+{
+    BookFixture book;
+    book.chapters.realChapters = true;
+    TChapter_000 &contents = *book.contents;
+    book.showContents();
+    contents.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    ChapterBandButton *band = contents.chapterButton(3);
+    const QImage plain = band->grab().toImage();
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Tab); // the reader tried the keys once
+    book.chapters.setSteps({[](QDialog &chapter) {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(chapter.findChild<QPushButton *>("BtnNext"), Qt::LeftButton);
+        QTest::mouseClick(chapter.findChild<QPushButton *>("BtnContents"), Qt::LeftButton);
+        return int(crContents);
+    }});
+    book.click(band);
+    QTRY_VERIFY(contents.isActiveWindow());
+    QCOMPARE(contents.focusWidget(), band);
+    QCOMPARE(band->grab().toImage(), plain);
+
+    QTest::keyClick(band, Qt::Key_Down);
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Up);
+    QCOMPARE(contents.focusWidget(), band);
+    QVERIFY(band->grab().toImage() != plain);
+}
+
 void ContentsTest::keysReachAndOpenEveryChapter()
 {
     BookFixture book;

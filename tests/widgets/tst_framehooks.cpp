@@ -1,8 +1,10 @@
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
 #include "widgets/ChapterFrame.h"
+#include "widgets/Look.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -56,7 +58,7 @@ class TestFrameHooks : public QObject {
 private slots:
     void hooksSeeBothPagesInTheChaptersOrder_data();
     void hooksSeeBothPagesInTheChaptersOrder();
-    void headingTextFitsInEveryFont();
+    void headingIsSetInOneTypeWhateverTheDesktopFont();
 };
 
 void TestFrameHooks::hooksSeeBothPagesInTheChaptersOrder_data()
@@ -92,31 +94,35 @@ void TestFrameHooks::hooksSeeBothPagesInTheChaptersOrder()
     QCOMPARE(w.log, back);
 }
 
-void TestFrameHooks::headingTextFitsInEveryFont()
+void TestFrameHooks::headingIsSetInOneTypeWhateverTheDesktopFont()
 {
-    // Every heading box shows its whole text, whatever sans-serif family the
-    // desktop resolves, including wide ones.
+    // "Chapter", its number, "Page", the page numbers and "of" share one
+    // type and one line, and every heading box shows its whole text, under
+    // a narrow and a wide desktop font alike.
     const QFont desktop = QApplication::font();
-    QStringList families = QFontDatabase::families().filter(QStringLiteral("Sans"));
-    families.prepend(desktop.family());
     FakePlatform platform;
-    for (const QString &family : families) {
-        QApplication::setFont(QFont(family));
+    for (const QFont &font : {QFont(QStringLiteral("Liberation Sans Narrow"), 8), QFont(QStringLiteral("DejaVu Sans"), 14)}) {
+        QApplication::setFont(font);
         RecordingChapter w(ChapterPlan::Order::NumberFirst, platform);
         w.show();
-        for (int page = 1; page <= w.PageCount(); ++page) {
-            w.ShowPage(page);
-            for (QLabel *box : w.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-                if (box->frameShape() != QFrame::Panel || box->text().isEmpty())
-                    continue;
-                const int room = box->contentsRect().width() - 2 * 3 - box->indent();
-                const int needed = box->fontMetrics().horizontalAdvance(box->text());
-                QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 of %4")
-                                                        .arg(family, box->text())
-                                                        .arg(needed)
-                                                        .arg(room)));
+        QStringList seen;
+        for (QLabel *box : w.findChildren<QLabel *>()) {
+            if (box->frameShape() != QFrame::Panel || box->text().isEmpty())
+                continue;
+            const QString where = font.family() + QLatin1String(", \"") + box->text() + QLatin1Char('"');
+            if (box->text() != QLatin1String("A Test Chapter")) {
+                QCOMPARE(box->font(), PixelFont(13, true));
+                QCOMPARE(box->y(), 0);
+                QCOMPARE(box->height(), 26);
             }
+            QCOMPARE(QFontInfo(box->font()).family(), BookFamily());
+            const int room = box->contentsRect().width() - 2 * 3 - box->indent();
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 of %3").arg(where).arg(needed).arg(room)));
+            seen << box->text();
         }
+        seen.sort();
+        QCOMPARE(seen, QStringList({"1", "3", "5", "A Test Chapter", "Chapter", "Page", "of"}));
     }
     QApplication::setFont(desktop);
 }

@@ -120,6 +120,10 @@ bool CalculatorFields::eventFilter(QObject *watched, QEvent *event)
                                                 : watched == EditBal ? std::optional(InputField::Balance)
                                                 : watched == EditPmt ? std::optional(InputField::Payment)
                                                                      : std::nullopt;
+        // A name longer than its field shows its start once left, not
+        // the end the typing scrolled to.
+        if (leaves && watched == EditName)
+            EditName->setCursorPosition(0);
         if (leaves && field) {
             // Let the field finish losing the focus first, so that the
             // conversion can put the focus back with the text selected.

@@ -1,0 +1,79 @@
+#include "support/TextFit.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace TextFit {
+
+QString ShownText(const QLabel *label)
+{
+    return label->textFormat() == Qt::PlainText ? label->text()
+                                                : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+}
+
+QString Shortfall(const QLabel *label)
+{
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
+        return {};
+    }
+    const QFontMetrics fm = label->fontMetrics();
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QString text = ShownText(label);
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    if (width > room.width() - std::max(label->indent(), 0))
+        return QStringLiteral("needs %1 px of width, has %2").arg(width).arg(room.width());
+    const int box = fm.height() * int(lines.size());
+    const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
+    const int top = v & Qt::AlignTop ? room.top() : v & Qt::AlignBottom ? room.bottom() + 1 - box : room.top() + (room.height() - box) / 2;
+    const QRect ink = fm.tightBoundingRect(lines.first()).translated(0, top + fm.ascent());
+    const int inkBottom = ink.bottom() + fm.height() * int(lines.size() - 1);
+    if (ink.top() < room.top() || inkBottom > room.bottom())
+        return QStringLiteral("letters on rows %1 to %2, room on rows %3 to %4")
+            .arg(ink.top())
+            .arg(inkBottom)
+            .arg(room.top())
+            .arg(room.bottom());
+    return {};
+}
+
+QString Shortfall(const QAbstractButton *button)
+{
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int room = button->width() - 2 * margin;
+    const int needed = button->fontMetrics().horizontalAdvance(text);
+    if (needed > room)
+        return QStringLiteral("needs %1 px of width, has %2").arg(needed).arg(room);
+    if (button->fontMetrics().height() > button->height())
+        return QStringLiteral("needs %1 px of height, has %2").arg(button->fontMetrics().height()).arg(button->height());
+    return {};
+}
+
+QStringList Faults(const QWidget *window, const QString &where)
+{
+    QStringList faults;
+    const auto note = [&](const QString &text, const QString &fault) {
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1, \"%2\": %3").arg(where, text.simplified().left(60), fault);
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->isVisible())
+            note(ShownText(label), Shortfall(label));
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (!button->text().isEmpty() && button->isVisible())
+            note(button->text(), Shortfall(button));
+    return faults;
+}
+
+} // namespace TextFit
