@@ -13,7 +13,8 @@
 
 #include <QStandardPaths>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -69,14 +70,14 @@ public:
     {
         QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
         window_.show();
-        auto *cards = window_.findChild<QTableWidget *>(QStringLiteral("PlanCards"));
+        QAbstractItemModel *cards = window_.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
         for (int r = 0; r < MaximumPlanCards; ++r) {
             if (r > 0)
                 window_.BtnAddCardClick();
             const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"),
                                     QStringLiteral("10000"), QStringLiteral("100.85")};
             for (int c = 0; c < texts.size(); ++c)
-                cards->item(r, c)->setText(texts[c]);
+                cards->setData(cards->index(r, c), texts[c]);
         }
         pledge_ = window_.findChild<QSpinBox *>(QStringLiteral("Pledge"));
         SettleWindow();
@@ -97,7 +98,6 @@ void BM_PlannerCalculateTwelveCards(benchmark::State &state)
 {
     TwelveCardPlanner planner;
     SnowballPlanner &window = planner.window();
-    int paints = 0;
     int passes = 0;
     int pledge = 0;
     for (auto _ : state) {
@@ -108,11 +108,9 @@ void BM_PlannerCalculateTwelveCards(benchmark::State &state)
         state.ResumeTiming();
         window.BtnCalculateClick();
         passes = SettleWindow(); // the results laid out and painted
-        paints = window.progressPaints();
         if (!window.result().Completed || window.result().Months < 450)
             state.SkipWithError("not forty years");
     }
-    state.counters["progress paints"] = paints;
     state.counters["loop passes"] = passes;
 }
 BENCHMARK(BM_PlannerCalculateTwelveCards)->Unit(benchmark::kMillisecond);

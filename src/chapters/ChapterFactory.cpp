@@ -16,7 +16,7 @@ ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *paren
     switch (number) {
     case 1: return new TChapter_001(platform, parent);
     case 2: return new TChapter_002(platform, parent);
-    case 3: return new TChapter_003(platform, parent);
+    case 3: return new TChapter_003(platform, parent, services.myCards);
     case 4: return new TChapter_004(platform, parent);
     case 5: return new TChapter_005(platform, parent);
     case 6: return new TChapter_006(platform, parent);

@@ -1,24 +1,35 @@
 #pragma once
 
+#include "payoff/BookCard.h"
+#include "payoff/ScheduleFigures.h"
 #include "payoff/ScheduleTables.h"
 #include "widgets/ChapterFrame.h"
 
 #include <QList>
+#include <QPair>
 
 #include <array>
 
 class CellTable;
+class MyCardsStore;
+class QComboBox;
 class QLabel;
 class QPushButton;
+class ReadWithSwitch;
 
 // Minimum Payments vs Constant Payments: a year of card payments beside a
 // year of loan payments, in one schedule table that the reader fills a row
 // at a time or all at once; the pages under it light the columns they
-// discuss.
+// discuss. Read with my cards, the tables and the prose are the reader's
+// card's (CardShown picks which), under a line naming it.
 class TChapter_003 : public ChapterFrame {
     Q_OBJECT
 public:
-    explicit TChapter_003(Platform &platform, QWidget *parent = nullptr);
+    explicit TChapter_003(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
+
+    // The card the pages show: the book's, or one of my cards.
+    const BookCard &CardShown() const { return card_; }
+    bool ShowingMyCards() const { return showingMine_; }
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -36,6 +47,11 @@ private:
     void buildTablePage(QWidget *page);
     void buildLowerPages();
     QList<QLabel *> instructionLabels(QWidget *page, const QStringList &names, const QStringList &lines);
+
+    void readCards();
+    void fillProse();
+    void cardsChanged();
+    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
 
     void SetUpCells();
     void LoadCardExample();
@@ -66,4 +82,14 @@ private:
     std::array<QLabel *, 4> totals_{}; // Total00 ("Totals"), Total01..Total03
 
     Schedules::PaymentSchedule schedule_;
+
+    MyCardsStore *myCards_ = nullptr;
+    ReadWithSwitch *switch_ = nullptr;
+    QComboBox *picker_ = nullptr;
+    QLabel *pickerLabel_ = nullptr;
+    QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
+    BookCard card_;
+    bool showingMine_ = false;
+    int picked_ = 0;
+    Schedules::ScheduleFigures figures_;
 };

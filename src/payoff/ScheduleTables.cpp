@@ -141,8 +141,9 @@ PageStep plain(const char *group) { return {PageStep::Plain, group}; }
 const Example &CardExample() { return kCard; }
 const Example &LoanExample() { return kLoan; }
 
-void PaymentSchedule::Load(const Example &example)
+void PaymentSchedule::Load(const Example &example, int months)
 {
+    months_ = months;
     for (std::size_t k = 0; k < ScheduleMonths; ++k) {
         paymentNo_[k] = int(k) + 1;
         balance_[k] = example[k].balance;

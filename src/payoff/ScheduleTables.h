@@ -50,13 +50,15 @@ struct ScheduleRowText {
 class PaymentSchedule {
 public:
     // Stores the example and derives each month's principal and new balance;
-    // leaves the rows shown and the totals as they are.
-    void Load(const Example &example);
+    // leaves the rows shown and the totals as they are. A card paid off
+    // before the year ends has fewer months.
+    void Load(const Example &example, int months = ScheduleMonths);
     // No rows shown, totals 0.
     void Reset();
 
     int PaymentsShown() const { return paymentsShown_; }
-    bool Complete() const { return paymentsShown_ >= ScheduleMonths; }
+    int Months() const { return months_; }
+    bool Complete() const { return paymentsShown_ >= months_; }
     // Shows the next row and adds it to the totals; expects !Complete().
     ScheduleRowText ShowNext();
 
@@ -68,6 +70,7 @@ private:
     std::array<int, ScheduleMonths> paymentNo_{};
     std::array<double, ScheduleMonths> balance_{}, payment_{}, interest_{}, principal_{}, newBalance_{};
     int paymentsShown_ = 0;
+    int months_ = ScheduleMonths;
     double totalPayment_ = 0, totalInterest_ = 0, totalPrincipal_ = 0;
 };
 

@@ -10,7 +10,6 @@
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
 #include "widgets/Look.h"
-#include "widgets/TextCellDelegate.h"
 #include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
@@ -116,7 +115,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     table_->setModel(model_);
-    table_->setItemDelegate(new TextCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,76 +1,43 @@
 #include "schedule/SnowballPlanner.h"
 
 #include "content/MakerSettings.h"
-#include "numeric/NumberText.h"
-#include "payoff/GraphFigures.h"
-#include "payoff/PlanSheet.h"
-#include "platform/ToQt.h"
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
+#include "platform/ToQt.h"
 #include "schedule/ScheduleWindow.h"
-#include "schedule/SnowballPlannerCellDelegate.h"
+#include "schedule/SnowballPlannerCardTable.h"
+#include "schedule/SnowballPlannerCardsModel.h"
 #include "schedule/SnowballPlannerDebtChart.h"
-#include "schedule/SnowballPlannerFile.h"
+#include "schedule/SnowballPlannerGraph.h"
+#include "schedule/SnowballPlannerTextModel.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/FramePacer.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
-#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-
-QColor FromRgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
-const QColor kGraphGround(212, 212, 212);
-// Paint the progress and pause for input at most once a frame: a plan
-// reports every 84 months.
-constexpr std::int64_t kPaintIntervalMs = 16;
-
-// Holds back the painting of widgets until released: a widget released
-// paints what it missed.
-class HeldPaint {
-public:
-    explicit HeldPaint(std::initializer_list<QWidget *> widgets) : widgets_(widgets)
-    {
-        for (QWidget *w : widgets_)
-            w->setUpdatesEnabled(false);
-    }
-    ~HeldPaint() { release(); }
-    HeldPaint(const HeldPaint &) = delete;
-    HeldPaint &operator=(const HeldPaint &) = delete;
-    void release()
-    {
-        for (QWidget *w : widgets_)
-            w->setUpdatesEnabled(true);
-        widgets_.clear();
-    }
-
-private:
-    std::vector<QWidget *> widgets_;
-};
 
 QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
@@ -90,72 +57,155 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
+// A label that says something the reader must be able to hear: named for
+// what it is, its text its description.
+QLabel *SayingLabel(const QString &name, const QString &accessibleName, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setFont(PixelFont(size, true));
+    label->setWordWrap(true);
+    return label;
+}
+
+void Say(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
+// The same for a label that takes no room while it says nothing.
+void SayOrHide(QLabel *label, const QString &text)
+{
+    Say(label, text);
+    label->setVisible(!text.isEmpty());
+}
+
 QDate DateOf(PlannerMonth m) { return QDate(m.Year, m.Month, 1); }
 PlannerMonth MonthOf(const QDate &d) { return {d.year(), d.month()}; }
 
-// A table as tall as its rows, so that the one scroll area around the
-// results is the only one.
-void FitHeight(QTableWidget *table)
+QDateEdit *MonthEdit(const QString &name, QWidget *parent)
 {
-    table->resizeRowsToContents();
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 2;
-    for (int r = 0; r < table->rowCount(); ++r)
-        height += table->rowHeight(r);
-    table->setFixedHeight(height);
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setFont(PixelFont(12));
+    edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    edit->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
+    return edit;
 }
 
-// Sizes the columns, then the rows, to the texts just set: now, so that
-// the rows fit the texts as they wrap at the columns' widths (the header's
-// own sizing waits for the next event round; its slot that does it is not
-// public), and with the headers quiet, or the view would paint the whole
-// table again with that round for sizes that the first painting of the new
-// texts already shows.
-void FitToTexts(QTableWidget *table)
+QTableView *ResultTable(const QString &name, const QString &accessibleName, SnowballPlannerTextModel *model,
+                        QWidget *parent)
 {
-    const QSignalBlocker columns(table->horizontalHeader());
-    const QSignalBlocker rows(table->verticalHeader());
-    QMetaObject::invokeMethod(table->horizontalHeader(), "resizeSections");
-    FitHeight(table);
-}
-
-QTableWidget *ResultTable(const QString &name, const QString &accessibleName, const QStringList &headings,
-                          QWidget *parent)
-{
-    auto *t = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    auto *t = new QTableView(parent);
     t->setObjectName(name);
     t->setAccessibleName(accessibleName);
     t->setFont(PixelFont(12));
-    t->setHorizontalHeaderLabels(headings);
+    t->setModel(model);
+    QFont bold = t->font();
+    bold.setBold(true);
+    model->setEmphasisFont(bold);
     t->horizontalHeader()->setFont(PixelFont(12, true));
     t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setTabKeyNavigation(false);
     t->setWordWrap(true);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4);
-    t->setItemDelegate(new TextCellDelegate(t));
-    // The rows are fitted to the columns as they are when the results are
-    // set; when the columns change width after that (the reader resizes the
-    // window), the rows are fitted to them again, once for all that changed.
-    auto *refit = new QTimer(t);
-    refit->setSingleShot(true);
-    refit->setInterval(0);
-    QObject::connect(refit, &QTimer::timeout, t, [t] { FitHeight(t); });
-    QObject::connect(t->horizontalHeader(), &QHeaderView::sectionResized, refit, [refit, t] {
-        if (t->rowCount() > 0)
-            refit->start();
-    });
     return t;
 }
 
+// The room a cell's text has in its column.
+int TextMargins(const QTableView *table)
+{
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+}
+
+// The columns as wide as their widest text or heading, those in `stretched`
+// sharing what is left (their texts wrap); each row as tall as its tallest
+// text at those widths, and the table as tall as its rows, so that the one
+// scroll area around the results is the only one.
+void FitTable(QTableView *table, const std::vector<int> &stretched)
+{
+    auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
+    QHeaderView *header = table->horizontalHeader();
+    const QFontMetrics cells(table->font()), heads(header->font());
+    const int margins = TextMargins(table);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (std::find(stretched.begin(), stretched.end(), c) != stretched.end()) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        int width = heads.horizontalAdvance(model->headings()[c]) + margins + 8;
+        for (const QStringList &row : model->rows())
+            width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, width);
+    }
+    const int line = cells.height() + 4;
+    int height = header->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        int rowHeight = line;
+        for (int c : stretched) {
+            const int room = std::max(1, header->sectionSize(c) - margins);
+            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
+                                                               model->rows()[std::size_t(r)].value(c))
+                                                    .height() +
+                                                4);
+        }
+        table->verticalHeader()->resizeSection(r, rowHeight);
+        height += rowHeight;
+    }
+    table->setFixedHeight(height);
+}
+
+int HeadingsWidth(const QTableView *table)
+{
+    auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
+    const QFontMetrics heads(table->horizontalHeader()->font());
+    int width = 2 * table->frameWidth();
+    for (const QString &h : model->headings())
+        width += heads.horizontalAdvance(h) + TextMargins(table) + 8;
+    return width;
+}
+
+const std::vector<int> kStretchedResults{2, 3}; // the payment texts
+
 } // namespace
 
-SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(parent), platform_(platform)
+SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
+    : QDialog(parent), platform_(platform), session_({platform.today().year(), platform.today().month()}),
+      kept_(platform)
 {
     setObjectName(QStringLiteral("SnowballPlanner"));
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Plan My Own Cards"));
     setModal(true);
+    cardsModel_ = new SnowballPlannerCardsModel(session_, this);
+    buildControls();
+    buildResults();
+    restoreKept();
+    showEntries();
+    showResults();
+    int height = 820;
+    if (const QScreen *screen = this->screen())
+        height = std::min(height, screen->availableGeometry().height() - 40);
+    resize(PlanGraphWidth + 140, height);
+}
+
+SnowballPlanner::~SnowballPlanner()
+{
+    // An editor still open commits as the window's children go, after the
+    // session it would write to.
+    cardsModel_->blockSignals(true);
+    cards_->setModel(nullptr);
+}
+
+void SnowballPlanner::buildControls()
+{
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
@@ -178,25 +228,18 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     column->addWidget(note);
 
     auto *top = new QHBoxLayout;
-    cards_ = new QTableWidget(0, PlannerColumnCount, this);
+    cards_ = new SnowballPlannerCardTable(cardsModel_, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
     cards_->setAccessibleName(QStringLiteral("Your cards"));
     cards_->setFont(PixelFont(12));
-    cards_->setHorizontalHeaderLabels({QStringLiteral("Creditor Name"), QStringLiteral("APR"),
-                                       QStringLiteral("Current Balance"), QStringLiteral("Monthly Payment")});
     cards_->horizontalHeader()->setFont(PixelFont(12, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cards_->verticalHeader()->setDefaultSectionSize(22);
-    cards_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    cards_->setSelectionMode(QAbstractItemView::SingleSelection);
-    cards_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    // Tab leaves the table for the buttons; the arrow keys move within it.
-    cards_->setTabKeyNavigation(false);
-    cards_->setItemDelegate(new SnowballPlannerCellDelegate(cards_));
     // Six cards in view; more scroll within the table.
     cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height() +
                            6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
-    connect(cards_, &QTableWidget::itemChanged, this, &SnowballPlanner::cellChanged);
+    connect(cardsModel_, &SnowballPlannerCardsModel::cellVerdict, this, &SnowballPlanner::apply);
+    connect(cards_, &SnowballPlannerCardTable::newCardWanted, this, &SnowballPlanner::BtnAddCardClick);
     top->addWidget(cards_, 1, Qt::AlignTop);
 
     auto *side = new QVBoxLayout;
@@ -207,6 +250,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     auto *sample = Button(QStringLiteral("Chapter 8's Cards"), QStringLiteral("BtnSampleCards"), this);
     for (QPushButton *b : {add, remove, up, down, sample})
         side->addWidget(b);
+    side->addStretch(1);
     connect(add, &QPushButton::clicked, this, &SnowballPlanner::BtnAddCardClick);
     connect(remove, &QPushButton::clicked, this, &SnowballPlanner::BtnRemoveCardClick);
     connect(up, &QPushButton::clicked, this, &SnowballPlanner::BtnMoveUpClick);
@@ -224,11 +268,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     order_->setObjectName(QStringLiteral("PlanOrder"));
     order_->setFont(PixelFont(12));
     order_->addItems({QStringLiteral("Highest rate"), QStringLiteral("Smallest balance"), QStringLiteral("My order")});
-    start_ = new QDateEdit(this);
-    start_->setObjectName(QStringLiteral("PlanStart"));
-    start_->setFont(PixelFont(12));
-    start_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
-    start_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
+    start_ = MonthEdit(QStringLiteral("PlanStart"), this);
     form->addWidget(Caption(QStringLiteral("&Pledge Money"), pledge_, this), 0, 0);
     form->addWidget(pledge_, 0, 1);
     form->addWidget(Caption(QStringLiteral("Pay &Off First"), order_, this), 1, 0);
@@ -236,7 +276,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     form->addWidget(Caption(QStringLiteral("First Pa&yment"), start_, this), 2, 0);
     form->addWidget(start_, 2, 1);
     calculate_ = Button(QStringLiteral("Calculate"), QStringLiteral("BtnPlanCalculate"), this);
-    stop_ = Button(QStringLiteral("Stop"), QStringLiteral("BtnPlanStop"), this);
+    stop_ = Button(QStringLiteral("&Stop"), QStringLiteral("BtnPlanStop"), this);
     stop_->setEnabled(false);
     schedule_ = Button(QStringLiteral("Schedule..."), QStringLiteral("BtnPlanSchedule"), this);
     schedule_->setEnabled(false);
@@ -245,11 +285,7 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     runRow->addWidget(stop_);
     runRow->addWidget(schedule_);
     form->addLayout(runRow, 3, 0, 1, 2);
-    target_ = new QDateEdit(this);
-    target_->setObjectName(QStringLiteral("PlanTarget"));
-    target_->setFont(PixelFont(12));
-    target_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
-    target_->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
+    target_ = MonthEdit(QStringLiteral("PlanTarget"), this);
     auto *findPledge = Button(QStringLiteral("Find Pledge"), QStringLiteral("BtnFindPledge"), this);
     form->addWidget(Caption(QStringLiteral("Debt-Free &By"), target_, this), 4, 0);
     auto *targetRow = new QHBoxLayout;
@@ -274,73 +310,79 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     connect(stop_, &QPushButton::clicked, this, &SnowballPlanner::BtnStopClick);
     // A plan belongs to the pledge, order and start it was made with.
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
-        entries_.Pledge = v;
-        entriesChanged();
+        if (!showing_)
+            apply(session_.SetPledge(v));
     });
     connect(order_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        entries_.Order = static_cast<PlanOrder>(i);
-        entriesChanged();
+        if (!showing_)
+            apply(session_.SetOrder(static_cast<PlanOrder>(i)));
     });
     connect(start_, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        entries_.Start = MonthOf(d);
-        entriesChanged();
+        if (!showing_)
+            apply(session_.SetStart(MonthOf(d)));
     });
     connect(target_, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         if (showing_)
             return;
-        entries_.Target = MonthOf(d);
-        targetResult_->clear();
-        targetResult_->setFocusPolicy(Qt::NoFocus);
-        keepFailure_ = keep();
+        apply(session_.SetTarget(MonthOf(d)));
+        showTarget();
     });
 
-    targetResult_ = new QLabel(this);
-    targetResult_->setObjectName(QStringLiteral("PlanTargetResult"));
-    targetResult_->setAccessibleName(QStringLiteral("Pledge for the target month"));
-    targetResult_->setFont(PixelFont(12, true));
-    targetResult_->setWordWrap(true);
+    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 12, this);
     targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
     SetInk(targetResult_, Colours::DarkTeal);
     column->addWidget(targetResult_);
-    progress_ = new QLabel(this);
-    progress_->setObjectName(QStringLiteral("PlanProgress"));
-    progress_->setAccessibleName(QStringLiteral("Plan progress"));
-    progress_->setFont(PixelFont(12, true));
+    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 12, this);
+    progress_->setWordWrap(false);
     // A fixed size: a running plan's new text repaints the label alone,
     // without laying the window out again.
     progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("PlanMessage"));
-    message_->setAccessibleName(QStringLiteral("Plan message"));
-    message_->setFont(PixelFont(12, true));
-    message_->setWordWrap(true);
+    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 12, this);
     SetInk(message_, Colours::Maroon);
     column->addWidget(progress_);
     column->addWidget(message_);
 
+    tabChain_ = {cards_, add, remove, up, down, sample, pledge_, order_, start_, calculate_, stop_, schedule_,
+                 target_, findPledge, open, saveAs, targetResult_};
+}
+
+void SnowballPlanner::buildResults()
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    resultsModel_ = new SnowballPlannerTextModel(
+        {QStringLiteral("Card"), QStringLiteral("In Line"), QStringLiteral("At Its Own Payment"),
+         QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"), QStringLiteral("Alone")},
+        this);
     results_ = ResultTable(QStringLiteral("PlanResults"), QStringLiteral("Cards in the order they are paid off"),
-                           {QStringLiteral("Card"), QStringLiteral("In Line"), QStringLiteral("At Its Own Payment"),
-                            QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"),
-                            QStringLiteral("Alone")},
-                           this);
-    results_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"),
-                          {QStringLiteral("Pay Off First"), QStringLiteral("Months"), QStringLiteral("Debt-Free"),
-                           QStringLiteral("Interest"), QStringLiteral("Interest Saved")},
+                           resultsModel_, this);
+    // Every heading whole, even with the payment columns at their narrowest.
+    results_->setMinimumWidth(HeadingsWidth(results_));
+    ordersModel_ = new SnowballPlannerTextModel({QStringLiteral("Pay Off First"), QStringLiteral("Months"),
+                                                 QStringLiteral("Debt-Free"), QStringLiteral("Interest"),
+                                                 QStringLiteral("Interest Saved")},
+                                                this);
+    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
                           this);
     orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FitTable(results_, kStretchedResults);
+    // The payment columns change width with the window: their rows are
+    // fitted to them again, once for all that changed.
+    auto *refit = new QTimer(results_);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    connect(refit, &QTimer::timeout, this, [this] { FitTable(results_, kStretchedResults); });
+    connect(results_->horizontalHeader(), &QHeaderView::sectionResized, refit, [this, refit] {
+        if (resultsModel_->rowCount() > 0)
+            refit->start();
+    });
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
     graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
 
-    totals_ = new QLabel(this);
-    totals_->setObjectName(QStringLiteral("PlanTotals"));
-    totals_->setAccessibleName(QStringLiteral("Totals with and without the plan"));
+    totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 13, this);
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
-    totals_->setFont(PixelFont(13, true));
-    totals_->setWordWrap(true);
     SetInk(totals_, Colours::DarkTeal);
     // Room for the two lines kept whether a plan is shown or not, so that the
     // results' area keeps its height.
@@ -354,11 +396,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
     debtReadout_->setFont(PixelFont(12, true));
-    resultsColumn_ = new QVBoxLayout(resultsPlace);
-    resultsColumn_->setContentsMargins(0, 0, 0, 0);
-    resultsColumn_->addWidget(results_);
-    // What a plan adds below its cards is shown and hidden as one: one
-    // layout pass, and the parts keep their places while no plan is shown.
+    auto *resultsColumn = new QVBoxLayout(resultsPlace);
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(results_);
+    // What a plan adds below its cards is shown and hidden as one.
     planShown_ = new QWidget(this);
     planShown_->setObjectName(QStringLiteral("PlanShown"));
     auto *shown = new QVBoxLayout(planShown_);
@@ -371,8 +412,8 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     shown->addWidget(debtChart_);
     shown->addWidget(debtReadout_);
     planShown_->hide();
-    resultsColumn_->addWidget(planShown_);
-    resultsColumn_->addStretch(1);
+    resultsColumn->addWidget(planShown_);
+    resultsColumn->addStretch(1);
     auto *scroll = new QScrollArea(this);
     resultsScroll_ = scroll;
     scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
@@ -393,19 +434,8 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent) : QDialog(
     bottom->addStretch();
     bottom->addWidget(close);
     column->addLayout(bottom);
-
-    tabChain_ = {cards_, add,        remove, up,   down,   sample,        pledge_,  order_,  start_, calculate_,
-                 stop_,  schedule_, target_, findPledge, open, saveAs, targetResult_, results_, orders_, totals_, close};
+    tabChain_ << results_ << orders_ << totals_ << close;
     orderTabs();
-
-    const QDate today = platform_.today();
-    entries_.Start = {today.year(), today.month()};
-    restoreKept();
-    showEntries();
-    int height = 820;
-    if (const QScreen *screen = this->screen())
-        height = std::min(height, screen->availableGeometry().height() - 40);
-    resize(PlanGraphWidth + 140, height);
 }
 
 void SnowballPlanner::orderTabs()
@@ -426,330 +456,208 @@ void SnowballPlanner::orderTabs()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-SnowballPlanner::~SnowballPlanner()
-{
-    // An editor still open commits as the window's children go, after the
-    // entries it would write to.
-    cards_->blockSignals(true);
-}
-
-QString SnowballPlanner::keptPath() const
-{
-    const QString folder = platform_.appDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
-}
-
-QString SnowballPlanner::keep()
-{
-    const QString path = keptPath();
-    if (path.isEmpty())
-        return QStringLiteral("There is no folder to keep them in.");
-    return SaveWhole(platform_, path, PlannerFileBytes(entries_));
-}
-
 void SnowballPlanner::restoreKept()
 {
-    const QString path = keptPath();
-    if (path.isEmpty() || !QFile::exists(path))
-        return;
-    const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
-    if (read.Entries) {
-        entries_ = *read.Entries;
-        return;
+    const bool mine = kept_.lock();
+    const std::optional<PlannerFileRead> read = kept_.read();
+    if (read && read->Entries)
+        cardsModel_->replaceAll([&] { return session_.Replace(*read->Entries); });
+    if (!mine && !kept_.path().isEmpty()) {
+        // Another window writes them: this one must not overwrite what it keeps.
+        keepFailure_ = QStringLiteral("They are open in another planner window or copy of the book.");
+        platform_.informationBox(this, QStringLiteral("Information"),
+                                 QStringLiteral("Your cards are open in another planner window or copy of the book. "
+                                                "This window shows them as they were last kept, and what you change "
+                                                "here is not kept: use Save As... to keep it in a file of your own."));
     }
-    // The damaged file stays as it is until the reader types: nothing of it is
-    // overwritten by merely opening the window.
-    platform_.beep();
-    platform_.errorBox(this, QStringLiteral("Error"),
-                       QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
-                           .arg(read.Error, QDir::toNativeSeparators(path)));
+    if (read && !read->Entries) {
+        // The damaged file stays as it is until the reader types: nothing of
+        // it is overwritten by merely opening the window.
+        platform_.beep();
+        platform_.errorBox(this, QStringLiteral("Error"),
+                           QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
+                               .arg(read->Error, QDir::toNativeSeparators(kept_.path())));
+    }
 }
 
 void SnowballPlanner::showEntries()
 {
     showing_ = true;
-    {
-        const QSignalBlocker block(cards_);
-        cards_->setRowCount(0);
-        for (std::size_t r = 0; r < entries_.Rows.size(); ++r) {
-            const int row = static_cast<int>(r);
-            cards_->insertRow(row);
-            for (int c = 0; c < PlannerColumnCount; ++c) {
-                auto *item = new QTableWidgetItem(ToQt(entries_.Rows[r].Texts[std::size_t(c)]));
-                if (c != int(PlannerColumn::Name))
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                cards_->setItem(row, c, item);
-            }
-        }
-    }
-    pledge_->setValue(entries_.Pledge);
-    order_->setCurrentIndex(static_cast<int>(entries_.Order));
-    start_->setDate(DateOf(entries_.Start));
-    target_->setDate(DateOf(entries_.Target.value_or(PlanCalendarMonth(entries_.Start, 37))));
+    const PlannerEntries &e = session_.Entries();
+    pledge_->setValue(e.Pledge);
+    order_->setCurrentIndex(static_cast<int>(e.Order));
+    start_->setDate(DateOf(e.Start));
+    target_->setDate(DateOf(e.Target.value_or(PlanCalendarMonth(e.Start, 37))));
     showing_ = false;
-    if (cards_->rowCount() > 0)
-        cards_->setCurrentCell(0, 0);
+    if (!cards_->currentIndex().isValid())
+        cards_->setCurrentIndex(cardsModel_->index(0, 0));
 }
 
-void SnowballPlanner::entriesChanged()
+void SnowballPlanner::apply(const PlannerVerdict &verdict)
 {
-    if (showing_)
-        return;
-    clearResult();
-    keepFailure_ = keep();
-    closeWarned_ = false;
-}
-
-void SnowballPlanner::BtnAddCardClick()
-{
-    if (cards_->rowCount() >= MaximumPlanCards)
-        return;
-    entries_.Rows.push_back(PlannerRow());
-    const int row = cards_->rowCount();
-    {
-        const QSignalBlocker block(cards_);
-        cards_->insertRow(row);
-        for (int c = 0; c < PlannerColumnCount; ++c) {
-            auto *item = new QTableWidgetItem;
-            if (c != int(PlannerColumn::Name))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cards_->setItem(row, c, item);
-        }
+    if (verdict.Keep) {
+        keepFailure_ = kept_.keep(session_.Entries());
+        closeWarned_ = false;
     }
-    cards_->setCurrentCell(row, 0);
-    cards_->setFocus(Qt::OtherFocusReason);
-    entriesChanged();
-}
-
-void SnowballPlanner::BtnRemoveCardClick()
-{
-    const int row = cards_->currentRow();
-    if (row < 0 || cards_->rowCount() <= 1)
-        return;
-    cards_->removeRow(row);
-    entries_.Rows.erase(entries_.Rows.begin() + row);
-    entriesChanged();
-}
-
-void SnowballPlanner::moveRow(int step)
-{
-    const int row = cards_->currentRow();
-    const int to = row + step;
-    if (row < 0 || to < 0 || to >= cards_->rowCount())
-        return;
-    {
-        const QSignalBlocker block(cards_);
-        for (int c = 0; c < PlannerColumnCount; ++c) {
-            QTableWidgetItem *a = cards_->takeItem(row, c);
-            QTableWidgetItem *b = cards_->takeItem(to, c);
-            cards_->setItem(row, c, b);
-            cards_->setItem(to, c, a);
-        }
-    }
-    std::swap(entries_.Rows[std::size_t(row)], entries_.Rows[std::size_t(to)]);
-    cards_->setCurrentCell(to, cards_->currentColumn());
-    entriesChanged();
-}
-
-void SnowballPlanner::BtnSampleCardsClick()
-{
-    entries_.Rows = ChapterEightRows();
-    entries_.Order = PlanOrder::HighestRate;
-    const bool wasShowing = showing_;
-    showEntries();
-    showing_ = wasShowing;
-    entriesChanged();
-}
-
-void SnowballPlanner::cellChanged(QTableWidgetItem *item)
-{
-    const int row = item->row();
-    const auto column = static_cast<PlannerColumn>(item->column());
-    entries_.Rows[std::size_t(row)][column] = item->text().toStdString();
-    if (!showing_ && column != PlannerColumn::Name) {
-        const std::string label = PlannerCardLabel(row, entries_.Rows[std::size_t(row)][PlannerColumn::Name]);
-        showVerdict(row, column, ReadPlannerCell(column, item->text().toStdString(), label));
-    }
-    entriesChanged();
-}
-
-void SnowballPlanner::showVerdict(int row, PlannerColumn column, const PlannerCellVerdict &verdict)
-{
-    const bool wasShowing = showing_;
-    showing_ = true;
-    QTableWidgetItem *item = cards_->item(row, int(column));
-    if (verdict.outcome == PlannerCellVerdict::Outcome::Amount && item->text() != ToQt(verdict.shown)) {
-        item->setText(ToQt(verdict.shown));
-        entries_.Rows[std::size_t(row)][column] = verdict.shown;
-    }
-    if (verdict.message) {
+    if (verdict.ResultsChanged)
+        showResults();
+    if (verdict.Message) {
         platform_.beep();
-        if (verdict.message->error)
-            platform_.errorBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
+        if (verdict.Message->error)
+            platform_.errorBox(this, ToQt(verdict.Message->title), ToQt(verdict.Message->text));
         else
-            platform_.informationBox(this, ToQt(verdict.message->title), ToQt(verdict.message->text));
+            platform_.informationBox(this, ToQt(verdict.Message->title), ToQt(verdict.Message->text));
     }
-    if (verdict.refocus) {
-        cards_->setCurrentCell(row, int(column));
-        cards_->setFocus(Qt::OtherFocusReason);
-        // As in the calculators, the refused text is open again and selected,
-        // ready to be typed over; after the event round, since a refusal found
-        // as an edit ends arrives while that editor is still closing.
-        QTimer::singleShot(0, cards_, [this, row, column] {
-            QTableWidgetItem *cell = cards_->item(row, int(column));
-            if (!cell || cards_->currentItem() != cell)
-                return;
-            cards_->editItem(cell);
-            if (auto *editor = qobject_cast<QLineEdit *>(cards_->indexWidget(cards_->indexFromItem(cell))))
-                editor->selectAll();
-        });
-    }
-    showing_ = wasShowing;
+    // As in the calculators, a refused text is open again and selected,
+    // ready to be typed over.
+    if (verdict.Reopen)
+        cards_->reopen(verdict.Reopen->Row, int(verdict.Reopen->Column));
 }
 
-void SnowballPlanner::clearResult()
+void SnowballPlanner::showResults()
 {
-    // A change while the plan runs takes effect with the next Calculate;
-    // the plan that ends is then no longer the reader's, and is not shown.
-    if (running_) {
-        changedDuringRun_ = true;
+    SayOrHide(message_, ToQt(session_.MessageText()));
+    Say(progress_, ToQt(session_.ProgressText()));
+    showTarget();
+    if (session_.HasPlan()) {
+        showPlan();
         return;
     }
-    emptyResults();
-}
-
-void SnowballPlanner::emptyResults()
-{
-    results_->setRowCount(0);
-    FitHeight(results_);
-    orders_->setRowCount(0);
+    resultsModel_->setRows({});
+    FitTable(results_, kStretchedResults);
+    ordersModel_->setRows({});
     planShown_->hide();
-    totals_->clear();
+    Say(totals_, QString());
     totals_->setFocusPolicy(Qt::NoFocus);
-    progress_->clear();
     delete graph_;
     graph_ = nullptr;
     debtReadout_->clear();
     schedule_->setEnabled(false);
-    result_ = PlanResult();
+}
+
+void SnowballPlanner::showTarget()
+{
+    SayOrHide(targetResult_, ToQt(session_.TargetText()));
+    const Qt::FocusPolicy focus = session_.TargetText().empty() ? Qt::NoFocus : Qt::TabFocus;
+    if (targetResult_->focusPolicy() != focus) {
+        targetResult_->setFocusPolicy(focus);
+        orderTabs();
+    }
+}
+
+void SnowballPlanner::showPlan()
+{
+    // Shown first: the orders are fitted to the width they are shown at.
+    planShown_->show();
+    std::vector<QStringList> rows;
+    for (const PlanResultRow &r : session_.ResultRows())
+        rows.push_back({ToQt(r.Card), ToQt(r.Line), ToQt(r.OwnPayments), ToQt(r.SnowballPayments), ToQt(r.PaidOff),
+                        ToQt(r.Interest), ToQt(r.Alone)});
+    resultsModel_->setRows(std::move(rows));
+    FitTable(results_, kStretchedResults);
+    std::vector<QStringList> orders;
+    int chosen = -1;
+    for (const OrderComparisonRow &o : session_.OrderRows()) {
+        if (o.Chosen)
+            chosen = static_cast<int>(orders.size());
+        orders.push_back({ToQt(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()), ToQt(o.Months),
+                          ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)});
+    }
+    ordersModel_->setRows(std::move(orders), chosen);
+    FitTable(orders_, {0, 1, 2, 3, 4});
+
+    const PlanResult &plan = session_.Plan();
+    const std::vector<PlanCard> &cards = session_.PlannedCards();
+    // A plan of thousands of years keeps no months to chart.
+    const bool charted = !plan.Schedule.empty();
+    if (charted) {
+        debtChart_->setPlan(PlanDebt(plan, cards), session_.Entries().Start);
+        debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
+                                             "read the debt of a month."));
+    }
+    debtChart_->setVisible(charted);
+    debtReadout_->setVisible(charted);
+    Say(totals_, ToQt(session_.TotalsText()));
+    totals_->setFocusPolicy(Qt::TabFocus);
+    schedule_->setEnabled(charted);
+
+    delete graph_; // the last plan's, when it stayed on screen through this one's run
+    const PlanGraphLayout layout = LayOutPlanGraph(plan, cards);
+    graph_ = BuildPlanGraph(graphHolder_, layout);
+    graphHolder_->setFixedHeight(layout.Height + 4);
+    orderTabs();
+    // Laid out now, as the next event round would, so that the graph can be
+    // pointed at before it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void SnowballPlanner::BtnAddCardClick()
+{
+    if (!session_.CanAddCard())
+        return;
+    apply(cardsModel_->addCard());
+    cards_->setCurrentIndex(cardsModel_->index(session_.CardCount() - 1, 0));
+    cards_->setFocus(Qt::OtherFocusReason);
+}
+
+void SnowballPlanner::BtnRemoveCardClick() { apply(cardsModel_->removeCard(cards_->currentIndex().row())); }
+
+void SnowballPlanner::moveCard(int step)
+{
+    const QModelIndex at = cards_->currentIndex();
+    if (!at.isValid())
+        return;
+    const PlannerVerdict v = cardsModel_->moveCard(at.row(), step);
+    apply(v);
+    if (v.Keep)
+        cards_->setCurrentIndex(cardsModel_->index(at.row() + step, at.column()));
+}
+
+void SnowballPlanner::BtnSampleCardsClick()
+{
+    apply(cardsModel_->replaceAll([this] { return session_.UseChapterEightCards(); }));
+    showEntries();
 }
 
 void SnowballPlanner::BtnCalculateClick()
 {
-    if (running_)
+    if (session_.Running())
         return;
-    const PlanGathering gathered = GatherPlan(entries_);
-    // Every amount read is shown as it was read.
-    showing_ = true;
-    for (std::size_t r = 0; r < gathered.Shown.size(); ++r)
-        for (int c = 0; c < PlannerColumnCount; ++c)
-            if (const auto &shown = gathered.Shown[r][std::size_t(c)];
-                shown && entries_.Rows[r].Texts[std::size_t(c)] != *shown) {
-                cards_->item(int(r), c)->setText(ToQt(*shown));
-                entries_.Rows[r].Texts[std::size_t(c)] = *shown;
-            }
-    showing_ = false;
-    message_->setText(QString()); // unlike clear(), lays nothing out again when it is empty
-    if (gathered.Stopped) {
-        clearResult();
-        showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
-        return;
-    }
-    QStringList notes;
-    for (const std::string &n : gathered.Notes)
-        notes << ToQt(n);
-    const std::vector<PlanCard> &cards = gathered.Cards;
-    if (cards.empty()) {
-        notes << QStringLiteral("Enter the balance of at least one card.");
-        clearResult();
-        message_->setText(notes.join(QLatin1Char('\n')));
-        return;
-    }
-    const std::vector<PlanProblem> problems = PlanProblems(cards);
-    if (!problems.empty()) {
-        for (const PlanProblem &p : problems)
-            notes << QStringLiteral("%1: a payment of %2 does not cover the first month's interest; the smallest "
-                                    "payment that pays this card off is %3.")
-                         .arg(ToQt(PlannerCardLabel(gathered.Rows[std::size_t(p.Card)],
-                                                    cards[std::size_t(p.Card)].Name)),
-                              ToQt(RealToDollars(cards[std::size_t(p.Card)].Payment)),
-                              ToQt(RealToDollars(p.SmallestPayment)));
-        clearResult();
-        message_->setText(notes.join(QLatin1Char('\n')));
-        return;
-    }
-    message_->setText(notes.join(QLatin1Char('\n')));
+    const PlannerVerdict v = session_.PrepareCalculate();
+    cardsModel_->refresh();
+    apply(v);
+    if (v.Run)
+        runPlan();
+}
 
-    // The plan shown stays, unpainted and no longer the reader's, through
-    // the new plan's first frame: a plan done within it goes from the old
-    // results to the new ones with nothing laid out or painted in between,
-    // and one that runs on shows the results emptied from its second frame.
-    result_ = PlanResult();
-    schedule_->setEnabled(false);
-    HeldPaint held{resultsScroll_, totals_};
-    bool emptied = false;
-    const auto empty = [&] {
-        if (!emptied)
-            emptyResults();
-        emptied = true;
-        held.release();
-    };
-    running_ = true;
+void SnowballPlanner::runPlan()
+{
     stopRequested_ = false;
-    changedDuringRun_ = false;
-    planPledge_ = entries_.Pledge;
-    planOrder_ = entries_.Order;
-    calculate_->setEnabled(false);
+    schedule_->setEnabled(false);
+    // Calculate keeps the focus (a press during the run does nothing); Stop
+    // is a Tab away and answers Alt+S.
     stop_->setEnabled(true);
-    stop_->setFocus(Qt::OtherFocusReason);
-    progressPaints_ = 0;
-    lastPaint_ = platform_.tickCount() - kPaintIntervalMs;
-    // The label is painted here at most once a frame, and not by every pause
-    // for input in between.
-    progress_->setUpdatesEnabled(false);
-    const auto progress = [this, &empty](std::int32_t months, bool comparing) {
-        // At most once a frame: the label painted, and queued input (Stop
-        // among it) let run.
-        const bool paint = platform_.tickCount() - lastPaint_ >= kPaintIntervalMs;
-        if (paint && progressPaints_ > 0)
-            empty();
-        progress_->setText(comparing ? QStringLiteral("Comparing with each card paid alone... month %1").arg(months)
-                                     : QStringLiteral("Planning... month %1").arg(months));
-        if (paint) {
-            progress_->setUpdatesEnabled(true);
-            progress_->repaint();
-            progress_->setUpdatesEnabled(false);
-            ++progressPaints_;
-            lastPaint_ = platform_.tickCount();
-            platform_.processPendingEvents();
+    FramePacer pacer(platform_, {progress_});
+    bool emptied = false;
+    const PlannerVerdict v = session_.RunPlan([&](std::int32_t, bool) {
+        if (!pacer.due())
+            return !stopRequested_;
+        // The plan shown before stays through the run's first frame: a plan
+        // done within it goes from the old results to the new ones directly.
+        if (pacer.paints() > 0 && !emptied) {
+            emptied = true;
+            showResults();
         }
+        progress_->setText(ToQt(session_.ProgressText()));
+        pacer.paint();
+        platform_.processPendingEvents();
         return !stopRequested_;
-    };
-    result_ = RunSnowballPlan(cards, entries_.Pledge, entries_.Order, progress);
-    progress_->setUpdatesEnabled(true);
-    running_ = false;
+    });
     stop_->setEnabled(false);
-    calculate_->setEnabled(true);
-    calculate_->setFocus(Qt::OtherFocusReason);
-    if (!result_.Completed) {
-        empty();
-        progress_->setText(QStringLiteral(" ** Calculation Aborted by User ** "));
-        return;
-    }
-    if (changedDuringRun_) {
-        empty();
-        progress_->setText(QStringLiteral("The cards changed while the plan ran: press Calculate to plan them again."));
-        return;
-    }
-    progress_->setText(ToQt(ComparisonNote(result_)));
-    names_.clear();
-    for (const PlanCard &c : cards)
-        names_.push_back(c.Name);
-    cardLines_ = PlanCardLines(result_, cards, entries_.Start);
-    showResult(gathered);
-    held.release();
-    // A plan of thousands of years keeps no months to show.
-    schedule_->setEnabled(!result_.Schedule.empty());
+    apply(v);
+    // Said once, on the button the reader pressed.
+    calculate_->setAccessibleDescription(session_.HasPlan() ? ToQt(session_.TotalsText())
+                                                            : ToQt(session_.ProgressText()));
     QAccessibleEvent event(totals_, QAccessible::NameChanged);
     AccessibleEvents::raise(event);
 }
@@ -758,8 +666,8 @@ void SnowballPlanner::done(int result)
 {
     // Closing the window mid-plan ends the plan at its next pause for input.
     stopRequested_ = true;
-    if (!keepFailure_.isEmpty())
-        keepFailure_ = keep();
+    if (!keepFailure_.isEmpty() && kept_.locked())
+        keepFailure_ = kept_.keep(session_.Entries());
     if (!keepFailure_.isEmpty() && !closeWarned_) {
         // The cards on screen are not kept: say so once, and stay open.
         closeWarned_ = true;
@@ -775,30 +683,17 @@ void SnowballPlanner::done(int result)
 
 void SnowballPlanner::BtnScheduleClick()
 {
-    if (!schedule_->isEnabled() || !result_.Completed)
+    const std::optional<PlanSheet> sheet = session_.Schedule();
+    if (!schedule_->isEnabled() || !sheet)
         return;
-    const PlanSheet sheet(PlanTerms{names_, planPledge_, planOrder_, cardLines_, entries_.Start}, result_);
-    ScheduleWindow window(platform_, sheet, this);
+    ScheduleWindow window(platform_, *sheet, this);
     window.exec();
 }
 
 void SnowballPlanner::BtnFindPledgeClick()
 {
-    const PlanGathering gathered = GatherPlan(entries_);
-    if (gathered.Stopped) {
-        showVerdict(gathered.Stopped->Row, gathered.Stopped->Column, gathered.Stopped->Verdict);
-        return;
-    }
-    entries_.Target = MonthOf(target_->date());
-    if (gathered.Cards.empty()) {
-        targetResult_->setText(QStringLiteral("Enter the balance of at least one card."));
-    } else if (!PlanProblems(gathered.Cards).empty()) {
-        targetResult_->setText(QStringLiteral("Press Calculate first: a card's payment does not cover its interest."));
-    } else {
-        targetResult_->setText(ToQt(TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target)));
-    }
-    targetResult_->setFocusPolicy(Qt::TabFocus);
-    orderTabs();
+    apply(session_.SetTarget(MonthOf(target_->date())));
+    apply(session_.FindPledge());
     QAccessibleEvent event(targetResult_, QAccessible::NameChanged);
     AccessibleEvents::raise(event);
 }
@@ -816,9 +711,8 @@ void SnowballPlanner::BtnOpenClick()
                            QStringLiteral("%1\n\nThe cards on screen are left as they are.").arg(read.Error));
         return;
     }
-    entries_ = *read.Entries;
+    apply(cardsModel_->replaceAll([&] { return session_.Replace(*read.Entries); }));
     showEntries();
-    entriesChanged();
 }
 
 void SnowballPlanner::BtnSaveAsClick()
@@ -828,138 +722,11 @@ void SnowballPlanner::BtnSaveAsClick()
                                                   QStringLiteral("Snowball cards (*.json)"));
     if (path.isEmpty())
         return;
-    const QString reason = SaveWhole(platform_, path, PlannerFileBytes(entries_));
+    const QString reason = SaveWhole(platform_, path, PlannerFileBytes(session_.Entries()));
     if (!reason.isEmpty()) {
         platform_.beep();
         platform_.errorBox(this, QStringLiteral("Error"),
                            QStringLiteral("The cards could not be saved to %1.\n%2")
                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
     }
-}
-
-void SnowballPlanner::showResult(const PlanGathering &gathered)
-{
-    // Shown first: the orders are fitted to the width they are shown at.
-    planShown_->show();
-    const std::vector<PlanCard> &cards = gathered.Cards;
-    const std::vector<PlanResultRow> rows = PlanResultRows(result_, cards, entries_.Start);
-    // The rows are filled in place, so that a row whose texts keep their
-    // height is not sized again; the columns are sized to the new texts once,
-    // after, not for every text set.
-    QHeaderView *header = results_->horizontalHeader();
-    for (int col = 0; col < results_->columnCount(); ++col)
-        header->setSectionResizeMode(col, QHeaderView::Interactive);
-    results_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < results_->rowCount(); ++r) {
-        const PlanResultRow &row = rows[std::size_t(r)];
-        const QStringList texts{ToQt(row.Card),     ToQt(row.Line),     ToQt(row.OwnPayments), ToQt(row.SnowballPayments),
-                                ToQt(row.PaidOff), ToQt(row.Interest), ToQt(row.Alone)};
-        for (int col = 0; col < texts.size(); ++col)
-            if (QTableWidgetItem *item = results_->item(r, col))
-                item->setText(texts[col]);
-            else
-                results_->setItem(r, col, new QTableWidgetItem(texts[col]));
-    }
-    // Short columns fit their texts; the payment texts share what is left and wrap.
-    for (int col : {0, 1, 4, 5, 6})
-        header->setSectionResizeMode(col, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionResizeMode(3, QHeaderView::Stretch);
-    FitToTexts(results_);
-
-    const std::vector<OrderComparisonRow> orders = CompareOrders(cards, entries_.Pledge, entries_.Order, result_, entries_.Start);
-    orders_->setRowCount(static_cast<int>(orders.size()));
-    for (int r = 0; r < orders_->rowCount(); ++r) {
-        const OrderComparisonRow &o = orders[std::size_t(r)];
-        const QStringList texts{ToQt(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()),
-                                ToQt(o.Months), ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)};
-        for (int col = 0; col < texts.size(); ++col) {
-            auto *item = new QTableWidgetItem(texts[col]);
-            if (o.Chosen) {
-                QFont bold = orders_->font();
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setBackground(QColor(0xFF, 0xFF, 0xC0));
-            }
-            orders_->setItem(r, col, item);
-        }
-    }
-    FitToTexts(orders_);
-
-    // A plan of thousands of years keeps no months to chart.
-    const bool charted = !result_.Schedule.empty();
-    if (charted) {
-        debtChart_->setPlan(PlanDebt(result_, cards), entries_.Start);
-        debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
-                                             "read the debt of a month."));
-    }
-    debtChart_->setVisible(charted);
-    debtReadout_->setVisible(charted);
-    totals_->setText(ToQt(PlanTotalsText(result_, entries_.Start)));
-    totals_->setFocusPolicy(Qt::TabFocus);
-    buildGraph(cards);
-}
-
-void SnowballPlanner::buildGraph(const std::vector<PlanCard> &cards)
-{
-    const PlanGraphLayout g = LayOutPlanGraph(result_, cards);
-    const QRect box(0, 0, g.Width, g.Height);
-    delete graph_; // the last plan's, when it stayed on screen through this one's run
-    graph_ = new HoverGraph(graphHolder_, QStringLiteral("PlanGraph"), box,
-                            {kGraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
-    const QFont readoutFont = PixelFont(11, true);
-    const QColor snowball = FromRgb(PledgeSnowballRgb), own = FromRgb(PledgeOwnRgb);
-    const int x0 = g.AxisX;
-    const struct {
-        const char *name;
-        int x, y, width;
-        const char *caption;
-    } readouts[] = {
-        {"PlanNum1", x0, 8, 40, ""},       {"PlanTitle1", x0 + 42, 8, 90, "Payments of"},
-        {"PlanPmt1", x0 + 134, 8, 80, ""}, {"PlanNum2", x0, 27, 40, ""},
-        {"PlanTitle2", x0 + 42, 27, 90, "Payment  of"}, {"PlanPmt2", x0 + 134, 27, 80, ""},
-        {"PlanRuns", 4, 46, g.Width - 8, ""},
-    };
-    for (const auto &r : readouts)
-        graph_->addReadout(QString::fromLatin1(r.name), QRect(r.x, r.y, r.width, 17), readoutFont, Qt::white, snowball,
-                           QString::fromLatin1(r.caption));
-    graph_->addSwatch(QRect(560, 11, 16, 10), snowball);
-    graph_->addLabel(QStringLiteral("= Pmt + Pledge"), QRect(580, 8, 140, 16), readoutFont, Qt::black,
-                     Qt::AlignLeft | Qt::AlignVCenter, false);
-    graph_->addSwatch(QRect(560, 30, 16, 10), own);
-    graph_->addLabel(QStringLiteral("= Pmt Only"), QRect(580, 27, 140, 16), readoutFont, Qt::black,
-                     Qt::AlignLeft | Qt::AlignVCenter, false);
-    graph_->addLine(QLine(g.AxisX, g.AxisTop, g.AxisX, g.AxisY), Qt::black);
-    graph_->addLine(QLine(g.AxisX, g.AxisY, g.AxisEnd, g.AxisY), Qt::black);
-    for (const PlanGraphTick &t : g.Ticks) {
-        graph_->addLine(QLine(t.X, g.AxisY, t.X, g.AxisY + 4), Qt::black);
-        graph_->addLabel(ToQt(t.Label), QRect(t.X - 20, g.AxisY + 5, 40, 13), PixelFont(10), Qt::black,
-                         Qt::AlignCenter, false);
-    }
-    graph_->addLabel(QStringLiteral("Months"),
-                     QRect(g.AxisX, g.AxisY + 22, g.AxisEnd - g.AxisX, 16), PixelFont(12, true),
-                     Qt::black, Qt::AlignCenter, false);
-    for (std::size_t r = 0; r < g.RowNames.size(); ++r)
-        graph_->addLabel(ToQt(g.RowNames[r]), QRect(4, g.RowBottoms[r] - 12, g.AxisX - 8, 14),
-                         PixelFont(11, true), Qt::black, Qt::AlignRight | Qt::AlignVCenter, false);
-    for (const PlanGraphBar &b : g.Bars) {
-        HoverBarInfo info;
-        info.name = ToQt(b.Name);
-        info.rect = QRect(b.X, b.Y, b.Width, b.Height);
-        info.colour = b.Snowball ? snowball : own;
-        info.group = b.Snowball ? 0 : 1;
-        const bool two = !b.Count2.empty();
-        info.texts = {ToQt(b.Count1), QString(), ToQt(b.Amount1), two ? ToQt(b.Count2) : QStringLiteral(""),
-                      QString(), two ? ToQt(b.Amount2) : QStringLiteral(""), ToQt(b.Runs)};
-        info.accessibleName = ToQt(b.AccessibleName);
-        graph_->addBar(info);
-    }
-    graph_->setAccessibleName(QStringLiteral("Months to pay each card off"));
-    graph_->HideReadout();
-    graph_->show();
-    graphHolder_->setFixedHeight(box.height() + 4);
-    orderTabs();
-    // Laid out now, as the next event round would, so that the graph is
-    // pointed at before it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

@@ -1,10 +1,14 @@
 #include "schedule/SnowballPlannerFile.h"
 #include "platform/Files.h"
+#include "platform/OutputFile.h"
 #include "platform/ToQt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 
 #include <cmath>
 
@@ -143,4 +147,77 @@ PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
     if (!error.isEmpty())
         return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
     return ReadPlannerFile(bytes);
+}
+
+PlannerKeptCards::PlannerKeptCards(Files &files) : files_(files)
+{
+    const QString folder = files.appDataFolder();
+    if (!folder.isEmpty())
+        path_ = QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
+}
+
+PlannerKeptCards::~PlannerKeptCards() = default;
+
+bool PlannerKeptCards::lock()
+{
+    if (lock_)
+        return true;
+    if (path_.isEmpty())
+        return false;
+    auto file = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+    // A window may stay open for hours: only a lock whose process is gone
+    // is stale.
+    file->setStaleLockTime(0);
+    if (!file->tryLock(0))
+        return false;
+    lock_ = std::move(file);
+    return true;
+}
+
+std::optional<PlannerFileRead> PlannerKeptCards::read() const
+{
+    if (path_.isEmpty() || !QFile::exists(path_))
+        return std::nullopt;
+    return ReadPlannerFileAt(files_, path_);
+}
+
+QString PlannerKeptCards::keep(const PlannerEntries &entries)
+{
+    if (path_.isEmpty())
+        return QStringLiteral("There is no folder to keep them in.");
+    if (!lock_)
+        return QStringLiteral("They are open in another planner window or copy of the book.");
+    return SaveWhole(files_, path_, PlannerFileBytes(entries));
+}
+
+QString PlannerKeptCards::addCard(const PlannerRow &card, PlannerMonth firstPayment)
+{
+    const bool held = locked();
+    if (!lock())
+        return path_.isEmpty() ? QStringLiteral("There is no folder to keep them in.")
+                               : QStringLiteral("They are open in another planner window or copy of the book.");
+    PlannerEntries entries;
+    entries.Start = firstPayment;
+    entries.Rows.clear();
+    QString reason;
+    if (const std::optional<PlannerFileRead> kept = read()) {
+        if (!kept->Entries)
+            reason = kept->Error;
+        else
+            entries = *kept->Entries;
+    }
+    // A card typed over an empty first row takes its place.
+    if (reason.isEmpty()) {
+        if (entries.Rows.size() == 1 && entries.Rows.front().Empty())
+            entries.Rows.clear();
+        if (entries.Rows.size() >= std::size_t(MaximumPlanCards))
+            reason = QStringLiteral("The planner already holds %1 cards.").arg(MaximumPlanCards);
+    }
+    if (reason.isEmpty()) {
+        entries.Rows.push_back(card);
+        reason = keep(entries);
+    }
+    if (!held)
+        lock_.reset();
+    return reason;
 }

@@ -37,6 +37,7 @@ static ChapterServices RunServices(QWidget *parent)
     auto *contents = qobject_cast<TChapter_000 *>(parent);
     if (!contents)
         return services;
+    services.myCards = contents->myCards();
     services.showReminder = [contents = QPointer<TChapter_000>(contents)](QWidget *) {
         if (contents && contents->reminderWindow())
             contents->reminderWindow()->exec();

@@ -1,5 +1,7 @@
 #include "shell/TChapter_000.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
 #include "shell/ChapterBandButton.h"
@@ -17,6 +19,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -59,7 +62,8 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
     // A fixed-size window: no maximise button.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform), runner_(platform, std::move(createChapter))
+      platform_(platform), runner_(platform, std::move(createChapter)),
+      myCards_(new MyCardsStore(platform, this))
 {
     buildLayout();
     FormCreate();
@@ -123,6 +127,20 @@ void TChapter_000::buildLayout()
     SBtn08 = chapterButtons_[7];
     SBtn10 = chapterButtons_[8];
 
+    // Under the picture: the reading choice (while cards are kept) and the
+    // way to the planner that keeps them.
+    readWith_ = new ReadWithSwitch(*myCards_, this);
+    readWith_->setGeometry(16, 404, 300, 26);
+    BtnMyCards = new QPushButton(QStringLiteral("&My Cards..."), this);
+    BtnMyCards->setObjectName(QStringLiteral("BtnMyCards"));
+    BtnMyCards->setAccessibleName(QStringLiteral("My Cards"));
+    BtnMyCards->setAccessibleDescription(
+        QStringLiteral("Your own cards, kept in the snowball planner; the chapters can be read with them."));
+    BtnMyCards->setFont(PixelFont(12, true));
+    BtnMyCards->setAutoDefault(false);
+    BtnMyCards->setGeometry(517, 403, 107, 26);
+    connect(BtnMyCards, &QPushButton::clicked, this, &TChapter_000::BtnMyCardsClick);
+
     BtnQuit = new PictureButton(QStringLiteral("Quit"), this);
     BtnQuit->setGeometry(16, 438, 91, 29);
     connect(BtnQuit, &PictureButton::clicked, this, &TChapter_000::BtnQuitClick);
@@ -173,6 +191,14 @@ void TChapter_000::FormActivate()
         setAttribute(Qt::WA_KeyboardFocusChange, keysInUse_);
     (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
+}
+
+void TChapter_000::BtnMyCardsClick()
+{
+    if (runnerActive_)
+        return;
+    myCards_->OpenPlanner(this);
+    BtnMyCards->setFocus(Qt::OtherFocusReason);
 }
 
 void TChapter_000::ChapterButtonClick(int chapter)

@@ -6,7 +6,10 @@
 #include <QWidget>
 
 class ChapterBandButton;
+class MyCardsStore;
 class Platform;
+class QPushButton;
+class ReadWithSwitch;
 class PictureButton;
 class QFrame;
 class QLabel;
@@ -33,6 +36,11 @@ public:
 
     // The chapter button for chapter 1..9 (SBtn01 .. SBtn08, SBtn10).
     ChapterBandButton *chapterButton(int chapter) const { return chapterButtons_.value(chapter - 1); }
+
+    // The reader's cards and the book-wide reading choice, for the whole run.
+    MyCardsStore *myCards() const { return myCards_; }
+    // "My Cards...": the planner, where the reader keeps them.
+    void BtnMyCardsClick();
 
     ChapterBandButton *SBtn01 = nullptr;
     ChapterBandButton *SBtn02 = nullptr;
@@ -89,4 +97,7 @@ private:
     // Whether the reader's last press, in any of the book's windows, was a
     // key rather than a mouse button: a focus outline shows only for keys.
     bool keysInUse_ = false;
+    MyCardsStore *myCards_ = nullptr;
+    QPushButton *BtnMyCards = nullptr;
+    ReadWithSwitch *readWith_ = nullptr;
 };

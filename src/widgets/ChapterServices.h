@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class MyCardsStore;
 class QWidget;
 
 // From this date on the copy counts as out of date: the contents window and
@@ -24,4 +25,8 @@ struct ChapterServices {
     // they stay above the chapter.
     std::function<void(QWidget *over)> showReminder;
     std::function<void(QWidget *over)> showOrderForm;
+    // The reader's cards and the book-wide "Read with" choice
+    // (chapters/MyCardsStore.h), held by the contents window; none, and the
+    // pages read with the book's examples only.
+    MyCardsStore *myCards = nullptr;
 };

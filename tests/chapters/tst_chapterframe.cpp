@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QSignalSpy>
 #include <QTimer>
+#include "payoff/PageProse.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -130,10 +132,13 @@ QString outOfReadingOrder(const QWidget *a, const QWidget *b)
     return {};
 }
 
+// A page's prose as the book's examples fill it.
 QString plainProse(const char *resource)
 {
+    const BookCard card = TheBooksCard();
+    const std::string text = ContentText(QString::fromLatin1(resource)).toStdString();
     QTextDocument document;
-    document.setHtml(ContentText(QString::fromLatin1(resource)));
+    document.setHtml(QString::fromStdString(FillProse(text, Chapter3Prose(card, Schedules::ComputeScheduleFigures(card)))));
     return document.toPlainText().simplified();
 }
 

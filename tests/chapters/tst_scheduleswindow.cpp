@@ -4,7 +4,6 @@
 #include "schedule/ScheduleWindow.h"
 #include "support/AccessibleSpy.h"
 #include "support/ModalWindow.h"
-#include "widgets/TextCellDelegate.h"
 #include "widgets/ValueLabel.h"
 
 #include <QAccessible>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -121,7 +119,6 @@ private slots:
     void initTestCase();
     void cardCalculatorScheduleShowsItsTotals_data();
     void cardCalculatorScheduleShowsItsTotals();
-    void theTableLooksAsTheStockDelegateDrawsIt();
     void cardCalculatorButtonFollowsCompletedRuns();
     void extraMoneyScheduleShowsBothRunsSideBySide_data();
     void extraMoneyScheduleShowsBothRunsSideBySide();
@@ -186,28 +183,6 @@ void TestSchedulesWindow::cardCalculatorScheduleShowsItsTotals()
         QCOMPARE(total[0], QString("Total"));
         QCOMPARE("$" + total[2], edit(*c.w, "EditStdMoney")->text());
         QCOMPARE("$" + total[3], edit(*c.w, "EditStdInterest")->text());
-    }));
-}
-
-void TestSchedulesWindow::theTableLooksAsTheStockDelegateDrawsIt()
-{
-    Chapter2 c;
-    c.calculate(QStringLiteral("Harbor Bank"), "17.9", "2100", "53");
-    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
-        auto *table = window.findChild<QTableView *>("ScheduleTable");
-        QAbstractItemDelegate *kept = table->itemDelegate();
-        QVERIFY(qobject_cast<TextCellDelegate *>(kept));
-        table->selectRow(3);
-        // The first months, a year's subtotal among them, and the last lines.
-        for (const int row : {0, table->model()->rowCount() - 1}) {
-            table->scrollTo(table->model()->index(row, 0));
-            const QImage drawn = table->viewport()->grab().toImage();
-            QStyledItemDelegate stock;
-            table->setItemDelegate(&stock);
-            const QImage stockDrawn = table->viewport()->grab().toImage();
-            table->setItemDelegate(kept);
-            QVERIFY2(drawn == stockDrawn, qPrintable(QString::number(row)));
-        }
     }));
 }
 

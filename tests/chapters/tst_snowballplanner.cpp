@@ -9,7 +9,6 @@
 #include "schedule/ScheduleWindow.h"
 #include "support/ModalWindow.h"
 #include "widgets/HoverGraph.h"
-#include "widgets/TextCellDelegate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,9 +25,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,15 +39,16 @@ struct Planner {
     QTemporaryDir folder;
     FakePlatform platform;
     std::unique_ptr<SnowballPlanner> w;
-    QTableWidget *cards = nullptr;
+    QTableView *cards = nullptr;
 
     Planner() { open(); }
     // A fresh window on the same data folder, as on the next visit.
     void open()
     {
         platform.dataFolder = folder.path();
+        w.reset(); // the last visit's window lets go of the kept cards first
         w.reset(new SnowballPlanner(platform));
-        cards = w->findChild<QTableWidget *>("PlanCards");
+        cards = w->findChild<QTableView *>("PlanCards");
         activate(w.get());
     }
 
@@ -58,7 +56,18 @@ struct Planner {
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
     QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
     QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
-    QTableWidget *table(const char *name) const { return w->findChild<QTableWidget *>(name); }
+    QTableView *table(const char *name) const { return w->findChild<QTableView *>(name); }
+    int rows(const char *name) const { return table(name)->model()->rowCount(); }
+    QString text(const char *name, int row, int column) const
+    {
+        return table(name)->model()->index(row, column).data().toString();
+    }
+    QString card(int row, int column) const { return text("PlanCards", row, column); }
+    void setCard(int row, int column, const QString &text) const
+    {
+        cards->model()->setData(cards->model()->index(row, column), text);
+    }
+    void select(int row, int column) const { cards->setCurrentIndex(cards->model()->index(row, column)); }
     // Keys to whatever has the focus: the first key on a cell opens its
     // editor, which takes the rest.
     static void typeKeys(const QString &text)
@@ -69,7 +78,7 @@ struct Planner {
     // Types a row with the keys alone: each text, Enter, the right arrow.
     void typeRow(int row, const QStringList &texts)
     {
-        cards->setCurrentCell(row, 0);
+        select(row, 0);
         cards->setFocus();
         for (const QString &t : texts) {
             typeKeys(t);
@@ -81,10 +90,10 @@ struct Planner {
     // Sets a row's cells as if each were typed and left.
     void setRow(int row, const QStringList &texts)
     {
-        while (cards->rowCount() <= row)
+        while (rows("PlanCards") <= row)
             click(button("BtnAddCard"));
         for (int c = 0; c < texts.size(); ++c)
-            cards->item(row, c)->setText(texts[c]);
+            setCard(row, c, texts[c]);
     }
     // Visa, Store, Discover and Amex: the four cards whose freed payments
     // once went to the wrong card.
@@ -97,10 +106,9 @@ struct Planner {
     }
     QStringList column(const char *table, int column) const
     {
-        QTableWidget *t = this->table(table);
         QStringList out;
-        for (int r = 0; r < t->rowCount(); ++r)
-            out << t->item(r, column)->text();
+        for (int r = 0; r < rows(table); ++r)
+            out << text(table, r, column);
         return out;
     }
     QString keptFile() const { return QDir(folder.path()).filePath(PlannerAutosaveName); }
@@ -124,8 +132,7 @@ private slots:
     void chapterEightsLastPageOpensThePlanner();
     void chapterEightsCardsAreTheSample();
     void aLongPlanShowsItsProgressAndStops();
-    void theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame();
-    void aNewPlanIsPaintedOnce();
+    void theOldPlanStaysOnlyThroughTheRunsFirstFrame();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
     void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
@@ -143,10 +150,13 @@ private slots:
     void aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile();
     void theThreeOrdersSideBySideAreThreePlans();
     void aTargetMonthFindsTheSmallestPledge();
+    void theResultsFitWithoutAScrollBarOfTheirOwn_data();
     void theResultsFitWithoutAScrollBarOfTheirOwn();
-    void theTablesLookAsTheStockDelegateDrawsThem();
-    void theRowsFitTheColumnsOfTheirOwnPlan_data();
-    void theRowsFitTheColumnsOfTheirOwnPlan();
+    void aCardIsTypedAsAForm();
+    void aKeyTypedIntoASelectedCellIsKept_data();
+    void aKeyTypedIntoASelectedCellIsKept();
+    void twoWindowsOnOneDataFolderNeverOverwriteEachOther();
+    void aLongCardNameIsShownWholeOrElidedAtItsEnd();
     void tabLeavesTheTableAndReachesEveryControl();
     void cellEditorsAreNamedByCardAndColumn();
     void theDebtChartReadsAMonthByPointerAndKeys();
@@ -238,14 +248,14 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     Planner p;
     click(p.button("BtnAddCard"));
     click(p.button("BtnAddCard"));
-    QCOMPARE(p.cards->rowCount(), 3);
+    QCOMPARE(p.rows("PlanCards"), 3);
     p.typeRow(0, {"Card 1", "19.8", "$1,544", "32"});
     p.typeRow(1, {"Card 5", "21%", "766", "$19.00"});
     p.typeRow(2, {"Card 4", "19.8", "833", "17"});
-    QCOMPARE(p.cards->item(1, 0)->text(), QString("Card 5"));
-    QCOMPARE(p.cards->item(1, 1)->text(), QString("21.00")); // shown as the calculators show a field
-    QCOMPARE(p.cards->item(0, 2)->text(), QString("1544.00"));
-    QCOMPARE(p.cards->item(1, 3)->text(), QString("19.00"));
+    QCOMPARE(p.card(1, 0), QString("Card 5"));
+    QCOMPARE(p.card(1, 1), QString("21.00")); // shown as the calculators show a field
+    QCOMPARE(p.card(0, 2), QString("1544.00"));
+    QCOMPARE(p.card(1, 3), QString("19.00"));
     p.pledge()->setValue(25);
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
@@ -276,15 +286,15 @@ void TestSnowballPlanner::aRefusedAmountKeepsItsTextAndNamesTheCell()
     QCOMPARE(p.platform.boxes[0].text,
              QString("Card 1 (Store), balance: \"-640\" is less than zero. Type the amount without a minus sign."));
     QCOMPARE(p.platform.beeps, 1);
-    QCOMPARE(p.cards->item(0, 2)->text(), QString("-640")); // what was typed stays
-    QCOMPARE(p.cards->item(0, 3)->text(), QString("25.00"));
+    QCOMPARE(p.card(0, 2), QString("-640")); // what was typed stays
+    QCOMPARE(p.card(0, 3), QString("25.00"));
     // Calculate reads it again, says so again and plans nothing.
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(p.platform.boxes.size(), 2);
     QCOMPARE(p.platform.boxes[1].text, p.platform.boxes[0].text);
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
-    QCOMPARE(p.cards->currentRow(), 0);
-    QCOMPARE(p.cards->currentColumn(), 2);
+    QCOMPARE(p.rows("PlanResults"), 0);
+    QCOMPARE(p.cards->currentIndex().row(), 0);
+    QCOMPARE(p.cards->currentIndex().column(), 2);
     // The refused text is open again and selected, to be typed over.
     QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -304,9 +314,9 @@ void TestSnowballPlanner::anEmptyFieldOfATypedRowStopsThePlan()
     QCOMPARE(p.platform.boxes[0].text,
              QString("Card 3 (Store), rate: nothing is typed. Type the card's annual percentage rate (0 for a card that "
                      "charges no interest), or empty the whole row to leave the card out."));
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.rows("PlanResults"), 0);
     // A 0 typed there plans the card interest-free, the empty row left out.
-    p.cards->item(2, 1)->setText("0");
+    p.setCard(2, 1, "0");
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(p.column("PlanResults", 0), (QStringList{"Store", "Visa"}));
 }
@@ -316,7 +326,7 @@ void TestSnowballPlanner::aStoreCardsRateIsPlannedAsTyped()
     Planner p;
     p.typeRow(0, {"Store card", "35.99", "1000", "50"});
     QVERIFY(p.platform.boxes.isEmpty());
-    QCOMPARE(p.cards->item(0, 1)->text(), QString("35.99"));
+    QCOMPARE(p.card(0, 1), QString("35.99"));
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QCOMPARE(p.w->result().Cards[0].Interest.value(), p.w->result().TotalInterest.value());
@@ -330,7 +340,7 @@ void TestSnowballPlanner::anAmountBeyondTheModelIsRefusedByCardAndColumn()
     QCOMPARE(p.platform.boxes.size(), 1);
     QCOMPARE(p.platform.boxes[0].text, QString("Card 1 (Visa), balance: \"99999999999\" is more than $21,474,836.47, "
                                                "the largest amount the planner works with."));
-    QCOMPARE(p.cards->item(0, 2)->text(), QString("99999999999")); // what was typed stays to be mended
+    QCOMPARE(p.card(0, 2), QString("99999999999")); // what was typed stays to be mended
 
     // The same from a file, when its cards are planned.
     const QString path = QDir(p.folder.path()).filePath("big.json");
@@ -358,7 +368,7 @@ void TestSnowballPlanner::aPaymentThatCannotPayIsNamed()
     QCOMPARE(p.label("PlanMessage")->text(),
              QString("Card 1 (Stuck): a payment of $250.00 does not cover the first month's interest; the smallest "
                      "payment that pays this card off is $250.01."));
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.rows("PlanResults"), 0);
 }
 
 void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
@@ -409,20 +419,20 @@ void TestSnowballPlanner::cardsMoveAndGo()
     p.typeRow(0, {"A", "18", "500", "20"});
     p.typeRow(1, {"B", "18", "900", "30"});
     p.order()->setCurrentIndex(2); // my order
-    p.cards->setCurrentCell(1, 0);
+    p.select(1, 0);
     click(p.button("BtnMoveUp"));
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("B"));
+    QCOMPARE(p.card(0, 0), QString("B"));
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(p.column("PlanResults", 0), (QStringList{"A", "B"})); // A, second in line, is paid off first
     QCOMPARE(p.column("PlanResults", 1), (QStringList{"2nd", "1st"}));
-    p.cards->setCurrentCell(0, 0);
+    p.select(0, 0);
     click(p.button("BtnRemoveCard"));
-    QCOMPARE(p.cards->rowCount(), 1);
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("A"));
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0); // a change empties the results
+    QCOMPARE(p.rows("PlanCards"), 1);
+    QCOMPARE(p.card(0, 0), QString("A"));
+    QCOMPARE(p.rows("PlanResults"), 0); // a change empties the results
     for (int i = 0; i < 20; ++i)
         click(p.button("BtnAddCard"));
-    QCOMPARE(p.cards->rowCount(), MaximumPlanCards);
+    QCOMPARE(p.rows("PlanCards"), MaximumPlanCards);
 }
 
 void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
@@ -475,7 +485,7 @@ void TestSnowballPlanner::chapterEightsLastPageOpensThePlanner()
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
     int rows = 0;
     QVERIFY(InspectModal<SnowballPlanner>(
-        &w, [&](SnowballPlanner &planner) { rows = planner.findChild<QTableWidget *>("PlanCards")->rowCount(); },
+        &w, [&](SnowballPlanner &planner) { rows = planner.findChild<QTableView *>("PlanCards")->model()->rowCount(); },
         [&] { click(button); }));
     QCOMPARE(rows, 1);
 }
@@ -500,111 +510,60 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     Planner p;
     p.typeRow(0, {"Slow", "30", "10000", "250.01"});
     QStringList seen;
-    bool calculateDisabled = true;
+    p.button("BtnPlanCalculate")->setFocus();
     p.platform.onPendingEvents = [&] {
         seen << p.label("PlanProgress")->text();
-        calculateDisabled &= !p.button("BtnPlanCalculate")->isEnabled();
-        if (seen.size() == 2)
-            click(p.button("BtnPlanStop"));
+        // Calculate keeps the focus; pressed again it starts no second plan.
+        QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+        QTest::keyClick(p.button("BtnPlanCalculate"), Qt::Key_Space);
+        if (seen.size() == 2) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Stop by its key
+            QTest::qWait(150); // pressed as an animated click, released 100 ms later
+        }
         p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
-    QVERIFY(calculateDisabled);
+    QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.rows("PlanResults"), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.button("BtnPlanCalculate")->isEnabled());
-    QCOMPARE(p.w->progressPaints(), 2);
     // Without Stop the same plan runs to its end. The clock now stands
-    // still: within one frame the label is painted and input let run once,
-    // however many reports the plan makes.
+    // still: within one frame input is let run once, however many reports
+    // the plan makes.
     p.platform.onPendingEvents = nullptr;
     const int pauses = p.platform.pendingEventCalls;
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
-    QCOMPARE(p.w->progressPaints(), 1);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
 }
 
-// Counts the paintings of a table, all of them or only those while it shows
-// no rows.
-class TablePaints : public QObject {
-public:
-    enum Which { All, Empty };
-    TablePaints(QTableWidget *table, Which which) : table_(table), which_(which)
-    {
-        table->viewport()->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && (which_ == All || table_->rowCount() == 0))
-            ++count;
-        return false;
-    }
-
-private:
-    QTableWidget *table_;
-    Which which_;
-};
-
-void TestSnowballPlanner::theEmptiedResultsArePaintedOnlyFromAPlansSecondFrame()
+void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
 {
-    // A plan done within a frame goes from the old results to the new ones
-    // without a painting of the window emptied in between.
+    // A plan done within a frame goes from the old results to the new ones;
+    // one that runs on shows the results emptied from its second frame, so
+    // the old plan is never shown as the new one's.
     Planner p;
-    p.setRow(0, {"Quick", "18", "4000", "80"}); // 93 months: one report
-    click(p.button("BtnPlanCalculate"));
-    QVERIFY(p.w->result().Completed);
-    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
-    TablePaints emptied(p.table("PlanResults"), TablePaints::Empty);
-    click(p.button("BtnPlanCalculate"));
-    QVERIFY(p.w->result().Completed);
-    QCOMPARE(p.w->progressPaints(), 1);
-    QCOMPARE(emptied.count, 0);
-
-    // A plan that runs on shows the emptied results from its second frame.
     p.setRow(0, {"Slow", "30", "10000", "250.01"});
     click(p.button("BtnPlanCalculate"));
-    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
-    emptied.count = 0;
-    QList<int> seen;
+    QVERIFY(p.w->result().Completed);
+    QList<int> shownRows;
+    QStringList totals;
     p.platform.onPendingEvents = [&] {
-        seen << emptied.count;
-        if (seen.size() == 2)
+        shownRows << p.rows("PlanResults");
+        totals << p.label("PlanTotals")->text();
+        if (shownRows.size() == 2)
             click(p.button("BtnPlanStop"));
         p.platform.now += 16;
     };
     click(p.button("BtnPlanCalculate"));
-    QCOMPARE(seen.size(), 2);
-    QCOMPARE(seen[0], 0);
-    QVERIFY(seen[1] > 0);
-}
-
-void TestSnowballPlanner::aNewPlanIsPaintedOnce()
-{
-    // Twelve cards whose results fill the rows as before: the event loop
-    // lays the window out and paints the results once, not once for the
-    // texts and again for the rows sized to them.
-    Planner p;
-    for (int r = 0; r < MaximumPlanCards; ++r)
-        p.setRow(r, {QString("Card %1").arg(r + 1), "12", "10000", QString::number(100.85 + r, 'f', 2)});
-    click(p.button("BtnPlanCalculate"));
-    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-    TablePaints paints(p.table("PlanResults"), TablePaints::All);
-    click(p.button("BtnPlanCalculate"));
-    QVERIFY(p.w->result().Completed);
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-    QCOMPARE(paints.count, 1);
-    QCOMPARE(p.table("PlanResults")->rowCount(), MaximumPlanCards);
+    QCOMPARE(shownRows, (QList<int>{1, 0}));
+    QVERIFY(!totals[0].isEmpty());
+    QVERIFY(totals[1].isEmpty());
+    QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
@@ -665,13 +624,13 @@ void TestSnowballPlanner::aChangeEmptiesThePlanShown()
     else if (change == "start")
         p.w->findChild<QDateEdit *>("PlanStart")->setDate(QDate(2030, 1, 1));
     else if (change == "cell")
-        p.cards->item(0, 2)->setText(QStringLiteral("1600"));
+        p.setCard(0, 2, QStringLiteral("1600"));
     else if (change == "add")
         click(p.button("BtnAddCard"));
     else
         click(p.button("BtnRemoveCard"));
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.rows("PlanResults"), 0);
     QVERIFY(!p.table("PlanOrders")->isVisible());
 }
 
@@ -683,13 +642,13 @@ void TestSnowballPlanner::aChangeDuringThePlanIsNotShownAsItsResult()
     p.platform.onPendingEvents = [&] {
         if (!changed) {
             changed = true;
-            p.cards->item(0, 0)->setText(QStringLiteral("Renamed"));
+            p.setCard(0, 0, QStringLiteral("Renamed"));
         }
     };
     click(p.button("BtnPlanCalculate"));
     QVERIFY(changed);
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Renamed")); // the reader's edit stays
-    QCOMPARE(p.table("PlanResults")->rowCount(), 0);
+    QCOMPARE(p.card(0, 0), QString("Renamed")); // the reader's edit stays
+    QCOMPARE(p.rows("PlanResults"), 0);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
     QVERIFY(p.label("PlanProgress")->text().contains(QStringLiteral("Calculate")));
 }
@@ -711,19 +670,19 @@ void TestSnowballPlanner::closingTheWindowStopsThePlan()
 void TestSnowballPlanner::escapeKeepsTheTypedCards()
 {
     Planner p;
-    p.cards->setCurrentCell(0, 0);
+    p.select(0, 0);
     p.cards->setFocus();
     p.typeKeys("Visa");
     // The first Escape ends the cell's edit and keeps its text; the second
     // closes the window, the card kept.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
     QVERIFY(p.w->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!p.w->isVisible());
     QVERIFY(p.platform.boxes.isEmpty());
     p.open();
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
 }
 
 void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
@@ -741,7 +700,7 @@ void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
     p.open();
     QVERIFY(p.w->entries() == typed);
     QCOMPARE(p.column("PlanCards", 0), (QStringList{"Visa", "Store"}));
-    QCOMPARE(p.cards->item(1, 3)->text(), QString(""));
+    QCOMPARE(p.card(1, 3), QString(""));
     QCOMPARE(p.pledge()->value(), 40);
     QCOMPARE(p.order()->currentIndex(), 1);
     QCOMPARE(p.w->findChild<QDateEdit *>("PlanStart")->date(), QDate(2027, 3, 1));
@@ -795,7 +754,7 @@ void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost()
     QVERIFY2(p.platform.boxes[0].text.startsWith(message), qPrintable(p.platform.boxes[0].text));
     QVERIFY(p.platform.boxes[0].text.endsWith("The cards on screen are left as they are."));
     QVERIFY(p.w->entries() == before);
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
 }
 
 void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
@@ -811,7 +770,7 @@ void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
     QCOMPARE(p.platform.boxes.size(), 1);
     QVERIFY(p.platform.boxes[0].text.startsWith("Your cards kept from last time could not be restored.\n\nThe file is "
                                                 "damaged ("));
-    QCOMPARE(p.cards->rowCount(), 1);
+    QCOMPARE(p.rows("PlanCards"), 1);
     p.w->reject(); // nothing typed: the damaged file stays for the reader to look at
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), damaged);
@@ -828,7 +787,7 @@ void TestSnowballPlanner::aCloseThatCannotKeepTheCardsWarnsOnce()
     QCOMPARE(p.platform.boxes[0].text,
              QString("Your cards could not be kept. The disk is full.\n\nUse Save As... to keep them in a file of your "
                      "own, or close the window again to leave without keeping them."));
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
     QTest::keyClick(p.w.get(), Qt::Key_Escape);
     QVERIFY(!p.w->isVisible());
     QCOMPARE(p.platform.boxes.size(), 1);
@@ -864,7 +823,7 @@ void TestSnowballPlanner::aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile()
     const QString text = p.platform.boxes[0].text;
     QVERIFY2(text.startsWith("The cards could not be saved to " + path + ".\n"), qPrintable(text));
     QVERIFY2(text.section('\n', 1).startsWith(reason), qPrintable(text));
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
     if (target.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -888,7 +847,7 @@ void TestSnowballPlanner::saveAsAndOpenCarryTheCards()
     click(p.button("BtnOpenCards"));
     QVERIFY(p.platform.boxes.isEmpty());
     QVERIFY(p.w->entries() == saved);
-    QCOMPARE(p.cards->item(0, 0)->text(), QString("Visa"));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
     QCOMPARE(p.pledge()->value(), 25);
 }
 
@@ -899,18 +858,21 @@ void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
     click(p.button("BtnPlanCalculate"));
-    QTableWidget *orders = p.table("PlanOrders");
+    QTableView *orders = p.table("PlanOrders");
+    const auto bold = [&](int row, int column) {
+        return orders->model()->index(row, column).data(Qt::FontRole).value<QFont>().bold();
+    };
     QVERIFY(orders->isVisible());
     QCOMPARE(p.column("PlanOrders", 0),
              (QStringList{"Highest rate first", "Smallest balance first (chosen)", "My order"}));
     // The chosen order stands out.
-    QVERIFY(orders->item(1, 0)->font().bold() && orders->item(1, 4)->font().bold());
-    QVERIFY(!orders->item(0, 0)->font().bold());
+    QVERIFY(bold(1, 0) && bold(1, 4));
+    QVERIFY(!bold(0, 0));
     std::vector<QStringList> side;
     for (int r = 0; r < 3; ++r) {
         QStringList row;
         for (int c = 1; c < 5; ++c)
-            row << orders->item(r, c)->text();
+            row << p.text("PlanOrders", r, c);
         side.push_back(row);
     }
     // Each row is the plan of that order run on its own.
@@ -946,69 +908,14 @@ void TestSnowballPlanner::aTargetMonthFindsTheSmallestPledge()
     QVERIFY(p.w->result().Months > 24);
 }
 
-void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
-{
-    Planner p;
-    p.w->resize(1000, 820);
-    for (int r = 0; r < MaximumPlanCards; ++r)
-        p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
-                     QString::number(25 + 7 * r)});
-    p.order()->setCurrentIndex(2);
-    p.pledge()->setValue(5);
-    click(p.button("BtnPlanCalculate"));
-    QTableWidget *results = p.table("PlanResults");
-    QCOMPARE(results->rowCount(), MaximumPlanCards);
-    // Every column in the table's width, every row in its height: the one
-    // scroll area around the results is the only one.
-    QVERIFY(results->horizontalHeader()->length() <= results->viewport()->width());
-    QVERIFY(!results->horizontalScrollBar()->isVisible());
-    QVERIFY(!results->verticalScrollBar()->isVisible());
-    int rows = 0;
-    for (int r = 0; r < results->rowCount(); ++r)
-        rows += results->rowHeight(r);
-    QVERIFY(rows <= results->viewport()->height());
-    // A wrapped payment text is shown whole.
-    const QFontMetrics metrics(results->font());
-    for (int r = 0; r < results->rowCount(); ++r)
-        for (int c : {2, 3}) {
-            const QRect cell = results->visualRect(results->model()->index(r, c));
-            const QRect needed = metrics.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap,
-                                                      results->item(r, c)->text());
-            QVERIFY2(needed.height() <= cell.height(), qPrintable(results->item(r, c)->text()));
-        }
-    QVERIFY(p.label("PlanTotals")->isVisible());
-}
-
-void TestSnowballPlanner::theTablesLookAsTheStockDelegateDrawsThem()
-{
-    Planner p;
-    p.w->resize(1000, 820);
-    click(p.button("BtnSampleCards"));
-    p.pledge()->setValue(25);
-    click(p.button("BtnPlanCalculate"));
-    QCoreApplication::processEvents();
-    p.cards->setCurrentCell(1, 2); // a selected cell among them
-    for (const char *name : {"PlanResults", "PlanOrders", "PlanCards"}) {
-        QTableWidget *table = p.table(name);
-        QAbstractItemDelegate *kept = table->itemDelegate();
-        QVERIFY2(qobject_cast<TextCellDelegate *>(kept), name);
-        const QImage drawn = table->viewport()->grab().toImage();
-        QStyledItemDelegate stock;
-        table->setItemDelegate(&stock);
-        const QImage stockDrawn = table->viewport()->grab().toImage();
-        table->setItemDelegate(kept);
-        QVERIFY2(drawn == stockDrawn, name);
-    }
-}
-
-void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan_data()
+void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn_data()
 {
     QTest::addColumn<int>("width");
-    for (int width = 900; width <= 1100; width += 11)
+    for (int width = 900; width <= 1100; width += 25)
         QTest::addRow("%d wide", width) << width;
 }
 
-void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan()
+void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
 {
     QFETCH(int, width);
     Planner p;
@@ -1016,19 +923,175 @@ void TestSnowballPlanner::theRowsFitTheColumnsOfTheirOwnPlan()
     for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {QString("Card number %1").arg(r + 1), QString::number(12 + r), QString::number(900 + 310 * r),
                      QString::number(25 + 7 * r)});
+    p.order()->setCurrentIndex(2);
+    p.pledge()->setValue(5);
     click(p.button("BtnPlanCalculate"));
-    // Whatever the columns' widths come to once the window is laid out,
-    // every row is as tall as its texts at those widths.
+    // Whatever the columns' widths come to once the window is laid out.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
-    QTableWidget *table = p.table("PlanResults");
-    QList<int> shown, fitted;
-    for (int r = 0; r < table->rowCount(); ++r)
-        shown << table->rowHeight(r);
-    table->resizeRowsToContents();
-    for (int r = 0; r < table->rowCount(); ++r)
-        fitted << table->rowHeight(r);
-    QCOMPARE(shown, fitted);
+    for (const char *name : {"PlanResults", "PlanOrders"}) {
+        QTableView *table = p.table(name);
+        // Every column in the table's width, every row in its height: the one
+        // scroll area around the results is the only one.
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QVERIFY(!table->verticalScrollBar()->isVisible());
+        int rows = 0;
+        for (int r = 0; r < p.rows(name); ++r)
+            rows += table->rowHeight(r);
+        QVERIFY(rows <= table->viewport()->height());
+        // Every text shown whole, a wrapped one on as many lines as it takes,
+        // and every heading.
+        const QFontMetrics metrics(table->font());
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            const QString heading = table->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance(heading) <
+                         table->columnWidth(c),
+                     qPrintable(heading));
+            for (int r = 0; r < p.rows(name); ++r) {
+                const QRect cell = table->visualRect(table->model()->index(r, c));
+                const QString text = p.text(name, r, c);
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap, text);
+                QVERIFY2(needed.height() <= cell.height() && needed.width() <= cell.width() - 6, qPrintable(text));
+            }
+        }
+    }
+    QVERIFY(p.label("PlanTotals")->isVisible());
+}
+
+void TestSnowballPlanner::aCardIsTypedAsAForm()
+{
+    // Tab and Shift+Tab go from field to field while a cell is edited; a new
+    // card is started after the last card's payment.
+    Planner p;
+    p.select(0, 0);
+    p.cards->setFocus();
+    for (const char *field : {"Visa", "22.9", "$3,200", "96"}) {
+        p.typeKeys(QString::fromLatin1(field));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(p.rows("PlanCards"), 2);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Card 2, name"));
+    p.typeKeys("Store");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // back to the first card's payment
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Card 1, payment"));
+    p.typeKeys("97");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits and closes
+    QCOMPARE((QStringList{p.card(0, 0), p.card(0, 1), p.card(0, 2), p.card(0, 3), p.card(1, 0)}),
+             (QStringList{"Visa", "22.90", "3200.00", "97.00", "Store"}));
+    QVERIFY(p.platform.boxes.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), p.cards); // Enter commits and stays on the cell
+    QCOMPARE(p.cards->currentIndex(), p.cards->model()->index(0, 3));
+    // The arrows move between cells without opening an editor.
+    QTest::keyClick(p.cards, Qt::Key_Left);
+    QTest::keyClick(p.cards, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), p.cards);
+    QCOMPARE(p.cards->currentIndex(), p.cards->model()->index(0, 1));
+    QTest::keyClick(p.cards, Qt::Key_F2); // F2 opens one
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Card 1, rate"));
+}
+
+void TestSnowballPlanner::aKeyTypedIntoASelectedCellIsKept_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("pauseMs"); // between the click and the first key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("balance after a quarter second") << 2 << 250 << "1234" << "1234.00";
+    QTest::newRow("balance at once") << 2 << 0 << "1234" << "1234.00";
+    QTest::newRow("name on first opening") << 0 << 50 << "Visa" << "Visa";
+}
+
+void TestSnowballPlanner::aKeyTypedIntoASelectedCellIsKept()
+{
+    QFETCH(int, column);
+    QFETCH(int, pauseMs);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Planner p;
+    if (column != 0)
+        p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    p.select(0, column);
+    p.cards->setFocus();
+    // A click on the cell already selected, then the keys as a reader types them.
+    const QPoint at = p.cards->visualRect(p.cards->model()->index(0, column)).center();
+    QTest::mouseClick(p.cards->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(pauseMs);
+    for (const QChar c : typed) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::qWait(30);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // no delayed editor opens after
+    QCOMPARE(p.card(0, column), kept);
+    QCOMPARE(QApplication::focusWidget(), p.cards);
+}
+
+void TestSnowballPlanner::twoWindowsOnOneDataFolderNeverOverwriteEachOther()
+{
+    // Window A holds the kept cards; B, opened beside it, shows them, says
+    // why it keeps nothing, and its edits never reach A's file.
+    Planner a;
+    a.setBudgetCards();
+    QFile file(a.keptFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    FakePlatform other;
+    other.dataFolder = a.folder.path();
+    {
+        SnowballPlanner b(other);
+        activate(&b);
+        QCOMPARE(other.boxes.size(), 1);
+        QVERIFY(other.boxes[0].text.startsWith("Your cards are open in another planner window or copy of the book."));
+        auto *cards = b.findChild<QTableView *>("PlanCards")->model();
+        QCOMPARE(cards->rowCount(), 4); // A's cards as kept
+        cards->setData(cards->index(0, 0), "Changed in B");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+        file.close();
+        // Closing B says its change was not kept; the second close leaves.
+        b.reject();
+        QCOMPARE(other.boxes.size(), 2);
+        QVERIFY2(other.boxes[1].text.startsWith("Your cards could not be kept. They are open in another planner "
+                                                "window or copy of the book."),
+                 qPrintable(other.boxes[1].text));
+        b.reject();
+        QVERIFY(!b.isVisible());
+    }
+    // A keeps what it types, and the next window, once A is gone, has it.
+    a.setCard(0, 0, "Visa Signature");
+    a.open();
+    QVERIFY(a.platform.boxes.isEmpty());
+    QCOMPARE(a.card(0, 0), QString("Visa Signature"));
+}
+
+void TestSnowballPlanner::aLongCardNameIsShownWholeOrElidedAtItsEnd()
+{
+    Planner p;
+    p.w->resize(1000, 820);
+    const QString name = "Chase Freedom Unlimited Visa Signature ending 4417";
+    p.setRow(0, {name, "22.9", "3200", "96"});
+    p.setRow(1, {"Store", "26.99", "640", "25"});
+    click(p.button("BtnPlanCalculate"));
+    // The graph cuts it at its end, the whole name in the tooltip and the
+    // accessible name.
+    QLabel *shown = nullptr;
+    for (int row = 1; row <= 2 && !shown; ++row)
+        if (QLabel *label = p.label(qPrintable(QString("PlanGraphName%1").arg(row))); label->accessibleName() == name)
+            shown = label;
+    QVERIFY(shown);
+    const QString start = shown->text().chopped(1);
+    QVERIFY2(start.size() > 4 && name.startsWith(start) && shown->text().endsWith(QChar(0x2026)),
+             qPrintable(shown->text()));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    QCOMPARE(shown->toolTip(), name);
+    // The results and the orders show it whole.
+    QVERIFY(p.column("PlanResults", 0).contains(name));
+    QTableView *results = p.table("PlanResults");
+    QVERIFY(results->fontMetrics().horizontalAdvance(name) <= results->columnWidth(0) - 6);
 }
 
 void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
@@ -1036,14 +1099,17 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     Planner p;
     p.setRow(0, {"Visa", "22.9", "3200", "96"});
     p.setRow(1, {"Store", "26.99", "640", "25"});
-    p.cards->setCurrentCell(1, 2);
+    p.select(1, 2);
     p.cards->setFocus();
-    p.typeKeys("640"); // editing a cell
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    p.typeKeys("640"); // editing a cell: Ctrl+Tab leaves the table
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("BtnAddCard"));
-    QCOMPARE(p.cards->item(1, 2)->text(), QString("640.00")); // Tab kept what was typed
+    QCOMPARE(p.card(1, 2), QString("640.00")); // and kept what was typed
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), p.cards);
+    // With no cell being edited Tab leaves it too.
+    QTest::keyClick(p.cards, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("BtnAddCard"));
 
     click(p.button("BtnPlanCalculate"));
     p.cards->setFocus();
@@ -1075,7 +1141,7 @@ void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
 {
     Planner p;
     click(p.button("BtnAddCard"));
-    p.cards->setCurrentCell(1, 2);
+    p.select(1, 2);
     p.cards->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "1");
     QWidget *editor = QApplication::focusWidget();

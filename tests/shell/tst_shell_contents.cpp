@@ -144,8 +144,8 @@ void ContentsTest::chapterButtons()
     }
 }
 
-// The trip a keyboard reader makes: Tab from Start through the chapters to
-// Quit, the arrows along the chapters, Enter or Space to open one, Enter on
+// The trip a keyboard reader makes: Tab from Start through the chapters and
+// My Cards to Quit, the arrows along the chapters, Enter or Space to open one, Enter on
 // Start to open it again; back in the contents the focus is on the chapter
 // just left.
 // A reader who has turned to the mouse, back from a chapter, sees the band
@@ -190,14 +190,14 @@ void ContentsTest::keysReachAndOpenEveryChapter()
 
     const auto focusName = [&] { return contents.focusWidget() ? contents.focusWidget()->accessibleName() : QString(); };
     QStringList tabOrder;
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < 12; ++k) {
         QTest::keyClick(contents.focusWidget(), Qt::Key_Tab);
         tabOrder << focusName();
     }
     QStringList expected;
     for (int chapter = 1; chapter <= 9; ++chapter)
         expected << contents.chapterButton(chapter)->accessibleName();
-    expected << "Quit" << "Start";
+    expected << "My Cards" << "Quit" << "Start";
     QCOMPARE(tabOrder, expected);
     for (QWidget *w : contents.findChildren<QWidget *>())
         if (w->focusPolicy() & Qt::TabFocus && w->isVisible())

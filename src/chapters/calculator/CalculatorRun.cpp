@@ -2,30 +2,15 @@
 
 #include "platform/Platform.h"
 
-#include <QWidget>
-
 CalculatorRun::CalculatorRun(Platform &platform, Show show, const QList<QWidget *> &painted)
-    : platform_(platform), show_(std::move(show)), lastPaint_(platform.tickCount() - PaintIntervalMs)
+    : platform_(platform), show_(std::move(show)), pacer_(platform, painted)
 {
-    for (QWidget *w : painted) {
-        painted_.append(w);
-        w->setUpdatesEnabled(false);
-    }
-}
-
-CalculatorRun::~CalculatorRun()
-{
-    for (const QPointer<QWidget> &w : painted_)
-        if (w) {
-            w->setUpdatesEnabled(true);
-            w->update();
-        }
 }
 
 void CalculatorRun::ReportProgress(const PayoffRun &run)
 {
     unshown_ = run;
-    if (platform_.tickCount() - lastPaint_ >= PaintIntervalMs) // the first report always paints
+    if (pacer_.due()) // the first report always paints
         paintNow();
 }
 
@@ -38,14 +23,5 @@ void CalculatorRun::paintNow()
         unshown_.reset();
         ++shows_;
     }
-    for (const QPointer<QWidget> &w : painted_) {
-        if (!w)
-            continue;
-        w->setUpdatesEnabled(true);
-        if (w->isVisible())
-            w->repaint();
-        w->setUpdatesEnabled(false);
-    }
-    lastPaint_ = platform_.tickCount();
-    ++paints_;
+    pacer_.paint();
 }

@@ -1,0 +1,292 @@
+#include "payoff/PageProse.h"
+
+// The statements are built with operator+ on strings, which GCC 12 at -O2
+// misreads as overlapping copies (its bug 105329); the code is sound.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+#include "numeric/NumberText.h"
+#include "payoff/PayoffEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Schedules::Example;
+using Schedules::ScheduleMonths;
+
+std::int64_t cents(double x) { return std::llround(x * 100); }
+std::string money(std::int64_t c) { return CentsText(c, DollarMoney); }
+
+// One schedule of chapter 3 in whole cents, month 1 first, as far as the
+// card is paid.
+struct Year {
+    std::vector<std::int64_t> balance, payment, interest, principal, newBalance;
+    int months = 0;
+    bool paidOff = false; // within the twelve months
+    std::int64_t totalPaid = 0, totalInterest = 0, totalPrincipal = 0;
+
+    Year(const Example &e, int shown) : months(shown)
+    {
+        for (int k = 0; k < shown; ++k) {
+            const auto &m = e[std::size_t(k)];
+            balance.push_back(cents(m.balance));
+            payment.push_back(cents(m.payment));
+            interest.push_back(cents(m.interest));
+            principal.push_back(payment.back() - interest.back());
+            newBalance.push_back(balance.back() - principal.back());
+            totalPaid += payment.back();
+            totalInterest += interest.back();
+            totalPrincipal += principal.back();
+        }
+        paidOff = months > 0 && newBalance.back() == 0;
+    }
+    // Month k = 1.. .
+    std::int64_t Payment(int k) const { return payment[std::size_t(k - 1)]; }
+    std::int64_t Principal(int k) const { return principal[std::size_t(k - 1)]; }
+    // The months paid in full: all but a last, smaller payment that pays
+    // the card off.
+    int fullMonths() const { return paidOff && months > 1 && payment.back() < payment.front() ? months - 1 : months; }
+};
+
+std::string number(std::int64_t n) { return std::to_string(n); }
+
+// A share to the nearest whole percent: "41".
+std::string percent(std::int64_t part, std::int64_t whole)
+{
+    return whole <= 0 ? std::string("0") : number((part * 200 + whole) / (2 * whole));
+}
+
+// Tenths of a percent, cut down or taken up: "41.2".
+std::string tenths(std::int64_t t)
+{
+    return number(t / 10) + (t % 10 ? "." + number(t % 10) : std::string());
+}
+
+std::string paidOffWith(int month) { return "payment " + number(month); }
+
+} // namespace
+
+std::string FillProse(std::string_view text, const ProseFigures &figures)
+{
+    std::string out;
+    out.reserve(text.size() + 64);
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = text.find("{{", at);
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = text.find("}}", open + 2);
+        if (close == std::string_view::npos)
+            break;
+        out.append(text.substr(at, open - at));
+        const std::string_view name = text.substr(open + 2, close - open - 2);
+        const auto it = figures.find(name);
+        if (it != figures.end())
+            out += it->second;
+        else
+            out.append(text.substr(open, close + 2 - open));
+        at = close + 2;
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigures &f)
+{
+    const Year c(f.card, f.cardMonths), l(f.loan, f.loanMonths);
+    ProseFigures p;
+    const std::int64_t first = ToCents(card.Payment);
+    p["balance"] = RealToDollars(card.Balance);
+    p["apr"] = AprText(card.Apr);
+    p["payment"] = money(first);
+    p["cardInterest1"] = money(c.interest.front());
+    p["cardPrincipal1"] = money(c.principal.front());
+
+    // The minimum's course over the payments made in full (a last, smaller
+    // payment that pays the card off is told of apart).
+    const int lastFull = c.fullMonths();
+    int drops = 0;
+    bool dollarDrops = true, floorSet = false, steady = true;
+    for (int k = 2; k <= lastFull; ++k) {
+        if (c.Payment(k) < c.Payment(k - 1)) {
+            ++drops;
+            dollarDrops = dollarDrops && c.Payment(k - 1) - c.Payment(k) == 100;
+        }
+        steady = steady && c.Payment(k) == first;
+        // The floor, not the share, set this payment.
+        const std::int64_t share = c.balance[std::size_t(k - 1)] * first / ToCents(card.Balance);
+        floorSet = floorSet || (c.Payment(k) == MinimumPaymentFloor * 100 && share < MinimumPaymentFloor * 100 - 50);
+    }
+    const bool cardFalls = c.Payment(lastFull) < first;
+    const int cardLast = c.months;
+
+    // Page 1.
+    p["minimumCourse"] = cardFalls ? "shrinks as the balance shrinks"
+                         : c.paidOff && cardLast <= 2
+                             ? "pays the card off with " + paidOffWith(cardLast)
+                             : "is figured again each month as a share of the balance, in whole dollars";
+    const bool alike = c.payment == l.payment;
+    p["differenceStory"] =
+        alike ? (c.paidOff && cardLast == 1
+                     ? "On this card that first payment pays the whole balance, so the two ways are one."
+                     : "On this card the minimum never falls below the first payment, so the two schedules come "
+                       "out alike.")
+              : "The difference grows month by month, and by the end of the year the two schedules tell quite "
+                "different stories about how fast the debt is going away.";
+
+    // Lower page 0.
+    p["onlyPrincipal1"] = c.principal.front() < c.interest.front() ? "only " : "";
+
+    // Lower page 1: the Payment column.
+    const std::string upTo = " by payment " + number(lastFull);
+    const std::string paysOff =
+        c.paidOff && cardLast > lastFull ? ", and payment " + number(cardLast) + " pays off the last " + money(c.payment.back()) : "";
+    if (c.paidOff && cardLast == 1) {
+        p["paymentCourse"] = "is the whole balance: payment 1 pays the card off";
+    } else if (steady) {
+        p["paymentCourse"] = "stays at " + money(first) + upTo + paysOff;
+    } else if (cardFalls) {
+        std::string s = "starts at " + money(first) + " and falls to " + money(c.Payment(lastFull)) + upTo + ", ";
+        if (dollarDrops && drops == lastFull - 1)
+            s += "dropping by a dollar every month";
+        else if (dollarDrops && 2 * drops >= lastFull - 4 && 2 * drops <= lastFull + 3)
+            s += "dropping by a dollar every other month or so";
+        else
+            s += "lower in " + number(drops) + " of the " + number(lastFull - 1) + " months after the first";
+        p["paymentCourse"] = s + paysOff;
+    } else if (c.Payment(lastFull) > first) {
+        p["paymentCourse"] = "starts at " + money(first) + " and is " + money(c.Payment(lastFull)) + upTo +
+                             ", the share rounded up to whole dollars" + paysOff;
+    } else {
+        p["paymentCourse"] = "starts at " + money(first) + " and is " + money(first) + " again" + upTo + paysOff;
+    }
+    p["minimumShare"] = f.minimumShareText;
+    p["floorNote"] = floorSet ? ", but never less than " + money(MinimumPaymentFloor * 100) : "";
+    const int cardPaidMonth = f.cardYears.paidOffMonth;
+    if (!cardFalls)
+        p["minimumMoral"] = c.paidOff ? "This card's payments are large enough to pay it off within the year."
+                                      : "On this card the payment is " + money(c.Payment(lastFull)) + upTo +
+                                            ", no lower than the first.";
+    else if (cardPaidMonth == 0 || cardPaidMonth > 24)
+        p["minimumMoral"] = "As the balance goes down, so does the payment it asks for. That feels like relief, but "
+                            "it is what keeps a card balance alive for years.";
+    else
+        p["minimumMoral"] = "As the balance goes down, so does the payment it asks for; even so, this card's "
+                            "minimums pay it off in " + number(cardPaidMonth) + " months.";
+
+    // Lower page 2: the Principal column.
+    const int cEnd = lastFull;
+    p["principalCourse"] = c.paidOff ? "is " + money(c.principal.back()) + " in payment " + number(cardLast) +
+                                           ", which pays the card off"
+                                     : "ends the year at " + money(c.Principal(ScheduleMonths));
+    if (c.paidOff && cardLast <= 2)
+        p["principalStory"] = "The card is paid off within two payments, so there is little for the principal "
+                              "column to show.";
+    else if (c.Principal(cEnd) < c.Principal(1))
+        p["principalStory"] = "The interest falls a little each month because the balance falls, but the payment "
+                              "falls too, and by almost as much. So less and less of each payment is left over for "
+                              "the principal. A smaller payment means a slower payoff, every month.";
+    else if (c.Principal(cEnd) > c.Principal(1))
+        p["principalStory"] = "The interest falls a little each month because the balance falls, and on this card "
+                              "the payment falls by less, so a little more of each payment is left over for the "
+                              "principal: " + money(c.Principal(cEnd)) + " in payment " + number(cEnd) + ".";
+    else
+        p["principalStory"] = "On this card the interest and the payment fall together, so the principal is the "
+                              "same in payment " + number(cEnd) + " as in payment 1.";
+
+    // Lower page 3: the card's totals.
+    const std::string inTheYear = c.paidOff ? "Up to payment " + number(cardLast) + ", which paid the card off, you paid"
+                                            : "In the year you paid";
+    p["cardTotalPaid"] = money(c.totalPaid);
+    p["cardTotalPrincipal"] = money(c.totalPrincipal);
+    if (c.totalPrincipal > 0)
+        p["cardTotals"] = inTheYear + " <b>" + money(c.totalPaid) + "</b>, " +
+                          (c.totalPrincipal < c.totalInterest ? "but only" : "and") + " <b>" +
+                          money(c.totalPrincipal) + "</b> of it went to the principal. The other " +
+                          money(c.totalInterest) + " was interest.";
+    else
+        p["cardTotals"] = inTheYear + " <b>" + money(c.totalPaid) + "</b>, and none of it went to the principal: "
+                          "the interest took " + money(c.totalInterest) + ", so the balance grew by " +
+                          money(-c.totalPrincipal) + ".";
+    std::int64_t lowTenths = 1000, highTenths = 0; // the interest share of a payment, in tenths of a percent
+    for (int k = 1; k <= cEnd; ++k) {
+        const std::int64_t pay = c.Payment(k), in = c.interest[std::size_t(k - 1)];
+        lowTenths = std::min(lowTenths, in * 1000 / pay);
+        highTenths = std::max(highTenths, (in * 1000 + pay - 1) / pay);
+    }
+    if (highTenths - lowTenths <= 30) {
+        const std::int64_t share = c.totalPaid > 0 ? (c.totalInterest * 20 + c.totalPaid / 2) / c.totalPaid * 5 : 0;
+        p["splitStory"] = "That split hardly changes from one month to the next: about " + number(share) +
+                          "&nbsp;% of every minimum payment goes to interest and about " + number(100 - share) +
+                          "&nbsp;% to principal.";
+    } else {
+        p["splitStory"] = "That split moves over the year: the interest takes between " + tenths(lowTenths) +
+                          "&nbsp;% and " + tenths(highTenths) + "&nbsp;% of a payment.";
+    }
+    p["cardYearEnd"] = c.paidOff ? "Payment " + number(cardLast) + " paid the card off, so it owes nothing at the end of the year."
+                                 : "After a full year of payments the card still has a balance of " +
+                                       money(c.newBalance.back()) + ".";
+
+    // Lower pages 5 to 8: the loan.
+    p["whenAllIn"] = l.paidOff ? "When the last payment is in, payment " + number(l.months) + ","
+                               : "When all twelve payments are in,";
+    p["loanPaymentCourse"] = l.paidOff && l.months > 1
+                                 ? "stays at " + money(first) + " until payment " + number(l.months) +
+                                       " pays off the last " + money(l.payment.back())
+                             : l.paidOff ? "holds one payment, " + money(first) + ", which pays the card off"
+                                         : "never changes: " + money(first) + " every month, twelve times";
+    p["loanTotalPaid"] = money(l.totalPaid);
+    const std::int64_t paidMore = l.totalPaid - c.totalPaid;
+    p["paidComparison"] = paidMore == 0 ? "the same as"
+                          : paidMore > 0 ? (paidMore * 10 < c.totalPaid ? "only " : "") + money(paidMore) + " more than"
+                                         : money(-paidMore) + " less than";
+    const int lEnd = l.fullMonths();
+    const bool loanGrows = lEnd > 1 && l.Principal(lEnd) > l.Principal(1);
+    p["leftOverStory"] = loanGrows ? "Because the payment stays put while the balance falls, each month a little "
+                                     "more of the same " + money(first) + " is left over after the interest is paid."
+                                   : card.Apr.value() > 0
+                                         ? "The card is paid off too soon for the interest to fall by much."
+                                         : "With no interest to pay, all of every payment goes to the principal.";
+    const bool cardShrinks = c.Principal(cEnd) < c.Principal(1);
+    if (loanGrows)
+        p["loanPrincipalStory"] = std::string(cardShrinks ? "Instead of shrinking as it did on the card, it grows"
+                                                          : "It grows") +
+                                  " with every payment: from " + money(l.Principal(1)) + " in payment 1 to " +
+                                  money(l.Principal(lEnd)) + " in payment " + number(lEnd) + ".";
+    else
+        p["loanPrincipalStory"] = "It is " + money(l.Principal(1)) + " in payment 1 and " + money(l.Principal(lEnd)) +
+                                  " in payment " + number(lEnd) + ".";
+    p["loanPrincipalWhy"] = card.Apr.value() > 0
+                                ? "Each month the interest is figured on a smaller balance, and all of what the "
+                                  "interest no longer takes goes to the principal. The debt shrinks a little faster "
+                                  "every month."
+                                : "With no interest, the debt comes down by the whole payment every month.";
+
+    // Lower page 8: the shares and the year's end.
+    p["share1"] = percent(l.Principal(1), first);
+    p["loanPrincipalLast"] = money(l.Principal(lEnd));
+    p["loanLastFull"] = number(lEnd);
+    p["shareLast"] = percent(l.Principal(lEnd), l.Payment(lEnd));
+    p["loanPaymentLast"] = money(l.Payment(lEnd));
+    std::int64_t low = 1000, high = 0; // the card's principal share, in tenths of a percent
+    for (int k = 1; k <= cEnd; ++k) {
+        low = std::min(low, c.Principal(k) * 1000 / c.Payment(k));
+        high = std::max(high, (c.Principal(k) * 1000 + c.Payment(k) - 1) / c.Payment(k));
+    }
+    p["cardShareLow"] = tenths(low / 10 * 10);
+    p["cardShareHigh"] = tenths(high);
+    p["cardShareSpan"] = c.paidOff ? "until it was paid off" : "all year";
+    p["loanTotalPrincipal"] = money(l.totalPrincipal);
+    p["loanNewBalance"] = money(l.newBalance.back());
+    p["cardNewBalance"] = money(c.newBalance.back());
+    const std::int64_t lower = c.newBalance.back() - l.newBalance.back();
+    p["balanceComparison"] = lower == 0 ? "the same as" : money(std::abs(lower)) + (lower > 0 ? " lower than" : " higher than");
+    const std::int64_t lessInterest = c.totalInterest - l.totalInterest;
+    p["interestComparison"] = lessInterest == 0 ? "the same" : money(std::abs(lessInterest)) + (lessInterest > 0 ? " less" : " more");
+    return p;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The prose of the worked-example pages as templates over named figures:
+// a page's text names each figure it quotes ("{{cardTotalPaid}}") and each
+// statement that depends on the figures ("{{paymentCourse}}"), and the
+// figures of the card shown fill them. A statement is chosen from the
+// figures, so a card that does not bear the book's example out is told what
+// does happen on it instead. Read with the book's own card the pages say
+// what the book has always said.
+
+#include "payoff/BookCard.h"
+#include "payoff/ScheduleFigures.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+using ProseFigures = std::map<std::string, std::string, std::less<>>;
+
+// The text with every "{{name}}" replaced by its figure; a name without a
+// figure is left as it is, so it shows rather than vanishing.
+std::string FillProse(std::string_view text, const ProseFigures &figures);
+
+// Chapter 3's figures and statements for a card.
+ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);

@@ -1,0 +1,86 @@
+#include "schedule/SnowballPlannerCardTable.h"
+
+#include "schedule/SnowballPlannerCardsModel.h"
+#include "schedule/SnowballPlannerCellDelegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+SnowballPlannerCardTable::SnowballPlannerCardTable(SnowballPlannerCardsModel *cards, QWidget *parent)
+    : QTableView(parent), cards_(cards)
+{
+    setModel(cards);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    auto *delegate = new SnowballPlannerCellDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &SnowballPlannerCellDelegate::fieldLeft, this, &SnowballPlannerCardTable::stepField);
+    connect(delegate, &SnowballPlannerCellDelegate::tableLeft, this, [this](int step) { focusNextPrevChild(step > 0); });
+}
+
+void SnowballPlannerCardTable::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SnowballPlannerCardTable::editCell(int row, int column)
+{
+    const QModelIndex cell = cards_->index(row, column);
+    if (!cell.isValid())
+        return;
+    setCurrentIndex(cell);
+    setFocus(Qt::OtherFocusReason);
+    edit(cell);
+    if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(cell)))
+        editor->selectAll();
+}
+
+void SnowballPlannerCardTable::reopen(int row, int column)
+{
+    // Opening the first refused cell may close another editor whose text is
+    // refused too: that one keeps its text, and the first stays open.
+    if (reopening_)
+        return;
+    reopening_ = true;
+    setCurrentIndex(cards_->index(row, column));
+    setFocus(Qt::OtherFocusReason);
+    // After the event round: a refusal found as an edit ends arrives while
+    // that editor is still closing.
+    QTimer::singleShot(0, this, [this, row, column] {
+        if (currentIndex() == cards_->index(row, column))
+            editCell(row, column);
+        reopening_ = false;
+    });
+}
+
+void SnowballPlannerCardTable::stepField(int step)
+{
+    if (reopening_)
+        return;
+    const int columns = cards_->columnCount();
+    const QModelIndex at = currentIndex();
+    const int field = at.row() * columns + at.column() + step;
+    if (field < 0) {
+        focusNextPrevChild(false);
+        return;
+    }
+    if (field >= cards_->rowCount() * columns) {
+        emit newCardWanted();
+        if (field >= cards_->rowCount() * columns) { // twelve cards: the form ends here
+            focusNextPrevChild(true);
+            return;
+        }
+    }
+    editCell(field / columns, field % columns);
+}
