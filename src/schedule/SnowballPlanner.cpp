@@ -27,12 +27,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -119,44 +119,60 @@ QTableView *ResultTable(const QString &name, const QString &accessibleName, Snow
     return t;
 }
 
-// The room a cell's text has in its column.
+// What a column's width gives its cells' text: the stock delegate's margins
+// on either side, and the grid line.
 int TextMargins(const QTableView *table)
 {
-    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
+           (table->showGrid() ? 1 : 0);
 }
 
 // The columns as wide as their widest text or heading, those in `stretched`
-// sharing what is left (their texts wrap); each row as tall as its tallest
-// text at those widths, and the table as tall as its rows, so that the one
-// scroll area around the results is the only one.
+// sharing what is left of the table's width (their texts wrap); each row as
+// tall as its tallest text at those widths, and the table as tall as its
+// rows, so that the one scroll area around the results is the only one.
+// Every width is set here rather than left to the header's stretching, which
+// settles only in a later event round, after the rows were fitted.
 void FitTable(QTableView *table, const std::vector<int> &stretched)
 {
     auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
     QHeaderView *header = table->horizontalHeader();
     const QFontMetrics cells(table->font()), heads(header->font());
     const int margins = TextMargins(table);
+    const auto isStretched = [&](int c) { return std::find(stretched.begin(), stretched.end(), c) != stretched.end(); };
+    std::vector<int> widths;
+    int fixed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (std::find(stretched.begin(), stretched.end(), c) != stretched.end()) {
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-            continue;
-        }
         int width = heads.horizontalAdvance(model->headings()[c]) + margins + 8;
-        for (const QStringList &row : model->rows())
-            width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
+        if (!isStretched(c)) {
+            for (const QStringList &row : model->rows())
+                width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
+            fixed += width;
+        }
+        widths.push_back(width);
+    }
+    const int room = table->width() - 2 * table->frameWidth() - fixed;
+    int shared = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (isStretched(c)) {
+            // The last stretched column takes what rounding leaves.
+            const int share = c == stretched.back() ? room - shared : room / int(stretched.size());
+            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], share);
+            shared += share;
+        }
         header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, width);
+        header->resizeSection(c, widths[std::size_t(c)]);
     }
     const int line = cells.height() + 4;
     int height = header->sizeHint().height() + 2 * table->frameWidth();
     for (int r = 0; r < model->rowCount(); ++r) {
         int rowHeight = line;
-        for (int c : stretched) {
-            const int room = std::max(1, header->sectionSize(c) - margins);
-            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
-                                                               model->rows()[std::size_t(r)].value(c))
+        for (int c : stretched)
+            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, std::max(1, widths[std::size_t(c)] - margins),
+                                                                     100000),
+                                                               Qt::TextWordWrap, model->rows()[std::size_t(r)].value(c))
                                                     .height() +
                                                 4);
-        }
         table->verticalHeader()->resizeSection(r, rowHeight);
         height += rowHeight;
     }
@@ -174,6 +190,7 @@ int HeadingsWidth(const QTableView *table)
 }
 
 const std::vector<int> kStretchedResults{2, 3}; // the payment texts
+const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
 
 } // namespace
 
@@ -363,18 +380,11 @@ void SnowballPlanner::buildResults()
                                                 this);
     orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
                           this);
-    orders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FitTable(results_, kStretchedResults);
-    // The payment columns change width with the window: their rows are
-    // fitted to them again, once for all that changed.
-    auto *refit = new QTimer(results_);
-    refit->setSingleShot(true);
-    refit->setInterval(0);
-    connect(refit, &QTimer::timeout, this, [this] { FitTable(results_, kStretchedResults); });
-    connect(results_->horizontalHeader(), &QHeaderView::sectionResized, refit, [this, refit] {
-        if (resultsModel_->rowCount() > 0)
-            refit->start();
-    });
+    // The payment columns change width with the window, and their rows'
+    // heights with them.
+    results_->installEventFilter(this);
+    orders_->installEventFilter(this);
 
     graphHolder_ = new QWidget(this);
     graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
@@ -436,6 +446,18 @@ void SnowballPlanner::buildResults()
     column->addLayout(bottom);
     tabChain_ << results_ << orders_ << totals_ << close;
     orderTabs();
+}
+
+bool SnowballPlanner::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && static_cast<QResizeEvent *>(event)->oldSize().width() !=
+                                               static_cast<QResizeEvent *>(event)->size().width()) {
+        if (watched == results_)
+            FitTable(results_, kStretchedResults);
+        else if (watched == orders_)
+            FitTable(orders_, kStretchedOrders);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SnowballPlanner::orderTabs()
@@ -564,7 +586,7 @@ void SnowballPlanner::showPlan()
                           ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)});
     }
     ordersModel_->setRows(std::move(orders), chosen);
-    FitTable(orders_, {0, 1, 2, 3, 4});
+    FitTable(orders_, kStretchedOrders);
 
     const PlanResult &plan = session_.Plan();
     const std::vector<PlanCard> &cards = session_.PlannedCards();
