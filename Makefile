@@ -31,7 +31,9 @@ bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUILLAMY_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do \
-	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	    QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-$(if $(DISPLAY),xcb,offscreen)} "$$b" --benchmark_repetitions=5 || exit 1; \
+	  fi; \
 	done
 
 screenshots: build

@@ -2,39 +2,89 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Console output plus, at the end, each benchmark's time as a ratio of a
-// baseline benchmark from the same run.
+// A figure to report beside a baseline from the same run, and the goals it
+// is held to: at most `maxRatio` times the baseline and at most `maxMs`
+// milliseconds (0: no such goal).
+struct RatioGoal {
+    std::string measured;
+    std::string baseline;
+    double maxRatio = 0;
+    double maxMs = 0;
+};
+
+// Console output plus, at the end, each figure's minimum, median and maximum
+// over the repetitions (--benchmark_repetitions), in milliseconds, its
+// median as a ratio of its baseline's median, and its goals met or missed.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // pairs: {measured, baseline}
-    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<RatioGoal> goals) : goals_(std::move(goals)) {}
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run &r : runs) {
+            failed_ = failed_ || r.error_occurred;
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime() /
+                                                     benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto &[measured, baseline] : pairs_) {
-            if (!times_.count(measured) || !times_.count(baseline))
+        for (const RatioGoal &g : goals_) {
+            if (!times_.count(g.measured) || !times_.count(g.baseline))
                 continue;
-            std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(),
-                        times_[measured] / times_[baseline]);
+            const Spread m = spread(g.measured), b = spread(g.baseline);
+            const double ratio = m.median / b.median;
+            std::printf("%-34s %9.3f / %9.3f / %9.3f ms = %6.2f x %-24s", g.measured.c_str(), m.min, m.median, m.max,
+                        ratio, g.baseline.c_str());
+            bool met = true;
+            std::string goal;
+            if (g.maxRatio > 0) {
+                goal += "<= " + fixed(g.maxRatio) + " x";
+                met = met && ratio <= g.maxRatio;
+            }
+            if (g.maxMs > 0) {
+                goal += (goal.empty() ? "<= " : ", <= ") + fixed(g.maxMs) + " ms";
+                met = met && m.median <= g.maxMs;
+            }
+            if (goal.empty())
+                std::printf("  (no goal)\n");
+            else
+                std::printf("  goal %s: %s\n", goal.c_str(), met ? "met" : "MISSED");
         }
     }
 
+    // A benchmark stopped with an error (nothing painted, a wrong result).
+    bool failed() const { return failed_; }
+
 private:
-    std::vector<std::pair<std::string, std::string>> pairs_;
-    std::map<std::string, double> times_;
+    struct Spread {
+        double min = 0, median = 0, max = 0;
+    };
+    Spread spread(const std::string &name)
+    {
+        std::vector<double> t = times_[name];
+        std::sort(t.begin(), t.end());
+        return {t.front(), t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2, t.back()};
+    }
+    static std::string fixed(double v)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+
+    std::vector<RatioGoal> goals_;
+    std::map<std::string, std::vector<double>> times_;
+    bool failed_ = false;
 };

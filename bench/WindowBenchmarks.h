@@ -1,6 +1,12 @@
 #pragma once
 
-// What the window benchmarks share: their baselines and their main().
+// What the window benchmarks share: the event loop run until a window
+// stands painted, their baselines and their main().
+//
+// Every window benchmark times until the event loop has painted what it
+// changed, and fails when nothing was painted: under X a window is painted
+// only once the server has shown it, which a benchmark that stops when
+// show() or click() returns never waits for.
 
 #include "RatioReporter.h"
 #include "chapters/TChapter_002.h"
@@ -9,29 +15,130 @@
 #include "widgets/ChapterFrame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Building a chapter frame with one empty page: what every chapter window
-// costs before its own pages.
+// Notes whether an event loop pass had anything to lay out, time or paint,
+// and counts the paints.
+class LoopWork : public QObject {
+public:
+    bool busy = false;
+    int paints = 0;
+    int exposes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            ++paints;
+            busy = true;
+            break;
+        case QEvent::Expose:
+            ++exposes;
+            busy = true;
+            break;
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+        case QEvent::Timer:
+        case QEvent::Resize:
+            busy = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+struct Settled {
+    int passes = 0; // event loop passes that had work
+    int paints = 0; // paint events, one a widget painted
+};
+
+enum class Until { Idle, Painted, Exposed };
+
+// Runs the event loop's passes, as it would after a click, until one finds
+// nothing left to do and something has been painted (Painted), or a window
+// newly shown has been exposed on the screen and painted (Exposed): the
+// window stands as the reader sees it. Gives up after two seconds.
+inline Settled SettleWindow(Until until = Until::Painted)
+{
+    LoopWork work;
+    QCoreApplication::instance()->installEventFilter(&work);
+    Settled s;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        work.busy = false;
+        QCoreApplication::processEvents();
+        if (work.busy)
+            ++s.passes;
+        else if (until == Until::Idle || (work.paints > 0 && (until == Until::Painted || work.exposes > 0)))
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&work);
+    s.paints = work.paints;
+    return s;
+}
+
+// Settles and fails the benchmark when nothing was painted.
+inline Settled SettlePainted(benchmark::State &state, Until until = Until::Painted)
+{
+    const Settled s = SettleWindow(until);
+    if (s.paints == 0)
+        state.SkipWithError("nothing was painted");
+    return s;
+}
+
+// A window built by `build`, shown and painted: the time a reader waits
+// from the click that opens it.
+template <class Build>
+void OpenWindow(benchmark::State &state, Build build)
+{
+    SettleWindow(Until::Idle);
+    int paints = 0;
+    for (auto _ : state) {
+        auto window = build();
+        window->show();
+        paints = SettlePainted(state, Until::Exposed).paints;
+        state.PauseTiming();
+        window.reset();
+        SettleWindow(Until::Idle);
+        state.ResumeTiming();
+    }
+    state.counters["paints"] = paints;
+}
+
+// The baseline of every window: a bare window of one label, built, shown
+// and painted.
+inline void BM_BareWindow(benchmark::State &state)
+{
+    OpenWindow(state, [] { return std::make_unique<QLabel>(QStringLiteral("A bare window")); });
+}
+
+// A chapter frame with one empty page, built, shown and painted: what every
+// chapter window costs before its own pages.
 inline void BM_EmptyFrame(benchmark::State &state)
 {
     FakePlatform platform;
     ChapterPlan plan;
     plan.pages = PlainPages(0, 1);
-    for (auto _ : state) {
-        ChapterFrame frame(plan, platform);
-        benchmark::DoNotOptimize(frame.PageCount());
-    }
+    OpenWindow(state, [&] { return std::make_unique<ChapterFrame>(plan, platform); });
 }
 
 // A whole Calculate click of chapter 2's calculator on the longest completing
-// case (30 %, 10,000.00, 260.00: 3,144 months), through the real window drawn
-// offscreen.
+// case (30 %, 10,000.00, 260.00: 3,144 months), through the real window,
+// until its results are painted. A change of the payment between clicks
+// makes the results stale, as a reader's new figure would.
 inline void BM_CalculateClick(benchmark::State &state)
 {
     QtPlatform platform;
@@ -42,26 +149,28 @@ inline void BM_CalculateClick(benchmark::State &state)
     field("EditApr")->setText(QStringLiteral("30"));
     field("EditBal")->setText(QStringLiteral("10000"));
     field("EditPmt")->setText(QStringLiteral("260"));
-    QCoreApplication::processEvents();
+    SettleWindow();
     auto *calculate = window.findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
     QLineEdit *payments = field("EditStdPayments");
     for (auto _ : state) {
-        calculate->click(); // returns when the result fields are final
+        calculate->click();
+        SettlePainted(state);
         if (payments->text() != QLatin1String("3,144"))
             state.SkipWithError("the run did not complete");
     }
 }
 
-// Runs the registered benchmarks offscreen and prints each {measured,
-// baseline} pair's ratio at the end.
-inline int RunWindowBenchmarks(int argc, char **argv, std::vector<std::pair<std::string, std::string>> ratios)
+// Runs the registered benchmarks (offscreen unless QT_QPA_PLATFORM says
+// otherwise) and prints each figure against its baseline and goals; fails
+// when a benchmark stopped with an error.
+inline int RunWindowBenchmarks(int argc, char **argv, std::vector<RatioGoal> goals)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::move(ratios));
+    RatioReporter reporter(std::move(goals));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

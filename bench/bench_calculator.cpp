@@ -1,7 +1,7 @@
 // A whole Calculate click of each calculator on the longest completing case
 // (30 %, 10,000.00, 260.00: 3,144 months; chapter 7 also runs it with $5
-// extra), through the real window drawn offscreen, beside the engine alone
-// on the same runs.
+// extra), through the real window until its results are painted, beside the
+// engine alone on the same runs.
 
 #include "LongestRun.h"
 #include "WindowBenchmarks.h"
@@ -55,7 +55,7 @@ void BM_ExtraMoneyCalculateClick(benchmark::State &state)
     field("EditApr")->setText(QStringLiteral("30"));
     field("EditBal")->setText(QStringLiteral("10000"));
     field("EditPmt")->setText(QStringLiteral("260"));
-    QCoreApplication::processEvents();
+    SettleWindow();
     auto *calculate = window.findChild<QPushButton *>(QStringLiteral("BtnCalculate"));
     QLineEdit *payments = field("TotalPayments1");
     for (auto _ : state) {
@@ -63,6 +63,7 @@ void BM_ExtraMoneyCalculateClick(benchmark::State &state)
         field("EditName")->setText(field("EditName")->text() == QLatin1String("a") ? QString() : QStringLiteral("a"));
         state.ResumeTiming();
         calculate->click();
+        SettlePainted(state);
         if (payments->text() != QLatin1String("3,144"))
             state.SkipWithError("the run did not complete");
     }

@@ -67,8 +67,8 @@ BENCHMARK(BM_DoubleRun);
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"BM_ModelRun", "BM_DoubleRun"}});
+    RatioReporter reporter(std::vector<RatioGoal>{{"BM_ModelRun", "BM_DoubleRun"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

@@ -18,47 +18,6 @@
 
 namespace {
 
-// Notes whether an event loop pass had anything to lay out, time or paint.
-class LoopWork : public QObject {
-public:
-    bool busy = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::LayoutRequest:
-        case QEvent::UpdateRequest:
-        case QEvent::Paint:
-        case QEvent::Timer:
-        case QEvent::Resize:
-            busy = true;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-};
-
-// Runs the event loop's passes, as it would after a click, until one finds
-// nothing left to do: the window stands as the reader sees it. Returns the
-// passes that had work.
-int SettleWindow()
-{
-    LoopWork work;
-    QCoreApplication::instance()->installEventFilter(&work);
-    int passes = 0;
-    for (; passes < 20; ++passes) {
-        work.busy = false;
-        QCoreApplication::processEvents();
-        if (!work.busy)
-            break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&work);
-    return passes;
-}
-
 PlanCard FortyYearCard() { return {"Card", StoreReal(12), StoreReal(10000), StoreReal(100.85L)}; }
 
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
@@ -107,7 +66,7 @@ void BM_PlannerCalculateTwelveCards(benchmark::State &state)
         SettleWindow(); // the emptied window painted, as before the reader clicks
         state.ResumeTiming();
         window.BtnCalculateClick();
-        passes = SettleWindow(); // the results laid out and painted
+        passes = SettlePainted(state).passes; // the results laid out and painted
         if (!window.result().Completed || window.result().Months < 450)
             state.SkipWithError("not forty years");
     }
@@ -122,7 +81,7 @@ void BM_PlannerCalculateAgain(benchmark::State &state)
     SnowballPlanner &window = planner.window();
     for (auto _ : state) {
         window.BtnCalculateClick();
-        SettleWindow();
+        SettleWindow(Until::Idle); // the same results: nothing need be painted again
         if (!window.result().Completed)
             state.SkipWithError("no plan");
     }

@@ -1,24 +1,22 @@
-// The payoff schedule on the longest completing case of the card calculator
-// (30 %, 10,000.00, 260.00: 3,144 months), each measurement a ratio to the
-// calculator's own work in the same run: the engine keeping its months
-// against the engine alone, and opening the schedule window and printing it
-// to PDF against a whole Calculate click of chapter 2; and a twelve-card
-// snowball plan against one card's run of the same length.
+// The payoff schedule, each measurement a ratio to work of the same run: the
+// engine keeping the months of the card calculator's longest case (30 %,
+// 10,000.00, 260.00: 3,144 months) against the engine alone; the schedule
+// window opened on it and on the longest run of all (20,955 months) against
+// a bare window; and a twelve-card snowball plan against one card's run of
+// the same length.
 
-#include "LongestRun.h"
+#include "LongSheets.h"
 #include "WindowBenchmarks.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "payoff/PayoffSheet.h"
 #include "payoff/SnowballPlan.h"
 #include "platform/QtPlatform.h"
-#include "schedule/QtSchedulePrinter.h"
 #include "schedule/ScheduleWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -48,44 +46,27 @@ void BM_EngineKeepingMonths(benchmark::State &state)
 BENCHMARK(BM_EngineKeepingMonths)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
-
-PayoffSheet LongestSheet()
-{
-    PayoffRun r = LongestRun();
-    NoHooks hooks;
-    MonthRecorder months;
-    SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
-    return PayoffSheet({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
-}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
 // From the click to the window drawn on the screen: the window built, shown
-// and painted once.
+// and painted, at 3,144 months and at the 20,955 of the longest run of all.
 void BM_OpenScheduleWindow(benchmark::State &state)
 {
     QtPlatform platform;
-    const PayoffSheet sheet = LongestSheet();
-    for (auto _ : state) {
-        ScheduleWindow window(platform, sheet);
-        window.show();
-        window.repaint();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.isVisible());
-    }
+    const std::unique_ptr<PayoffSheet> sheet = LongestSheet();
+    OpenWindow(state, [&] { return std::make_unique<ScheduleWindow>(platform, *sheet); });
 }
 BENCHMARK(BM_OpenScheduleWindow)->Unit(benchmark::kMillisecond);
 
-// The whole printout, 60 pages, written to a PDF file.
-void BM_PrintToPdf(benchmark::State &state)
+void BM_OpenLongestScheduleWindow(benchmark::State &state)
 {
-    const PayoffSheet sheet = LongestSheet();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("schedule.pdf"));
-    for (auto _ : state) {
-        if (PrintScheduleToPdf(file, sheet, "Quillamy - Payoff Schedule"))
-            state.SkipWithError("printing failed");
-    }
+    QtPlatform platform;
+    const std::unique_ptr<PayoffSheet> sheet = LongestCompletingSheet();
+    if (sheet->MonthCount() != LongestCompletingMonths)
+        state.SkipWithError("not the longest run");
+    OpenWindow(state, [&] { return std::make_unique<ScheduleWindow>(platform, *sheet); });
 }
-BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLongestScheduleWindow)->Unit(benchmark::kMillisecond);
 
 // Twelve cards that each take forty years alone (12 %, 10,000.00, 100.85 a
 // month), planned without pledge money, beside one of them through the
@@ -126,8 +107,8 @@ int main(int argc, char **argv)
 {
     return RunWindowBenchmarks(argc, argv, {
                                                   {"BM_EngineKeepingMonths", "BM_EngineOnly"},
-                                                  {"BM_OpenScheduleWindow", "BM_CalculateClick"},
-                                                  {"BM_PrintToPdf", "BM_CalculateClick"},
+                                                  {"BM_OpenScheduleWindow", "BM_BareWindow", 0, 15},
+                                                  {"BM_OpenLongestScheduleWindow", "BM_BareWindow", 0, 30},
                                                   {"BM_TwelveCardPlan", "BM_OneCardFortyYears"},
                                               });
 }

@@ -1,5 +1,5 @@
-// Building the three schedule chapters' windows, and chapter 3's Show All
-// click through the real window drawn offscreen, each beside building an
+// Opening the three schedule chapters' windows, and chapter 3's Show All
+// click through the real window, each until painted and beside opening an
 // empty chapter frame in the same run.
 
 #include "WindowBenchmarks.h"
@@ -17,21 +17,19 @@ namespace {
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
+// Each window built, shown and painted.
 template <class Chapter>
 void BM_BuildWindow(benchmark::State &state)
 {
     QtPlatform platform;
-    for (auto _ : state) {
-        Chapter window(platform);
-        benchmark::DoNotOptimize(&window);
-    }
+    OpenWindow(state, [&] { return std::make_unique<Chapter>(platform); });
 }
 BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_003)->Name("BM_Chapter3Window")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_004)->Name("BM_Chapter4Window")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_BuildWindow, TChapter_005)->Name("BM_Chapter5Window")->Unit(benchmark::kMillisecond);
 
 // From page 2 with the first row shown: eleven rows and the totals, each
-// cell painted as it is written.
+// cell painted as it is written, until the event loop has painted the last.
 void BM_ShowAllClick(benchmark::State &state)
 {
     QtPlatform platform;
@@ -45,9 +43,10 @@ void BM_ShowAllClick(benchmark::State &state)
         window.hide();
         window.show(); // a new showing starts from an empty table
         window.ShowPage(2);
-        QCoreApplication::processEvents();
+        SettleWindow();
         state.ResumeTiming();
         showAll->click();
+        SettlePainted(state);
         if (lastRow->text() != QLatin1String("$1855.41"))
             state.SkipWithError("the table did not complete");
     }

@@ -8,6 +8,8 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libbenchmark-dev libcups2-dev fonts-dejavu-core fonts-liberation poppler-utils qt6-charts-dev
           # Qt Charts' CMake package asks for Qt OpenGL's
           libqt6opengl6-dev
+          # the desktop fonts the layout tests try: GNOME's and Plasma's
+          fonts-cantarell fonts-noto-core
           # the Debian package and the checks of its metadata and hardening
           dpkg-dev file appstream desktop-file-utils lintian devscripts
           # the fuzz programs: clang and its libFuzzer runtime

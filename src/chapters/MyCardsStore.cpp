@@ -1,6 +1,5 @@
 #include "chapters/MyCardsStore.h"
 
-#include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "platform/ToQt.h"
 #include "schedule/SnowballPlanner.h"
@@ -40,7 +39,7 @@ void MyCardsStore::Reload()
     if (!cards.isEmpty() && QFile::exists(cards)) {
         // A file the planner cannot read holds no cards for the book either;
         // the planner says why when it is opened.
-        const PlannerFileRead read = ReadPlannerFileAt(platform_, cards);
+        const PlannerFileRead read = ReadKeptPlannerFile(platform_, cards);
         if (read.Entries) {
             cards_ = MyCardsFrom(*read.Entries);
             order_ = read.Entries->Order;
@@ -49,8 +48,7 @@ void MyCardsStore::Reload()
     choice_ = ReadWith::BooksExamples;
     const QString choice = choicePath();
     if (!choice.isEmpty() && QFile::exists(choice)) {
-        QString error;
-        choice_ = ReadWithFrom(platform_.readFile(choice, &error).left(64).toStdString());
+        choice_ = ReadWithFrom(platform_.readKeptFile(choice, 64).Bytes.toStdString());
     }
     emit changed();
 }
@@ -64,7 +62,7 @@ QString MyCardsStore::SetChoice(ReadWith choice)
     const QString path = choicePath();
     if (path.isEmpty())
         return QStringLiteral("There is no folder to keep the choice in.");
-    return SaveWhole(platform_, path, QByteArray::fromStdString(ReadWithText(choice) + "\n"));
+    return platform_.writeKeptFile(path, QByteArray::fromStdString(ReadWithText(choice) + "\n"));
 }
 
 QString MyCardsStore::KeepCard(const BookCard &card)
@@ -74,7 +72,7 @@ QString MyCardsStore::KeepCard(const BookCard &card)
         return QStringLiteral("There is no folder to keep the card in.");
     PlannerEntries entries;
     if (QFile::exists(path)) {
-        const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
+        const PlannerFileRead read = ReadKeptPlannerFile(platform_, path);
         if (!read.Entries) // never written over: the reader's cards may still be in it
             return QStringLiteral("Your kept cards could not be read, so nothing was added to them.\n\n%1")
                 .arg(read.Error);
@@ -83,7 +81,7 @@ QString MyCardsStore::KeepCard(const BookCard &card)
     const std::optional<PlannerEntries> kept = WithCardKept(entries, card);
     if (!kept)
         return QStringLiteral("My cards already holds %1 cards, as many as the planner takes.").arg(MaximumPlanCards);
-    const QString error = SaveWhole(platform_, path, PlannerFileBytes(*kept));
+    const QString error = platform_.writeKeptFile(path, PlannerFileBytes(*kept));
     if (error.isEmpty())
         Reload();
     return error;

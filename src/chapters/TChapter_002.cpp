@@ -126,7 +126,7 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     SetInk(why, Yellow);
     why->setAlignment(Qt::AlignCenter);
 
-    LblAbort = colouredLabel(page, QRect(318, 98, 300, 22), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(318, 98, 300, 22), ToQt(StoppedByReaderText),
                              Yellow, Maroon, 13, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
@@ -225,8 +225,10 @@ void TChapter_002::runPayoff()
         if (std::optional<PayoffSchedule> s = pass.TakeSchedule())
             schedule_ = std::make_unique<PayoffSheet>(
                 CalculatorTerms(Fields->creditorName().toStdString(), PayoffVariant::CardCalculator), std::move(*s));
-        if (pass.RanOutOfMonths())
-            LblAbort->show(); // the month counter ran out: the run ends as a Stop would end it
+        if (pass.Run().StopRequested) {
+            LblAbort->setText(ToQt(pass.EndedEarlyText()));
+            LblAbort->show();
+        }
         if (pass.Completed())
             runButtons_->setResultSummary(ToQt(CardResultsSpoken(pass.Run())));
     } catch (const FloatingPointError &e) {
@@ -254,6 +256,7 @@ void TChapter_002::BtnScheduleClick()
 
 void TChapter_002::BtnStopClick()
 {
+    LblAbort->setText(ToQt(StoppedByReaderText));
     LblAbort->show();
     runButtons_->requestStop();
 }

@@ -300,7 +300,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     runButtons_ = std::make_unique<RunButtons>(BtnCalculate, BtnStop,
                                                [this](bool enabled) { setNavigationEnabled(enabled); });
 
-    LblAbort = colouredLabel(page, QRect(8, 238, 258, 20), QStringLiteral(" ** Calculation Aborted by User ** "),
+    LblAbort = colouredLabel(page, QRect(8, 238, 258, 20), ToQt(StoppedByReaderText),
                              Yellow, Maroon, 12, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
@@ -549,6 +549,7 @@ void TChapter_007::RunExtraMoneyPayoff()
         if (payoff.Run().StopRequested) {
             if (payoff.RanOutOfMonths()) // the month counter ran out: end as a Stop would
                 BtnStopClick();
+            LblAbort->setText(ToQt(payoff.EndedEarlyText()));
             return;
         }
     }
@@ -579,6 +580,7 @@ void TChapter_007::ShowWithExtra(const PayoffRun &run)
 
 void TChapter_007::BtnStopClick()
 {
+    LblAbort->setText(ToQt(StoppedByReaderText));
     LblAbort->show();
     WithoutExtraStale = true;
     WithExtraStale = true;

@@ -41,6 +41,8 @@ void PayoffPass::Simulate(PayoffHooks &hooks)
 
 bool PayoffPass::Completed() const { return !run_.StopRequested && run_.Months > 0 && run_.Balance.value() == 0; }
 
+std::string_view PayoffPass::EndedEarlyText() const { return RanOutOfMonths() ? MonthLimitText : StoppedByReaderText; }
+
 std::optional<PayoffSchedule> PayoffPass::TakeSchedule() { return std::exchange(schedule_, std::nullopt); }
 
 std::optional<PayoffSchedule> ZeroAprSchedule(const PayoffRun &run, std::size_t limit)

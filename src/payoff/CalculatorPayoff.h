@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The figures of one result panel, as the calculators write them.
 struct ResultFigures {
@@ -24,6 +25,10 @@ struct ResultFigures {
     std::string MoneyPaid;     // "$4,587.89"
     std::string AveragePayment; // "$25.07"; empty but for the card calculator
 };
+
+// The texts the calculators show under a run that ended unpaid.
+inline constexpr std::string_view StoppedByReaderText = " ** Calculation Aborted by User ** ";
+inline constexpr std::string_view MonthLimitText = " ** Too Many Months to Count ** ";
 
 ResultFigures FiguresOf(const PayoffRun &run, PayoffVariant variant);
 
@@ -48,6 +53,9 @@ public:
     bool Completed() const;
     // The month counter ran out: the run ended as a Stop would end it.
     bool RanOutOfMonths() const { return run_.StopRequested && run_.Months >= run_.MonthLimit; }
+    // What the window shows under a run that ended before the card was
+    // paid off: the reader's Stop, or the end of the months it counts.
+    std::string_view EndedEarlyText() const;
 
     // The months of a completed run; nothing for a run that was stopped or
     // was too long to keep. Taking it leaves none behind.

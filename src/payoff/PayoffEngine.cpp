@@ -142,9 +142,11 @@ void RunMonths(PayoffRun &run, PayoffHooks &hooks, Keep keep)
             break;
         }
         // Up to the next report or the limit, whichever comes first (a hook
-        // may have set any month count).
+        // may have set any month count). Counted in 64 bits: the next report
+        // after the last months a signed 32-bit counter holds lies past it.
+        const std::int64_t months = r.Months;
         const std::int64_t nextReport =
-            r.Months + ProgressInterval - ((r.Months % ProgressInterval) + ProgressInterval) % ProgressInterval;
+            months + ProgressInterval - ((months % ProgressInterval) + ProgressInterval) % ProgressInterval;
         const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(nextReport, r.MonthLimit));
         do {
             const std::int32_t month = r.Months;

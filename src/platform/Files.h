@@ -7,6 +7,21 @@
 class QSaveFile;
 class QWidget;
 
+// A file read whole, or why not.
+struct FileRead {
+    QByteArray Bytes;
+    QString Error;        // a sentence naming the file; empty when it was read
+    bool Missing = false;  // nothing at all is at the path
+    bool NotAFile = false; // a link, a folder, a FIFO or a device, left as it is
+};
+
+// A file renamed, or why not.
+struct FileMove {
+    bool Moved = false;
+    bool Taken = false; // something is at the new name already
+    QString Error;      // a sentence naming the file when it was not moved
+};
+
 // The reader's files: the folders the book knows, reading a file, writing
 // one whole, and the dialogs that choose one.
 class Files {
@@ -19,8 +34,19 @@ public:
     // The reader's documents folder, where a new file is proposed.
     virtual QString documentsFolder() = 0;
 
-    // The whole file, or why it could not be read (`error` set).
-    virtual QByteArray readFile(const QString &path, QString *error) = 0;
+    // A file the reader named, read whole if it is an ordinary file of at
+    // most `maxBytes` (it may be reached through a link). Never waits on a
+    // FIFO or a device.
+    virtual FileRead readFile(const QString &path, qint64 maxBytes) = 0;
+
+    // The book's own files in its data folder: read, written whole and
+    // moved only as ordinary files, never through a link; a link or a
+    // special file at the path is refused and left as it is.
+    virtual FileRead readKeptFile(const QString &path, qint64 maxBytes) = 0;
+    // Empty when written, otherwise the reason.
+    virtual QString writeKeptFile(const QString &path, const QByteArray &bytes) = 0;
+    // Renames `from` to `to` in the same folder, never over another file.
+    virtual FileMove moveKeptFile(const QString &from, const QString &to) = 0;
 
     // A file that replaces `path` only when it is committed whole: it is
     // written to a temporary file in the same folder, renamed over `path`

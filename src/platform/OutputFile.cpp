@@ -1,6 +1,7 @@
 #include "platform/OutputFile.h"
 
 #include "platform/Files.h"
+#include "platform/OrdinaryFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,28 +26,21 @@ QString OutputTargetProblem(const QString &path)
 
 QString FileFailureReason(const QFileDevice &file, qint64 bytes)
 {
-    // Qt's file errors carry the system's own text for the error number.
+    // Qt's file errors carry the system's own text for the error number;
+    // the reader is given the book's words for it, never Qt's text.
     const QString errorString = file.errorString();
-    const auto is = [&](int code) { return errorString.contains(QString::fromLocal8Bit(std::strerror(code))); };
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
-    const bool noRoom = disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes;
-    if (is(ENOSPC) || is(EDQUOT) || noRoom)
-        return QStringLiteral("The disk is full.");
-    if (is(EROFS))
-        return QStringLiteral("The disk cannot be written to.");
-    if (is(EACCES) || is(EPERM))
-        return QStringLiteral("You do not have permission to write there.");
-    if (is(ENAMETOOLONG))
-        return QStringLiteral("The file name is too long.");
-    if (is(EIO))
-        return QStringLiteral("The disk could not be written (an input/output error).");
-    QString reason = errorString.trimmed();
-    if (reason.isEmpty())
-        return QStringLiteral("The file could not be written.");
-    reason[0] = reason[0].toUpper();
-    if (!reason.endsWith(QLatin1Char('.')))
-        reason += QLatin1Char('.');
-    return reason;
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes)
+        return WriteFailureReason(ENOSPC);
+    for (const int code : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENAMETOOLONG, EIO})
+        if (errorString.contains(QString::fromLocal8Bit(std::strerror(code))))
+            return WriteFailureReason(code);
+    // Qt's save file refuses an existing file it may not write with a text
+    // of its own.
+    const QFileInfo target(file.fileName());
+    if (target.exists() && !target.isWritable())
+        return WriteFailureReason(disk.isValid() && disk.isReadOnly() ? EROFS : EACCES);
+    return QStringLiteral("The file could not be written.");
 }
 
 QString SaveWhole(Files &files, const QString &path, const QByteArray &bytes)

@@ -1,7 +1,8 @@
 #include "platform/QtFiles.h"
 
+#include "platform/OrdinaryFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,19 +22,19 @@ QString QtFiles::documentsFolder()
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-QByteArray QtFiles::readFile(const QString &path, QString *error)
+FileRead QtFiles::readFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return QByteArray();
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError && error)
-        *error = file.errorString();
-    return bytes;
+    return ReadOrdinaryFile(path, maxBytes, LinkRule::Follow);
 }
+
+FileRead QtFiles::readKeptFile(const QString &path, qint64 maxBytes)
+{
+    return ReadOrdinaryFile(path, maxBytes, LinkRule::Refuse);
+}
+
+QString QtFiles::writeKeptFile(const QString &path, const QByteArray &bytes) { return ReplaceOrdinaryFile(path, bytes); }
+
+FileMove QtFiles::moveKeptFile(const QString &from, const QString &to) { return MoveOrdinaryFile(from, to); }
 
 std::unique_ptr<QSaveFile> QtFiles::newSaveFile(const QString &path) { return std::make_unique<QSaveFile>(path); }
 

@@ -8,7 +8,10 @@ class QtFiles : public virtual Files {
 public:
     QString appDataFolder() override;
     QString documentsFolder() override;
-    QByteArray readFile(const QString &path, QString *error) override;
+    FileRead readFile(const QString &path, qint64 maxBytes) override;
+    FileRead readKeptFile(const QString &path, qint64 maxBytes) override;
+    QString writeKeptFile(const QString &path, const QByteArray &bytes) override;
+    FileMove moveKeptFile(const QString &from, const QString &to) override;
     std::unique_ptr<QSaveFile> newSaveFile(const QString &path) override;
     QString saveFileDialog(QWidget *parent, const QString &title, const QString &suggestedName,
                            const QString &filter) override;

@@ -42,6 +42,9 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         if (kind == SheetLineKind::Total)
             return QBrush(kTotalGround);
         return QVariant();
+    case Qt::ForegroundRole:
+        // The totals' own ground takes its own ink, whatever the desktop's.
+        return kind == SheetLineKind::Month ? QVariant() : QVariant(QBrush(Qt::black));
     default:
         return QVariant();
     }

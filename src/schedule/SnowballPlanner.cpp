@@ -43,7 +43,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFont(PixelFont(12, true));
+    b->setFont(DesktopFont(1.0, true));
     b->setAutoDefault(false);
     return b;
 }
@@ -51,7 +51,7 @@ QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(PixelFont(12, true));
+    label->setFont(DesktopFont(1.0, true));
     label->setBuddy(buddy);
     buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     return label;
@@ -59,12 +59,12 @@ QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
 
 // A label that says something the reader must be able to hear: named for
 // what it is, its text its description.
-QLabel *SayingLabel(const QString &name, const QString &accessibleName, int size, QWidget *parent)
+QLabel *SayingLabel(const QString &name, const QString &accessibleName, qreal scale, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
-    label->setFont(PixelFont(size, true));
+    label->setFont(DesktopFont(scale, true));
     label->setWordWrap(true);
     return label;
 }
@@ -91,7 +91,7 @@ QDateEdit *MonthEdit(const QString &name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(name);
-    edit->setFont(PixelFont(12));
+    edit->setFont(DesktopFont());
     edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     edit->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 1));
     return edit;
@@ -103,12 +103,12 @@ QTableView *ResultTable(const QString &name, const QString &accessibleName, Snow
     auto *t = new QTableView(parent);
     t->setObjectName(name);
     t->setAccessibleName(accessibleName);
-    t->setFont(PixelFont(12));
+    t->setFont(DesktopFont());
     t->setModel(model);
     QFont bold = t->font();
     bold.setBold(true);
     model->setEmphasisFont(bold);
-    t->horizontalHeader()->setFont(PixelFont(12, true));
+    t->horizontalHeader()->setFont(DesktopFont(1.0, true));
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -196,7 +196,7 @@ const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
 
 SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     : QDialog(parent), platform_(platform), session_({platform.today().year(), platform.today().month()}),
-      kept_(platform)
+      kept_(platform, platform)
 {
     setObjectName(QStringLiteral("SnowballPlanner"));
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME " - Plan My Own Cards"));
@@ -228,8 +228,8 @@ void SnowballPlanner::buildControls()
     column->setSpacing(6);
 
     QLabel *title = new QLabel(QStringLiteral("Snowball Your Own Cards"), this);
-    title->setFont(PixelFont(17, true));
-    SetInk(title, Colours::Maroon);
+    title->setFont(DesktopFont(1.4, true));
+    SetAccentInk(title, Colours::Maroon);
     column->addWidget(title);
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
@@ -240,7 +240,7 @@ void SnowballPlanner::buildControls()
                        "chapter shows them."),
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
-    note->setFont(PixelFont(12));
+    note->setFont(DesktopFont());
     note->setWordWrap(true);
     column->addWidget(note);
 
@@ -248,8 +248,8 @@ void SnowballPlanner::buildControls()
     cards_ = new SnowballPlannerCardTable(cardsModel_, this);
     cards_->setObjectName(QStringLiteral("PlanCards"));
     cards_->setAccessibleName(QStringLiteral("Your cards"));
-    cards_->setFont(PixelFont(12));
-    cards_->horizontalHeader()->setFont(PixelFont(12, true));
+    cards_->setFont(DesktopFont());
+    cards_->horizontalHeader()->setFont(DesktopFont(1.0, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cards_->verticalHeader()->setDefaultSectionSize(22);
     // Six cards in view; more scroll within the table.
@@ -278,12 +278,12 @@ void SnowballPlanner::buildControls()
     auto *form = new QGridLayout;
     pledge_ = new QSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
-    pledge_->setFont(PixelFont(12));
+    pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
     pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
-    order_->setFont(PixelFont(12));
+    order_->setFont(DesktopFont());
     order_->addItems({QStringLiteral("Highest rate"), QStringLiteral("Smallest balance"), QStringLiteral("My order")});
     start_ = MonthEdit(QStringLiteral("PlanStart"), this);
     form->addWidget(Caption(QStringLiteral("&Pledge Money"), pledge_, this), 0, 0);
@@ -345,17 +345,17 @@ void SnowballPlanner::buildControls()
         showTarget();
     });
 
-    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 12, this);
+    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 1.0, this);
     targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
-    SetInk(targetResult_, Colours::DarkTeal);
+    SetAccentInk(targetResult_, Colours::DarkTeal);
     column->addWidget(targetResult_);
-    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 12, this);
+    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 1.0, this);
     progress_->setWordWrap(false);
     // A fixed size: a running plan's new text repaints the label alone,
     // without laying the window out again.
     progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
-    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 12, this);
-    SetInk(message_, Colours::Maroon);
+    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 1.0, this);
+    SetAccentInk(message_, Colours::Maroon);
     column->addWidget(progress_);
     column->addWidget(message_);
 
@@ -391,9 +391,9 @@ void SnowballPlanner::buildResults()
     graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
     graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
 
-    totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 13, this);
+    totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 1.1, this);
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
-    SetInk(totals_, Colours::DarkTeal);
+    SetAccentInk(totals_, Colours::DarkTeal);
     // Room for the two lines kept whether a plan is shown or not, so that the
     // results' area keeps its height.
     totals_->setText(QStringLiteral(" \n "));
@@ -405,7 +405,7 @@ void SnowballPlanner::buildResults()
     debtReadout_ = new QLabel(this);
     debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
     debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(PixelFont(12, true));
+    debtReadout_->setFont(DesktopFont(1.0, true));
     auto *resultsColumn = new QVBoxLayout(resultsPlace);
     resultsColumn->setContentsMargins(0, 0, 0, 0);
     resultsColumn->addWidget(results_);
@@ -481,9 +481,9 @@ void SnowballPlanner::orderTabs()
 void SnowballPlanner::restoreKept()
 {
     const bool mine = kept_.lock();
-    const std::optional<PlannerFileRead> read = kept_.read();
-    if (read && read->Entries)
-        cardsModel_->replaceAll([&] { return session_.Replace(*read->Entries); });
+    const PlannerKeptCards::Restored restored = kept_.restore();
+    if (restored.Entries)
+        cardsModel_->replaceAll([&] { return session_.Replace(*restored.Entries); });
     if (!mine && !kept_.path().isEmpty()) {
         // Another window writes them: this one must not overwrite what it keeps.
         keepFailure_ = QStringLiteral("They are open in another planner window or copy of the book.");
@@ -492,13 +492,12 @@ void SnowballPlanner::restoreKept()
                                                 "This window shows them as they were last kept, and what you change "
                                                 "here is not kept: use Save As... to keep it in a file of your own."));
     }
-    if (read && !read->Entries) {
-        // The damaged file stays as it is until the reader types: nothing of
-        // it is overwritten by merely opening the window.
+    if (!restored.Message.isEmpty()) {
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards kept from last time could not be restored.\n\n%1\n\n(%2)")
-                               .arg(read->Error, QDir::toNativeSeparators(kept_.path())));
+        if (restored.Entries)
+            platform_.informationBox(this, QStringLiteral("Information"), restored.Message);
+        else
+            platform_.errorBox(this, QStringLiteral("Error"), restored.Message);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "payoff/PlannerSession.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "schedule/SnowballPlannerKeptCards.h"
 
 #include <QDialog>
 #include <QList>

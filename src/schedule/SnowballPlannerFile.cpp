@@ -1,14 +1,10 @@
 #include "schedule/SnowballPlannerFile.h"
 #include "platform/Files.h"
-#include "platform/OutputFile.h"
 #include "platform/ToQt.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 
 #include <cmath>
 
@@ -73,7 +69,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return damaged(parse.errorString());
+        return damaged(QStringLiteral("its text breaks off or is garbled at byte %1").arg(parse.offset));
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("planner").toString() != QLatin1String("snowball cards")) {
         read.Error = QStringLiteral("The file does not hold cards of the snowball planner.");
@@ -84,6 +80,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     if (!version.isDouble() || number < 1 || number != std::floor(number))
         return damaged(QStringLiteral("no version number"));
     if (number > PlannerFileVersion) {
+        read.Newer = true;
         read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
                                     "this one reads version %2), so its cards cannot be read safely.")
                          .arg(QString::number(number, 'g', 15))
@@ -110,6 +107,14 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
             const QJsonValue cell = v.toObject().value(QLatin1String(kColumns[c]));
             if (!cell.isString())
                 return damaged(QStringLiteral("a card's %1").arg(QLatin1String(kColumns[c])));
+            if (c == 0 && cell.toString().size() > MaximumCardNameLength &&
+                cell.toString().toUcs4().size() > MaximumCardNameLength) {
+                read.Error = QStringLiteral("Card %1's name in the file is longer than the %2 characters a card's name "
+                                            "may have, so its cards cannot be read.")
+                                 .arg(e.Rows.size() + 1)
+                                 .arg(MaximumCardNameLength);
+                return read;
+            }
             row.Texts[std::size_t(c)] = cell.toString().toStdString();
         }
         e.Rows.push_back(std::move(row));
@@ -142,82 +147,16 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
 
 PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path)
 {
-    QString error;
-    const QByteArray bytes = files.readFile(path, &error);
-    if (!error.isEmpty())
-        return {std::nullopt, QStringLiteral("The file could not be read: %1.").arg(error)};
-    return ReadPlannerFile(bytes);
+    const FileRead file = files.readFile(path, PlannerFileMaxBytes);
+    if (!file.Error.isEmpty())
+        return {std::nullopt, file.Error};
+    return ReadPlannerFile(file.Bytes);
 }
 
-PlannerKeptCards::PlannerKeptCards(Files &files) : files_(files)
+PlannerFileRead ReadKeptPlannerFile(Files &files, const QString &path)
 {
-    const QString folder = files.appDataFolder();
-    if (!folder.isEmpty())
-        path_ = QDir(folder).filePath(QLatin1String(PlannerAutosaveName));
-}
-
-PlannerKeptCards::~PlannerKeptCards() = default;
-
-bool PlannerKeptCards::lock()
-{
-    if (lock_)
-        return true;
-    if (path_.isEmpty())
-        return false;
-    auto file = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
-    // A window may stay open for hours: only a lock whose process is gone
-    // is stale.
-    file->setStaleLockTime(0);
-    if (!file->tryLock(0))
-        return false;
-    lock_ = std::move(file);
-    return true;
-}
-
-std::optional<PlannerFileRead> PlannerKeptCards::read() const
-{
-    if (path_.isEmpty() || !QFile::exists(path_))
-        return std::nullopt;
-    return ReadPlannerFileAt(files_, path_);
-}
-
-QString PlannerKeptCards::keep(const PlannerEntries &entries)
-{
-    if (path_.isEmpty())
-        return QStringLiteral("There is no folder to keep them in.");
-    if (!lock_)
-        return QStringLiteral("They are open in another planner window or copy of the book.");
-    return SaveWhole(files_, path_, PlannerFileBytes(entries));
-}
-
-QString PlannerKeptCards::addCard(const PlannerRow &card, PlannerMonth firstPayment)
-{
-    const bool held = locked();
-    if (!lock())
-        return path_.isEmpty() ? QStringLiteral("There is no folder to keep them in.")
-                               : QStringLiteral("They are open in another planner window or copy of the book.");
-    PlannerEntries entries;
-    entries.Start = firstPayment;
-    entries.Rows.clear();
-    QString reason;
-    if (const std::optional<PlannerFileRead> kept = read()) {
-        if (!kept->Entries)
-            reason = kept->Error;
-        else
-            entries = *kept->Entries;
-    }
-    // A card typed over an empty first row takes its place.
-    if (reason.isEmpty()) {
-        if (entries.Rows.size() == 1 && entries.Rows.front().Empty())
-            entries.Rows.clear();
-        if (entries.Rows.size() >= std::size_t(MaximumPlanCards))
-            reason = QStringLiteral("The planner already holds %1 cards.").arg(MaximumPlanCards);
-    }
-    if (reason.isEmpty()) {
-        entries.Rows.push_back(card);
-        reason = keep(entries);
-    }
-    if (!held)
-        lock_.reset();
-    return reason;
+    const FileRead file = files.readKeptFile(path, PlannerFileMaxBytes);
+    if (!file.Error.isEmpty())
+        return {std::nullopt, file.Error};
+    return ReadPlannerFile(file.Bytes);
 }

@@ -11,57 +11,32 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 inline constexpr int PlannerFileVersion = 1;
 // The file the planner keeps in the application data folder.
 inline constexpr const char *PlannerAutosaveName = "snowball-cards.json";
+// The longest card name the planner reads, in characters.
+inline constexpr int MaximumCardNameLength = 200;
+// No file of twelve cards comes near this; a larger one is not the
+// planner's and is not read.
+inline constexpr qint64 PlannerFileMaxBytes = 1 << 20;
 
 QByteArray PlannerFileBytes(const PlannerEntries &entries);
 
 struct PlannerFileRead {
     std::optional<PlannerEntries> Entries;
     QString Error; // why the file was refused, in words for a message box
+    bool Newer = false; // written by a newer version of the planner
 };
 PlannerFileRead ReadPlannerFile(const QByteArray &bytes);
 
 class Files;
-// Reads the cards from the file at `path`, through the reader's files; a file that
-// cannot be read is refused as a damaged one is.
+// Reads the cards from the file the reader chose at `path`, through the
+// reader's files; a file that cannot be read, is not an ordinary file or is
+// larger than PlannerFileMaxBytes is refused as a damaged one is.
 PlannerFileRead ReadPlannerFileAt(Files &files, const QString &path);
-
-class QLockFile;
-
-// The cards kept in the application data folder as the reader types them.
-// One window at a time edits them: it holds a lock file beside them for as
-// long as it lives, and a second copy of the book that finds them locked
-// reads them but writes nothing over them.
-class PlannerKeptCards {
-public:
-    explicit PlannerKeptCards(Files &files);
-    ~PlannerKeptCards();
-    PlannerKeptCards(const PlannerKeptCards &) = delete;
-    PlannerKeptCards &operator=(const PlannerKeptCards &) = delete;
-
-    // Takes the lock: false when another window or copy holds it, or there
-    // is no folder to keep the cards in.
-    bool lock();
-    bool locked() const { return lock_ != nullptr; }
-    // The kept file's path; empty without a data folder.
-    const QString &path() const { return path_; }
-    // The kept cards; none when nothing is kept yet.
-    std::optional<PlannerFileRead> read() const;
-    // Writes the cards whole: empty on success, otherwise why not. Nothing
-    // is written without the lock.
-    QString keep(const PlannerEntries &entries);
-    // One card added to the kept ones (under the lock for the moment it
-    // takes; `firstPayment` when none are kept yet): empty on success,
-    // otherwise why not.
-    QString addCard(const PlannerRow &card, PlannerMonth firstPayment);
-
-private:
-    Files &files_;
-    QString path_;
-    std::unique_ptr<QLockFile> lock_;
-};
+// Reads the cards kept in the book's data folder at `path` by the book's own
+// rules: never through a link, only an ordinary file of at most
+// PlannerFileMaxBytes.
+PlannerFileRead ReadKeptPlannerFile(Files &files, const QString &path);

@@ -43,6 +43,9 @@ QVariant SnowballPlannerTextModel::data(const QModelIndex &index, int role) cons
         return index.row() == emphasised_ ? QVariant(bold_) : QVariant();
     case Qt::BackgroundRole:
         return index.row() == emphasised_ ? QVariant(QBrush(QColor(0xFF, 0xFF, 0xC0))) : QVariant();
+    case Qt::ForegroundRole:
+        // Its own ground takes its own ink, whatever the desktop's.
+        return index.row() == emphasised_ ? QVariant(QBrush(Qt::black)) : QVariant();
     default: return {};
     }
 }

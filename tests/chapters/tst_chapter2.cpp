@@ -187,6 +187,10 @@ void TestChapter2::stopLeavesAMultipleOfSevenAndTheNotice()
     QVERIFY(c.gauge()->value() < 100);
     QVERIFY(child<QLabel>(*c.w, "LblAbort")->isVisible());
     QCOMPARE(child<QLabel>(*c.w, "LblAbort")->text(), QString(" ** Calculation Aborted by User ** "));
+    // The notice of a run that reached the month limit takes the same place.
+    const QLabel *notice = child<QLabel>(*c.w, "LblAbort");
+    QVERIFY(notice->fontMetrics().horizontalAdvance(" ** Too Many Months to Count ** ") <=
+            notice->contentsRect().width());
     QVERIFY(child<QFrame>(*c.w, "PanelWhy")->isVisible());
     QVERIFY(c.button("BtnGoFigure")->isEnabled());
     // The next Calculate hides the notice before it starts.

@@ -174,6 +174,10 @@ void TestChapter7::stopDuringEitherPass()
     };
     click(c.button("BtnCalculate"));
     QVERIFY(c.label("LblAbort")->isVisible());
+    QCOMPARE(c.label("LblAbort")->text(), QString(" ** Calculation Aborted by User ** "));
+    // The notice of a run that reached the month limit takes the same place.
+    QVERIFY(c.label("LblAbort")->fontMetrics().horizontalAdvance(" ** Too Many Months to Count ** ") <=
+            c.label("LblAbort")->contentsRect().width());
     QVERIFY(c.field("MoneySaved2")->text().isEmpty());
     const int months = c.field(inPassTwo ? "TotalPayments2" : "TotalPayments1")->text().remove(',').toInt();
     QVERIFY(months > 0);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace CalculatorDriver;
 
@@ -143,7 +146,11 @@ private slots:
     void theCardsComeBackOnTheNextVisit();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
-    void aDamagedKeptFileIsReportedAndLeftAlone();
+    void aDamagedKeptFileIsReportedAndMovedAsideWhole();
+    void aKeptFileThatIsALinkIsNeverWrittenThrough();
+    void aFifoAtTheKeptPlaceDoesNotHoldTheWindowUp();
+    void openOnWhatIsNotAFileOfCardsAnswersAtOnce_data();
+    void openOnWhatIsNotAFileOfCardsAnswersAtOnce();
     void aCloseThatCannotKeepTheCardsWarnsOnce();
     void saveAsAndOpenCarryTheCards();
     void aSaveAsThatCannotWriteSaysWhyAndKeepsTheEarlierFile_data();
@@ -757,10 +764,11 @@ void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost()
     QCOMPARE(p.card(0, 0), QString("Visa"));
 }
 
-void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
+void TestSnowballPlanner::aDamagedKeptFileIsReportedAndMovedAsideWhole()
 {
     Planner p;
     p.w.reset();
+    p.platform.date = QDate(2027, 1, 3);
     const QByteArray damaged = R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Vi)";
     QFile file(p.keptFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -768,12 +776,98 @@ void TestSnowballPlanner::aDamagedKeptFileIsReportedAndLeftAlone()
     file.close();
     p.open();
     QCOMPARE(p.platform.boxes.size(), 1);
+    QCOMPARE(p.platform.boxes[0].kind, FakePlatform::Box::Error);
+    const QString aside = QDir(p.folder.path()).filePath("snowball-cards.refused-2027-01-03.json");
     QVERIFY(p.platform.boxes[0].text.startsWith("Your cards kept from last time could not be restored.\n\nThe file is "
                                                 "damaged ("));
+    QVERIFY(p.platform.boxes[0].text.contains("moved aside to " + QDir::toNativeSeparators(aside)));
     QCOMPARE(p.rows("PlanCards"), 1);
-    p.w->reject(); // nothing typed: the damaged file stays for the reader to look at
+    p.setRow(0, {"V"}); // the first key typed keeps the new cards, beside the old file
+    QFile moved(aside);
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), damaged);
+    QVERIFY(ReadPlannerFileAt(p.platform, p.keptFile()).Entries);
+}
+
+void TestSnowballPlanner::aKeptFileThatIsALinkIsNeverWrittenThrough()
+{
+    Planner p;
+    p.w.reset();
+    const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    const QString decoy = QDir(p.folder.path()).filePath("passwd");
+    QFile file(decoy);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(passwd);
+    file.close();
+    QVERIFY(QFile::link(decoy, p.keptFile()));
+    p.open();
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QVERIFY2(p.platform.boxes[0].text.contains(QDir::toNativeSeparators(p.keptFile()) + " is a symbolic link"),
+             qPrintable(p.platform.boxes[0].text));
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    QTest::keyClick(p.w.get(), Qt::Key_Escape); // the close says the cards were not kept, and why
+    QCOMPARE(p.platform.boxes.size(), 2);
+    QVERIFY2(p.platform.boxes[1].text.startsWith("Your cards could not be kept. " +
+                                                 QDir::toNativeSeparators(p.keptFile()) + " is a symbolic link"),
+             qPrintable(p.platform.boxes[1].text));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), damaged);
+    QCOMPARE(file.readAll(), passwd);
+    QVERIFY(QFileInfo(p.keptFile()).isSymLink());
+}
+
+void TestSnowballPlanner::aFifoAtTheKeptPlaceDoesNotHoldTheWindowUp()
+{
+    Planner p;
+    p.w.reset();
+    QVERIFY(::mkfifo(QFile::encodeName(p.keptFile()).constData(), 0600) == 0);
+    QElapsedTimer clock;
+    clock.start();
+    p.open();
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QVERIFY(p.platform.boxes[0].text.contains("is a named pipe (FIFO), not an ordinary file"));
+    p.setRow(0, {"Visa"});
+    QVERIFY(QFileInfo(p.keptFile()).exists() && !QFileInfo(p.keptFile()).isFile());
+}
+
+void TestSnowballPlanner::openOnWhatIsNotAFileOfCardsAnswersAtOnce_data()
+{
+    QTest::addColumn<QString>("target"); // empty: a 100 MB file holding one card's name
+    QTest::addColumn<QString>("why");
+    QTest::newRow("FIFO") << "fifo" << "is a named pipe (FIFO), not an ordinary file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "is a device, not an ordinary file";
+    QTest::newRow("100 MB") << "" << "is larger than any file the book reads";
+}
+
+void TestSnowballPlanner::openOnWhatIsNotAFileOfCardsAnswersAtOnce()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, why);
+    Planner p;
+    p.setRow(0, {"Visa", "22.9", "3200", "96"});
+    QString path = target;
+    if (target == "fifo") {
+        path = QDir(p.folder.path()).filePath("cards.json");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (target.isEmpty()) {
+        path = QDir(p.folder.path()).filePath("big.json");
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(R"({"planner": "snowball cards", "version": 1, "cards": [{"name": ")");
+        big.write(QByteArray(100 * 1000 * 1000, 'n'));
+        big.write(R"(", "rate": "1", "balance": "2", "payment": "3"}], "pledge": 0, "order": "my order",
+                     "start": {"year": 2027, "month": 1}})");
+    }
+    p.platform.onOpenDialog = [&] { return path; };
+    QElapsedTimer clock;
+    clock.start();
+    click(p.button("BtnOpenCards"));
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(p.platform.boxes.size(), 1);
+    QVERIFY2(p.platform.boxes[0].text.startsWith(QDir::toNativeSeparators(path) + " " + why),
+             qPrintable(p.platform.boxes[0].text));
+    QVERIFY(p.platform.boxes[0].text.endsWith("\n\nThe cards on screen are left as they are."));
+    QCOMPARE(p.card(0, 0), QString("Visa"));
 }
 
 void TestSnowballPlanner::aCloseThatCannotKeepTheCardsWarnsOnce()

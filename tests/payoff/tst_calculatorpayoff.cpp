@@ -122,6 +122,7 @@ void TestCalculatorPayoff::stoppedOrExhaustedPassHasNoSchedule()
     QCOMPARE(stopped.Run().Months, 7);
     QVERIFY(!stopped.Completed());
     QVERIFY(!stopped.RanOutOfMonths());
+    QCOMPARE(stopped.EndedEarlyText(), " ** Calculation Aborted by User ** ");
     QVERIFY(!stopped.TakeSchedule());
 
     // A card that never pays off, with a short counter.
@@ -130,6 +131,7 @@ void TestCalculatorPayoff::stoppedOrExhaustedPassHasNoSchedule()
     RecordingHooks quiet;
     endless.Simulate(quiet);
     QVERIFY(endless.RanOutOfMonths());
+    QCOMPARE(endless.EndedEarlyText(), " ** Too Many Months to Count ** "); // nobody pressed Stop
     QVERIFY(!endless.Completed());
     QVERIFY(!endless.TakeSchedule());
 }

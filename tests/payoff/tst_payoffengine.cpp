@@ -40,6 +40,8 @@ private slots:
     void stopLandsOnAMultipleOfSeven();
     void runThatNeverPaysOff();
     void monthLimitEndsTheRunAsStopped();
+    void theLastCountableMonthIsReachedWithoutOverflow_data();
+    void theLastCountableMonthIsReachedWithoutOverflow();
     void zeroRate_data();
     void zeroRate();
     void zeroRateMonthsBeyondTheCounter();
@@ -327,6 +329,39 @@ void TestPayoffEngine::monthLimitEndsTheRunAsStopped()
     QVERIFY(r.StopRequested);
     QVERIFY(hooks.reports.back().Progress < 100);
     QCOMPARE(hooks.reports.back().Months, 1000);
+}
+
+void TestPayoffEngine::theLastCountableMonthIsReachedWithoutOverflow_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("method");
+    // Chapter 2's own smallest payment on 60,000 at 30 % never pays off.
+    QTest::newRow("card calculator") << int(PayoffVariant::CardCalculator) << int(PaymentMethod::pmDeclining);
+    QTest::newRow("extra money, constant") << int(PayoffVariant::ExtraMoneyCalculator)
+                                           << int(PaymentMethod::pmConstant);
+}
+
+void TestPayoffEngine::theLastCountableMonthIsReachedWithoutOverflow()
+{
+    QFETCH(int, variant);
+    QFETCH(int, method);
+    // The run is moved on to a few months before the counter's end at its
+    // first report, so it reaches the end in a moment; under the sanitizers
+    // a month count stepped past it would abort the test.
+    PayoffRun r = MakeRun(30, 60000, 1531, PaymentMethod(method));
+    RecordingHooks hooks;
+    hooks.keepReports = false;
+    hooks.run = &r;
+    bool moved = false;
+    hooks.onPendingEvents = [&](PayoffRun &run) {
+        if (!std::exchange(moved, true))
+            run.Months = std::numeric_limits<std::int32_t>::max() - 3;
+    };
+    SimulatePayoff(r, PayoffVariant(variant), hooks);
+    QCOMPARE(r.Months, std::numeric_limits<std::int32_t>::max());
+    QVERIFY(r.StopRequested);
+    QVERIFY(r.Progress < 100);
+    QCOMPARE(r.Years, std::numeric_limits<std::int32_t>::max() / 12);
 }
 
 void TestPayoffEngine::zeroRate_data()

@@ -1,5 +1,7 @@
 #include "support/FakeFiles.h"
 
+#include "platform/OrdinaryFile.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -35,4 +37,11 @@ std::unique_ptr<QSaveFile> FakeFiles::newSaveFile(const QString &path)
     if (filesFailAfterBytes < 0)
         return QtFiles::newSaveFile(path);
     return std::make_unique<FillingFile>(path, filesFailAfterBytes);
+}
+
+QString FakeFiles::writeKeptFile(const QString &path, const QByteArray &bytes)
+{
+    if (filesFailAfterBytes >= 0 && bytes.size() > filesFailAfterBytes)
+        return WriteFailureReason(ENOSPC); // nothing is written
+    return QtFiles::writeKeptFile(path, bytes);
 }

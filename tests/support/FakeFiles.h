@@ -11,8 +11,9 @@ public:
     // A folder of the test's (a temporary one); empty: the desktop has none.
     QString dataFolder;
     QString documents = QStringLiteral("/nonexistent/Documents");
-    // The files handed out for writing fail once this many bytes have been
-    // written to them, as a full disk does (-1: never).
+    // The files handed out for writing, and the kept files written, fail
+    // once this many bytes have been written to them, as a full disk does
+    // (-1: never).
     qint64 filesFailAfterBytes = -1;
 
     // Plays the reader's part in the save-file dialog: gets the suggested
@@ -25,6 +26,7 @@ public:
     QString appDataFolder() override { return dataFolder; }
     QString documentsFolder() override { return documents; }
     std::unique_ptr<QSaveFile> newSaveFile(const QString &path) override;
+    QString writeKeptFile(const QString &path, const QByteArray &bytes) override;
     QString saveFileDialog(QWidget *, const QString &, const QString &suggestedName, const QString &) override
     {
         ++saveDialogs;

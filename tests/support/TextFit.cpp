@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -12,8 +14,15 @@ namespace TextFit {
 
 QString ShownText(const QLabel *label)
 {
-    return label->textFormat() == Qt::PlainText ? label->text()
-                                                : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    if (!label->buddy())
+        return label->text();
+    // A caption's "&" marks its shortcut letter, drawn underlined.
+    QString text = label->text();
+    return text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 QString Shortfall(const QLabel *label)
@@ -50,8 +59,14 @@ QString Shortfall(const QLabel *label)
 QString Shortfall(const QAbstractButton *button)
 {
     const QString text = QString(button->text()).remove(QLatin1Char('&'));
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const int room = button->width() - 2 * margin;
+    // Where the style draws a push button's label; a check box or radio
+    // button has its indicator beside it.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool push = qobject_cast<const QPushButton *>(button);
+    const int room = push ? button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+                          : button->width();
     const int needed = button->fontMetrics().horizontalAdvance(text);
     if (needed > room)
         return QStringLiteral("needs %1 px of width, has %2").arg(needed).arg(room);

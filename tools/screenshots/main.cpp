@@ -11,8 +11,10 @@
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
+#include "support/ThemePalettes.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLabel>
 
@@ -39,13 +41,32 @@ bool savePicture(QWidget *window, const QDir &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    // The desktop a reader might have: a theme's palette and a desktop font
+    // (the book's own windows keep their own). QT_SCALE_FACTOR zooms.
+    QCommandLineParser options;
+    options.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the pictures go"));
+    const QCommandLineOption palette(QStringLiteral("palette"), QStringLiteral("dark or high-contrast"),
+                                     QStringLiteral("name"));
+    const QCommandLineOption font(QStringLiteral("font"), QStringLiteral("the desktop font, as \"Cantarell,11\""),
+                                  QStringLiteral("family,points"));
+    options.addOptions({palette, font});
+    options.process(app);
+    if (options.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: %s [--palette dark|high-contrast] [--font family,points] <output folder>\n",
+                     argv[0]);
         return 2;
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (options.isSet(palette))
+        QApplication::setPalette(ThemePalette(options.value(palette)));
+    if (options.isSet(font)) {
+        const QStringList parts = options.value(font).split(QLatin1Char(','));
+        QFont desktop(parts.value(0));
+        desktop.setPointSizeF(parts.value(1, QStringLiteral("10")).toDouble());
+        QApplication::setFont(desktop);
+    }
+    QDir folder(options.positionalArguments().constFirst());
     if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
 
