@@ -7,6 +7,7 @@
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
+#include "widgets/ShowingTracker.h"
 #include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
 
@@ -100,7 +101,7 @@ const char *const PanelLabels[PricePanelCount] = {"Software Cost", "Discount", "
 TOrderForm1::TOrderForm1(Platform &platform, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      platform_(platform)
+      platform_(platform), showings_(new ShowingTracker(this))
 {
     setObjectName(QStringLiteral("OrderForm1"));
     setWindowTitle(QStringLiteral("Kestrune Order Form"));
@@ -419,7 +420,7 @@ bool TOrderForm1::eventFilter(QObject *watched, QEvent *event)
 void TOrderForm1::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
+    if (!showings_->IsNewShowing(event))
         return;
     // FormActivate: every showing starts at one copy; the address stays.
     InitOrder();

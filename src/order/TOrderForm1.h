@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ShowingTracker;
 class ValueLabel;
 
 // The mail-order form for Kestrune: the reader's name and address, the
@@ -57,6 +58,7 @@ private:
 
     Platform &platform_;
     OrderPricing pricing_;
+    ShowingTracker *showings_ = nullptr;
 
     QLineEdit *Name = nullptr;
     QLineEdit *Address1 = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ShowingTracker.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
@@ -62,7 +63,7 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
     // A fixed-size window: no maximise button.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform), runner_(platform, std::move(createChapter)),
+      platform_(platform), runner_(platform, std::move(createChapter)), showings_(new ShowingTracker(this)),
       myCards_(new MyCardsStore(platform, this))
 {
     buildLayout();
@@ -269,7 +270,7 @@ void TChapter_000::showEvent(QShowEvent *event)
     // comes when the reader switches from another program, and not at all
     // on a desktop without a window manager. The first display is run once
     // the window is on the screen, so the reminder appears over it.
-    if (!event->spontaneous())
+    if (showings_->IsNewShowing(event))
         QMetaObject::invokeMethod(this, [this] { if (isVisible()) FormActivate(); }, Qt::QueuedConnection);
 }
 

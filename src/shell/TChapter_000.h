@@ -13,6 +13,7 @@ class ReadWithSwitch;
 class PictureButton;
 class QFrame;
 class QLabel;
+class ShowingTracker;
 class TStaleDate;
 class Tgoodbye;
 
@@ -87,6 +88,7 @@ private:
 
     Platform &platform_;
     ChapterRunner runner_;
+    ShowingTracker *showings_ = nullptr;
     QList<ChapterBandButton *> chapterButtons_;
     Tgoodbye *farewell_ = nullptr;
     TStaleDate *reminder_ = nullptr;

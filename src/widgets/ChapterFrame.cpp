@@ -8,6 +8,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/ShowingTracker.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -166,7 +167,7 @@ QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count)
 }
 
 ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget *parent)
-    : QDialog(parent), plan_(plan), platform_(platform)
+    : QDialog(parent), plan_(plan), platform_(platform), showings_(new ShowingTracker(this))
 {
     setWindowTitle(QStringLiteral("Chapter %1").arg(plan_.number));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -381,7 +382,6 @@ void ChapterFrame::FormActivate()
 {
     TotalPages->setText(QString::number(PageCount()));
     currentPage_ = 1;
-    heading_->setPage(currentPage_, PageCount());
     for (QStackedWidget *stack : {Notebook1, notebook2_, notebook3_}) {
         if (stack && stack->count() > 0)
             stack->setCurrentIndex(0);
@@ -389,7 +389,7 @@ void ChapterFrame::FormActivate()
     // A page-1 location may name an inner page other than 0.
     if (PageCount() > 0)
         switchStacks(1);
-    describeSteps();
+    writePageNumber();
 
     BtnBack->hide();
     if (BtnNextChapt)
@@ -411,8 +411,7 @@ void ChapterFrame::FormActivate()
 void ChapterFrame::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // A spontaneous show is the desktop restoring the window, not a new showing.
-    if (event->spontaneous())
+    if (!showings_->IsNewShowing(event))
         return;
     FormActivate();
     // A showing starts on Next Page, as it did before the page's controls

@@ -11,6 +11,7 @@
 
 class ChapterHeading;
 class Platform;
+class ShowingTracker;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -191,4 +192,5 @@ private:
     QStackedWidget *notebook2_ = nullptr;
     QStackedWidget *notebook3_ = nullptr;
     int currentPage_ = 1;
+    ShowingTracker *showings_ = nullptr;
 };

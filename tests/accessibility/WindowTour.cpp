@@ -8,6 +8,7 @@
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
+#include "support/ModalWindow.h"
 #include "widgets/ChapterFrame.h"
 
 #include <QApplication>
@@ -105,37 +106,22 @@ QStringList Stops()
 bool ShowActive(QWidget &window)
 {
     window.show();
-    window.activateWindow();
     // A modal window shown over another is not always made active at once.
-    for (int i = 0; i < 200 && !window.isActiveWindow(); ++i) {
+    return QTest::qWaitFor([&] {
         window.activateWindow();
-        QTest::qWait(10);
-    }
-    QCoreApplication::processEvents();
-    return window.isActiveWindow();
+        return window.isActiveWindow();
+    });
 }
 
 bool WithModal(const std::function<void()> &open, const std::function<void(QWidget &)> &inspect)
 {
-    bool opened = false;
-    QWidget *before = QApplication::activeModalWidget();
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&, before, poll](int tries) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == before || !modal->isVisible()) {
-            if (tries < 500)
-                QTimer::singleShot(10, [poll, tries] { (*poll)(tries + 1); });
-            return;
-        }
-        opened = true;
-        if (ShowActive(*modal))
-            inspect(*modal);
-        modal->close();
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(0); });
-    open();
-    *poll = [](int) {}; // a poll still queued must not reach this frame's locals
-    return opened;
+    return InspectModal<QWidget>(
+        qApp,
+        [&](QWidget &modal) {
+            if (ShowActive(modal))
+                inspect(modal);
+        },
+        open);
 }
 
 bool Tour(const QString &stop, FakePlatform &platform, const Visit &visit)

@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 #include "support/KeyboardReader.h"
+#include "support/ModalWindow.h"
 
 #include "accessibility/AccessibleInterfaces.h"
 
@@ -95,6 +96,7 @@ private:
     int next_ = 0;
     int waits_ = 0;
     QList<QWidget *> running_;
+    ModalGuard guard_;
 };
 
 // Every name, value and description in a window's accessible tree.

@@ -298,6 +298,7 @@ void TestChapter9::orderFormReturnsToTheChaptersPage()
                 ++formShowings;
                 QCOMPARE(child<QLineEdit>(shown, "EditQty")->text(), QStringLiteral("1"));
                 QTest::mouseClick(child(shown, "BitBtn1"), Qt::LeftButton); // Done
+                QVERIFY(!shown.isVisible());
             },
             [&] { form.exec(); });
     };

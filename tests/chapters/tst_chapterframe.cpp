@@ -4,6 +4,7 @@
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
+#include "support/ModalWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -13,12 +14,14 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QShowEvent>
 #include <QSignalSpy>
 #include <QTimer>
 #include "payoff/PageProse.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -430,6 +433,7 @@ void TestChapterFrame::pageControlsAnswerKeysAsAClick()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // A button may open a window of its own (the planner): closed again.
+    ModalGuard guard;
     const auto closeModal = [&] {
         QTimer::singleShot(0, w.get(), [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
@@ -740,9 +744,19 @@ void TestChapterFrame::activationRunsOncePerShowing()
         box.close();
     }
     w->activateWindow();
+    // show() on the chapter while it is up is no new showing; Qt 6.8 reports one.
+    QShowEvent again;
+    QCoreApplication::sendEvent(w.get(), &again);
     QCOMPARE(w->CurrentPage(), 4);
     QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("4"));
     QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 2);
+
+    // Shown again after a hide, it starts over, its page number with it.
+    w->hide();
+    w->show();
+    QCOMPARE(w->CurrentPage(), 1);
+    QCOMPARE(child<QLabel>(*w, "PageNumberPanel")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QStackedWidget>(*w, "Notebook2")->currentIndex(), 0);
 }
 
 void TestChapterFrame::closingButtonsGiveResults_data()
@@ -806,7 +820,9 @@ void TestChapterFrame::altKeysPressTheShownButtonsOnly()
     const auto alt = [&](Qt::Key key) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keyClick(target, key, Qt::AltModifier);
-        QTest::qWait(150); // a button's key presses it as an animated click, released 100 ms later
+        // A button's key presses it as an animated click, released 100 ms later.
+        const auto buttons = w->findChildren<QPushButton *>();
+        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isDown(); }));
     };
     alt(Qt::Key_B); // Page Back is hidden on page 1
     alt(Qt::Key_C); // so is Next Chapter
@@ -844,6 +860,7 @@ void TestChapterFrame::execReturnsTheResult()
 {
     FakePlatform platform;
     std::unique_ptr<ChapterFrame> w(CreateChapterWindow(6, platform, nullptr));
+    ModalGuard guard;
     QTimer::singleShot(0, w.get(), [&] {
         child(*w, "BtnNext")->click();
         child(*w, "BtnBack")->click();

@@ -191,13 +191,12 @@ QList<FakePlatform::Box> PrintPlan(Planner &p, int cards, const std::function<vo
         setUp(printer);
         return true;
     };
-    QTimer::singleShot(0, p.w.get(), [&] {
-        if (auto *window = qobject_cast<ScheduleWindow *>(QApplication::activeModalWidget())) {
-            QTest::mouseClick(window->findChild<QPushButton *>("BtnPrint"), Qt::LeftButton);
-            window->reject();
-        }
-    });
-    click(p.button("BtnPlanSchedule"));
+    InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            QTest::mouseClick(window.findChild<QPushButton *>("BtnPrint"), Qt::LeftButton);
+        },
+        [&] { click(p.button("BtnPlanSchedule")); });
     return p.platform.boxes;
 }
 

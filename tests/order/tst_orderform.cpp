@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QShowEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -381,6 +382,11 @@ void TestOrderForm::showingAgainStartsAtOneCopyAndKeepsTheAddress()
     QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
     f.fillAddress();
     f.order(QStringLiteral("7"), QStringLiteral("MD"));
+    QCOMPARE(f.panel("PCost"), QStringLiteral("245.00"));
+    // show() on the form while it is up is no new showing; Qt 6.8 reports one.
+    QShowEvent again;
+    QCoreApplication::sendEvent(f.w.get(), &again);
+    QCOMPARE(f.edit("EditQty")->text(), QStringLiteral("7"));
     QCOMPARE(f.panel("PCost"), QStringLiteral("245.00"));
     QTest::mouseClick(child(*f.w, "BitBtn1"), Qt::LeftButton); // Done
     QVERIFY(!f.w->isVisible());

@@ -10,6 +10,7 @@
 #include "shell/Tgoodbye.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
+#include "support/ModalWindow.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -43,6 +44,7 @@ private:
     QList<Step> steps_;
     QTimer timer_;
     QPointer<QWidget> last_;
+    ModalGuard guard_;
 };
 
 // Calls `seen` with every widget that receives an event of one type.
@@ -177,6 +179,7 @@ void TestOrderWiring::orderWhileTheReminderOrTheFormIsUpDoesNothing()
 
     // Each window is worked as it is shown, in one queued round, as a fast
     // reader's clicks arrive; a window shown twice is worked twice.
+    ModalGuard guard;
     QPointer<QWidget> chapter;
     int remindersOverChapter = 0, forms = 0;
     const auto later = [](QWidget *w, std::function<void()> act) { QTimer::singleShot(0, w, std::move(act)); };

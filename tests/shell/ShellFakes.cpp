@@ -186,7 +186,7 @@ int RunMessageLoop()
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    limit.start(20000);
+    limit.start(ModalDeadline);
     return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include "shell/ChapterRunner.h"
 #include "shell/TChapter_000.h"
 #include "support/FakePlatform.h"
+#include "support/ModalWindow.h"
 
 #include <QDialog>
 #include <QList>
@@ -107,6 +108,7 @@ struct BookFixture {
     BookFixture();
     ~BookFixture();
 
+    ModalGuard guard; // a chapter or box the script leaves up fails the test
     FakePlatform platform;
     ChapterScript chapters{platform};
     std::unique_ptr<TChapter_000> contents;
@@ -119,7 +121,7 @@ struct BookFixture {
 };
 
 // Runs the application's message loop until the book ends it; a loop that
-// is still running after a generous time limit ends with 99.
+// is still running at the modal deadline (support/ModalWindow.h) ends with 99.
 int RunMessageLoop();
 
 // Deletes windows released with deleteLater by the test's own fixtures.

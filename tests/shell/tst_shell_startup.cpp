@@ -9,6 +9,7 @@
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
+#include "support/ModalWindow.h"
 
 #include <QTest>
 
@@ -170,7 +171,7 @@ void StartupTest::readerGoesFromSplashToFarewell()
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    limit.start(20000);
+    limit.start(ModalDeadline);
 
     QCOMPARE(RunBook(platform, StandardBookFactories(platform, chapters.factory())), 0);
 
