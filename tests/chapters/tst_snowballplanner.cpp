@@ -390,6 +390,13 @@ void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
                           "May 2004 (month 60)"}));
     QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in May 2004, 60 months (5 Yr 0 Mo), "
                                                      "interest $5,974.61"));
+    // A screen reader hears each figure with its card and column, and the
+    // totals' text as well as what they are.
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(p.table("PlanResults"))->tableInterface();
+    QCOMPARE(cells->cellAt(3, 4)->text(QAccessible::Name), QString("Discover, Paid Off: May 2004 (month 60)"));
+    QAccessibleInterface *totals = QAccessible::queryAccessibleInterface(p.label("PlanTotals"));
+    QCOMPARE(totals->text(QAccessible::Name), QString("Totals with and without the plan"));
+    QCOMPARE(totals->text(QAccessible::Description), p.label("PlanTotals")->text());
 }
 
 void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
@@ -1240,6 +1247,15 @@ void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
     QWidget *editor = QApplication::focusWidget();
     QCOMPARE(editor->objectName(), QString("PlanCellEditor"));
     QCOMPARE(editor->accessibleName(), QString("Card 2, balance"));
+    // A screen reader moving over the cells hears card, column and value.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    p.setCard(0, 0, "Visa");
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(p.cards)->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->cellAt(1, 2)->text(QAccessible::Name), QString("Card 2, balance, 1.00"));
+    QCOMPARE(cells->cellAt(1, 3)->text(QAccessible::Name), QString("Card 2, payment, blank"));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QString("Card 1, name, Visa"));
     QCOMPARE(p.cards->accessibleName(), QString("Your cards"));
     QCOMPARE(p.pledge()->accessibleName(), QString("Pledge Money"));
     QCOMPARE(p.table("PlanResults")->accessibleName(), QString("Cards in the order they are paid off"));
