@@ -130,7 +130,7 @@ void SnowballPlanner::buildControls()
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
                        "first and the month of the first payment, then press Calculate. Your cards are kept as you "
-                       "type them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
+                       "type them, as My cards: chapters 3 to 8 can be read with them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
                        "payment of the chapter's graphs. Two of the graphs' 27 last, smaller payments are a dollar "
                        "away from the plan's ($88 for $87.45 and $95 for $95.55, with $25 of pledge money), as the "
                        "chapter shows them."),
@@ -139,6 +139,14 @@ void SnowballPlanner::buildControls()
     note->setFont(DesktopFont());
     note->setWordWrap(true);
     column->addWidget(note);
+    if (!kept_.path().isEmpty()) {
+        auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
+        where->setObjectName(QStringLiteral("PlanKeptWhere"));
+        where->setFont(PixelFont(12));
+        where->setWordWrap(true);
+        where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        column->addWidget(where);
+    }
 
     auto *top = new QHBoxLayout;
     cards_ = new SnowballPlannerCardTable(cardsModel_, this);
