@@ -520,41 +520,6 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     return c;
 }
 
-std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance)
-{
-    std::vector<int> kept;
-    if (debt.empty())
-        return kept;
-    const int last = static_cast<int>(debt.size()) - 1;
-    corners.push_back(0);
-    corners.push_back(last);
-    std::erase_if(corners, [last](int m) { return m < 0 || m > last; });
-    std::sort(corners.begin(), corners.end());
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-    const auto at = [&debt](int m) { return debt[std::size_t(m)]; };
-    kept.push_back(0);
-    for (std::size_t c = 1; c < corners.size(); ++c) {
-        for (int from = corners[c - 1]; from < corners[c];) {
-            // The slopes from `from` that pass within the tolerance of every
-            // month so far narrow as the months go on; the furthest month
-            // whose own slope lies within them all is the next one kept.
-            double low = -HUGE_VAL, high = HUGE_VAL;
-            int reach = from + 1;
-            for (int m = from + 1; m <= corners[c] && low <= high; ++m) {
-                const double run = m - from;
-                const double slope = (at(m) - at(from)) / run;
-                if (slope >= low && slope <= high)
-                    reach = m;
-                low = std::max(low, (at(m) - tolerance - at(from)) / run);
-                high = std::min(high, (at(m) + tolerance - at(from)) / run);
-            }
-            kept.push_back(reach);
-            from = reach;
-        }
-    }
-    return kept;
-}
-
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start)
 {
     month = std::clamp(month, 0, std::max(0, chart.LastMonth()));

@@ -210,11 +210,6 @@ struct PlanDebtChart {
     int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
 };
 PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
-// The months a debt line is drawn through: the first, the last, every corner
-// and, between them, only as many as keep the straight lines between the
-// months drawn within `tolerance` (in dollars) of every month's debt: forty
-// years of a smooth decline take about two dozen months instead of 481.
-std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance);
 // What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
 // with the plan, $6,789.00 without it."
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);
