@@ -217,7 +217,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     form->addWidget(order_, 1, 1);
     form->addWidget(Caption(QStringLiteral("First Pa&yment"), start_, this), 2, 0);
     form->addWidget(start_, 2, 1);
-    calculate_ = Button(QStringLiteral("Calculate"), QStringLiteral("BtnPlanCalculate"), this);
+    calculate_ = Button(QStringLiteral("&Calculate"), QStringLiteral("BtnPlanCalculate"), this);
     stop_ = Button(QStringLiteral("&Stop"), QStringLiteral("BtnPlanStop"), this);
     stop_->setEnabled(false);
     schedule_ = Button(QStringLiteral("Schedule..."), QStringLiteral("BtnPlanSchedule"), this);
@@ -235,7 +235,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     targetRow->addWidget(findPledge);
     form->addLayout(targetRow, 4, 1);
     auto *open = Button(QStringLiteral("Open..."), QStringLiteral("BtnOpenCards"), this);
-    auto *saveAs = Button(QStringLiteral("Save As..."), QStringLiteral("BtnSaveCardsAs"), this);
+    auto *saveAs = Button(QStringLiteral("Save &As..."), QStringLiteral("BtnSaveCardsAs"), this);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(open);
     fileRow->addWidget(saveAs);
