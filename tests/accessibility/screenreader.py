@@ -234,7 +234,9 @@ def start_orca():
         "sys.argv = ['orca'] + sys.argv[1:]\n"
         "sys.exit(orca['main']())\n")
     process = subprocess.Popen(
-        [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs")],
+        # No braille display here: Orca would look for one on every change.
+        [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs"),
+         "--disable", "braille"],
         stdout=open(os.path.join(HOME, "orca-output.txt"), "w"), stderr=subprocess.STDOUT)
     log = OrcaLog(ORCA_LOG)
     deadline = time.time() + START_TIMEOUT
