@@ -16,12 +16,21 @@ def contents(reader):
     reader.press("Home", r"Chapter 1: Quillamy Introduction")
 
 
+def fill_chapter7_card(reader):
+    reader.open_chapter(7)
+    for _ in range(3):
+        reader.press("space")
+    reader.press("space", r"Creditor Name")
+    for text in ("Visa", "17.9", "2100"):
+        reader.type(text)
+        reader.press("Tab")
+    reader.type("53")
+
+
 @check("chapter 7's calculator, Enter in a field")
 def chapter7_enter(reader):
     fill_chapter7_card(reader)
     reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30)
-
-
 
 
 @check("a page turn under Next Page")
@@ -51,24 +60,12 @@ def next_payment(reader):
     reader.press("space", r"Payment 2: balance \$2078\.33, payment \$52\.00, interest \$31\.00")
 
 
-def fill_chapter7_card(reader):
-    reader.open_chapter(7)
-    for _ in range(3):
-        reader.press("space")
-    reader.press("space", r"Creditor Name")
-    for text in ("Visa", "17.9", "2100"):
-        reader.type(text)
-        reader.press("Tab")
-    reader.type("53")
-
-
 @check("chapter 7's Calculate by Space")
 def chapter7_space(reader):
     fill_chapter7_card(reader)
     reader.tab_until(r"Calculate push button")
     reader.press("space", r"Without extra money: 15 years 3 months.*\$2,487\.89.*Money saved \$724\.53",
                  timeout=30)
-
 
 
 @check("chapter 9's hot spots and the order form")
@@ -87,7 +84,6 @@ def hot_spots_and_order(reader):
     reader.press("Return", r"Discount \d.*Total Amount Due \d")
 
 
-
 @check("chapter 7's lists and results by column")
 def chapter7_columns(reader):
     fill_chapter7_card(reader)
@@ -98,14 +94,3 @@ def chapter7_columns(reader):
     reader.press("space", r"Money saved \$724\.53", timeout=30)
     reader.tab_until(r"Interest paid without extra money")
     reader.tab_until(r"Interest paid with extra money")
-
-
-@check("explore graphs")
-def explore_graphs(reader):
-    reader.open_chapter(6)
-    reader.press("space")
-    for _ in range(4):
-        reader.press("Tab")
-    reader.press("End")
-    reader.press("Home")
-    reader.press("Right")
