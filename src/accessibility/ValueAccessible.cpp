@@ -15,6 +15,9 @@ QString ValueAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value && source())
         return source()->accessibleValueText();
+    // The figure as the screen shows it, beside the caption the name gives.
+    if (t == QAccessible::Description && source() && widget()->accessibleDescription().isEmpty())
+        return source()->accessibleValueText();
     return QAccessibleWidget::text(t);
 }
 

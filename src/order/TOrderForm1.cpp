@@ -4,6 +4,7 @@
 #include "order/OneLineValidator.h"
 #include "order/QtOrderPrinter.h"
 #include "platform/Platform.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
@@ -339,8 +340,18 @@ void TOrderForm1::InitOrder()
 
 void TOrderForm1::showPrices()
 {
-    for (int i = 0; i < PricePanelCount; ++i)
-        pricePanels_[i]->setValue(ToQt(pricing_.panelText(static_cast<PricePanel>(i))));
+    QStringList changed;
+    for (int i = 0; i < PricePanelCount; ++i) {
+        const QString text = ToQt(pricing_.panelText(static_cast<PricePanel>(i)));
+        if (text == pricePanels_[i]->text())
+            continue;
+        pricePanels_[i]->setValue(text);
+        changed << pricePanels_[i]->caption() + QStringLiteral(" ") + text;
+    }
+    // The prices change away from the field being typed in: the reader
+    // hears the new ones.
+    if (!changed.isEmpty())
+        SpokenNotice::say(this, changed.join(QStringLiteral(", ")));
 }
 
 void TOrderForm1::RecalcAll()

@@ -9,6 +9,7 @@
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
@@ -240,8 +241,11 @@ void ScheduleWindow::showReadout(int month)
 {
     const QString text = ToQt(sheet_.Readout(month));
     readout_->setValue(text);
-    // A screen reader speaks a changed description of the focused chart.
     chart_->setAccessibleDescription(text);
+    // Orca drops the description change, so a readout moved by the keys is
+    // told by the notice.
+    if (chart_->hasFocus())
+        SpokenNotice::say(chart_, text);
 }
 
 bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)

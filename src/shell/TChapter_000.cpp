@@ -110,6 +110,9 @@ void TChapter_000::buildLayout()
         connect(button, &ChapterBandButton::clicked, this, [this, chapter] { ChapterButtonClick(chapter); });
         connect(button, &ChapterBandButton::stepRequested, this,
                 [this, chapter](int step) { stepChapterFocus(chapter, step); });
+        connect(button, &ChapterBandButton::endRequested, this, [this, chapter](bool last) {
+            stepChapterFocus(chapter, (last ? static_cast<int>(ChapterBands.size()) : 1) - chapter);
+        });
         chapterButtons_.append(button);
     }
     // One type size for all titles, the largest at which the longest fits.

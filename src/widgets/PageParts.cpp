@@ -10,6 +10,10 @@
 
 namespace PageParts {
 
+namespace {
+const char *const HeadingProperty = "quillamyPageHeading";
+}
+
 QFont pixelFont(int pixelSize, bool bold) { return PixelFont(pixelSize, bold); }
 
 QLabel *textLabel(QWidget *parent, const QRect &geometry, const QString &text, const QFont &font,
@@ -47,8 +51,11 @@ QLabel *heading(QWidget *parent, const QString &text, int top)
     auto *label = textLabel(parent, QRect(12, top, PageWidth - 24, 26), text, 18, true,
                             Colours::Maroon);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setProperty(HeadingProperty, true);
     return label;
 }
+
+bool isHeading(const QLabel *label) { return label && label->property(HeadingProperty).toBool(); }
 
 QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,
                       const QColor &background, int pixelSize, bool bold)

@@ -42,6 +42,8 @@ QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, co
 // A page heading in bold maroon capitals or title case, as given, across
 // the page.
 QLabel *heading(QWidget *parent, const QString &text, int top = 4);
+// Whether `label` was made by heading(): a page turn names the page by it.
+bool isHeading(const QLabel *label);
 
 // A label with a solid background.
 QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,

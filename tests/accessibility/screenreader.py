@@ -23,6 +23,7 @@ QUILLAMY_ORCA_ONLY="schedule" (a regular expression).
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -234,7 +235,9 @@ def start_orca():
         "sys.argv = ['orca'] + sys.argv[1:]\n"
         "sys.exit(orca['main']())\n")
     process = subprocess.Popen(
-        [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs")],
+        # No braille display here: Orca would look for one on every change.
+        [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs"),
+         "--disable", "braille"],
         stdout=open(os.path.join(HOME, "orca-output.txt"), "w"), stderr=subprocess.STDOUT)
     log = OrcaLog(ORCA_LOG)
     deadline = time.time() + START_TIMEOUT
@@ -264,6 +267,9 @@ def start_window_manager():
 
 def main():
     import screenreader_checks  # noqa: F401  the checks register themselves
+    # A test runner's timeout ends the run with SIGTERM: Orca, the window
+    # manager and the book are stopped on the way out.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("stopped by signal %d" % number))
     only = re.compile(os.environ.get("QUILLAMY_ORCA_ONLY", ""), re.I)
     wm = start_window_manager()
     orca, log = start_orca()

@@ -12,10 +12,11 @@ def contents(reader):
     reader.press("Return", r"\bStart push button")
     reader.tab_until(r"Chapter 1: Quillamy Introduction push button")
     reader.press("Down", r"Chapter 2: Terms and Definitions")
+    reader.press("End", r"Chapter 9: A Computer Based Rapid Debt Program")
+    reader.press("Home", r"Chapter 1: Quillamy Introduction")
 
 
-@check("chapter 7's calculator, Enter in a field")
-def chapter7_enter(reader):
+def fill_chapter7_card(reader):
     reader.open_chapter(7)
     for _ in range(3):
         reader.press("space")
@@ -24,4 +25,72 @@ def chapter7_enter(reader):
         reader.type(text)
         reader.press("Tab")
     reader.type("53")
+
+
+@check("chapter 7's calculator, Enter in a field")
+def chapter7_enter(reader):
+    fill_chapter7_card(reader)
     reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30)
+
+
+@check("a page turn under Next Page")
+def page_turn(reader):
+    reader.open_chapter(7)
+    reader.press("space", r"Page 2 of 5")
+    reader.press("space", r"Page 3 of 5")
+
+
+@check("chapter 1's quiz")
+def quiz(reader):
+    reader.open_chapter(1)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 5")
+    reader.press("Tab", r"More years push button.*Years: 1")
+    reader.press("space", r"Years: 2")
+    reader.press("Up", r"Years: 3")
+    reader.tab_until(r"Check Answer push button")
+    reader.press("space", r"Wrong!!! Increase the number of years.*Check Again")
+
+
+@check("chapter 3's Next Pmt")
+def next_payment(reader):
+    reader.open_chapter(3)
+    reader.press("space", r"Page 2 of")
+    reader.press("Tab", r"Next Pmt push button")
+    reader.press("space", r"Payment 2: balance \$2078\.33, payment \$52\.00, interest \$31\.00")
+
+
+@check("chapter 7's Calculate by Space")
+def chapter7_space(reader):
+    fill_chapter7_card(reader)
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Without extra money: 15 years 3 months.*\$2,487\.89.*Money saved \$724\.53",
+                 timeout=30)
+
+
+@check("chapter 9's hot spots and the order form")
+def hot_spots_and_order(reader):
+    reader.open_chapter(9)
+    reader.press("space", r"Page 2 of 3")
+    reader.tab_until(r"Pledge Money push button")
+    reader.press("space", r"Pledge money is an amount you promise to add every month")
+    reader.press("Right", r"Repayment Plan push button")
+    reader.press("space", r"Snowball keeps your total monthly payment the same")
+    reader.tab_until(r"Order push button")
+    reader.press("space", r"Special Message")
+    reader.press("Return", r"Kestrune Order Form")
+    reader.tab_until(r"Quantity text")
+    reader.type("30")
+    reader.press("Return", r"Discount \d.*Total Amount Due \d")
+
+
+@check("chapter 7's lists and results by column")
+def chapter7_columns(reader):
+    fill_chapter7_card(reader)
+    reader.press("Tab", r"Extra Money Amount combo box")
+    reader.press("Down", r"\b10\b")
+    reader.press("Up", r"\b5\b")
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Money saved \$724\.53", timeout=30)
+    reader.tab_until(r"Interest paid without extra money")
+    reader.tab_until(r"Interest paid with extra money")
