@@ -184,6 +184,9 @@ void TChapter_000::FormActivate()
         reminder_->exec();
         BtnQuit->setEnabled(true);
         BtnStart->setEnabled(true);
+        // A reader who closed it by keys goes on by keys: Start shows its mark.
+        if (reminder_->closedByKeys())
+            setAttribute(Qt::WA_KeyboardFocusChange);
         staleNoticeShown_ = true;
     }
     // The focus is on a named control the reader can use at once, never on

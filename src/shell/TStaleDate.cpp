@@ -6,6 +6,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,6 +63,23 @@ TStaleDate::TStaleDate(QWidget *parent)
     Button1->setGeometry(326, 222, 84, 28);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TStaleDate::Button1Click);
+    Button1->installEventFilter(this);
+    installEventFilter(this);
 
     CentreOnScreen(this);
+}
+
+void TStaleDate::showEvent(QShowEvent *event)
+{
+    closedByKeys_ = false;
+    QDialog::showEvent(event);
+}
+
+bool TStaleDate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        closedByKeys_ = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        closedByKeys_ = false;
+    return QDialog::eventFilter(watched, event);
 }

@@ -19,7 +19,8 @@ it with @check("what it shows"), and drive the window with reader.press():
 
 Patterns are regular expressions, matched without regard to case against
 everything Orca said after the key. Run one check by its name with
-QUILLAMY_ORCA_ONLY="schedule" (a regular expression).
+QUILLAMY_ORCA_ONLY="schedule" (a regular expression); QUILLAMY_ORCA_SHOTS=dir
+keeps the screenshots a check takes with reader.screenshot("name").
 """
 import os
 import re
@@ -184,6 +185,20 @@ class Reader:
             if re.search(pattern, text, re.I):
                 return text
         raise CheckFailed("%d presses of %s and Orca never said %r" % (limit, key, pattern))
+
+    def screenshot(self, name):
+        """With QUILLAMY_ORCA_SHOTS set to a folder, saves the screen there as
+        name.png, to see what a sighted keyboard reader sees at this point."""
+        folder = os.environ.get("QUILLAMY_ORCA_SHOTS")
+        if not folder:
+            return
+        import gi
+        gi.require_version("Gdk", "3.0")
+        from gi.repository import Gdk
+        root = Gdk.get_default_root_window()
+        shot = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
+        os.makedirs(folder, exist_ok=True)
+        shot.savev(os.path.join(folder, name + ".png"), "png", [], [])
 
     # The book ------------------------------------------------------------
 

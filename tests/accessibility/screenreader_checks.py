@@ -10,7 +10,9 @@ from screenreader import check
 def contents(reader):
     reader.start_book()
     reader.press("Return", r"\bStart push button")
+    reader.screenshot("start-after-the-reminder")
     reader.tab_until(r"Chapter 1: Quillamy Introduction push button")
+    reader.screenshot("chapter-1-button")
     reader.press("Down", r"Chapter 2: Terms and Definitions")
     reader.press("End", r"Chapter 9: A Computer Based Rapid Debt Program")
     reader.press("Home", r"Chapter 1: Quillamy Introduction")
@@ -94,3 +96,22 @@ def chapter7_columns(reader):
     reader.press("space", r"Money saved \$724\.53", timeout=30)
     reader.tab_until(r"Interest paid without extra money")
     reader.tab_until(r"Interest paid with extra money")
+
+
+
+
+@check("the schedule window's chart and table")
+def schedule_window(reader):
+    fill_chapter7_card(reader)
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Money saved", timeout=30)
+    reader.press("Tab", r"Schedule\.\.\. push button")
+    reader.press("space", r"Payoff Schedule for Visa dialog")
+    reader.tab_until(r"Balance month by month")
+    reader.press("Right", r"Month 1 \(year 1\): Without Extra Money \$2,078\.33; With \$5 Extra \$2,073\.33")
+    reader.press("Next", r"Month 13 \(year 2\)")
+    reader.press("End", r"Month 183 \(year 16\).*paid off in month 124")
+    reader.tab_until(r"Payoff schedule, month by month")
+    reader.press("Down", r"2,057\.33")
+    reader.press("Right", r"Payment column header 52\.00")
+    reader.screenshot("schedule-current-cell")
