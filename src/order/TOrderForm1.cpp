@@ -335,7 +335,7 @@ void TOrderForm1::buildPrintStatus()
 void TOrderForm1::InitOrder()
 {
     pricing_.InitOrder();
-    EditQty->setText(QString::number(pricing_.Quantity()));
+    EditQty->setText(ToQt(PlainIntText(pricing_.Quantity())));
 }
 
 void TOrderForm1::showPrices()

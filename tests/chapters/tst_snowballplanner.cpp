@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -59,6 +60,8 @@ struct Planner {
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
     QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
     QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
+    // Every card paid alone at its own payment, instead of the issuer's minimum.
+    void compareWithOwnPayments() const { w->findChild<QComboBox *>("PlanBaseline")->setCurrentIndex(0); }
     QTableView *table(const char *name) const { return w->findChild<QTableView *>(name); }
     int rows(const char *name) const { return table(name)->model()->rowCount(); }
     QString text(const char *name, int row, int column) const
@@ -144,6 +147,7 @@ private slots:
     void closingTheWindowStopsThePlan();
     void escapeKeepsTheTypedCards();
     void theCardsComeBackOnTheNextVisit();
+    void theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
     void aDamagedKeptFileIsReportedAndMovedAsideWhole();
@@ -263,6 +267,7 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QCOMPARE(p.card(0, 2), QString("1544.00"));
     QCOMPARE(p.card(1, 3), QString("19.00"));
     p.pledge()->setValue(25);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
     // Highest rate first; equal rates keep the order typed.
@@ -408,6 +413,8 @@ void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
     QWidget *visa = p.w->findChild<QWidget *>("PlanBar1Snowball");
     QWidget *store = p.w->findChild<QWidget *>("PlanBar2Own");
     QVERIFY(visa && store);
+    // Scrolled into view below the headline and the results, as a reader would.
+    p.w->findChild<QScrollArea *>("PlanResultsScroll")->ensureWidgetVisible(visa);
     QTest::mouseMove(visa->parentWidget(), visa->geometry().center());
     QTRY_COMPARE(p.label("PlanNum1")->text(), QString("38"));
     QCOMPARE(p.label("PlanPmt1")->text(), QString("$96.00"));
@@ -456,6 +463,7 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
     p.pledge()->setValue(25);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
@@ -608,6 +616,7 @@ void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()
     Planner p;
     for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {"Card", "19.8", "1543.68", "32"});
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.label("PlanTotals")->text().endsWith("Interest saved: $0.00"));
 }
@@ -721,18 +730,46 @@ void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
     QVERIFY(p.platform.boxes.isEmpty());
 }
 
+void TestSnowballPlanner::theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne()
+{
+    PlannerEntries e;
+    e.Rows = {PlannerRow{{"Transfer", "24.99", "6400", "130", "0", "December 2027"}},
+              PlannerRow{{"Visa", "19.99", "9000", "180", "", ""}}};
+    e.Pledge = 40;
+    e.Order = PlanOrder::SmallestBalance;
+    e.Start = {2027, 1};
+    e.LumpSums = {{{2027, 4}, 125055}, {{2028, 4}, 300000}};
+    e.PledgeChanges = {{{2027, 9}, 190}};
+    e.Baseline = PlanBaseline::OwnPayments;
+    const PlannerFileRead again = ReadPlannerFile(PlannerFileBytes(e));
+    QVERIFY2(again.Entries, qPrintable(again.Error));
+    QVERIFY(*again.Entries == e);
+
+    // A file of the version before: no promotional cells, no extras.
+    const PlannerFileRead one = ReadPlannerFile(
+        R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Visa", "rate": "19.99", )"
+        R"("balance": "9000", "payment": "180"}], "pledge": 5, "order": "my order", )"
+        R"("start": {"year": 2027, "month": 1}})");
+    QVERIFY2(one.Entries, qPrintable(one.Error));
+    QCOMPARE(one.Entries->Rows.size(), std::size_t(1));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::Payment], std::string("180"));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::PromoApr], std::string());
+    QVERIFY(one.Entries->LumpSums.empty() && one.Entries->PledgeChanges.empty());
+    QVERIFY(one.Entries->Baseline == PlanBaseline::IssuerMinimum);
+}
+
 void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("cut short") << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [)")
                                << "The file is damaged (";
-    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
-                           << "The file was written by a newer version of the planner (file version 2; this one "
-                              "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 3, "cards": []})")
+                           << "The file was written by a newer version of the planner (file version 3; this one "
+                              "reads version 2), so its cards cannot be read safely.";
     QTest::newRow("version 1e10") << QByteArray(R"({"planner": "snowball cards", "version": 1e10, "cards": []})")
                                   << "The file was written by a newer version of the planner (file version "
-                                     "10000000000; this one reads version 1), so its cards cannot be read safely.";
+                                     "10000000000; this one reads version 2), so its cards cannot be read safely.";
     QByteArray thirteen = R"({"planner": "snowball cards", "version": 1, "cards": [)";
     for (int i = 0; i < MaximumPlanCards + 1; ++i)
         thirteen += QByteArray(i ? ", " : "") + R"({"name": "", "rate": "", "balance": "", "payment": ""})";
@@ -957,6 +994,7 @@ void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
     p.setBudgetCards();
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QTableView *orders = p.table("PlanOrders");
     const auto bold = [&](int row, int column) {
@@ -1229,7 +1267,8 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
                                "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanResults",     "PlanOrders"};
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "PlanHeadline",
+                               "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
