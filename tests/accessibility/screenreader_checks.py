@@ -8,7 +8,8 @@ from screenreader import check
 
 @check("the reminder and the contents")
 def contents(reader):
-    reader.start_book()
+    reader.start_book(r"Please visit our website at www\.fenwright\.example and download the latest copy",
+                      r"Every release stays free\. Sincerely, The Fenwright Team, Fenwright")
     reader.press("Return", r"\bStart push button")
     reader.screenshot("start-after-the-reminder")
     reader.tab_until(r"Chapter 1: Quillamy Introduction push button")
