@@ -4,12 +4,14 @@
 #include "accessibility/HeadingAccessible.h"
 #include "accessibility/ListAccessible.h"
 #include "accessibility/NoticeAccessible.h"
+#include "accessibility/PartLabelAccessible.h"
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
 #include "widgets/ChapterFrame.h"
 #include "widgets/ChapterHeading.h"
 #include "widgets/ListName.h"
+#include "widgets/PageParts.h"
 #include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
@@ -51,6 +53,8 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (QObject *shape = TableAccessible::shapeOf(widget))
         return new TableAccessible(widget, shape);
+    if (auto *label = qobject_cast<QLabel *>(object); label && PageParts::readWithinOf(label))
+        return new PartLabelAccessible(label, PageParts::readWithinOf(label));
     if (auto *label = qobject_cast<QLabel *>(object)) {
         if (QWidget *table = TableCellAccessible::tableOf(label))
             return new TableCellAccessible(label, table, TableAccessible::shapeOf(table));

@@ -206,12 +206,13 @@ class Reader:
         if self.book is not None and self.book.poll() is not None:
             raise CheckFailed("the book ended (exit status %s)" % self.book.returncode)
 
-    def start_book(self):
+    def start_book(self, *hear):
         """Starts the book and waits for the out-of-date reminder, which
-        comes first on any date from July 1999 on; returns what Orca said."""
+        comes first on any date from July 1999 on, and what else `hear` asks;
+        returns what Orca said."""
         mark = len(self.log.spoken)
         self.book = subprocess.Popen([BOOK], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return self._await(mark, "(the book starts)", [r"Special Message"], START_TIMEOUT, (), lambda: None)
+        return self._await(mark, "(the book starts)", [r"Special Message", *hear], START_TIMEOUT, (), lambda: None)
 
     def open_contents(self):
         """Starts the book and closes the reminder with Enter: the contents."""

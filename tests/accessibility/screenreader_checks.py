@@ -3,12 +3,16 @@
 Each check starts the book afresh and goes by keys alone. The patterns are
 what a listener must hear; see screenreader.py for how to add one.
 """
-from screenreader import check
+import os
+import time
+
+from screenreader import CheckFailed, check
 
 
 @check("the reminder and the contents")
 def contents(reader):
-    reader.start_book()
+    reader.start_book(r"Please visit our website at www\.fenwright\.example and download the latest copy",
+                      r"Every release stays free\. Sincerely, The Fenwright Team, Fenwright")
     reader.press("Return", r"\bStart push button")
     reader.screenshot("start-after-the-reminder")
     reader.tab_until(r"Chapter 1: Quillamy Introduction push button")
@@ -115,3 +119,38 @@ def schedule_window(reader):
     reader.press("Down", r"2,057\.33")
     reader.press("Right", r"Payment column header 52\.00")
     reader.screenshot("schedule-current-cell")
+
+
+
+@check("trip: chapter 8's pies and bars, then the order form's total and a print to PDF")
+def trip_chapter8_to_order(reader):
+    reader.open_chapter(8)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 9")
+    reader.press("Tab", r"Stage 1: the \$158 a month in five slices")
+    reader.press("End", r"Stage 5: 4 cards paid off")
+    reader.tab_until(r"Next Page push button")
+    for page in (4, 5, 6, 7):
+        reader.press("space", r"Page %d of 9" % page)
+    reader.tab_until(r"Card 5 in the \$25 graph: 20 payments of \$44")
+    reader.press("End")
+    reader.press("Home", r"Card 5 in the \$25 graph")
+    reader.tab_until(r"Next Page push button")
+    reader.press("space", r"Page 8 of 9")
+    reader.press("space", r"Next Chapter push button")
+    reader.press("space", r"Chapter 9")
+    reader.tab_until(r"Order push button")
+    reader.press("space", r"Special Message")
+    reader.press("Return", r"Kestrune Order Form")
+    reader.tab_until(r"Quantity text")
+    reader.type("3")
+    reader.press("Return", r"Total Amount Due \d")
+    reader.tab_until(r"Print push button")
+    reader.press("space", r"Print dialog.*Name: combo box")
+    pdf = os.path.join(os.environ["HOME"], "Kestrune - Order Form.pdf")
+    reader.press("Return")
+    deadline = time.time() + 30
+    while not os.path.exists(pdf) and time.time() < deadline:
+        time.sleep(0.2)
+    if not os.path.exists(pdf):
+        raise CheckFailed("Enter in the print dialog wrote no %s" % pdf)
