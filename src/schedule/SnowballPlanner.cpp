@@ -7,6 +7,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
+#include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/FramePacer.h"
@@ -251,7 +252,9 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     }
     form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
     form->addWidget(baseline_, 6, 1);
-    form->setRowStretch(7, 1);
+    auto *extras = Button(QStringLiteral("E&xtra Money..."), QStringLiteral("BtnExtraMoney"), this);
+    form->addWidget(extras, 7, 0, 1, 2);
+    form->setRowStretch(8, 1);
     top->addLayout(form);
 
     connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
@@ -264,6 +267,10 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_)
             apply(session_.SetPledge(v));
+    });
+    connect(extras, &QPushButton::clicked, this, [this] {
+        SnowballPlannerExtras dialog(session_, [this](const PlannerVerdict &v) { apply(v); }, this);
+        dialog.exec();
     });
     connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
@@ -285,7 +292,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     });
 
     tabChain_ << pledge_ << order_ << start_ << calculate_ << stop_ << schedule_ << target_ << findPledge << open
-              << saveAs << baseline_;
+              << saveAs << baseline_ << extras;
 }
 
 void SnowballPlanner::buildResults()
@@ -493,14 +500,18 @@ void SnowballPlanner::runPlan()
         platform_.processPendingEvents();
         return !stopRequested_;
     });
+    if (stop_->hasFocus()) // Stop goes, the focus stays where the run began
+        calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, on the button the reader pressed.
-    calculate_->setAccessibleDescription(
-        session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
-                           : ToQt(session_.ProgressText()));
-    QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    AccessibleEvents::raise(event);
+    // Said once, on the button the reader pressed and that keeps the focus.
+    const QString summary = session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
+                                               : ToQt(session_.ProgressText());
+    if (calculate_->accessibleDescription() != summary) {
+        calculate_->setAccessibleDescription(summary);
+        QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(changed);
+    }
 }
 
 void SnowballPlanner::done(int result)
