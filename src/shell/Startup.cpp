@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 
 BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter)
 {
@@ -90,9 +92,28 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     return contents;
 }
 
-int RunBook(Platform &platform, const BookFactories &factories)
+int ApplyKeptZoom(Files &files)
+{
+    QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    int percent = BookZoom::Normal;
+    // Looked up, not made: a book never zoomed has written nothing.
+    const QString path = QStandardPaths::locate(QStandardPaths::AppDataLocation, QLatin1String(BookZoom::FileName));
+    if (!path.isEmpty())
+        percent = BookZoom::FromText(files.readKeptFile(path, 16).Bytes.toStdString());
+    if (percent != BookZoom::Normal) {
+        bool set = false;
+        const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((set && desktop > 0 ? desktop : 1.0) * percent / 100.0));
+    }
+    return percent;
+}
+
+int RunBook(Platform &platform, const BookFactories &factories, int zoom, BookZoom::Place place)
 {
     std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
+    contents->setZoom(zoom);
     contents->show();
+    if (place.chapter >= FirstChapter && place.chapter <= LastChapter)
+        QTimer::singleShot(0, contents.get(), [&contents, place] { contents->OpenAt(place.chapter, place.page); });
     return QApplication::exec();
 }

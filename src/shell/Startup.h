@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/BookZoom.h"
 #include "shell/ChapterRunner.h"
 
 #include <functional>
 #include <memory>
 
+class Files;
 class Platform;
 class QWidget;
 class TChapter_000;
@@ -37,6 +39,14 @@ BookFactories StandardBookFactories(Platform &platform);
 // windows.
 std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories);
 
+// Before the application object: names the application and applies the
+// zoom the reader kept in the book's data folder, on top of the desktop's
+// scale (QT_SCALE_FACTOR). Returns the zoom in per cent.
+int ApplyKeptZoom(Files &files);
+
 // The whole run: StartBook, then the message loop, which shows the contents
-// window and ends once it has closed. Returns the loop's exit code.
-int RunBook(Platform &platform, const BookFactories &factories);
+// window and ends once it has closed. `zoom` is the book's zoom in effect;
+// `place` a chapter page the book reopens at (after a change of zoom).
+// Returns the loop's exit code.
+int RunBook(Platform &platform, const BookFactories &factories, int zoom = BookZoom::Normal,
+            BookZoom::Place place = {});
