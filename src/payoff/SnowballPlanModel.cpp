@@ -384,14 +384,24 @@ std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector
     std::vector<std::string> lines;
     for (const PlanCardResult &c : plan.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
-        const std::string promo = card.PromoMonths > 0 ? FieldText(card.PromoApr) + "% APR through " +
-                                                             CalendarMonthText(PlanCalendarMonth(start, card.PromoMonths)) +
-                                                             ", then "
-                                                       : std::string();
-        lines.push_back(card.Name + ": " + promo + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
-                        ", own payment " + RealToDollars(card.Payment) + "; paid off in " +
-                        CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
-                        std::to_string(c.PaidOffMonth) + "), interest " + RealToDollars(c.Interest));
+        const std::string terms = card.Name + ": " +
+                                  (card.PromoMonths > 0 ? FieldText(card.PromoApr) + "% APR through " +
+                                                              CalendarMonthText(PlanCalendarMonth(start, card.PromoMonths)) +
+                                                              ", then "
+                                                        : std::string()) +
+                                  FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
+                                  ", own payment " + RealToDollars(card.Payment) + ";";
+        const std::string results = "paid off in " + CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) +
+                                    " (month " + std::to_string(c.PaidOffMonth) + "), interest " +
+                                    RealToDollars(c.Interest);
+        // A promotional rate makes the line too long for the page: its
+        // results go on a line of their own.
+        if (card.PromoMonths > 0) {
+            lines.push_back(terms);
+            lines.push_back("    " + results);
+        } else {
+            lines.push_back(terms + " " + results);
+        }
     }
     return lines;
 }

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -143,7 +144,7 @@ void SnowballPlanner::buildControls()
     if (!kept_.path().isEmpty()) {
         auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
         where->setObjectName(QStringLiteral("PlanKeptWhere"));
-        where->setFont(PixelFont(12));
+        where->setFont(DesktopFont());
         where->setWordWrap(true);
         where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(where);
@@ -156,7 +157,16 @@ void SnowballPlanner::buildControls()
     cards_->setFont(DesktopFont());
     cards_->horizontalHeader()->setFont(DesktopFont(1.0, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cards_->verticalHeader()->setDefaultSectionSize(22);
+    // Every heading shows whole and every row holds its line, in whatever
+    // font and size the desktop gives.
+    const QFontMetrics headings(cards_->horizontalHeader()->font());
+    const int headingMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cards_) + 4;
+    int widestHeading = 0;
+    for (int c = 0; c < cardsModel_->columnCount(); ++c)
+        widestHeading = std::max(widestHeading, headings.horizontalAdvance(cardsModel_->headerData(c, Qt::Horizontal).toString()));
+    cards_->horizontalHeader()->setMinimumSectionSize(widestHeading + headingMargin);
+    cards_->setMinimumWidth(cardsModel_->columnCount() * (widestHeading + headingMargin) + 2 * cards_->frameWidth());
+    cards_->verticalHeader()->setDefaultSectionSize(std::max(22, cards_->fontMetrics().height() + 8));
     // Six cards in view; more scroll within the table.
     cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height() +
                            6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);

@@ -143,9 +143,6 @@ void TChapter_000::buildLayout()
     BtnZoom = new QPushButton(this);
     BtnZoom->setObjectName(QStringLiteral("BtnZoom"));
     BtnZoom->setAccessibleName(QStringLiteral("Zoom"));
-    BtnZoom->setAccessibleDescription(
-        QStringLiteral("Draws the whole book larger; the book reopens at the same page. Also Control Plus, Control "
-                       "Minus and Control 0."));
     BtnZoom->setFont(PixelFont(12, true));
     BtnZoom->setAutoDefault(false);
     BtnZoom->setGeometry(408, 403, 100, 26);
@@ -238,6 +235,11 @@ void TChapter_000::setZoom(int percent)
 {
     zoom_ = percent;
     BtnZoom->setText(QStringLiteral("Zoom %1 %").arg(percent));
+    // Named for what it is; what it is set to is said with it.
+    BtnZoom->setAccessibleDescription(
+        QStringLiteral("%1 %. Draws the whole book larger; the book reopens at the same page. Also Control Plus, "
+                       "Control Minus and Control 0.")
+            .arg(percent));
     for (QAction *step : zoomSteps_->actions())
         step->setChecked(step->data().toInt() == percent);
 }

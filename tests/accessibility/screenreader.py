@@ -36,7 +36,7 @@ ORCA_LOG = os.path.join(HOME, "orca-debug.out")
 # machine, and a fresh one starts Orca cold.
 START_TIMEOUT = float(os.environ.get("QUILLAMY_ORCA_START_TIMEOUT", "90"))
 HEAR_TIMEOUT = float(os.environ.get("QUILLAMY_ORCA_HEAR_TIMEOUT", "12"))
-QUIET = 0.6  # no speech for this long ends what a key made Orca say
+QUIET = 0.4  # no speech for this long ends what a key made Orca say
 
 CHECKS = []
 
@@ -142,14 +142,12 @@ class Reader:
     def press(self, key, *hear, timeout=None, refuse=()):
         """Presses `key` (xdotool's key names, "ctrl+Tab") and checks that Orca
         says every pattern in `hear` afterwards and none in `refuse`."""
-        self._settle(len(self.log.spoken), limit=2.0)
         self.keys += 1
         return self._await(len(self.log.spoken), key, hear, timeout, refuse,
                            lambda: xdotool("key", "--clearmodifiers", key))
 
     def type(self, text, *hear, timeout=None):
         """Types `text`; counted as one key a character."""
-        self._settle(len(self.log.spoken), limit=2.0)
         self.keys += len(text)
         return self._await(len(self.log.spoken), "type %r" % text, hear, timeout, (),
                            lambda: xdotool("type", "--delay", "60", text))

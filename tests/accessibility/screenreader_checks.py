@@ -166,7 +166,8 @@ def planner_cards(reader):
     for text in ("Visa", "22.9", "3200"):
         reader.type(text)
         reader.press("Tab")
-    reader.press("Escape")
-    # An arrow moves to the next cell without opening it, read by its card,
-    # its column and its value.
+    # Return closes the editor on the payment, left empty; an arrow moves to
+    # the next cell without opening it. Each is read by its card, its column
+    # and its value.
+    reader.press("Return", r"Card 1 \(Visa\), payment, blank")
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")

@@ -193,8 +193,11 @@ void TestSnowballPlanModel::aPromotionIsPlannedForItsMonthsFromTheFirstPayment()
     QCOMPARE(g.Cards[1].PromoMonths, 0); // ended before the first payment
     QCOMPARE(*g.Shown[0][std::size_t(PlannerColumn::PromoLast)], std::string("December 2027"));
     const PlanResult plan = RunSnowballPlan(g.Cards, 0, PlanOrder::ReadersOrder);
-    QCOMPARE(PlanCardLines(plan, g.Cards, e.Start)[0].substr(0, 67),
-             std::string("Transfer: 0.00% APR through December 2027, then 24.99% APR, balance"));
+    const std::vector<std::string> lines = PlanCardLines(plan, g.Cards, e.Start);
+    QCOMPARE(lines.size(), std::size_t(3)); // the promotion's card on two
+    QCOMPARE(lines[0], std::string("Transfer: 0.00% APR through December 2027, then 24.99% APR, balance $6,400.00, "
+                                   "own payment $130.00;"));
+    QVERIFY(lines[1].starts_with("    paid off in "));
     // One of the two promotional cells alone stops the plan there.
     e.Rows[0][PlannerColumn::PromoLast] = "";
     const PlanGathering stopped = GatherPlan(e);
