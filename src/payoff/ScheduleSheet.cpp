@@ -28,8 +28,8 @@ std::string ScheduleSheet::Cell(std::size_t index, int column) const
     if (column > 0)
         return MoneyCell(line, column);
     switch (line.Kind) {
-    case SheetLineKind::Month: return std::to_string(line.Number);
-    case SheetLineKind::YearTotal: return "Year " + std::to_string(line.Number);
+    case SheetLineKind::Month: return PlainIntText(line.Number);
+    case SheetLineKind::YearTotal: return "Year " + PlainIntText(line.Number);
     case SheetLineKind::Total: return "Total";
     }
     return std::string();
@@ -98,7 +98,7 @@ ChartAxis ScheduleSheet::MonthAxis() const
     const double stepMonths = step * 12;
     axis.Maximum = std::ceil(months / stepMonths) * stepMonths;
     for (double v = 0; v <= axis.Maximum + 0.5; v += stepMonths)
-        axis.Ticks.push_back({v, std::to_string(static_cast<long long>(std::llround(v / 12)))});
+        axis.Ticks.push_back({v, PlainIntText(std::llround(v / 12))});
     return axis;
 }
 
@@ -122,7 +122,7 @@ std::string ScheduleSheet::When(std::int32_t month)
 {
     if (month == 0)
         return "Start";
-    return "Month " + std::to_string(month) + " (year " + std::to_string(YearOf(month)) + ")";
+    return "Month " + PlainIntText(month) + " (year " + PlainIntText(YearOf(month)) + ")";
 }
 
 std::string ScheduleSheet::CsvField(const std::string &text)

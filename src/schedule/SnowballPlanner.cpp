@@ -7,6 +7,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
+#include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/FramePacer.h"
@@ -240,7 +241,20 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     fileRow->addWidget(open);
     fileRow->addWidget(saveAs);
     form->addLayout(fileRow, 5, 0, 1, 2);
-    form->setRowStretch(6, 1);
+    baseline_ = new QComboBox(this);
+    baseline_->setObjectName(QStringLiteral("PlanBaseline"));
+    baseline_->setFont(DesktopFont());
+    // In the order of PlanBaseline.
+    for (PlanBaseline b : {PlanBaseline::OwnPayments, PlanBaseline::IssuerMinimum}) {
+        QString text = ToQt(BaselineText(b));
+        text[0] = text[0].toUpper();
+        baseline_->addItem(text);
+    }
+    form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
+    form->addWidget(baseline_, 6, 1);
+    auto *extras = Button(QStringLiteral("E&xtra Money..."), QStringLiteral("BtnExtraMoney"), this);
+    form->addWidget(extras, 7, 0, 1, 2);
+    form->setRowStretch(8, 1);
     top->addLayout(form);
 
     connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
@@ -253,6 +267,14 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_)
             apply(session_.SetPledge(v));
+    });
+    connect(extras, &QPushButton::clicked, this, [this] {
+        SnowballPlannerExtras dialog(session_, [this](const PlannerVerdict &v) { apply(v); }, this);
+        dialog.exec();
+    });
+    connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!showing_)
+            apply(session_.SetBaseline(static_cast<PlanBaseline>(i)));
     });
     connect(order_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
@@ -270,12 +292,17 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     });
 
     tabChain_ << pledge_ << order_ << start_ << calculate_ << stop_ << schedule_ << target_ << findPledge << open
-              << saveAs;
+              << saveAs << baseline_ << extras;
 }
 
 void SnowballPlanner::buildResults()
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
+    headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 1.1, this);
+    headline_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
+    SetAccentInk(headline_, Colours::DarkTeal);
+    headline_->hide();
+    column->addWidget(headline_); // above the results it sums up
     results_ = new SnowballPlannerResults(this);
     column->addWidget(results_, 1);
 
@@ -295,7 +322,7 @@ void SnowballPlanner::buildResults()
     bottom->addStretch();
     bottom->addWidget(close);
     column->addLayout(bottom);
-    tabChain_ << results_ << totals_ << close;
+    tabChain_ << headline_ << results_ << totals_ << close;
     orderTabs();
 }
 
@@ -343,6 +370,7 @@ void SnowballPlanner::showEntries()
     const PlannerEntries &e = session_.Entries();
     pledge_->setValue(e.Pledge);
     order_->setCurrentIndex(static_cast<int>(e.Order));
+    baseline_->setCurrentIndex(static_cast<int>(e.Baseline));
     start_->setDate(DateOf(e.Start));
     target_->setDate(DateOf(e.Target.value_or(PlanCalendarMonth(e.Start, 37))));
     showing_ = false;
@@ -383,6 +411,8 @@ void SnowballPlanner::showResults()
     results_->clear();
     Say(totals_, QString());
     totals_->setFocusPolicy(Qt::NoFocus);
+    SayOrHide(headline_, QString());
+    headline_->setFocusPolicy(Qt::NoFocus);
     schedule_->setEnabled(false);
 }
 
@@ -401,6 +431,8 @@ void SnowballPlanner::showPlan()
     results_->showPlan(session_);
     Say(totals_, ToQt(session_.TotalsText()));
     totals_->setFocusPolicy(Qt::TabFocus);
+    SayOrHide(headline_, ToQt(session_.HeadlineText()));
+    headline_->setFocusPolicy(Qt::TabFocus);
     // A plan of thousands of years keeps no months to show.
     schedule_->setEnabled(!session_.Plan().Schedule.empty());
     orderTabs();
@@ -468,13 +500,18 @@ void SnowballPlanner::runPlan()
         platform_.processPendingEvents();
         return !stopRequested_;
     });
+    if (stop_->hasFocus()) // Stop goes, the focus stays where the run began
+        calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, on the button the reader pressed.
-    calculate_->setAccessibleDescription(session_.HasPlan() ? ToQt(session_.TotalsText())
-                                                            : ToQt(session_.ProgressText()));
-    QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    AccessibleEvents::raise(event);
+    // Said once, on the button the reader pressed and that keeps the focus.
+    const QString summary = session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
+                                               : ToQt(session_.ProgressText());
+    if (calculate_->accessibleDescription() != summary) {
+        calculate_->setAccessibleDescription(summary);
+        QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(changed);
+    }
 }
 
 void SnowballPlanner::done(int result)

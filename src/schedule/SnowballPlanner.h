@@ -88,6 +88,7 @@ private:
     SnowballPlannerCardTable *cards_ = nullptr;
     QSpinBox *pledge_ = nullptr;
     QComboBox *order_ = nullptr;
+    QComboBox *baseline_ = nullptr;
     QDateEdit *start_ = nullptr;
     QDateEdit *target_ = nullptr;
     QPushButton *calculate_ = nullptr;
@@ -98,6 +99,7 @@ private:
     QLabel *message_ = nullptr;
     SnowballPlannerResults *results_ = nullptr;
     QLabel *totals_ = nullptr;
+    QLabel *headline_ = nullptr;
     bool showing_ = false; // writing the entries into the controls
     bool stopRequested_ = false;
     QString keepFailure_; // why the last keeping failed; empty when all is kept

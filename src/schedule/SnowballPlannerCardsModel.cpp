@@ -4,7 +4,8 @@
 
 namespace {
 
-const char *const kHeadings[PlannerColumnCount] = {"Creditor Name", "APR", "Current Balance", "Monthly Payment"};
+const char *const kHeadings[PlannerColumnCount] = {"Creditor Name",   "APR",       "Current Balance",
+                                                   "Monthly Payment", "Promo APR", "Promo Through"};
 
 } // namespace
 

@@ -154,3 +154,19 @@ def trip_chapter8_to_order(reader):
         time.sleep(0.2)
     if not os.path.exists(pdf):
         raise CheckFailed("Enter in the print dialog wrote no %s" % pdf)
+
+
+@check("the planner's cards")
+def planner_cards(reader):
+    reader.open_chapter(8)
+    for page in range(2, 10):
+        reader.press("alt+n", r"Page %d of 9|Next Chapter" % page)
+    reader.tab_until(r"Plan my own cards\.\.\. push button")
+    reader.press("Return", r"Plan My Own Cards")
+    for text in ("Visa", "22.9", "3200"):
+        reader.type(text)
+        reader.press("Tab")
+    reader.press("Escape")
+    # An arrow moves to the next cell without opening it, read by its card,
+    # its column and its value.
+    reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")

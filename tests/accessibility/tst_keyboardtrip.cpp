@@ -309,19 +309,14 @@ void TestKeyboardTrip::threeCardsPlannedAndSavedWithKeysAlone()
              }
              QCoreApplication::processEvents(); // the last editor commits
              // A button's Alt key presses it as an animated click, 100 ms long.
-             const auto press = [&](const char *button) {
-                 const bool pressed = reader.pressButton(named(w, button));
-                 QTest::qWait(150);
-                 return pressed;
-             };
-             if (!press("BtnPlanCalculate"))
-                 return false;
              auto *results = named<QTableView>(w, "PlanResults");
-             if (results->model()->rowCount() != 3)
+             if (!reader.pressButton(named(w, "BtnPlanCalculate")) ||
+                 !QTest::qWaitFor([&] { return results->model()->rowCount() == 3; }))
                  return false;
              firstPaidOff = results->model()->index(0, 0).data().toString() + QStringLiteral(", ") +
                             results->model()->index(0, 4).data().toString();
-             if (!press("BtnSaveCardsAs"))
+             if (!reader.pressButton(named(w, "BtnSaveCardsAs")) ||
+                 !QTest::qWaitFor([&] { return QFile::exists(saved); }))
                  return false;
              reader.press(Qt::Key_Escape); // the planner closes
              return true;

@@ -2,6 +2,7 @@
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerDebtChart.h"
+#include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerFile.h"
 
 #include "chapters/TChapter_008.h"
@@ -17,12 +18,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -59,6 +64,8 @@ struct Planner {
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
     QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
     QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
+    // Every card paid alone at its own payment, instead of the issuer's minimum.
+    void compareWithOwnPayments() const { w->findChild<QComboBox *>("PlanBaseline")->setCurrentIndex(0); }
     QTableView *table(const char *name) const { return w->findChild<QTableView *>(name); }
     int rows(const char *name) const { return table(name)->model()->rowCount(); }
     QString text(const char *name, int row, int column) const
@@ -131,6 +138,7 @@ private slots:
     void theResultsListTheCardsAsTheyArePaidOff();
     void barsReadOutEveryRunByPointerAndKeyboard();
     void cardsMoveAndGo();
+    void extraMoneyAndAPromotionArePlannedKeptAndScheduled();
     void scheduleShowsThePlanMonthByMonth();
     void chapterEightsLastPageOpensThePlanner();
     void chapterEightsCardsAreTheSample();
@@ -144,6 +152,7 @@ private slots:
     void closingTheWindowStopsThePlan();
     void escapeKeepsTheTypedCards();
     void theCardsComeBackOnTheNextVisit();
+    void theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
     void aDamagedKeptFileIsReportedAndMovedAsideWhole();
@@ -263,6 +272,7 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QCOMPARE(p.card(0, 2), QString("1544.00"));
     QCOMPARE(p.card(1, 3), QString("19.00"));
     p.pledge()->setValue(25);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
     // Highest rate first; equal rates keep the order typed.
@@ -408,6 +418,8 @@ void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
     QWidget *visa = p.w->findChild<QWidget *>("PlanBar1Snowball");
     QWidget *store = p.w->findChild<QWidget *>("PlanBar2Own");
     QVERIFY(visa && store);
+    // Scrolled into view below the headline and the results, as a reader would.
+    p.w->findChild<QScrollArea *>("PlanResultsScroll")->ensureWidgetVisible(visa);
     QTest::mouseMove(visa->parentWidget(), visa->geometry().center());
     QTRY_COMPARE(p.label("PlanNum1")->text(), QString("38"));
     QCOMPARE(p.label("PlanPmt1")->text(), QString("$96.00"));
@@ -448,6 +460,62 @@ void TestSnowballPlanner::cardsMoveAndGo()
     QCOMPARE(p.rows("PlanCards"), MaximumPlanCards);
 }
 
+void TestSnowballPlanner::extraMoneyAndAPromotionArePlannedKeptAndScheduled()
+{
+    Planner p;
+    // The first payment is June 1999 on the fake desktop: 0 % for 7 months.
+    p.setRow(0, {"Transfer", "24.99", "6400", "160", "0", "December 1999"});
+    p.setRow(1, {"Visa", "19.99", "9000", "180"});
+    QVERIFY(p.platform.boxes.isEmpty());
+    const auto set = [](QDateEdit *edit, int year, int month) { edit->setDate(QDate(year, month, 1)); };
+    QVERIFY(InspectModal<SnowballPlannerExtras>(
+        p.w.get(),
+        [&](SnowballPlannerExtras &extras) {
+            extras.findChild<QDoubleSpinBox *>("LumpSumAmount")->setValue(1250.55);
+            set(extras.findChild<QDateEdit *>("LumpSumMonth"), 1999, 9);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddLumpSum"), Qt::LeftButton);
+            extras.findChild<QSpinBox *>("PledgeChangeAmount")->setValue(190);
+            set(extras.findChild<QDateEdit *>("PledgeChangeMonth"), 2000, 1);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddPledgeChange"), Qt::LeftButton);
+            auto *lines = extras.findChild<QListWidget *>("PlanExtras");
+            QCOMPARE(lines->count(), 2);
+            QCOMPARE(lines->item(0)->text(), QString("Pledge money $190 a month from January 2000"));
+            QCOMPARE(lines->item(1)->text(), QString("One-time payment of $1,250.55 in September 1999"));
+            // A payment of nothing is refused, and nothing is added.
+            extras.findChild<QDoubleSpinBox *>("LumpSumAmount")->setValue(0);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddLumpSum"), Qt::LeftButton);
+            QCOMPARE(lines->count(), 2);
+            QCOMPARE(p.platform.boxes.size(), 1);
+            lines->setCurrentRow(0);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnRemoveExtra"), Qt::LeftButton);
+            QCOMPARE(lines->count(), 1);
+        },
+        [&] { click(p.button("BtnExtraMoney")); }));
+    QCOMPARE(p.w->entries().LumpSums.size(), std::size_t(1));
+    QVERIFY(p.w->entries().PledgeChanges.empty());
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(p.label("PlanHeadline")->isVisible());
+    QVERIFY2(p.label("PlanHeadline")->text().startsWith("Highest rate first: debt-free in "),
+             qPrintable(p.label("PlanHeadline")->text()));
+    QVERIFY(p.label("PlanTotals")->text().contains("Paying only the issuer's minimum: "));
+    // The month of the one-time payment is the month in the schedule.
+    QVERIFY(InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            auto *table = window.findChild<QTableView *>("ScheduleTable");
+            QCOMPARE(table->model()->columnCount(), 7); // month, two cards' payment and balance, one-time, interest
+            QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QString("One-Time"));
+            QCOMPARE(table->model()->index(3, 5).data().toString(), QString("1,250.55"));
+            QCOMPARE(table->model()->index(2, 5).data().toString(), QString());
+        },
+        [&] { click(p.button("BtnPlanSchedule")); }));
+    // Kept and restored on the next visit.
+    p.open();
+    QCOMPARE(p.w->entries().LumpSums.size(), std::size_t(1));
+    QCOMPARE(p.w->entries().Rows[0][PlannerColumn::PromoLast], std::string("December 1999"));
+}
+
 void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
 {
     Planner p;
@@ -456,6 +524,7 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
     p.pledge()->setValue(25);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
@@ -531,13 +600,16 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         QTest::keyClick(p.button("BtnPlanCalculate"), Qt::Key_Space);
         if (seen.size() == 2) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Stop by its key
-            QTest::qWait(150); // pressed as an animated click, released 100 ms later
+            // pressed as an animated click, released 100 ms later
+            QVERIFY(QTest::qWaitFor([&] { return !p.button("BtnPlanStop")->isDown(); }));
         }
         p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+    // What the run came to is said on Calculate.
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), QString(" ** Calculation Aborted by User ** "));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
     QCOMPARE(p.rows("PlanResults"), 0);
@@ -552,6 +624,19 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
+    QVERIFY(p.button("BtnPlanCalculate")->accessibleDescription().endsWith(p.label("PlanTotals")->text()));
+    // Stop reached by Tab from Calculate, and pressed: the focus is back on
+    // Calculate when the run ends.
+    p.platform.onPendingEvents = [&] {
+        if (QApplication::focusWidget() == p.button("BtnPlanCalculate")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanStop"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(!p.w->result().Completed);
+    QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
 }
 
 void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
@@ -608,6 +693,7 @@ void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()
     Planner p;
     for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {"Card", "19.8", "1543.68", "32"});
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.label("PlanTotals")->text().endsWith("Interest saved: $0.00"));
 }
@@ -721,18 +807,46 @@ void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
     QVERIFY(p.platform.boxes.isEmpty());
 }
 
+void TestSnowballPlanner::theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne()
+{
+    PlannerEntries e;
+    e.Rows = {PlannerRow{{"Transfer", "24.99", "6400", "130", "0", "December 2027"}},
+              PlannerRow{{"Visa", "19.99", "9000", "180", "", ""}}};
+    e.Pledge = 40;
+    e.Order = PlanOrder::SmallestBalance;
+    e.Start = {2027, 1};
+    e.LumpSums = {{{2027, 4}, 125055}, {{2028, 4}, 300000}};
+    e.PledgeChanges = {{{2027, 9}, 190}};
+    e.Baseline = PlanBaseline::OwnPayments;
+    const PlannerFileRead again = ReadPlannerFile(PlannerFileBytes(e));
+    QVERIFY2(again.Entries, qPrintable(again.Error));
+    QVERIFY(*again.Entries == e);
+
+    // A file of the version before: no promotional cells, no extras.
+    const PlannerFileRead one = ReadPlannerFile(
+        R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Visa", "rate": "19.99", )"
+        R"("balance": "9000", "payment": "180"}], "pledge": 5, "order": "my order", )"
+        R"("start": {"year": 2027, "month": 1}})");
+    QVERIFY2(one.Entries, qPrintable(one.Error));
+    QCOMPARE(one.Entries->Rows.size(), std::size_t(1));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::Payment], std::string("180"));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::PromoApr], std::string());
+    QVERIFY(one.Entries->LumpSums.empty() && one.Entries->PledgeChanges.empty());
+    QVERIFY(one.Entries->Baseline == PlanBaseline::IssuerMinimum);
+}
+
 void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("cut short") << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [)")
                                << "The file is damaged (";
-    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
-                           << "The file was written by a newer version of the planner (file version 2; this one "
-                              "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 3, "cards": []})")
+                           << "The file was written by a newer version of the planner (file version 3; this one "
+                              "reads version 2), so its cards cannot be read safely.";
     QTest::newRow("version 1e10") << QByteArray(R"({"planner": "snowball cards", "version": 1e10, "cards": []})")
                                   << "The file was written by a newer version of the planner (file version "
-                                     "10000000000; this one reads version 1), so its cards cannot be read safely.";
+                                     "10000000000; this one reads version 2), so its cards cannot be read safely.";
     QByteArray thirteen = R"({"planner": "snowball cards", "version": 1, "cards": [)";
     for (int i = 0; i < MaximumPlanCards + 1; ++i)
         thirteen += QByteArray(i ? ", " : "") + R"({"name": "", "rate": "", "balance": "", "payment": ""})";
@@ -957,6 +1071,7 @@ void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
     p.setBudgetCards();
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QTableView *orders = p.table("PlanOrders");
     const auto bold = [&](int row, int column) {
@@ -1229,7 +1344,9 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
                                "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanResults",     "PlanOrders"};
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "BtnExtraMoney",
+                               "PlanHeadline",
+                               "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
