@@ -84,7 +84,8 @@ def hot_spots_and_order(reader):
     reader.press("space", r"Snowball keeps your total monthly payment the same")
     reader.tab_until(r"Order push button")
     reader.press("space", r"Special Message")
-    reader.press("Return", r"Kestrune Order Form")
+    reader.press("Return", r"Kestrune Order Form dialog.*Invoice Information: Software Cost \d.*"
+                           r"Total Amount Due \d")
     reader.tab_until(r"Quantity text")
     reader.type("30")
     reader.press("Return", r"Discount \d.*Total Amount Due \d")
