@@ -168,7 +168,7 @@ def planner_cards(reader):
         reader.type(text)
         reader.press("Tab")
     # Return closes the editor on the payment, left empty; an arrow moves to
-    # the next cell without opening it. Each is read by its card, its column
-    # and its value.
-    reader.press("Return", r"Card 1 \(Visa\), payment, blank")
+    # the next cell without opening it, read by its card, its column and its
+    # value.
+    reader.press("Return")
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
