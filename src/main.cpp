@@ -10,8 +10,9 @@ int main(int argc, char *argv[])
     const int zoom = ApplyKeptZoom(files);
     QApplication app(argc, argv);
     QtPlatform platform;
-    BookZoom::Place place;
+    std::optional<BookZoom::Place> reopenedAt;
     for (const QString &argument : QCoreApplication::arguments())
-        place = BookZoom::PlaceFromArgument(argument.toStdString()).value_or(place);
-    return RunBook(platform, StandardBookFactories(platform), zoom, place);
+        if (const auto place = BookZoom::PlaceFromArgument(argument.toStdString()))
+            reopenedAt = place;
+    return RunBook(platform, StandardBookFactories(platform), zoom, reopenedAt);
 }

@@ -121,8 +121,12 @@ void TChapter_006::fillProse()
 void TChapter_006::cardsChanged()
 {
     readCards();
+    // Out of the window at once, deleted later: the change may come from a
+    // control among them (the planner's button) still in its click.
     for (QWidget *&part : parts_) {
-        delete part;
+        part->hide();
+        part->setParent(nullptr);
+        part->deleteLater();
         part = nullptr;
     }
     buildFigures();

@@ -252,8 +252,13 @@ void TChapter_008::fillProse()
 void TChapter_008::cardsChanged()
 {
     readCards();
-    for (QWidget *w : std::as_const(parts_))
-        delete w;
+    // Out of the window at once, deleted later: the change may come from a
+    // control among them (Plan my own cards...) still in its click.
+    for (QWidget *w : std::as_const(parts_)) {
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
     parts_.clear();
     prose_.clear();
     stages_ = {};

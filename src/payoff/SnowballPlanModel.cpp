@@ -714,7 +714,7 @@ double At(const std::vector<double> &series, int month)
 
 } // namespace
 
-PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards)
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards, PlanBaseline baseline)
 {
     PlanDebtChart c;
     Working start = 0;
@@ -729,12 +729,14 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     }
     for (const PlanCardResult &card : plan.Cards)
         c.WithCorners.push_back(card.PaidOffMonth);
-    if (!plan.AloneDebt.empty()) {
+    const bool minimum = baseline == PlanBaseline::IssuerMinimum;
+    const std::vector<SixByteReal> &without = minimum ? plan.Minimum.Debt : plan.AloneDebt;
+    if (!without.empty()) {
         c.Without.push_back(static_cast<double>(start));
-        for (const SixByteReal &d : plan.AloneDebt)
+        for (const SixByteReal &d : without)
             c.Without.push_back(static_cast<double>(d.value()));
         for (const PlanCardResult &card : plan.Cards)
-            c.WithoutCorners.push_back(card.AloneMonths);
+            c.WithoutCorners.push_back(minimum ? card.MinimumMonths : card.AloneMonths);
     }
     const int months = std::max(1, c.LastMonth());
     const int step = TickStep(months);

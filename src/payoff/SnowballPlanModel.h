@@ -268,7 +268,10 @@ struct PlanDebtChart {
     ChartAxis Money;  // ticks in whole dollars
     int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
 };
-PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
+// The second series is what the plan is compared with: every card alone at
+// its own payment, or paid only the issuer's minimum.
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards,
+                       PlanBaseline baseline = PlanBaseline::OwnPayments);
 // What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
 // with the plan, $6,789.00 without it."
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);

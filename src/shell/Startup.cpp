@@ -59,15 +59,17 @@ BookFactories StandardBookFactories(Platform &platform)
     });
 }
 
-std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories)
+std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories, bool reopened)
 {
     const std::int64_t start = platform.tickCount();
     // Before any window: Qt keeps the first interface it made for an object.
     InstallAccessibleInterfaces();
 
-    std::unique_ptr<TSplashScreen> splash(factories.createSplash());
-    platform.showAtOnce(splash.get());
-    platform.processPendingEvents();
+    std::unique_ptr<TSplashScreen> splash(reopened ? nullptr : factories.createSplash());
+    if (splash) {
+        platform.showAtOnce(splash.get());
+        platform.processPendingEvents();
+    }
 
     QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     // The installed desktop entry's name, so the desktop matches the window
@@ -84,11 +86,12 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
 
     // A plain wait on the clock: the splash is not redrawn and no input is
     // taken until it ends.
-    WaitUntilTick(platform, start + SplashMinimum);
-
-    splash->hide();
-    splash.reset();
-    platform.processPendingEvents();
+    if (splash) {
+        WaitUntilTick(platform, start + SplashMinimum);
+        splash->hide();
+        splash.reset();
+        platform.processPendingEvents();
+    }
     return contents;
 }
 
@@ -108,12 +111,15 @@ int ApplyKeptZoom(Files &files)
     return percent;
 }
 
-int RunBook(Platform &platform, const BookFactories &factories, int zoom, BookZoom::Place place)
+int RunBook(Platform &platform, const BookFactories &factories, int zoom, std::optional<BookZoom::Place> reopenedAt)
 {
-    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories, reopenedAt.has_value());
     contents->setZoom(zoom);
+    if (reopenedAt)
+        contents->setReminderAnswered();
     contents->show();
-    if (place.chapter >= FirstChapter && place.chapter <= LastChapter)
-        QTimer::singleShot(0, contents.get(), [&contents, place] { contents->OpenAt(place.chapter, place.page); });
+    if (reopenedAt && reopenedAt->chapter >= FirstChapter && reopenedAt->chapter <= LastChapter)
+        QTimer::singleShot(0, contents.get(),
+                           [&contents, place = *reopenedAt] { contents->OpenAt(place.chapter, place.page); });
     return QApplication::exec();
 }

@@ -36,6 +36,9 @@ public:
 
     int CurrentChapter() const { return runner_.CurrentChapter(); }
     bool StaleNoticeShown() const { return staleNoticeShown_; }
+    // The reader answered the out-of-date reminder earlier in this session
+    // (before the book reopened itself): it is not shown again.
+    void setReminderAnswered() { staleNoticeShown_ = true; }
 
     // The chapter button for chapter 1..9 (SBtn01 .. SBtn08, SBtn10).
     ChapterBandButton *chapterButton(int chapter) const { return chapterButtons_.value(chapter - 1); }

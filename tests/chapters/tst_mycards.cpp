@@ -18,6 +18,7 @@
 #include "support/FrameControls.h"
 #include "support/TextFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -166,6 +167,7 @@ private slots:
     void everyPageFitsWithMyCards();
     void chapterEightReproducesItself();
     void chapterEightRandomCardsProseAgreesWithTheGraphs();
+    void keysSwitchAndReachTheReadersPies();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -815,6 +817,41 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
         check(stages == count, "stages", 3);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::keysSwitchAndReachTheReadersPies()
+{
+    Reader reader({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25), card("Discover", 15.5L, 5400, 108)}, 8);
+    ChapterFrame &w = *reader.frame;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The switch: one Tab stop, the arrow moves the choice.
+    auto *book = child<QRadioButton>(w, "ReadWithBook");
+    book->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(book, Qt::Key_Right);
+    QCOMPARE(reader.store->Choice(), ReadWith::MyCards);
+    QCOMPARE(QApplication::focusWidget(), child<QRadioButton>(w, "ReadWithMyCards"));
+    QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Visa, Store and Discover"));
+    // Alt+N twice to the pies, Tab until a stage has the focus, then the arrows.
+    for (int k = 0; k < 2; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        // The key presses Next Page as an animated click, released 100 ms later.
+        QTRY_VERIFY(!child(w, "BtnNext")->isDown());
+    }
+    QCOMPARE(w.CurrentPage(), 3);
+    QString heard;
+    for (int k = 0; k < 30 && !heard.startsWith(QLatin1String("Stage")); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        heard = QApplication::focusWidget()->accessibleName();
+    }
+    QCOMPARE(heard, QStringLiteral("Stage 1: the $229 a month in three slices, Store $25, Visa $96, Discover $108"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(),
+             QStringLiteral("Stage 2: 1 card paid off (Store); Visa gets $121 a month; slices for Visa and Discover"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(),
+             QStringLiteral("Stage 3: 2 cards paid off (Store and Visa); the whole $229 goes to Discover"));
+    QVERIFY(!child<QWidget>(w, "Pie4Panel")); // no more stages than cards
 }
 
 QTEST_MAIN(TestMyCards)

@@ -1384,6 +1384,7 @@ void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
     p.setRow(0, {"Visa", "22.9", "3200", "96"});
     p.setRow(1, {"Store", "26.99", "640", "25"});
     p.pledge()->setValue(50);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
     QVERIFY(chart);
@@ -1442,10 +1443,11 @@ void TestSnowballPlanner::theDebtChartLooksAsIfDrawnThroughEveryMonth()
     for (int r = 0; r < rows.size(); ++r)
         p.setRow(r, rows[r]);
     p.pledge()->setValue(pledge);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QCoreApplication::processEvents(); // the results' scroll bar settles
     auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
-    const PlanDebtChart debt = PlanDebt(p.w->result(), GatherPlan(p.w->entries()).Cards);
+    const PlanDebtChart debt = PlanDebt(p.w->result(), GatherPlan(p.w->entries()).Cards, p.w->entries().Baseline);
     const auto grab = [chart] { return chart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // The plot and the width of a line around it.
     const QRect plot = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea()))

@@ -251,6 +251,9 @@ void TestSnowballPlanModel::theHeadlineComparesTheBestOtherOrderAndTheMinimum()
              std::string("With the plan: debt-free in November 2030, 47 months (3 Yr 11 Mo), interest $4,342.81, paid "
                          "$15,457.81.\nPaying only the issuer's minimum: debt-free in November 2056, 359 months (29 Yr "
                          "11 Mo), interest $16,321.33, paid $27,436.33.   Interest saved: $11,978.52"));
+    // The chart's second line is the comparison chosen.
+    QCOMPARE(PlanDebt(plan, cards, PlanBaseline::IssuerMinimum).Without.size(), std::size_t(359 + 1));
+    QCOMPARE(PlanDebt(plan, cards).Without.size(), std::size_t(plan.AloneMonths + 1));
     // One card: every order is the same plan.
     const std::vector<PlanCard> one{Card("Visa", 19.99L, 9000, 200)};
     const PlanResult alone = RunSnowballPlan(one, 0, PlanOrder::HighestRate);
