@@ -285,12 +285,15 @@ def main():
     # manager and the book are stopped on the way out.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("stopped by signal %d" % number))
     only = re.compile(os.environ.get("QUILLAMY_ORCA_ONLY", ""), re.I)
+    # QUILLAMY_ORCA_PART=k/n runs every n-th check from the k-th on, so that
+    # n runs side by side share the checks.
+    part, parts = (int(x) for x in os.environ.get("QUILLAMY_ORCA_PART", "0/1").split("/"))
     wm = start_window_manager()
     orca, log = start_orca()
     failures = []
     try:
-        for title, function in CHECKS:
-            if not only.search(title):
+        for number, (title, function) in enumerate(CHECKS):
+            if number % parts != part or not only.search(title):
                 continue
             reader = Reader(log, title)
             outcome = "heard"
@@ -309,11 +312,11 @@ def main():
         orca.kill()
         wm.kill()
     if failures:
-        print("\n%d of %d checks failed:" % (len(failures), len(CHECKS)))
+        print("\n%d checks failed:" % len(failures))
         for f in failures:
             print("  " + f)
         sys.exit(1)
-    print("\nall %d checks heard from Orca" % len(CHECKS))
+    print("\nevery check run was heard from Orca")
 
 
 if __name__ == "__main__":
