@@ -105,7 +105,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     restoreKept();
     showEntries();
     showResults();
-    int height = 820;
+    // Tall enough, where the screen allows, for a plan of chapter 8's five
+    // cards to show its bar graph without scrolling.
+    int height = 1000;
     if (const QScreen *screen = this->screen())
         height = std::min(height, screen->availableGeometry().height() - 40);
     resize(PlanGraphWidth + 140, height);
