@@ -104,6 +104,7 @@ namespace {
 
 // Keeps a widget's accent ink readable on whatever ground its palette gives.
 class AccentKeeper : public QObject {
+    Q_OBJECT
 public:
     AccentKeeper(QWidget *widget, const QColor &accent) : QObject(widget), widget_(widget), accent_(accent)
     {
@@ -217,3 +218,5 @@ QColor AccentOn(const QColor &ground, const QColor &accent)
     }
     return ContrastingInk(ground);
 }
+
+#include "Look.moc"
