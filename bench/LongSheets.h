@@ -46,6 +46,7 @@ inline std::unique_ptr<PlanSheet> TwelveCardSheet()
     }
     PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::HighestRate);
     const PlannerMonth start{2027, 1};
-    PlanTerms terms{names, 0, PlanOrder::HighestRate, PlanCardLines(plan, cards, start), start};
+    PlanTerms terms{names, 0, PlanOrder::HighestRate, PlanCardLines(plan, cards, start), start, {}, {},
+                    PlanBaseline::OwnPayments};
     return std::make_unique<PlanSheet>(std::move(terms), std::move(plan));
 }

@@ -16,15 +16,34 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The desktop with a data folder of the run's own, for the planner's kept
+// cards: away from the reader's, and never locked by another run at the
+// same time (a locked folder would stop the run at a message box).
+class PrivateDataPlatform final : public Platform,
+                                  public QtClock,
+                                  public QtBoxes,
+                                  public QtScreen,
+                                  public QtFiles,
+                                  public QtPrinting {
+public:
+    QString appDataFolder() override { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // Notes whether an event loop pass had anything to lay out, time or paint,
 // and counts the paints.
@@ -167,6 +186,11 @@ inline int RunWindowBenchmarks(int argc, char **argv, std::vector<RatioGoal> goa
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The planner keeps its cards, and a lock on them, in its data folder: a
+    // fresh one for each run, away from the reader's own and from what a run
+    // that was stopped left behind.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(goals));

@@ -11,7 +11,6 @@
 #include "platform/QtPlatform.h"
 #include "schedule/SnowballPlanner.h"
 
-#include <QStandardPaths>
 #include <QSpinBox>
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -27,7 +26,6 @@ class TwelveCardPlanner {
 public:
     TwelveCardPlanner() : window_(platform_)
     {
-        QStandardPaths::setTestModeEnabled(true); // the cards are kept away from the reader's own
         window_.show();
         QAbstractItemModel *cards = window_.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
         for (int r = 0; r < MaximumPlanCards; ++r) {
@@ -45,7 +43,7 @@ public:
     QSpinBox *pledge() { return pledge_; }
 
 private:
-    QtPlatform platform_;
+    PrivateDataPlatform platform_;
     SnowballPlanner window_;
     QSpinBox *pledge_ = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
-#include <QStandardPaths>
 #include <QTableView>
 
 namespace {
@@ -66,10 +65,9 @@ void BM_PleaseStandBy(benchmark::State &state)
 BENCHMARK(BM_PleaseStandBy)->Unit(benchmark::kMillisecond);
 
 // Twelve cards typed into a planner, which keeps them in its data folder
-// (a test folder, away from the reader's own) for the next to open with.
+// (the run's own) for the next to open with.
 bool KeepTwelveCards(Platform &platform)
 {
-    QStandardPaths::setTestModeEnabled(true);
     {
         SnowballPlanner window(platform);
         QAbstractItemModel *cards = window.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
@@ -91,7 +89,7 @@ bool KeepTwelveCards(Platform &platform)
 
 void BM_PlannerTwelveCardsKept(benchmark::State &state)
 {
-    QtPlatform platform;
+    PrivateDataPlatform platform;
     if (!KeepTwelveCards(platform))
         state.SkipWithError("the twelve cards were not kept");
     OpenWindow(state, [&] { return std::make_unique<SnowballPlanner>(platform); });

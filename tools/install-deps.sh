@@ -12,6 +12,8 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-cantarell fonts-noto-core
           # the Debian package and the checks of its metadata and hardening
           dpkg-dev file appstream desktop-file-utils lintian devscripts
+          # the print-queue tests: a print system of their own and its tools
+          cups-daemon cups-client
           # the fuzz programs: clang and its libFuzzer runtime
           clang libclang-rt-dev
           # the screen-reader test: a virtual X display, a private session bus,

@@ -15,12 +15,12 @@ ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *paren
 {
     switch (number) {
     case 1: return new TChapter_001(platform, parent);
-    case 2: return new TChapter_002(platform, parent);
+    case 2: return new TChapter_002(platform, parent, services.myCards);
     case 3: return new TChapter_003(platform, parent, services.myCards);
     case 4: return new TChapter_004(platform, parent);
     case 5: return new TChapter_005(platform, parent);
-    case 6: return new TChapter_006(platform, parent);
-    case 7: return new TChapter_007(platform, parent);
+    case 6: return new TChapter_006(platform, parent, services.myCards);
+    case 7: return new TChapter_007(platform, parent, services.myCards);
     case 8: return new TChapter_008(platform, parent);
     case 9: return new TChapter_009(platform, services, parent);
     default: return nullptr;

@@ -1,5 +1,7 @@
 #include "chapters/TChapter_001.h"
 
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/SpinButton.h"
@@ -84,7 +86,7 @@ QPixmap payoffChart(const QSize &size)
         p.setPen(Qt::black);
         p.drawLine(plot.left() - 4, y, plot.left(), y);
         p.drawText(QRect(plot.left() - 36, y - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(m));
+                   ToQt(IntToCommaStr(m)));
     }
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -108,7 +110,7 @@ QPixmap payoffChart(const QSize &size)
         p.drawRect(r);
         p.setFont(pixelFont(11, true));
         p.drawText(QRect(x - 20, r.top() - 16, barWidth + 40, 14), Qt::AlignCenter,
-                   QStringLiteral("%1 months").arg(bar.months));
+                   ToQt(IntToCommaStr(bar.months)) + QStringLiteral(" months"));
         p.drawText(QRect(x - 30, plot.bottom() + 4, barWidth + 60, 14), Qt::AlignCenter, bar.name);
         p.setFont(pixelFont(10));
         p.drawText(QRect(x - 30, plot.bottom() + 20, barWidth + 60, 14), Qt::AlignCenter, bar.time);
@@ -303,7 +305,7 @@ void TChapter_001::stepGuess(int &value, int step, int low, int high, NumberLabe
 void TChapter_001::showGuess(int value, NumberLabel *panel, SpinButton *spin)
 {
     panel->setValue(value);
-    spin->setValueText(panel->accessibleName() + QStringLiteral(": ") + QString::number(value));
+    spin->setValueText(panel->accessibleName() + QStringLiteral(": ") + ToQt(IntToCommaStr(value)));
 }
 
 void TChapter_001::setAnswerColour(const QColor &colour) { SetInk(Page02_Answer, colour); }

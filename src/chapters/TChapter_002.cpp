@@ -4,6 +4,7 @@
 #include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
+#include "chapters/calculator/KeepCard.h"
 #include "chapters/calculator/PayoffResultPanel.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
@@ -65,8 +66,8 @@ ChapterPlan TChapter_002::Plan()
     return plan;
 }
 
-TChapter_002::TChapter_002(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_002::TChapter_002(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
 {
     heading(Page(0), QStringLiteral("Terms and Definitions"));
     addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter2/page1.html"));
@@ -159,6 +160,16 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     btnSchedule_->setGeometry(522, 306, 96, 28);
     btnSchedule_->setEnabled(false);
     connect(btnSchedule_, &QPushButton::clicked, this, &TChapter_002::BtnScheduleClick);
+
+    btnKeep_ = KeepCardButton(page, QRect(314, 306, 100, 28));
+    btnKeep_->setVisible(myCards_ != nullptr);
+    connect(btnKeep_, &QPushButton::clicked, this, &TChapter_002::BtnKeepCardClick);
+}
+
+void TChapter_002::BtnKeepCardClick()
+{
+    if (myCards_ && completed_)
+        KeepCard(*myCards_, *completed_, this);
 }
 
 TChapter_002::~TChapter_002() = default;
@@ -200,6 +211,7 @@ void TChapter_002::BtnGoFigureClick()
     }
     // Only now: a click queued during the run must find it still disabled.
     btnSchedule_->setEnabled(schedule_ != nullptr);
+    btnKeep_->setEnabled(completed_.has_value());
 }
 
 void TChapter_002::runPayoff()
@@ -213,6 +225,8 @@ void TChapter_002::runPayoff()
         w->repaint();
     schedule_.reset();
     btnSchedule_->setEnabled(false);
+    completed_.reset();
+    btnKeep_->setEnabled(false);
     if (in.Balance.value() == 0)
         return;
 
@@ -229,8 +243,10 @@ void TChapter_002::runPayoff()
             LblAbort->setText(ToQt(pass.EndedEarlyText()));
             LblAbort->show();
         }
-        if (pass.Completed())
+        if (pass.Completed()) {
             runButtons_->setResultSummary(ToQt(CardResultsSpoken(pass.Run())));
+            completed_ = BookCard{Fields->creditorName().trimmed().toStdString(), in.Apr, in.Balance, in.Payment};
+        }
     } catch (const FloatingPointError &e) {
         runButtons_->track(nullptr);
         platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "chapters/calculator/RunButtons.h"
+#include "payoff/BookCard.h"
 #include "widgets/ChapterFrame.h"
 
 #include <memory>
+#include <optional>
 
 class CalculatorFields;
+class MyCardsStore;
 
 class PayoffResultPanel;
 class PercentGauge;
@@ -20,7 +23,7 @@ struct PayoffRun;
 class TChapter_002 : public ChapterFrame {
     Q_OBJECT
 public:
-    explicit TChapter_002(Platform &platform, QWidget *parent = nullptr);
+    explicit TChapter_002(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
     ~TChapter_002() override;
 
     // Heading, buttons and page map of this chapter.
@@ -39,6 +42,8 @@ private:
     void BtnStopClick();
     // Opens the month-by-month schedule of the last completed run.
     void BtnScheduleClick();
+    // Adds the card of the last completed run to My cards.
+    void BtnKeepCardClick();
     void runPayoff();
     void ShowPayoffProgress(const PayoffRun &run);
     QList<QWidget *> resultControls() const;
@@ -53,4 +58,7 @@ private:
     std::unique_ptr<RunButtons> runButtons_;
     QPushButton *btnSchedule_ = nullptr; // "Schedule...", enabled while schedule_ is there
     std::unique_ptr<ScheduleSheet> schedule_;
+    MyCardsStore *myCards_ = nullptr;
+    QPushButton *btnKeep_ = nullptr; // "Keep this card", enabled after a completed run
+    std::optional<BookCard> completed_;
 };

@@ -1,6 +1,11 @@
 #include "chapters/TChapter_006.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
+
+#include "content/ContentText.h"
+#include "payoff/PageProse.h"
 
 #include "widgets/CellTable.h"
 #include "widgets/HoverGraph.h"
@@ -11,6 +16,9 @@
 #include "platform/ToQt.h"
 
 #include <QLabel>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <QStackedWidget>
 
 using namespace PageParts;
@@ -34,12 +42,21 @@ const QList<int> TableColumns = {22, 52, 44, 72, 60};
 const int TableHeadingHeight = 21;
 const int TableRowHeight = 14;
 
-QList<int> rowTops()
+const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
+
+QList<int> rowTops(int cards)
 {
     QList<int> tops;
-    for (int card = 1; card <= SampleCardCount; ++card)
+    for (int card = 1; card <= cards; ++card)
         tops.append(CardArrowTop(card));
     return tops;
+}
+
+QString tableHeading(int cards)
+{
+    static const char *const counts[] = {"One Card", "Two Cards at Once", "Three Cards at Once", "Four Cards at Once",
+                                         "Five Cards at Once"};
+    return QString::fromLatin1(counts[std::clamp(cards, 1, 5) - 1]);
 }
 
 } // namespace
@@ -56,37 +73,108 @@ ChapterPlan TChapter_006::Plan()
     return plan;
 }
 
-TChapter_006::TChapter_006(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_006::TChapter_006(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
 {
+    readCards();
     buildOverviewPages();
-    PanelGraph = buildGraph(Page(2), InterestGraph(), "PanelGraph", "Title1", "LabelValue", "Arrow1", "interest",
-                            Stack::Notebook2);
-    PanelGraph01 = buildGraph(Page(3), TimeGraph(), "PanelGraph01", "Title01", "LabelTime", "Arrow01", "time",
-                              Stack::Notebook3);
+    buildExplanations("interest", Stack::Notebook2);
+    buildExplanations("time", Stack::Notebook3);
+    buildFigures();
+    if (myCards_) {
+        switch_ = new ReadWithSwitch(*myCards_, this);
+        switch_->setGeometry(SwitchBox);
+        connect(myCards_, &MyCardsStore::changed, this, &TChapter_006::cardsChanged);
+    }
+    fillProse();
+}
+
+QLabel *TChapter_006::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
+{
+    const QString text = ContentText(resource);
+    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
+    prose_.append({label, text});
+    return label;
+}
+
+void TChapter_006::readCards()
+{
+    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
+    figures_ = ComputeCardSetFigures(showingMine_ ? myCards_->CardSet() : TheBooksSampleCards());
+}
+
+void TChapter_006::fillProse()
+{
+    const ProseFigures figures = Chapter6Prose(figures_);
+    const QString line = showingMine_ ? ToQt(ShowingCardsText(figures_.cards)) : QString();
+    for (const auto &[label, text] : std::as_const(prose_)) {
+        QString filled = ToQt(FillProse(text.toStdString(), figures));
+        if (showingMine_)
+            filled.prepend(QStringLiteral("<p><font color=\"#800000\"><b>%1</b></font></p>").arg(line.toHtmlEscaped()));
+        label->setText(filled);
+    }
+    tableHeading_->setText(tableHeading(int(figures_.cards.size())));
+    if (switch_)
+        switch_->setShowingLine(line);
+}
+
+void TChapter_006::cardsChanged()
+{
+    readCards();
+    for (QWidget *&part : parts_) {
+        delete part;
+        part = nullptr;
+    }
+    buildFigures();
+    fillProse();
+    showGroups(CurrentPage());
+    for (QWidget *part : parts_)
+        part->show();
 }
 
 void TChapter_006::buildOverviewPages()
 {
     heading(Page(0), QStringLiteral("More Than One Card"));
-    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 48), QStringLiteral(":/content/chapter6/page1.html"));
+    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 48), QStringLiteral(":/content/chapter6/page1.html"),
+                ProsePixelSize);
 
-    heading(Page(1), QStringLiteral("Five Cards at Once"));
-    addProse(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"));
-    CellTable *table = buildCardTable(Page(1), QPoint(0, 112));
+    tableHeading_ = heading(Page(1), tableHeading(SampleCardCount));
+    addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"),
+                ProsePixelSize);
+    addTemplate(Page(1), QRect(24, 214, PageWidth - 48, 120), QStringLiteral(":/content/chapter6/page2-after.html"),
+                ProsePixelSize);
+}
+
+void TChapter_006::buildFigures()
+{
+    const auto part = [&](int page) {
+        auto *w = new QWidget(Page(page));
+        w->setGeometry(0, 0, PageWidth, PageHeight);
+        w->lower();
+        return w;
+    };
+    parts_[0] = part(1);
+    CellTable *table = buildCardTable(parts_[0], QPoint(0, 112));
     table->move((PageWidth - table->width()) / 2 - TableColumns.first() / 2, 112);
-    addProse(Page(1), QRect(24, 214, PageWidth - 48, 120), QStringLiteral(":/content/chapter6/page2-after.html"));
+    parts_[1] = part(2);
+    PanelGraph = buildGraph(parts_[1], showingMine_ ? figures_.interestGraph : InterestGraph(), "PanelGraph", "Title1",
+                            "LabelValue", "Arrow1");
+    parts_[2] = part(3);
+    PanelGraph01 = buildGraph(parts_[2], showingMine_ ? figures_.timeGraph : TimeGraph(), "PanelGraph01", "Title01",
+                              "LabelTime", "Arrow01");
 }
 
 CellTable *TChapter_006::buildCardTable(QWidget *parent, const QPoint &at)
 {
-    auto *table = new CellTable(TableColumns, SampleCardCount + 1, parent, TableRowHeight);
+    const int cards = int(figures_.cards.size());
+    auto *table = new CellTable(TableColumns, cards + 1, parent, TableRowHeight);
     table->setRowHeight(0, TableHeadingHeight);
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
     for (int c = 0; c < 4; ++c)
         table->addCell(c + 1, 0, QString(), ToQt(headings[c]), CellStyle::Heading());
-    for (int r = 0; r < SampleCardCount; ++r) {
-        const CardRowText row = CardRow(SampleCards[static_cast<std::size_t>(r)], CardRowStyle::Percent);
+    for (int r = 0; r < cards; ++r) {
+        const BookCard &card = figures_.cards[static_cast<std::size_t>(r)];
+        const CardRowText row{card.Name, AprText(card.Apr) + "%", RealToDollars(card.Balance), RealToDollars(card.Payment)};
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
         for (int c = 0; c < 4; ++c) {
             CellStyle style = CellStyle::Figure();
@@ -101,8 +189,7 @@ CellTable *TChapter_006::buildCardTable(QWidget *parent, const QPoint &at)
 }
 
 HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const char *panelName, const char *titleName,
-                                     const char *readoutName, const char *arrowName, const char *explanationPrefix,
-                                     Stack explanations)
+                                     const char *readoutName, const char *arrowName)
 {
     QLabel *heading = textLabel(page, QRect(GraphAt.x(), 4, CardGraphWidth, 24), ToQt(f.heading), 16, true, Maroon);
     heading->setAlignment(Qt::AlignCenter);
@@ -124,8 +211,11 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
         graph->addLabel(ToQt(f.scale[static_cast<std::size_t>(k)]), QRect(3, y - 6, 36, 14), scaleFont, Qt::white,
                         Qt::AlignRight | Qt::AlignVCenter, true);
     }
-    for (int card = 1; card <= SampleCardCount; ++card) {
-        QLabel *name = graph->addLabel(ToQt(SampleCards[static_cast<std::size_t>(card - 1)].name), QRect(), scaleFont,
+    const int cards = int(figures_.cards.size());
+    for (int card = 1; card <= cards; ++card) {
+        // A long name is cut to the room under its two bars; the bars say it whole.
+        const QString full = ToQt(figures_.cards[static_cast<std::size_t>(card - 1)].Name);
+        QLabel *name = graph->addLabel(QFontMetrics(scaleFont).elidedText(full, Qt::ElideRight, 44), QRect(), scaleFont,
                                        Qt::white, Qt::AlignLeft | Qt::AlignTop, true);
         name->adjustSize();
         name->move(54 + 45 * (card - 1), CardGraphBase + 1);
@@ -137,9 +227,13 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
                       PixelFont(11, true), Colours::Yellow);
 
     for (const CardGraphBar &b : f.bars) {
+        if (b.name.empty())
+            continue; // fewer cards than bars
         HoverBarInfo info;
         info.name = ToQt(b.name);
-        info.rect = QRect(b.left, CardGraphBase - b.height, CardGraphBarWidth, b.height);
+        // A bar too short to see still takes the keyboard, and a pixel to point at.
+        const int height = std::max(b.height, 1);
+        info.rect = QRect(b.left, CardGraphBase - height, CardGraphBarWidth, height);
         info.colour = FromRgb(b.rgb);
         info.group = b.method == CardMethod::Minimum ? MinimumBars : ConstantBars;
         info.arrowRow = b.card;
@@ -152,19 +246,22 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
     auto *arrow = new HoverGraphArrow(HoverGraphArrow::Direction::Right, table);
     arrow->setObjectName(ToQt(arrowName));
     arrow->setGeometry(ArrowX, CardArrowTop(1), 11, 7);
-    graph->setArrow(arrow, rowTops());
+    graph->setArrow(arrow, rowTops(cards));
 
     QLabel *hint = textLabel(page, QRect(GraphAt.x(), GraphAt.y() + CardGraphHeight + 6, CardGraphWidth + 4, 36),
                              QStringLiteral("Move cursor arrow over a bar to see the actual value"), 12, true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
+    return graph;
+}
 
+void TChapter_006::buildExplanations(const char *explanationPrefix, Stack explanations)
+{
     QStackedWidget *notes = notebook(explanations);
     notes->setGeometry(ExplanationBox);
     for (int k = 0; k < 3; ++k)
-        addProse(InnerPage(explanations, k), QRect(QPoint(0, 0), ExplanationBox.size()),
-                 QStringLiteral(":/content/chapter6/%1%2.html").arg(ToQt(explanationPrefix)).arg(k), 12);
-    return graph;
+        addTemplate(InnerPage(explanations, k), QRect(QPoint(0, 0), ExplanationBox.size()),
+                    QStringLiteral(":/content/chapter6/%1%2.html").arg(ToQt(explanationPrefix)).arg(k), 12);
 }
 
 void TChapter_006::ChapterActivate()
@@ -175,11 +272,17 @@ void TChapter_006::ChapterActivate()
     PanelGraph01->PointArrow(0);
 }
 
-void TChapter_006::PageShown(int, int to)
+void TChapter_006::PageShown(int, int to) { showGroups(to); }
+
+void TChapter_006::showGroups(int to)
 {
     const CardGraphPage *page = CardGraphPageFor(to);
-    if (!page)
+    if (!page) {
+        // Off the graphs, fresh graphs start as on activation.
+        if (!PanelGraph->isVisible())
+            ChapterActivate();
         return;
+    }
     using Routine = void (TChapter_006::*)();
     const bool interest = page->graph == CardGraphKind::Interest;
     const Routine showMinimum = interest ? &TChapter_006::ShowCardBars : &TChapter_006::ShowCardTimeBars;

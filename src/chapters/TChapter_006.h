@@ -1,19 +1,31 @@
 #pragma once
 
+#include "payoff/CardSetFigures.h"
 #include "payoff/GraphFigures.h"
 #include "widgets/ChapterFrame.h"
+
+#include <QList>
+#include <QPair>
+
+#include <array>
 
 class CellTable;
 class HoverGraph;
 class HoverGraphArrow;
+class MyCardsStore;
+class QLabel;
+class ReadWithSwitch;
 
 // The Effect of Multiple Credit Cards: five cards' interest and payoff times
 // as two bar graphs, minimum payments against constant payments, whose bars
-// show their figures when pointed at.
+// show their figures when pointed at. Read with my cards, the cards are the
+// reader's (up to five), and the graphs, tables and prose are theirs.
 class TChapter_006 : public ChapterFrame {
     Q_OBJECT
 public:
-    explicit TChapter_006(Platform &platform, QWidget *parent = nullptr);
+    explicit TChapter_006(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
+
+    bool ShowingMyCards() const { return showingMine_; }
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -24,10 +36,16 @@ protected:
 
 private:
     void buildOverviewPages();
+    void buildExplanations(const char *explanationPrefix, Stack explanations);
+    void buildFigures();
     CellTable *buildCardTable(QWidget *parent, const QPoint &at);
-    HoverGraph *buildGraph(QWidget *page, const CardGraph &figures, const char *panelName, const char *titleName,
-                           const char *readoutName, const char *arrowName, const char *explanationPrefix,
-                           Stack explanations);
+    HoverGraph *buildGraph(QWidget *part, const CardGraph &figures, const char *panelName, const char *titleName,
+                           const char *readoutName, const char *arrowName);
+    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
+    void readCards();
+    void fillProse();
+    void cardsChanged();
+    void showGroups(int page);
 
     void ShowCardBars();
     void HideCardBars();
@@ -40,4 +58,14 @@ private:
 
     HoverGraph *PanelGraph = nullptr;   // interest
     HoverGraph *PanelGraph01 = nullptr; // time
+
+    MyCardsStore *myCards_ = nullptr;
+    ReadWithSwitch *switch_ = nullptr;
+    bool showingMine_ = false;
+    CardSetFigures figures_;
+    QLabel *tableHeading_ = nullptr;
+    // What the cards shown decide, rebuilt when they change: page 2's table
+    // and the two graph pages' graph and table.
+    std::array<QWidget *, 3> parts_{};
+    QList<QPair<QLabel *, QString>> prose_;
 };

@@ -1,5 +1,7 @@
 #include "chapters/TChapter_007.h"
 
+#include "chapters/calculator/KeepCard.h"
+
 #include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
@@ -76,8 +78,8 @@ ChapterPlan TChapter_007::Plan()
     return plan;
 }
 
-TChapter_007::TChapter_007(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_007::TChapter_007(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
 {
     buildOverviewPages();
     buildTablePage(Page(2));
@@ -293,6 +295,16 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
         b->setSizePolicy(policy);
         buttons->addWidget(b);
     }
+    // Under the panel, where the aborted note shows after a Stop: the two
+    // never show at once, since only completed runs can be kept.
+    btnKeep_ = KeepCardButton(page, QRect(166, 236, 100, 24));
+    btnKeep_->setVisible(myCards_ != nullptr);
+    connect(btnKeep_, &QPushButton::clicked, this, [this] {
+        if (myCards_ && btnKeep_->isEnabled()) {
+            const EnteredValues &in = Fields->entered();
+            KeepCard(*myCards_, {Fields->creditorName().trimmed().toStdString(), in.Apr, in.Balance, in.Payment}, this);
+        }
+    });
     left->addLayout(buttons);
     connect(BtnCalculate, &QPushButton::clicked, this, &TChapter_007::BtnCalculateClick);
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_007::BtnStopClick);
@@ -344,6 +356,7 @@ void TChapter_007::ChapterActivate()
     ExtraMoney->setCurrentIndex(0);
     TreatLike->setCurrentIndex(0);
     LblAbort->hide();
+    btnKeep_->setVisible(myCards_ != nullptr);
     Fields->resetEntered();
     BtnStop->hide();
     runButtons_->track(nullptr);
@@ -474,6 +487,7 @@ void TChapter_007::updateScheduleButton()
 {
     btnSchedule_->setEnabled(!runButtons_->running() && !WithoutExtraStale && !WithExtraStale && withoutSchedule_ &&
                              withSchedule_);
+    btnKeep_->setEnabled(btnSchedule_->isEnabled());
 }
 
 void TChapter_007::BtnScheduleClick()
@@ -491,6 +505,7 @@ void TChapter_007::BtnCalculateClick()
     if (runButtons_->running())
         return; // disabled during a run; a queued click finds nothing to do
     LblAbort->hide();
+    btnKeep_->setVisible(myCards_ != nullptr);
     if (!Fields->CheckForCalculate())
         return;
     ExtraMoneyExit();
@@ -582,6 +597,7 @@ void TChapter_007::BtnStopClick()
 {
     LblAbort->setText(ToQt(StoppedByReaderText));
     LblAbort->show();
+    btnKeep_->hide();
     WithoutExtraStale = true;
     WithExtraStale = true;
     runButtons_->setResultSummary(QString());

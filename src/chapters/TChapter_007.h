@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class MyCardsStore;
 class CalculatorFields;
 
 class PayoffResultPanel;
@@ -24,7 +25,7 @@ struct PayoffRun;
 class TChapter_007 : public ChapterFrame {
     Q_OBJECT
 public:
-    explicit TChapter_007(Platform &platform, QWidget *parent = nullptr);
+    explicit TChapter_007(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
     ~TChapter_007() override;
 
     // Heading, buttons and page map of this chapter.
@@ -114,6 +115,8 @@ private:
     // The months of each panel's run, kept while the panel is valid.
     void updateScheduleButton();
     QPushButton *btnSchedule_ = nullptr;
+    MyCardsStore *myCards_ = nullptr;
+    QPushButton *btnKeep_ = nullptr; // "Keep this card", with Schedule... after both runs
     std::optional<PayoffSchedule> withoutSchedule_;
     std::optional<PayoffSchedule> withSchedule_;
 };

@@ -373,7 +373,7 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
     for (int m = 5; m <= 60; m += 5) {
         const int x = monthX(m);
         graph->addLine(QLine(x, AxisY, x, AxisY + 4), Qt::black);
-        graph->addLabel(QString::number(m), QRect(x - 12, AxisY + 5, 24, 13), PixelFont(10), Qt::black,
+        graph->addLabel(ToQt(IntToCommaStr(m)), QRect(x - 12, AxisY + 5, 24, 13), PixelFont(10), Qt::black,
                         Qt::AlignCenter, false);
     }
     graph->addLabel(QStringLiteral("Months"), QRect(PledgeAxisX, AxisY + 20, AxisEnd - PledgeAxisX, 16),

@@ -112,6 +112,12 @@ std::string IntToCommaStr(std::int32_t value)
     return value < 0 ? "-" + text : text;
 }
 
+std::string PlainIntText(std::int64_t value)
+{
+    std::string text = std::to_string(Magnitude(value));
+    return value < 0 ? "-" + text : text;
+}
+
 std::string WholeDollarsText(std::int64_t dollars)
 {
     std::string text = dollars < 0 ? "-$" : "$";

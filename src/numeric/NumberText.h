@@ -57,6 +57,10 @@ std::string CentsText(std::int64_t cents, MoneyStyle style);
 // A whole number with thousands commas: "2,147,483,647", "-1,234".
 std::string IntToCommaStr(std::int32_t value);
 
+// A whole number without commas, as a field the reader types into, a
+// schedule's month column and a page's number show it: "41210", "-5".
+std::string PlainIntText(std::int64_t value);
+
 // Whole dollars as the graphs and chart axes show them: "$1,234", "-$5".
 std::string WholeDollarsText(std::int64_t dollars);
 // A kept amount rounded to whole dollars, halves away from zero.

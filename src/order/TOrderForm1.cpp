@@ -334,7 +334,7 @@ void TOrderForm1::buildPrintStatus()
 void TOrderForm1::InitOrder()
 {
     pricing_.InitOrder();
-    EditQty->setText(QString::number(pricing_.Quantity()));
+    EditQty->setText(ToQt(PlainIntText(pricing_.Quantity())));
 }
 
 void TOrderForm1::showPrices()
@@ -477,6 +477,8 @@ void TOrderForm1::BitBtn2Click()
     const PrintOutcome outcome = PrintOrderFormOn(platform_.printer(), platform_, Printout(), Maker());
     if (outcome.failed())
         platform_.errorBox(this, QStringLiteral("Error"), ToQt(outcome.reason));
+    else if (!outcome.notice.empty())
+        platform_.informationBox(this, QStringLiteral("Information"), ToQt(outcome.notice));
     platform_.processPendingEvents();
     PrintShadow->hide();
     PrintStatus->hide();

@@ -290,3 +290,183 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
     p["interestComparison"] = lessInterest == 0 ? "the same" : money(std::abs(lessInterest)) + (lessInterest > 0 ? " less" : " more");
     return p;
 }
+
+namespace {
+
+std::string smallNumber(std::int64_t n)
+{
+    static const char *const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    return n >= 0 && n < 10 ? words[n] : number(n);
+}
+
+std::string yearsOf(std::int64_t n) { return smallNumber(n) + (n == 1 ? " year" : " years"); }
+
+} // namespace
+
+std::string YearsInWords(int months)
+{
+    const int years = months / 12, rest = months % 12;
+    if (years == 0)
+        return rest < 6 ? "less than half a year" : "less than a year";
+    if (rest == 0)
+        return "exactly " + yearsOf(years);
+    if (rest <= 2 && years < 10)
+        return "just over " + yearsOf(years);
+    if (rest >= 6)
+        return "more than " + smallNumber(years) + " and a half years";
+    return "more than " + yearsOf(years);
+}
+
+ProseFigures Chapter6Prose(const CardSetFigures &f)
+{
+    ProseFigures p;
+    const int count = int(f.cards.size());
+    const bool one = count == 1;
+    const auto name = [&](std::size_t i) { return f.cards[i].Name; };
+    p["floor"] = WholeDollarsText(std::int64_t(MinimumPaymentFloor));
+    p["cardCount"] = smallNumber(count);
+    p["cardsWord"] = one ? "card" : "cards";
+    p["theCards"] = one ? "the card" : "the " + smallNumber(count) + " cards";
+    p["hereAreTheCards"] = one ? "Here is the card." : "Here are the " + smallNumber(count) + " cards.";
+    p["eachHasItsOwn"] = one ? "It has its own" : "Each has its own";
+
+    std::int64_t balances = 0, payments = 0;
+    bool allYears = true;
+    for (std::size_t i = 0; i < f.cards.size(); ++i) {
+        balances += ToCents(f.cards[i].Balance);
+        payments += ToCents(f.cards[i].Payment);
+        allYears = allYears && (!f.minimum[i].without.PaidOff || f.minimum[i].without.Months >= 24);
+    }
+    const std::string total = balances >= 100000 ? "more than " + WholeDollarsText(balances / 100000 * 1000)
+                                                 : money(balances);
+    p["togetherStory"] =
+        (one ? "The balance comes to " + money(balances) + " and the first payment to " + PaymentDollarsText(StoreReal(Working(payments) / 100)) + " a month."
+             : "Together the " + smallNumber(count) + " balances come to " + (balances % 100000 == 0 ? money(balances) : total) +
+                   " and the " + smallNumber(count) + " first payments to " +
+                   PaymentDollarsText(StoreReal(Working(payments) / 100)) + " a month.") +
+        (allYears ? std::string(one ? " Paid with minimum payments, though, that payment keeps shrinking with its balance, and the card runs on for years."
+                                    : " Paid with minimum payments, though, each of those payments keeps shrinking with its balance, and each card runs on for years.")
+                  : std::string(" Paid with minimum payments, though, each payment keeps shrinking with its balance.")) +
+        " The next pages show what that costs.";
+
+    // The interest graph.
+    std::size_t most = 0, longest = 0, quickest = 0, longestConstant = 0, quickestConstant = 0;
+    for (std::size_t i = 1; i < f.cards.size(); ++i) {
+        if (f.minimum[i].without.Interest.value() > f.minimum[most].without.Interest.value())
+            most = i;
+        const auto months = [&](const std::vector<CardRuns> &runs, std::size_t k) {
+            return runs[k].without.PaidOff ? runs[k].without.Months : ExampleMonthLimit + 1;
+        };
+        if (months(f.minimum, i) > months(f.minimum, longest))
+            longest = i;
+        if (months(f.minimum, i) < months(f.minimum, quickest))
+            quickest = i;
+        if (months(f.constant, i) > months(f.constant, longestConstant))
+            longestConstant = i;
+        if (months(f.constant, i) < months(f.constant, quickestConstant))
+            quickestConstant = i;
+    }
+    const CardRun &mostRun = f.minimum[most].without;
+    const std::int64_t mostInterest = ToCents(mostRun.Interest), mostBalance = ToCents(f.cards[most].Balance);
+    const std::string comparedToBalance = mostInterest * 2 >= mostBalance * 3 ? "far more than"
+                                          : mostInterest > mostBalance        ? "more than"
+                                          : mostInterest == mostBalance       ? "as much as"
+                                                                              : "less than";
+    const std::int64_t minimumTotal = ToCents(f.decliningTables.withoutExtra[SampleCardCount]);
+    const std::int64_t constantTotal = ToCents(f.constantTables.withoutExtra[SampleCardCount]);
+    if (!f.allPaidOff) {
+        std::string never;
+        for (std::size_t i = 0; i < f.cards.size(); ++i)
+            if (!f.minimum[i].without.PaidOff || !f.constant[i].without.PaidOff)
+                never += (never.empty() ? "" : ", ") + name(i);
+        p["minimumInterestStory"] = "Not every card is paid off within a hundred years (" + never +
+                                    "): its payment barely covers the interest, so the graph shows its bar at the top "
+                                    "of the scale and its figure as never paid.";
+        p["constantInterestStory"] = p["minimumInterestStory"];
+        p["interestSaving"] = "With a card that is never paid off, the totals cannot be compared.";
+    } else {
+        p["minimumInterestStory"] =
+            (one ? name(most) + " costs " : name(most) + " alone costs ") + money(mostInterest) + " in interest, " +
+            comparedToBalance + " its balance of " + money(mostBalance) + "." +
+            (one ? std::string() : " The " + smallNumber(count) + " cards together cost <b>" + money(minimumTotal) + "</b> in interest.");
+        int cheaper = 0;
+        for (std::size_t i = 0; i < f.cards.size(); ++i)
+            cheaper += f.constant[i].without.Interest.value() < f.minimum[i].without.Interest.value() ? 1 : 0;
+        const std::int64_t mostConstant = ToCents(f.constant[most].without.Interest);
+        const std::string every = cheaper == count ? (one ? "The card costs less." : "Every card costs less.")
+                                  : cheaper == 0   ? (one ? "The card costs no less." : "No card costs less.")
+                                                   : smallNumber(cheaper) + " of the " + smallNumber(count) + " cards cost less.";
+        p["constantInterestStory"] =
+            every + " " + name(most) + "'s interest " +
+            (mostConstant < mostInterest ? "falls from " + money(mostInterest) + " to " + money(mostConstant)
+                                         : "stays at " + money(mostInterest)) +
+            (one ? "." : ", and the " + smallNumber(count) + " cards together cost <b>" + money(constantTotal) + "</b> in interest.");
+        p["interestSaving"] =
+            constantTotal < minimumTotal
+                ? "Keeping each payment where it started cuts the interest on " + p["theCards"] + " from " +
+                      money(minimumTotal) + " to " + money(constantTotal) + ": a saving of <b>" +
+                      money(minimumTotal - constantTotal) +
+                      "</b>, without paying a cent more than the statements ask for in the first month."
+                : "Keeping each payment where it started leaves the interest on " + p["theCards"] + " at " +
+                      money(minimumTotal) + ": on " + (one ? "this card" : "these cards") +
+                      " the minimum never falls below the first payment.";
+    }
+
+    // The time graph.
+    const auto monthsText = [](const CardRun &r) { return number(r.Months) + " months"; };
+    const CardRun &longRun = f.minimum[longest].without, &quickRun = f.minimum[quickest].without;
+    if (!longRun.PaidOff)
+        p["minimumTimeStory"] = name(longest) + " is not paid off within a hundred years." +
+                                (one ? std::string() : " The quickest, " + name(quickest) + ", takes <b>" +
+                                                           monthsText(quickRun) + "</b>, " + YearsInWords(quickRun.Months) + ".");
+    else
+        p["minimumTimeStory"] =
+            (one ? name(longest) + " takes <b>" : name(longest) + " takes the longest: <b>") + monthsText(longRun) +
+            "</b>, " + YearsInWords(longRun.Months) + "." +
+            (one || quickRun.Months == longRun.Months
+                 ? std::string()
+                 : " Even the quickest, " + name(quickest) + ", takes <b>" + monthsText(quickRun) + "</b>, " +
+                       YearsInWords(quickRun.Months) + ".");
+    int sooner = 0;
+    std::int64_t minimumMonths = 0, constantMonths = 0;
+    for (std::size_t i = 0; i < f.cards.size(); ++i) {
+        const CardRun &m = f.minimum[i].without, &c = f.constant[i].without;
+        const int mm = m.PaidOff ? m.Months : ExampleMonthLimit + 1;
+        sooner += c.Months < mm ? 1 : 0;
+        minimumMonths += mm;
+        constantMonths += c.Months;
+    }
+    // Much sooner: every card sooner, and a quarter of all the months gone.
+    const bool muchSooner = sooner == count && constantMonths * 4 <= minimumMonths * 3;
+    p["constantTimeIntro"] = muchSooner ? (one ? "the card is paid off much sooner." : "every card is paid off much sooner.")
+                             : sooner == count   ? (one ? "the card is paid off sooner." : "every card is paid off sooner.")
+                             : sooner == 0       ? (one ? "the card is paid off no sooner." : "no card is paid off sooner.")
+                                                 : smallNumber(sooner) + " of the " + smallNumber(count) + " cards are paid off sooner.";
+    const CardRun &lc = f.constant[longestConstant].without, &qc = f.constant[quickestConstant].without;
+    bool smallest = true;
+    for (std::size_t i = 0; i < f.cards.size(); ++i)
+        smallest = smallest && ToCents(f.cards[longestConstant].Payment) * ToCents(f.cards[i].Balance) <=
+                                   ToCents(f.cards[i].Payment) * ToCents(f.cards[longestConstant].Balance);
+    const std::string because = smallest && !one ? ", because its " + PaymentDollarsText(f.cards[longestConstant].Payment) +
+                                                       " payment is small for its balance"
+                                                 : "";
+    const CardRun &qm = f.minimum[quickestConstant].without;
+    const std::string insteadOf = qm.PaidOff && qm.Months != qc.Months ? ", instead of " + monthsText(qm) : "";
+    if (!lc.PaidOff)
+        p["constantTimeStory"] = name(longestConstant) + " is still not paid off within a hundred years.";
+    else if (one)
+        p["constantTimeStory"] = name(longestConstant) + " is paid off in <b>" + monthsText(lc) + "</b>, " +
+                                 YearsInWords(lc.Months) + insteadOf + ".";
+    else
+        p["constantTimeStory"] = "The longest is now " + name(longestConstant) + " at <b>" + monthsText(lc) + "</b>" +
+                                 because + ". " + name(quickestConstant) + " is the quickest at <b>" + monthsText(qc) +
+                                 "</b>, " + YearsInWords(qc.Months) + insteadOf + ".";
+    const CardRun &lcm = f.constant[longest].without;
+    if (!longRun.PaidOff || !lc.PaidOff)
+        p["timeSideBySide"] = "A card that is never paid off stands at the top of the scale.";
+    else
+        p["timeSideBySide"] = name(longest) + (lcm.Months < longRun.Months ? " drops from " + number(longRun.Months) + " months to " + number(lcm.Months)
+                                                                              : " stays at " + number(longRun.Months) + " months") +
+                              (one ? std::string() : ", and no card takes more than " + monthsText(lc)) + ".";
+    return p;
+}

@@ -9,6 +9,7 @@
 // what the book has always said.
 
 #include "payoff/BookCard.h"
+#include "payoff/CardSetFigures.h"
 #include "payoff/ScheduleFigures.h"
 
 #include <map>
@@ -23,3 +24,10 @@ std::string FillProse(std::string_view text, const ProseFigures &figures);
 
 // Chapter 3's figures and statements for a card.
 ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);
+
+// Chapter 6's for one to five cards.
+ProseFigures Chapter6Prose(const CardSetFigures &figures);
+
+// A payoff time in words as the prose gives it: "more than 23 years",
+// "more than eight and a half years", "just over five years".
+std::string YearsInWords(int months);

@@ -25,7 +25,9 @@ std::vector<std::string> PlanSheet::TermsLines() const
     if (terms_.Start)
         second += "    first payment " + CalendarMonthText(*terms_.Start) + ", debt-free " +
                   CalendarMonthText(PlanCalendarMonth(*terms_.Start, plan_.Months));
-    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
+    std::vector<std::string> lines{std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
+    lines.insert(lines.end(), terms_.MoneyLines.begin(), terms_.MoneyLines.end());
+    return lines;
 }
 
 std::vector<SheetFigureBlock> PlanSheet::Totals() const
@@ -36,6 +38,23 @@ std::vector<SheetFigureBlock> PlanSheet::Totals() const
                  {{"Payoff Time", MonthsText(p.Months)},
                   {"Interest Paid", RealToDollars(p.TotalInterest)},
                   {"Money Paid", RealToDollars(p.TotalPaid)}}}};
+    if (terms_.Baseline == PlanBaseline::IssuerMinimum) {
+        const PlanMinimumResult &m = p.Minimum;
+        if (m.Compared != PlanMinimumResult::Outcome::Done)
+            return {{"With the Plan",
+                     {{"Payoff Time", MonthsText(p.Months)},
+                      {"Interest Paid", RealToDollars(p.TotalInterest)},
+                      {"Money Paid", RealToDollars(p.TotalPaid)}}}};
+        return {{"With the Plan",
+                 {{"Payoff Time", MonthsText(p.Months)},
+                  {"Interest Paid", RealToDollars(p.TotalInterest)},
+                  {"Money Paid", RealToDollars(p.TotalPaid)}}},
+                {"Paying Only the Minimum",
+                 {{"Payoff Time", MonthsText(m.Months)},
+                  {"Interest Paid", RealToDollars(m.Interest)},
+                  {"Money Paid", RealToDollars(m.Paid)},
+                  {"INTEREST SAVED", CentsText(m.InterestCents - p.InterestCents, DollarMoney)}}}};
+    }
     return {{"With the Plan",
              {{"Payoff Time", MonthsText(p.Months)},
               {"Interest Paid", RealToDollars(p.TotalInterest)},
@@ -47,15 +66,39 @@ std::vector<SheetFigureBlock> PlanSheet::Totals() const
               {"INTEREST SAVED", InterestSavedText(p)}}}};
 }
 
-int PlanSheet::ColumnCount() const { return 2 + 2 * static_cast<int>(plan_.Cards.size()); }
+int PlanSheet::ColumnCount() const
+{
+    return 2 + 2 * static_cast<int>(plan_.Cards.size()) + (terms_.Money.Changes.empty() ? 0 : 1) +
+           (terms_.Money.LumpSums.empty() ? 0 : 1);
+}
+
+PlanSheet::Extra PlanSheet::ExtraColumn(int column) const
+{
+    const int first = 1 + 2 * static_cast<int>(plan_.Cards.size());
+    if (column < first || column >= ColumnCount() - 1)
+        return Extra::None;
+    return column == first && !terms_.Money.Changes.empty() ? Extra::Pledge : Extra::OneTime;
+}
+
+std::int64_t PlanSheet::ExtraCents(Extra extra, std::int32_t month) const
+{
+    return extra == Extra::Pledge ? std::int64_t(terms_.Money.PledgeIn(month)) * 100
+                                  : ToCents(StoreReal(terms_.Money.LumpSumIn(month)));
+}
 
 int PlanSheet::ColumnGroup(int column) const
 {
-    return column == 0 || column == ColumnCount() - 1 ? 0 : (column - 1) / 2 + 1;
+    return column == 0 || column == ColumnCount() - 1 || ExtraColumn(column) != Extra::None ? 0
+                                                                                            : (column - 1) / 2 + 1;
 }
 
 std::string PlanSheet::MoneyHeading(int column) const
 {
+    switch (ExtraColumn(column)) {
+    case Extra::Pledge: return "Pledge";
+    case Extra::OneTime: return "One-Time";
+    case Extra::None: break;
+    }
     return column == ColumnCount() - 1 ? "Interest" : (column - 1) % 2 == 0 ? "Payment" : "Balance";
 }
 
@@ -87,6 +130,18 @@ Working PlanSheet::Balance(std::int32_t month) const
 std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
 {
     const PlanResult &p = plan_;
+    if (const Extra extra = ExtraColumn(column); extra != Extra::None) {
+        std::int32_t first = 1, last = p.Months;
+        if (line.Kind == SheetLineKind::Month)
+            first = last = line.Number;
+        else if (line.Kind == SheetLineKind::YearTotal)
+            first = (line.Number - 1) * 12 + 1, last = std::min(line.Number * 12, p.Months);
+        std::int64_t cents = 0;
+        for (std::int32_t m = first; m <= last; ++m)
+            cents += ExtraCents(extra, m);
+        return line.Kind == SheetLineKind::Month && cents == 0 && extra == Extra::OneTime ? std::string()
+                                                                                          : CentsText(cents, CommaMoney);
+    }
     const bool interest = column == ColumnCount() - 1;
     const PlanCardResult *card = interest ? nullptr : &p.Cards[static_cast<std::size_t>((column - 1) / 2)];
     const bool payment = !interest && (column - 1) % 2 == 0;
@@ -154,6 +209,8 @@ std::string PlanSheet::Csv() const
             if (owing)
                 out += RealToFixed2(month.Balances[i]);
         }
+        for (int c = 1 + 2 * static_cast<int>(p.Cards.size()); c < ColumnCount() - 1; ++c)
+            out += ',' + CentsText(ExtraCents(ExtraColumn(c), m), PlainMoney);
         out += ',';
         out += RealToFixed2(month.Interest);
         out += "\r\n";

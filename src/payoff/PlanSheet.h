@@ -22,6 +22,12 @@ struct PlanTerms {
     std::vector<std::string> CardLines;
     // The month of the first payment; none: the months have no dates.
     std::optional<PlannerMonth> Start;
+    // The pledge's changes and the one-time payments, as the plan counts
+    // them and in words; each kind has a column when there is any.
+    PlanMoney Money;
+    std::vector<std::string> MoneyLines;
+    // What the totals compare the plan with.
+    PlanBaseline Baseline = PlanBaseline::OwnPayments;
 };
 
 class PlanSheet final : public ScheduleSheet {
@@ -37,7 +43,9 @@ public:
     std::vector<SheetFigureBlock> Totals() const override;
     std::vector<std::string> NoteLines() const override { return terms_.CardLines; }
 
-    // The month, a payment and a balance column for each card, the interest.
+    // The month, a payment and a balance column for each card, the pledge
+    // when it changes, the one-time payments when there are any, the
+    // interest.
     int ColumnCount() const override;
     // A card's name over its two columns.
     std::string GroupHeading(int column) const override;
@@ -55,6 +63,11 @@ private:
     std::string MoneyCell(const SheetLine &line, int column) const override;
     // What all cards owe after a month; 0 is the start.
     Working Balance(std::int32_t month) const;
+    enum class Extra { None, Pledge, OneTime };
+    // Which of the pledge and one-time columns `column` is.
+    Extra ExtraColumn(int column) const;
+    // The cents of that column in a month.
+    std::int64_t ExtraCents(Extra extra, std::int32_t month) const;
 
     PlanTerms terms_;
     PlanResult plan_;

@@ -125,6 +125,62 @@ PlannerVerdict PlannerSession::SetPledge(std::int32_t dollars)
     return Changed();
 }
 
+PlannerVerdict PlannerSession::SetBaseline(PlanBaseline baseline)
+{
+    if (baseline == entries_.Baseline)
+        return {};
+    entries_.Baseline = baseline;
+    if (shown_)
+        shown_->Baseline = baseline; // the same plan, compared another way
+    PlannerVerdict v;
+    v.Keep = true;
+    v.ResultsChanged = true;
+    return v;
+}
+
+PlannerVerdict PlannerSession::AddLumpSum(PlannerMonth month, std::int64_t cents)
+{
+    if (entries_.LumpSums.size() >= MaximumPlanExtras || cents < 1 || cents > MaximumLumpSumCents) {
+        PlannerVerdict v;
+        v.Message = PlannerMessage{
+            true, "Error",
+            cents < 1 ? "Type the one-time payment, a cent or more, before adding it."
+            : cents > MaximumLumpSumCents
+                ? "A one-time payment is at most " + CentsText(MaximumLumpSumCents, DollarMoney) + "."
+                : "The plan takes at most " + std::to_string(MaximumPlanExtras) + " one-time payments."};
+        return v;
+    }
+    entries_.LumpSums.push_back({month, cents});
+    return Changed();
+}
+
+PlannerVerdict PlannerSession::AddPledgeChange(PlannerMonth from, std::int32_t pledge)
+{
+    if (entries_.PledgeChanges.size() >= MaximumPlanExtras || pledge < 0 || pledge > MaximumPledge) {
+        PlannerVerdict v;
+        v.Message = PlannerMessage{true, "Error",
+                                   "The plan takes at most " + std::to_string(MaximumPlanExtras) +
+                                       " pledge changes, each from $0 to " +
+                                       WholeDollarsText(std::int64_t(MaximumPledge)) + " a month."};
+        return v;
+    }
+    entries_.PledgeChanges.push_back({from, pledge});
+    return Changed();
+}
+
+PlannerVerdict PlannerSession::RemoveExtra(int index)
+{
+    // The lines list the pledge changes first.
+    const auto changes = static_cast<int>(entries_.PledgeChanges.size());
+    if (index < 0 || index >= changes + static_cast<int>(entries_.LumpSums.size()))
+        return {};
+    if (index < changes)
+        entries_.PledgeChanges.erase(entries_.PledgeChanges.begin() + index);
+    else
+        entries_.LumpSums.erase(entries_.LumpSums.begin() + (index - changes));
+    return Changed();
+}
+
 PlannerVerdict PlannerSession::SetOrder(PlanOrder order)
 {
     if (order == entries_.Order)
@@ -231,7 +287,8 @@ PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
     const std::int32_t pledge = entries_.Pledge;
     const PlanOrder order = entries_.Order;
     const PlannerMonth start = entries_.Start;
-    PlanResult plan = RunSnowballPlan(gathered.Cards, pledge, order, [&](std::int32_t months, bool comparing) {
+    const PlanMoney money = PlannerPlanMoney(entries_);
+    PlanResult plan = RunSnowballPlan(gathered.Cards, money, order, [&](std::int32_t months, bool comparing) {
         progress_ = RunningText(months, comparing);
         return progress ? progress(months, comparing) : true;
     });
@@ -246,8 +303,9 @@ PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
         return v;
     }
     progress_ = ComparisonNote(plan);
-    orders_ = CompareOrders(gathered.Cards, pledge, order, plan, start);
-    shown_ = ShownPlan{std::move(plan), gathered.Cards, pledge, order, start};
+    orders_ = CompareOrders(gathered.Cards, money, order, plan, start);
+    shown_ = ShownPlan{std::move(plan), gathered.Cards, pledge, order, start, money, PlanMoneyLines(entries_),
+                       entries_.Baseline};
     return v;
 }
 
@@ -269,7 +327,8 @@ PlannerVerdict PlannerSession::FindPledge()
     else if (!PlanProblems(gathered.Cards).empty())
         target_ = "Press Calculate first: a card's payment does not cover its interest.";
     else
-        target_ = ::TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target);
+        target_ = ::TargetText(gathered.Cards, entries_.Order, entries_.Start, *entries_.Target,
+                               PlannerPlanMoney(entries_));
     return v;
 }
 
@@ -290,7 +349,24 @@ std::vector<PlanResultRow> PlannerSession::ResultRows() const
     return shown_ ? PlanResultRows(shown_->Plan, shown_->Cards, shown_->Start) : std::vector<PlanResultRow>();
 }
 
-std::string PlannerSession::TotalsText() const { return shown_ ? PlanTotalsText(shown_->Plan, shown_->Start) : ""; }
+std::string PlannerSession::TotalsText() const
+{
+    return shown_ ? PlanTotalsText(shown_->Plan, shown_->Start, shown_->Baseline) : "";
+}
+
+std::vector<OrderComparisonRow> PlannerSession::OrderRows() const
+{
+    std::vector<OrderComparisonRow> rows = orders_;
+    if (shown_)
+        for (OrderComparisonRow &row : rows)
+            row.Saved = OrderSavedText(row, shown_->Plan, shown_->Baseline);
+    return rows;
+}
+
+std::string PlannerSession::HeadlineText() const
+{
+    return shown_ ? PlanHeadline(shown_->Plan, orders_, shown_->Start) : "";
+}
 
 std::optional<PlanSheet> PlannerSession::Schedule() const
 {
@@ -300,6 +376,7 @@ std::optional<PlanSheet> PlannerSession::Schedule() const
     for (const PlanCard &c : shown_->Cards)
         names.push_back(c.Name);
     return PlanSheet(PlanTerms{names, shown_->Pledge, shown_->Order,
-                               PlanCardLines(shown_->Plan, shown_->Cards, shown_->Start), shown_->Start},
+                               PlanCardLines(shown_->Plan, shown_->Cards, shown_->Start), shown_->Start,
+                               shown_->Money, shown_->MoneyLines, shown_->Baseline},
                      shown_->Plan);
 }

@@ -63,6 +63,16 @@ public:
     PlannerVerdict SetOrder(PlanOrder order);
     PlannerVerdict SetStart(PlannerMonth month);
     PlannerVerdict SetTarget(PlannerMonth month);
+    PlannerVerdict SetBaseline(PlanBaseline baseline);
+    // A one-time payment, and a pledge from a month on; refused with a
+    // message when there are MaximumPlanExtras of the kind already, or the
+    // payment is not a cent to MaximumLumpSumCents.
+    PlannerVerdict AddLumpSum(PlannerMonth month, std::int64_t cents);
+    PlannerVerdict AddPledgeChange(PlannerMonth from, std::int32_t pledge);
+    // The extra money in words, as PlanMoneyLines says it; `RemoveExtra`
+    // takes the index of one of those lines.
+    std::vector<std::string> ExtraLines() const { return PlanMoneyLines(entries_); }
+    PlannerVerdict RemoveExtra(int index);
     // Everything at once: cards restored or opened from a file.
     PlannerVerdict Replace(PlannerEntries entries);
 
@@ -83,11 +93,14 @@ public:
     // The cards planned, in the order typed (empty without a plan).
     const std::vector<PlanCard> &PlannedCards() const;
     std::vector<PlanResultRow> ResultRows() const;
-    std::vector<OrderComparisonRow> OrderRows() const { return orders_; }
+    // The three orders, their interest saved against what the plan is compared with.
+    std::vector<OrderComparisonRow> OrderRows() const;
     // Nothing, a note on rows left out, or why the cards cannot be planned.
     const std::string &MessageText() const { return message_; }
     const std::string &ProgressText() const { return progress_; }
     std::string TotalsText() const;
+    // One sentence on the plan against the best other order and the minimum.
+    std::string HeadlineText() const;
     const std::string &TargetText() const { return target_; }
     // The schedule window's sheet of the plan shown; none without months kept.
     std::optional<PlanSheet> Schedule() const;
@@ -110,6 +123,9 @@ private:
         std::int32_t Pledge = 0;
         PlanOrder Order = PlanOrder::HighestRate;
         PlannerMonth Start;
+        PlanMoney Money;
+        std::vector<std::string> MoneyLines;
+        PlanBaseline Baseline = PlanBaseline::IssuerMinimum;
     };
 
     PlannerEntries entries_;

@@ -28,8 +28,8 @@ std::string ScheduleSheet::Cell(std::size_t index, int column) const
     if (column > 0)
         return MoneyCell(line, column);
     switch (line.Kind) {
-    case SheetLineKind::Month: return std::to_string(line.Number);
-    case SheetLineKind::YearTotal: return "Year " + std::to_string(line.Number);
+    case SheetLineKind::Month: return PlainIntText(line.Number);
+    case SheetLineKind::YearTotal: return "Year " + PlainIntText(line.Number);
     case SheetLineKind::Total: return "Total";
     }
     return std::string();
@@ -54,6 +54,41 @@ std::string ScheduleSheet::WidestCell(int column) const
     return widest;
 }
 
+std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance)
+{
+    std::vector<int> kept;
+    if (debt.empty())
+        return kept;
+    const int last = static_cast<int>(debt.size()) - 1;
+    corners.push_back(0);
+    corners.push_back(last);
+    std::erase_if(corners, [last](int m) { return m < 0 || m > last; });
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    const auto at = [&debt](int m) { return debt[std::size_t(m)]; };
+    kept.push_back(0);
+    for (std::size_t c = 1; c < corners.size(); ++c) {
+        for (int from = corners[c - 1]; from < corners[c];) {
+            // The slopes from `from` that pass within the tolerance of every
+            // month so far narrow as the months go on; the furthest month
+            // whose own slope lies within them all is the next one kept.
+            double low = -HUGE_VAL, high = HUGE_VAL;
+            int reach = from + 1;
+            for (int m = from + 1; m <= corners[c] && low <= high; ++m) {
+                const double run = m - from;
+                const double slope = (at(m) - at(from)) / run;
+                if (slope >= low && slope <= high)
+                    reach = m;
+                low = std::max(low, (at(m) - tolerance - at(from)) / run);
+                high = std::min(high, (at(m) + tolerance - at(from)) / run);
+            }
+            kept.push_back(reach);
+            from = reach;
+        }
+    }
+    return kept;
+}
+
 ChartAxis ScheduleSheet::MonthAxis() const
 {
     const std::int32_t months = std::max(MonthCount(), 12);
@@ -63,7 +98,7 @@ ChartAxis ScheduleSheet::MonthAxis() const
     const double stepMonths = step * 12;
     axis.Maximum = std::ceil(months / stepMonths) * stepMonths;
     for (double v = 0; v <= axis.Maximum + 0.5; v += stepMonths)
-        axis.Ticks.push_back({v, std::to_string(static_cast<long long>(std::llround(v / 12)))});
+        axis.Ticks.push_back({v, PlainIntText(std::llround(v / 12))});
     return axis;
 }
 
@@ -87,7 +122,7 @@ std::string ScheduleSheet::When(std::int32_t month)
 {
     if (month == 0)
         return "Start";
-    return "Month " + std::to_string(month) + " (year " + std::to_string(YearOf(month)) + ")";
+    return "Month " + PlainIntText(month) + " (year " + PlainIntText(YearOf(month)) + ")";
 }
 
 std::string ScheduleSheet::CsvField(const std::string &text)

@@ -46,6 +46,13 @@ struct ChartAxis {
     std::vector<ChartTick> Ticks;
 };
 
+// The months a chart's debt line is drawn through (`debt` a month an entry,
+// from month 0): the first, the last, every corner and, between them, only
+// as many as keep the straight lines between the months drawn within
+// `tolerance` (in dollars) of every month's debt: forty years of a smooth
+// decline take about two dozen months instead of 481.
+std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance);
+
 class ScheduleSheet {
 public:
     virtual ~ScheduleSheet() = default;

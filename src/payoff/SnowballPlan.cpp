@@ -12,15 +12,30 @@ namespace {
 // A card's run as the calculators keep it. Every month is the constant
 // method's month with that month's payment as the "first" payment, so the
 // interest, its roundings and the capped last payment are the calculators'.
-PayoffRun CardRun(const PlanCard &card)
+PayoffRun CardRun(const PlanCard &card, PaymentMethod method = PaymentMethod::pmConstant)
 {
     PayoffRun r;
-    r.Apr = card.Apr;
+    r.Apr = card.PromoMonths > 0 ? card.PromoApr : card.Apr;
     r.StartBalance = card.Balance;
     r.FirstPayment = card.Payment;
-    r.Method = PaymentMethod::pmConstant;
+    r.Method = method;
     StartPayoff(r);
     return r;
+}
+
+// Before the month after the promotional months the run takes the regular
+// rate, as StartPayoff would have set it.
+void EnterMonth(PayoffRun &r, const PlanCard &card)
+{
+    if (card.PromoMonths > 0 && r.Months == card.PromoMonths) {
+        r.Apr = card.Apr;
+        r.Rate = card.Apr.value() > 0 ? PeriodicRate(card.Apr) : SixByteReal();
+    }
+}
+
+SixByteReal InterestOn(SixByteReal balance, SixByteReal apr)
+{
+    return apr.value() > 0 ? RoundToCents(StoreReal(balance * PeriodicRate(apr))) : SixByteReal();
 }
 
 void Pay(PayoffRun &r, SixByteReal payment)
@@ -46,6 +61,21 @@ void Append(std::vector<PaymentRun> &runs, SixByteReal amount)
 
 void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
                   bool keepDebt);
+void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
+                    bool keepDebt);
+
+// Whether `payment` still covers the card's interest at its regular rate
+// once its promotional months are over, paid alone: the plan pays it at
+// least that much every month, so then it pays it off.
+bool CoversRegularInterest(const PlanCard &card, SixByteReal payment)
+{
+    PlanCard alone = card;
+    alone.Payment = payment;
+    PayoffRun r = CardRun(alone);
+    while (r.Months < card.PromoMonths && r.Balance.value() > 0)
+        Pay(r, payment);
+    return !(r.Balance.value() > 0) || payment.value() > InterestOn(r.Balance, card.Apr).value();
+}
 
 std::int32_t Months(const std::vector<PaymentRun> &runs)
 {
@@ -83,13 +113,51 @@ std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards)
         PayoffRun first = CardRun(card);
         Pay(first, SixByteReal());
         const SixByteReal interest = first.Interest;
-        if (!(card.Payment.value() > interest.value()))
+        if (!(card.Payment.value() > interest.value())) {
             problems.push_back({static_cast<int>(i), StoreReal(interest.value() + wp::Hundredth)});
+        } else if (card.PromoMonths > 0 && !CoversRegularInterest(card, card.Payment)) {
+            // More payment leaves less owed when the promotional rate ends:
+            // the payments that cover the regular interest are all from the
+            // smallest up, and the one covering it on the whole balance does.
+            std::int64_t low = ToCents(card.Payment);
+            std::int64_t high = ToCents(InterestOn(card.Balance, card.Apr)) + 1;
+            const auto money = [](std::int64_t cents) { return StoreReal(Working(cents) * wp::Hundredth); };
+            while (high - low > 1) {
+                const std::int64_t mid = low + (high - low) / 2;
+                (CoversRegularInterest(card, money(mid)) ? high : low) = mid;
+            }
+            problems.push_back({static_cast<int>(i), money(high)});
+        }
     }
     return problems;
 }
 
-PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
+std::int32_t PlanMoney::PledgeIn(std::int32_t month) const
+{
+    std::int32_t pledge = Pledge, from = 0;
+    for (const PlanPledgeChange &c : Changes)
+        if (c.FromMonth <= month && c.FromMonth >= from) {
+            pledge = c.Pledge;
+            from = c.FromMonth;
+        }
+    return pledge;
+}
+
+Working PlanMoney::LumpSumIn(std::int32_t month) const
+{
+    Working sum = 0;
+    for (const PlanLumpSum &l : LumpSums)
+        if (l.Month == month)
+            sum += l.Amount.value();
+    return sum;
+}
+
+SixByteReal PlanRateIn(const PlanCard &card, std::int32_t month)
+{
+    return card.PromoMonths > 0 && month <= card.PromoMonths ? card.PromoApr : card.Apr;
+}
+
+PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, const PlanMoney &money, PlanOrder order,
                            const PlanProgress &progress, bool keepSchedule, bool compare)
 {
     PlanResult result;
@@ -108,10 +176,12 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         byCard[i].Card = static_cast<int>(i);
 
     const auto unpaid = [&](int i) { return runs[std::size_t(i)].Balance.value() > 0; };
-    // The budget: the pledge and every card's own payment, paid or not.
-    Working budget = pledge;
+    // The budget: every card's own payment, paid or not, the month's pledge
+    // and its one-time payments.
+    Working payments = 0;
     for (const PlanCard &card : cards)
-        budget += card.Payment.value();
+        payments += card.Payment.value();
+    const bool plainMoney = money.Changes.empty() && money.LumpSums.empty();
     std::vector<Working> owed(n), share(n);
     std::int32_t month = 0;
     bool stopped = false;
@@ -124,12 +194,13 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
         // What each unpaid card owes once this month's interest is charged,
         // exactly as its month step will find it, and its own share of the
         // budget: its payment, or what it owes if that is less.
-        Working rest = budget;
+        Working rest = payments + (plainMoney ? money.Pledge : money.PledgeIn(month) + money.LumpSumIn(month));
         for (int i : line) {
             const std::size_t k = std::size_t(i);
             if (!unpaid(i))
                 continue;
-            const PayoffRun &r = runs[k];
+            PayoffRun &r = runs[k];
+            EnterMonth(r, cards[k]);
             const SixByteReal interest =
                 r.Apr.value() > 0 ? RoundToCents(StoreReal(r.Balance * r.Rate)) : SixByteReal();
             owed[k] = StoreReal(interest + r.Balance).value();
@@ -210,8 +281,11 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pled
     std::stable_sort(result.PaidOffOrder.begin(), result.PaidOffOrder.end(), [&](int a, int b) {
         return result.Cards[std::size_t(a)].PaidOffMonth < result.Cards[std::size_t(b)].PaidOffMonth;
     });
-    if (compare)
+    if (compare) {
         CompareAlone(cards, result, progress, keepSchedule);
+        if (result.Compared != PlanResult::Comparison::Stopped)
+            CompareMinimum(cards, result, progress, keepSchedule);
+    }
     return result;
 }
 
@@ -237,6 +311,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
                 result.Compared = PlanResult::Comparison::TooLong;
                 return;
             }
+            EnterMonth(alone, card);
             Pay(alone, card.Payment);
             if (keepDebt) {
                 if (debt.size() < std::size_t(alone.Months))
@@ -261,6 +336,60 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
     if (keepDebt)
         for (Working d : debt)
             result.AloneDebt.push_back(StoreReal(d));
+}
+
+void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
+                    bool keepDebt)
+{
+    PlanMinimumResult &m = result.Minimum;
+    using Outcome = PlanMinimumResult::Outcome;
+    std::vector<Working> debt;
+    Working interest = 0, paid = 0;
+    const std::int64_t reportEvery = std::int64_t(PlanProgressMonths) * std::int64_t(result.Cards.size());
+    std::int64_t steps = 0;
+    for (PlanCardResult &c : result.Cards) {
+        const PlanCard &card = cards[std::size_t(c.Card)];
+        PayoffRun r = CardRun(card, PaymentMethod::pmDeclining);
+        while (r.Balance.value() > 0) {
+            if (r.Months == PlanComparisonLimit) {
+                m.Compared = Outcome::TooLong;
+                return;
+            }
+            EnterMonth(r, card);
+            MonthStep(r, PayoffVariant::CardCalculator);
+            // At the regular rate, a balance this large is charged more than
+            // its rounded share, above the floor: it never falls again.
+            const Working rate = r.Rate.value(), ratio = r.PaymentRatio.value();
+            const Working balance = r.Balance.value();
+            if (r.Months > card.PromoMonths && rate > ratio && balance * (rate - ratio) > 0.51L &&
+                balance * ratio >= MinimumPaymentFloor + 0.5L) {
+                m.Compared = Outcome::NeverPays;
+                m.NeverPaidCard = c.Card;
+                return;
+            }
+            if (keepDebt) {
+                if (debt.size() < std::size_t(r.Months))
+                    debt.push_back(0);
+                debt[std::size_t(r.Months - 1)] += balance;
+            }
+            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, true)) {
+                m.Compared = Outcome::Stopped;
+                return;
+            }
+        }
+        c.MinimumMonths = r.Months;
+        c.MinimumInterest = r.TotalInterest;
+        m.Months = std::max(m.Months, r.Months);
+        interest += r.TotalInterest.value();
+        paid += r.TotalPaid.value();
+        m.InterestCents += ToCents(r.TotalInterest);
+    }
+    m.Interest = StoreReal(interest);
+    m.Paid = StoreReal(paid);
+    m.Compared = Outcome::Done;
+    if (keepDebt)
+        for (Working d : debt)
+            m.Debt.push_back(StoreReal(d));
 }
 
 } // namespace

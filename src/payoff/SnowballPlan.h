@@ -7,9 +7,13 @@
 // month step and set its own payment (or what it owes, if less), and all the
 // rest (the pledge, the payments of cards paid off, what is left of a last
 // payment) goes to the first unpaid card in line; what that card does not
-// need goes on to the next unpaid card in line, in the same month. Beside
-// the plan the same cards are paid without it, each at its own payment until
-// paid, so the saving shows.
+// need goes on to the next unpaid card in line, in the same month. A card
+// may start at a promotional rate, charged for its first months and the
+// regular rate after them. The pledge may change from a chosen month, and a
+// one-time payment in a chosen month joins that month's budget. Beside the
+// plan the same cards are paid without it in two ways, so the saving shows:
+// each card at its own payment until paid, and each paid only the issuer's
+// declining minimum (the chapter 2 calculator's rule and floor).
 
 #include "numeric/NumberText.h"
 #include "numeric/SixByteReal.h"
@@ -18,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr int MaximumPlanCards = 12;
@@ -29,10 +34,46 @@ enum class PlanOrder {
 };
 
 struct PlanCard {
+    PlanCard() = default;
+    PlanCard(std::string name, SixByteReal apr, SixByteReal balance, SixByteReal payment)
+        : Name(std::move(name)), Apr(apr), Balance(balance), Payment(payment)
+    {
+    }
     std::string Name;
-    SixByteReal Apr;     // percent
+    SixByteReal Apr;     // percent: the regular rate
     SixByteReal Balance; // dollars
     SixByteReal Payment; // the card's own monthly payment
+    // The rate of the first PromoMonths payments; none when PromoMonths is 0.
+    SixByteReal PromoApr;
+    std::int32_t PromoMonths = 0;
+};
+
+// Money beyond the cards' own payments: the pledge, whole dollars, which may
+// change from a month on, and one-time payments. Months count from 1, the
+// first payment.
+struct PlanPledgeChange {
+    std::int32_t FromMonth = 1;
+    std::int32_t Pledge = 0;
+    friend bool operator==(const PlanPledgeChange &, const PlanPledgeChange &) = default;
+};
+struct PlanLumpSum {
+    std::int32_t Month = 1;
+    SixByteReal Amount; // whole cents
+    friend bool operator==(const PlanLumpSum &a, const PlanLumpSum &b)
+    {
+        return a.Month == b.Month && a.Amount.bits() == b.Amount.bits();
+    }
+};
+struct PlanMoney {
+    std::int32_t Pledge = 0; // from the first month
+    std::vector<PlanPledgeChange> Changes;
+    std::vector<PlanLumpSum> LumpSums;
+    PlanMoney(std::int32_t pledge = 0) : Pledge(pledge) {} // NOLINT: a bare pledge is the usual plan
+    // The pledge of a month: the latest change from that month or before
+    // (of two from the same month, the later listed), else Pledge.
+    std::int32_t PledgeIn(std::int32_t month) const;
+    // All one-time payments of a month.
+    Working LumpSumIn(std::int32_t month) const;
 };
 
 struct PlanCardResult {
@@ -50,16 +91,37 @@ struct PlanCardResult {
     // Paid alone at its own payment.
     std::int32_t AloneMonths = 0;
     SixByteReal AloneInterest;
+    // Paid only the issuer's minimum.
+    std::int32_t MinimumMonths = 0;
+    SixByteReal MinimumInterest;
 };
 
 // A card paid alone that takes longer than this is not compared: the
 // comparison would take as long to run as the reader would to pay.
 inline constexpr std::int32_t PlanComparisonLimit = 120000; // ten thousand years
 
-// A card whose payment does not cover its first month's interest.
+// A card whose payment does not cover its first month's interest, or, with
+// a promotional rate, the first month's interest at the regular rate on
+// what it still owes when paid alone at its own payment.
 struct PlanProblem {
     int Card = 0;
     SixByteReal SmallestPayment; // the smallest that pays it off
+};
+
+// The cards paid only the issuer's minimum: each month RoundEven of the
+// balance times the share the card's own payment is of its balance, whole
+// dollars, never below MinimumPaymentFloor.
+struct PlanMinimumResult {
+    enum class Outcome { Done, Stopped, TooLong, NeverPays };
+    Outcome Compared = Outcome::Stopped;
+    int NeverPaidCard = -1; // with NeverPays: the card, as entered
+    std::int32_t Months = 0; // the longest card
+    SixByteReal Interest;
+    SixByteReal Paid;
+    std::int64_t InterestCents = 0;
+    // All cards' debt at the end of each month, kept as the plan's
+    // AloneDebt is.
+    std::vector<SixByteReal> Debt;
 };
 
 // One month of the plan, for its schedule: each card's payment and balance
@@ -99,6 +161,7 @@ struct PlanResult {
     // All cards' debt at the end of each month paid alone, as long as the
     // Schedule is kept and the comparison done.
     std::vector<SixByteReal> AloneDebt;
+    PlanMinimumResult Minimum;
 };
 
 // The line: indexes into `cards` in the order they are paid off.
@@ -116,10 +179,10 @@ inline constexpr std::int32_t PlanProgressMonths = 84;
 inline constexpr std::size_t PlanScheduleLimit = 120000; // ten thousand years
 using PlanProgress = std::function<bool(std::int32_t months, bool comparing)>;
 
-// Runs the plan. `pledge` is whole dollars, 0 or more. A plan runs until every
+// Runs the plan. Pledges are whole dollars, 0 or more. A plan runs until every
 // card is paid or `progress` stops it (or the month counter would overflow).
 // Without `compare` only the plan is run.
-PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, std::int32_t pledge, PlanOrder order,
+PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, const PlanMoney &money, PlanOrder order,
                            const PlanProgress &progress = nullptr, bool keepSchedule = true, bool compare = true);
 
 // What the plan saves in interest against every card paid alone, in cents.
@@ -129,3 +192,6 @@ inline std::int64_t InterestSavedCents(const PlanResult &plan)
 }
 // The same as money text: "$12.34", "-$0.01".
 std::string InterestSavedText(const PlanResult &plan);
+
+// The card's rate in its month `month` (1 is the first payment).
+SixByteReal PlanRateIn(const PlanCard &card, std::int32_t month);

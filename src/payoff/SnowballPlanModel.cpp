@@ -54,10 +54,59 @@ PlannerCellVerdict Refuse(std::string_view cardLabel, PlannerColumn column, std:
     return v;
 }
 
+bool IsRate(PlannerColumn column) { return column == PlannerColumn::Apr || column == PlannerColumn::PromoApr; }
+
 std::string Example(PlannerColumn column)
 {
-    return column == PlannerColumn::Apr ? "Type the rate as a number, such as 19.8 or 19.8%."
-                                        : "Type the amount as a number, such as 3200, 3,200.00 or $3,200.";
+    return IsRate(column) ? "Type the rate as a number, such as 19.8 or 19.8%."
+                          : "Type the amount as a number, such as 3200, 3,200.00 or $3,200.";
+}
+
+const char *const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
+// A whole number of 1 to 4 digits, or none.
+std::optional<int> SmallNumber(std::string_view s)
+{
+    if (s.empty() || s.size() > 4 || !std::all_of(s.begin(), s.end(), IsDigit))
+        return std::nullopt;
+    int n = 0;
+    for (char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+std::optional<PlannerMonth> ParseMonth(std::string_view text)
+{
+    const std::string s = Lower(Trimmed(text));
+    std::optional<int> year, month;
+    if (const std::size_t slash = s.find('/'); slash != std::string::npos) { // 8/2027
+        month = SmallNumber(Trimmed(std::string_view(s).substr(0, slash)));
+        year = SmallNumber(Trimmed(std::string_view(s).substr(slash + 1)));
+    } else if (const std::size_t dash = s.find('-'); dash != std::string::npos) { // 2027-08
+        year = SmallNumber(Trimmed(std::string_view(s).substr(0, dash)));
+        month = SmallNumber(Trimmed(std::string_view(s).substr(dash + 1)));
+    } else if (const std::size_t blank = s.find_last_of(' '); blank != std::string::npos) { // August 2027
+        const std::string_view name = Trimmed(std::string_view(s).substr(0, blank));
+        year = SmallNumber(Trimmed(std::string_view(s).substr(blank + 1)));
+        for (int m = 0; m < 12; ++m) {
+            const std::string full = Lower(kMonthNames[m]);
+            if (name == full || (name.size() >= 3 && full.rfind(name, 0) == 0))
+                month = m + 1;
+        }
+    }
+    if (!year || !month || *year < 1 || *month < 1 || *month > 12)
+        return std::nullopt;
+    return PlannerMonth{*year, *month};
 }
 
 std::string Quoted(std::string_view s)
@@ -83,9 +132,11 @@ std::string PlannerColumnWord(PlannerColumn column)
     case PlannerColumn::Name: return "name";
     case PlannerColumn::Apr: return "rate";
     case PlannerColumn::Balance: return "balance";
-    case PlannerColumn::Payment: break;
+    case PlannerColumn::Payment: return "payment";
+    case PlannerColumn::PromoApr: return "promotional rate";
+    case PlannerColumn::PromoLast: break;
     }
-    return "payment";
+    return "last promotional month";
 }
 
 std::string PlannerCellName(int row, PlannerColumn column)
@@ -110,13 +161,23 @@ PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed,
         v.shown = std::string(typed);
         return v;
     }
+    if (column == PlannerColumn::PromoLast) {
+        v.month = ParseMonth(text);
+        if (!v.month)
+            return Refuse(cardLabel, column,
+                          Quoted(typed) + " is not a month. Type the last month of the promotional rate, such as "
+                                          "August 2027 or 8/2027.");
+        v.outcome = PlannerCellVerdict::Outcome::Amount;
+        v.shown = CalendarMonthText(*v.month);
+        return v;
+    }
     std::string s(text);
     bool negative = false;
     if (s.front() == '-' || s.front() == '+') {
         negative = s.front() == '-';
         s.erase(0, 1);
     }
-    if (column == PlannerColumn::Apr) {
+    if (IsRate(column)) {
         if (!s.empty() && s.back() == '%')
             s = std::string(Trimmed(s.substr(0, s.size() - 1)));
     } else if (!s.empty() && s.front() == '$') {
@@ -133,7 +194,7 @@ PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed,
     // Cents are counted in 32 bits and rates in hundredths up to 99.99 %;
     // anything larger is refused by its cents before it is stored as an
     // amount (or, as 1e308, could not be stored at all).
-    const bool rate = column == PlannerColumn::Apr;
+    const bool rate = IsRate(column);
     const std::int64_t mostCents = rate ? MaximumPlanAprHundredths : MaximumPlanCents;
     const Working raw = scan.value();
     const bool fits = raw < 1e15L && std::nearbyint(StoreReal(raw).value() * 100) <= Working(mostCents);
@@ -161,9 +222,7 @@ PlannerMonth PlanCalendarMonth(PlannerMonth start, std::int32_t planMonth)
 
 std::string CalendarMonthText(PlannerMonth month)
 {
-    static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
-    return std::string(names[std::clamp(month.Month, 1, 12) - 1]) + " " + std::to_string(month.Year);
+    return std::string(kMonthNames[std::clamp(month.Month, 1, 12) - 1]) + " " + std::to_string(month.Year);
 }
 
 std::int32_t MonthsThrough(PlannerMonth start, PlannerMonth last)
@@ -202,9 +261,26 @@ PlanGathering GatherPlan(const PlannerEntries &entries)
         const int rowIndex = static_cast<int>(r);
         const std::string label = PlannerCardLabel(rowIndex, row[PlannerColumn::Name]);
         std::array<SixByteReal, PlannerColumnCount> values{};
-        for (PlannerColumn c : {PlannerColumn::Apr, PlannerColumn::Balance, PlannerColumn::Payment}) {
+        std::optional<PlannerMonth> promoLast;
+        // A promotional rate needs its last month and the month its rate.
+        const bool promo = !Trimmed(row[PlannerColumn::PromoApr]).empty() ||
+                           !Trimmed(row[PlannerColumn::PromoLast]).empty();
+        for (PlannerColumn c : {PlannerColumn::Apr, PlannerColumn::Balance, PlannerColumn::Payment,
+                                PlannerColumn::PromoApr, PlannerColumn::PromoLast}) {
+            const bool optional = c == PlannerColumn::PromoApr || c == PlannerColumn::PromoLast;
             PlannerCellVerdict v = ReadPlannerCell(c, row[c], label);
-            if (v.outcome == PlannerCellVerdict::Outcome::Empty) {
+            if (optional && !promo)
+                continue;
+            if (v.outcome == PlannerCellVerdict::Outcome::Empty && optional) {
+                v.outcome = PlannerCellVerdict::Outcome::Refused;
+                v.refocus = true;
+                v.message = PlannerMessage{
+                    true, "Error",
+                    label + ", " + PlannerColumnWord(c) + ": nothing is typed. Type " +
+                        (c == PlannerColumn::PromoApr ? "the promotional rate (0 for no interest)"
+                                                      : "the last month the promotional rate is charged") +
+                        ", or empty both promotional cells to plan the card at its rate."};
+            } else if (v.outcome == PlannerCellVerdict::Outcome::Empty) {
                 v.outcome = PlannerCellVerdict::Outcome::Refused;
                 v.refocus = true;
                 const std::string what = c == PlannerColumn::Apr ? "the card's annual percentage rate (0 for a card "
@@ -221,6 +297,8 @@ PlanGathering GatherPlan(const PlannerEntries &entries)
             }
             g.Shown[r][static_cast<std::size_t>(c)] = v.shown;
             values[static_cast<std::size_t>(c)] = v.value;
+            if (v.month)
+                promoLast = v.month;
         }
         if (!(values[std::size_t(PlannerColumn::Balance)].value() > 0)) {
             g.Notes.push_back(label + " owes nothing and is left out of the plan.");
@@ -229,8 +307,13 @@ PlanGathering GatherPlan(const PlannerEntries &entries)
         std::string name(Trimmed(row[PlannerColumn::Name]));
         if (name.empty())
             name = "Card " + std::to_string(r + 1);
-        g.Cards.push_back({name, values[std::size_t(PlannerColumn::Apr)], values[std::size_t(PlannerColumn::Balance)],
-                           values[std::size_t(PlannerColumn::Payment)]});
+        PlanCard card(name, values[std::size_t(PlannerColumn::Apr)], values[std::size_t(PlannerColumn::Balance)],
+                      values[std::size_t(PlannerColumn::Payment)]);
+        if (promoLast) {
+            card.PromoApr = values[std::size_t(PlannerColumn::PromoApr)];
+            card.PromoMonths = MonthsThrough(entries.Start, *promoLast);
+        }
+        g.Cards.push_back(std::move(card));
         g.Rows.push_back(rowIndex);
     }
     return g;
@@ -271,11 +354,22 @@ std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vec
     return rows;
 }
 
-std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start)
+std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start, PlanBaseline baseline)
 {
     std::string text = "With the plan: debt-free in " + CalendarMonthText(PlanCalendarMonth(start, plan.Months)) +
                        ", " + MonthsAndYears(plan.Months) + ", interest " + RealToDollars(plan.TotalInterest) +
                        ", paid " + RealToDollars(plan.TotalPaid) + ".";
+    if (baseline == PlanBaseline::IssuerMinimum) {
+        const PlanMinimumResult &m = plan.Minimum;
+        if (m.Compared == PlanMinimumResult::Outcome::Done)
+            text += "\nPaying only the issuer's minimum: debt-free in " +
+                    CalendarMonthText(PlanCalendarMonth(start, m.Months)) + ", " + MonthsAndYears(m.Months) +
+                    ", interest " + RealToDollars(m.Interest) + ", paid " + RealToDollars(m.Paid) +
+                    ".   Interest saved: " + CentsText(m.InterestCents - plan.InterestCents, DollarMoney);
+        else
+            text += "\n" + MinimumNote(plan);
+        return text;
+    }
     if (plan.Compared == PlanResult::Comparison::Done)
         text += "\nWithout it: debt-free in " + CalendarMonthText(PlanCalendarMonth(start, plan.AloneMonths)) + ", " +
                 MonthsAndYears(plan.AloneMonths) + ", interest " + RealToDollars(plan.AloneInterest) + ", paid " +
@@ -290,12 +384,31 @@ std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector
     std::vector<std::string> lines;
     for (const PlanCardResult &c : plan.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
-        lines.push_back(card.Name + ": " + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
+        const std::string promo = card.PromoMonths > 0 ? FieldText(card.PromoApr) + "% APR through " +
+                                                             CalendarMonthText(PlanCalendarMonth(start, card.PromoMonths)) +
+                                                             ", then "
+                                                       : std::string();
+        lines.push_back(card.Name + ": " + promo + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
                         ", own payment " + RealToDollars(card.Payment) + "; paid off in " +
                         CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
                         std::to_string(c.PaidOffMonth) + "), interest " + RealToDollars(c.Interest));
     }
     return lines;
+}
+
+std::string MinimumNote(const PlanResult &plan)
+{
+    switch (plan.Minimum.Compared) {
+    case PlanMinimumResult::Outcome::Done: return {};
+    case PlanMinimumResult::Outcome::Stopped:
+        return "The comparison with paying only the issuer's minimum was stopped; the plan above is complete.";
+    case PlanMinimumResult::Outcome::NeverPays:
+        return "Paying only the issuer's minimum would never pay every card off: once a promotional rate ends, "
+               "that card's interest is more than its minimum.";
+    case PlanMinimumResult::Outcome::TooLong: break;
+    }
+    return "Paying only the issuer's minimum takes more than " + IntToCommaStr(PlanComparisonLimit / 12) +
+           " years, so there is no comparison.";
 }
 
 std::string ComparisonNote(const PlanResult &plan)
@@ -310,6 +423,36 @@ std::string ComparisonNote(const PlanResult &plan)
            IntToCommaStr(PlanComparisonLimit / 12) + " years, so there is no comparison.";
 }
 
+std::string BaselineText(PlanBaseline baseline)
+{
+    return baseline == PlanBaseline::OwnPayments ? "each card at its own payment" : "only the issuer's minimum";
+}
+
+PlanMoney PlannerPlanMoney(const PlannerEntries &entries)
+{
+    PlanMoney money(entries.Pledge);
+    for (const PlannerPledgeChange &c : entries.PledgeChanges)
+        if (const std::int32_t from = MonthsThrough(entries.Start, c.From); from > 0)
+            money.Changes.push_back({from, c.Pledge});
+    for (const PlannerLumpSum &l : entries.LumpSums)
+        if (const std::int32_t month = MonthsThrough(entries.Start, l.Month); month > 0)
+            money.LumpSums.push_back({month, StoreReal(Working(l.Cents) * wp::Hundredth)});
+    return money;
+}
+
+std::vector<std::string> PlanMoneyLines(const PlannerEntries &entries)
+{
+    std::vector<std::string> lines;
+    const auto before = [&](PlannerMonth m) { return MonthsThrough(entries.Start, m) <= 0; };
+    for (const PlannerPledgeChange &c : entries.PledgeChanges)
+        lines.push_back("Pledge money " + WholeDollarsText(std::int64_t(c.Pledge)) + " a month from " +
+                        CalendarMonthText(c.From) + (before(c.From) ? ", before the first payment: left out" : ""));
+    for (const PlannerLumpSum &l : entries.LumpSums)
+        lines.push_back("One-time payment of " + CentsText(l.Cents, DollarMoney) + " in " + CalendarMonthText(l.Month) +
+                        (before(l.Month) ? ", before the first payment: left out" : ""));
+    return lines;
+}
+
 std::string OrderText(PlanOrder order)
 {
     switch (order) {
@@ -320,7 +463,20 @@ std::string OrderText(PlanOrder order)
     return "My order";
 }
 
-std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+std::string OrderSavedText(const OrderComparisonRow &row, const PlanResult &chosenPlan, PlanBaseline baseline)
+{
+    if (!row.Completed)
+        return {};
+    if (baseline == PlanBaseline::IssuerMinimum)
+        return chosenPlan.Minimum.Compared == PlanMinimumResult::Outcome::Done
+                   ? CentsText(chosenPlan.Minimum.InterestCents - row.InterestCents, DollarMoney)
+                   : "not compared";
+    return chosenPlan.Compared == PlanResult::Comparison::Done
+               ? CentsText(chosenPlan.AloneInterestCents - row.InterestCents, DollarMoney)
+               : "not compared";
+}
+
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start)
 {
     std::vector<OrderComparisonRow> rows;
@@ -334,7 +490,7 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
         std::vector<int> line = PlanLine(cards, order);
         auto same = std::find_if(planned.begin(), planned.end(), [&](const auto &p) { return p.first == line; });
         if (same == planned.end()) {
-            others.push_back(RunSnowballPlan(cards, pledge, order, nullptr, false, false));
+            others.push_back(RunSnowballPlan(cards, money, order, nullptr, false, false));
             same = planned.emplace(planned.end(), std::move(line), &others.back());
         }
         const PlanResult &plan = *same->second;
@@ -342,29 +498,91 @@ std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards
         row.Order = order;
         row.OrderText = OrderText(order);
         row.Chosen = order == chosen;
+        row.Completed = plan.Completed;
+        row.MonthCount = plan.Months;
+        row.InterestCents = plan.InterestCents;
         if (plan.Completed) {
             row.Months = MonthsAndYears(plan.Months);
             row.DebtFree = CalendarMonthText(PlanCalendarMonth(start, plan.Months));
             row.Interest = RealToDollars(plan.TotalInterest);
-            row.Saved = chosenPlan.Compared == PlanResult::Comparison::Done
-                            ? CentsText(chosenPlan.AloneInterestCents - plan.InterestCents, DollarMoney)
-                            : "not compared";
+            row.Saved = OrderSavedText(row, chosenPlan, PlanBaseline::OwnPayments);
         }
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
+namespace {
+
+// "3 months sooner and $123.45 less interest than smallest balance first".
+std::string Against(std::int32_t months, std::int64_t cents, std::int32_t otherMonths, std::int64_t otherCents,
+                    const std::string &other)
+{
+    const std::int32_t dm = otherMonths - months;
+    const std::int64_t dc = otherCents - cents;
+    if (dm == 0 && dc == 0)
+        return "the same months and interest as " + other;
+    const std::string when = std::to_string(std::abs(dm)) + (std::abs(dm) == 1 ? " month " : " months ") +
+                             (dm > 0 ? "sooner" : "later");
+    const std::string cost = CentsText(dc > 0 ? dc : -dc, DollarMoney) + (dc > 0 ? " less" : " more") + " interest";
+    if (dm == 0)
+        return cost + " than " + other + ", in the same months";
+    if (dc == 0)
+        return when + " than " + other + ", at the same interest";
+    return when + " and " + cost + " than " + other;
+}
+
+std::string Lowered(std::string s)
+{
+    if (!s.empty() && s.front() >= 'A' && s.front() <= 'Z')
+        s.front() = char(s.front() - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+std::string PlanHeadline(const PlanResult &plan, const std::vector<OrderComparisonRow> &orders, PlannerMonth start)
+{
+    if (!plan.Completed)
+        return {};
+    const OrderComparisonRow *chosen = nullptr, *best = nullptr;
+    for (const OrderComparisonRow &o : orders) {
+        if (o.Chosen)
+            chosen = &o;
+        else if (o.Completed && (!best || o.InterestCents < best->InterestCents ||
+                                 (o.InterestCents == best->InterestCents && o.MonthCount < best->MonthCount)))
+            best = &o;
+    }
+    std::string text = (chosen ? chosen->OrderText : std::string("The plan")) + ": debt-free in " +
+                       CalendarMonthText(PlanCalendarMonth(start, plan.Months)) + " (" +
+                       std::to_string(plan.Months) + (plan.Months == 1 ? " month" : " months") + "), " +
+                       CentsText(plan.InterestCents, DollarMoney) + " interest";
+    std::vector<std::string> parts;
+    if (best)
+        parts.push_back(Against(plan.Months, plan.InterestCents, best->MonthCount, best->InterestCents,
+                                Lowered(best->OrderText) + " (the best other order)"));
+    if (plan.Minimum.Compared == PlanMinimumResult::Outcome::Done)
+        parts.push_back(Against(plan.Months, plan.InterestCents, plan.Minimum.Months, plan.Minimum.InterestCents,
+                                "paying only the issuer's minimum"));
+    else if (plan.Minimum.Compared == PlanMinimumResult::Outcome::NeverPays)
+        parts.push_back("while paying only the issuer's minimum would never pay every card off");
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "; " : "; and ") + parts[i];
+    return text + ".";
+}
+
 std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
-                                              std::int32_t months)
+                                              std::int32_t months, const PlanMoney &money)
 {
     if (months <= 0 || cards.empty())
         return std::nullopt;
     // A plan past the target month is stopped there: only whether it ends in
     // time matters.
+    PlanMoney trial = money;
     const auto inTime = [&](std::int32_t pledge) {
+        trial.Pledge = pledge;
         const PlanResult plan =
-            RunSnowballPlan(cards, pledge, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
+            RunSnowballPlan(cards, trial, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
         return plan.Completed && plan.Months <= months;
     };
     if (!inTime(MaximumPledge))
@@ -381,13 +599,14 @@ std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards
     return high;
 }
 
-std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start, PlannerMonth target)
+std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start, PlannerMonth target,
+                       const PlanMoney &money)
 {
     const std::int32_t months = MonthsThrough(start, target);
     if (months <= 0)
         return "The target month " + CalendarMonthText(target) + " is before the first payment in " +
                CalendarMonthText(start) + ".";
-    const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, order, months);
+    const std::optional<std::int32_t> pledge = SmallestPledgeFor(cards, order, months, money);
     if (!pledge)
         return "No pledge up to " + WholeDollarsText(std::int64_t(MaximumPledge)) + " a month pays every card by " +
                CalendarMonthText(target) + ".";
@@ -518,41 +737,6 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     for (double v = 0; v <= c.Money.Maximum + money / 2; v += money)
         c.Money.Ticks.push_back({v, WholeDollarsText(static_cast<std::int64_t>(std::llround(v)))});
     return c;
-}
-
-std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance)
-{
-    std::vector<int> kept;
-    if (debt.empty())
-        return kept;
-    const int last = static_cast<int>(debt.size()) - 1;
-    corners.push_back(0);
-    corners.push_back(last);
-    std::erase_if(corners, [last](int m) { return m < 0 || m > last; });
-    std::sort(corners.begin(), corners.end());
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-    const auto at = [&debt](int m) { return debt[std::size_t(m)]; };
-    kept.push_back(0);
-    for (std::size_t c = 1; c < corners.size(); ++c) {
-        for (int from = corners[c - 1]; from < corners[c];) {
-            // The slopes from `from` that pass within the tolerance of every
-            // month so far narrow as the months go on; the furthest month
-            // whose own slope lies within them all is the next one kept.
-            double low = -HUGE_VAL, high = HUGE_VAL;
-            int reach = from + 1;
-            for (int m = from + 1; m <= corners[c] && low <= high; ++m) {
-                const double run = m - from;
-                const double slope = (at(m) - at(from)) / run;
-                if (slope >= low && slope <= high)
-                    reach = m;
-                low = std::max(low, (at(m) - tolerance - at(from)) / run);
-                high = std::min(high, (at(m) + tolerance - at(from)) / run);
-            }
-            kept.push_back(reach);
-            from = reach;
-        }
-    }
-    return kept;
 }
 
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start)

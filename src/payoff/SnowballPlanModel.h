@@ -21,10 +21,13 @@
 #include <string_view>
 #include <vector>
 
-enum class PlannerColumn { Name = 0, Apr = 1, Balance = 2, Payment = 3 };
-inline constexpr int PlannerColumnCount = 4;
+// A card's promotional rate and the last month it is charged are optional
+// columns after its payment.
+enum class PlannerColumn { Name = 0, Apr = 1, Balance = 2, Payment = 3, PromoApr = 4, PromoLast = 5 };
+inline constexpr int PlannerColumnCount = 6;
 
-// "name", "rate", "balance", "payment": how messages and names speak of a column.
+// "name", "rate", "balance", "payment", "promotional rate", "last
+// promotional month": how messages and names speak of a column.
 std::string PlannerColumnWord(PlannerColumn column);
 // What a cell is, for its editor's accessible name: "Card 2, balance".
 std::string PlannerCellName(int row, PlannerColumn column);
@@ -35,6 +38,13 @@ struct PlannerMessage {
     bool error = true; // an error box; an information box otherwise
     std::string title;
     std::string text;
+};
+
+// A calendar month; Month is 1 to 12.
+struct PlannerMonth {
+    int Year = 2000;
+    int Month = 1;
+    friend bool operator==(const PlannerMonth &, const PlannerMonth &) = default;
 };
 
 // The largest amount and rate the planner reads: $21,474,836.47 (cents
@@ -54,6 +64,7 @@ struct PlannerCellVerdict {
     std::string shown;                     // the cell's text afterwards
     std::optional<PlannerMessage> message; // shown after the default beep
     bool refocus = false;                  // the focus back on the cell, its text selected
+    std::optional<PlannerMonth> month; // the last promotional month read
 };
 
 // Reads one number cell. A rate may end in "%", a balance or payment may
@@ -61,15 +72,11 @@ struct PlannerCellVerdict {
 // amounts, amounts beyond MaximumPlanCents, rates above 99.99 and text that
 // is not a number are refused, with a message naming the card and the
 // column; an amount is rounded to cents and shown with two decimals as the
-// calculators show a field.
+// calculators show a field. A last promotional month is read as "August
+// 2027", "Aug 2027", "8/2027" or "2027-08" and shown as "August 2027".
 PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view text, std::string_view cardLabel);
 
-// A calendar month; Month is 1 to 12.
-struct PlannerMonth {
-    int Year = 2000;
-    int Month = 1;
-    friend bool operator==(const PlannerMonth &, const PlannerMonth &) = default;
-};
+
 // The month in which payment `planMonth` (1 is the first) falls when the
 // first is made in `start`.
 PlannerMonth PlanCalendarMonth(PlannerMonth start, std::int32_t planMonth);
@@ -87,15 +94,48 @@ struct PlannerRow {
     bool Empty() const;
     friend bool operator==(const PlannerRow &, const PlannerRow &) = default;
 };
+// What the plan is compared with: every card paid alone at its own payment,
+// or paid only the issuer's declining minimum.
+enum class PlanBaseline { OwnPayments, IssuerMinimum };
+// "each card at its own payment", "only the issuer's minimum".
+std::string BaselineText(PlanBaseline baseline);
+
+// A one-time payment in a month, and a pledge from a month on.
+struct PlannerLumpSum {
+    PlannerMonth Month;
+    std::int64_t Cents = 0;
+    friend bool operator==(const PlannerLumpSum &, const PlannerLumpSum &) = default;
+};
+struct PlannerPledgeChange {
+    PlannerMonth From;
+    std::int32_t Pledge = 0; // whole dollars
+    friend bool operator==(const PlannerPledgeChange &, const PlannerPledgeChange &) = default;
+};
+// The most one-time payments and pledge changes a plan keeps, each.
+inline constexpr std::size_t MaximumPlanExtras = 24;
+
 struct PlannerEntries {
     std::vector<PlannerRow> Rows{PlannerRow()};
     std::int32_t Pledge = 0; // whole dollars
     PlanOrder Order = PlanOrder::HighestRate;
     PlannerMonth Start;
     std::optional<PlannerMonth> Target;
+    std::vector<PlannerLumpSum> LumpSums;
+    std::vector<PlannerPledgeChange> PledgeChanges;
+    PlanBaseline Baseline = PlanBaseline::IssuerMinimum;
     friend bool operator==(const PlannerEntries &, const PlannerEntries &) = default;
 };
 inline constexpr std::int32_t MaximumPledge = 100000;
+// The largest one-time payment, as cents.
+inline constexpr std::int64_t MaximumLumpSumCents = 10'000'000'00;
+
+// The pledge, its changes and the one-time payments counted in months of
+// the plan; those before the first payment are left out.
+PlanMoney PlannerPlanMoney(const PlannerEntries &entries);
+// "One-time payment of $1,250.55 in April 2027", "Pledge $190 a month from
+// September 2027": the money beyond the pledge, for the schedule and the
+// printout.
+std::vector<std::string> PlanMoneyLines(const PlannerEntries &entries);
 
 // Chapter 8's five cards as rows, with their exact balances.
 std::vector<PlannerRow> ChapterEightRows();
@@ -134,14 +174,18 @@ struct PlanResultRow {
 };
 std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
                                           PlannerMonth start);
-// The totals with and without the plan, two lines.
-std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start);
+// The totals with the plan and with what it is compared with, two lines.
+std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start,
+                           PlanBaseline baseline = PlanBaseline::OwnPayments);
 // Each card's terms and results, in line order, for the printout:
 // "Card 5: 21.00% APR, balance $765.72, own payment $19.00; paid off in
 // April 1999 (month 13), interest $93.21".
 std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start);
 // Nothing, or why the comparison with every card paid alone is missing.
 std::string ComparisonNote(const PlanResult &plan);
+// Nothing, or why the comparison with paying only the issuer's minimum is
+// missing.
+std::string MinimumNote(const PlanResult &plan);
 
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th".
 std::string Ordinal(int n);
@@ -157,18 +201,32 @@ struct OrderComparisonRow {
     std::string Interest;
     std::string Saved; // against every card paid alone
     bool Chosen = false;
+    // The figures behind the texts, for the headline.
+    bool Completed = false;
+    std::int32_t MonthCount = 0;
+    std::int64_t InterestCents = 0;
 };
-std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, std::int32_t pledge,
+std::vector<OrderComparisonRow> CompareOrders(const std::vector<PlanCard> &cards, const PlanMoney &money,
                                               PlanOrder chosen, const PlanResult &chosenPlan, PlannerMonth start);
 std::string OrderText(PlanOrder order);
+// An order's interest saved against `baseline`, as the chosen plan compared
+// it: "$1,234.56", or "not compared".
+std::string OrderSavedText(const OrderComparisonRow &row, const PlanResult &chosenPlan, PlanBaseline baseline);
+
+// One sentence for above the results: the chosen order's months and
+// interest against the best other order and against paying only the
+// issuer's minimum.
+std::string PlanHeadline(const PlanResult &plan, const std::vector<OrderComparisonRow> &orders, PlannerMonth start);
 
 // The smallest whole-dollar pledge, 0 to MaximumPledge, with which the plan
 // pays every card within `months`; none when even MaximumPledge does not.
+// It is the pledge from the first month: the pledge changes and one-time
+// payments of `money` are kept as they are.
 std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards, PlanOrder order,
-                                              std::int32_t months);
+                                              std::int32_t months, const PlanMoney &money = {});
 // What the target month asks for, in words.
 std::string TargetText(const std::vector<PlanCard> &cards, PlanOrder order, PlannerMonth start,
-                       PlannerMonth target);
+                       PlannerMonth target, const PlanMoney &money = {});
 
 // The graph of months: one row per card in line, a teal bar for the months
 // at its own payment and a dark blue one for the months it is snowballed.
@@ -210,11 +268,6 @@ struct PlanDebtChart {
     int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
 };
 PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
-// The months a debt line is drawn through: the first, the last, every corner
-// and, between them, only as many as keep the straight lines between the
-// months drawn within `tolerance` (in dollars) of every month's debt: forty
-// years of a smooth decline take about two dozen months instead of 481.
-std::vector<int> DebtLineMonths(const std::vector<double> &debt, std::vector<int> corners, double tolerance);
 // What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
 // with the plan, $6,789.00 without it."
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);

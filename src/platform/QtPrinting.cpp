@@ -11,6 +11,7 @@
 #include <cups/cups.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 
 bool QtPrinting::printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile)
@@ -40,41 +41,76 @@ bool QtPrinting::printDialog(QWidget *parent, QPrinter &printer, const QString &
 
 namespace {
 
-const QString kRefused = QStringLiteral("The printer refused the job.");
+// A connection to the print system, closed when it goes; none when the print
+// system cannot be reached.
+class Connection {
+public:
+    Connection()
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kTimeoutMs, nullptr))
+    {
+    }
+    ~Connection()
+    {
+        if (http_)
+            httpClose(http_);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    http_t *get() const { return http_; }
 
-} // namespace
+private:
+    static constexpr int kTimeoutMs = 10000; // a loaded machine's print system still answers in time
+    http_t *http_;
+};
 
-QString QtPrinting::printQueueRefusal(const QString &queue)
+// A queue as the print system describes it, freed when it goes.
+class Destination {
+public:
+    Destination(http_t *http, const QString &queue)
+    {
+        const QByteArray name = queue.toLocal8Bit();
+        dest_ = cupsGetNamedDest(http, name.isEmpty() ? nullptr : name.constData(), nullptr);
+        missing_ = !dest_ && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    }
+    ~Destination()
+    {
+        if (dest_)
+            cupsFreeDests(1, dest_);
+    }
+    Destination(const Destination &) = delete;
+    Destination &operator=(const Destination &) = delete;
+    const cups_dest_t *get() const { return dest_; }
+    bool missing() const { return missing_; } // the print system answered that there is no such queue
+    bool is(const char *option, std::initializer_list<const char *> values) const
+    {
+        const char *value = cupsGetOption(option, dest_->num_options, dest_->options);
+        for (const char *v : values)
+            if (value && std::strcmp(value, v) == 0)
+                return true;
+        return false;
+    }
+    bool refusing() const { return is("printer-is-accepting-jobs", {"false", "0"}); }
+    bool paused() const { return is("printer-state", {"5"}); } // IPP's "stopped"
+
+private:
+    cups_dest_t *dest_ = nullptr;
+    bool missing_ = false;
+};
+
+const QString kUnreachable =
+    QStringLiteral("The print system (CUPS) cannot be reached, so nothing was sent to the printer.");
+const QString kGone = QStringLiteral("The print system has no queue of that name any more, so nothing was sent to "
+                                     "it, nor to any other printer. Choose a printer in the print dialog.");
+const QString kRefusing = QStringLiteral("The queue is not accepting jobs, so nothing was sent to it.");
+
+// The ids of the reader's jobs on `dest` titled `title` and created since
+// `since` that the queue did not abort; nothing when the print system does
+// not answer.
+std::optional<QList<int>> JobsSince(http_t *http, const cups_dest_t &dest, const QString &title, const QDateTime &since,
+                                    bool *held = nullptr)
 {
-    // Qt's printer hands its document to the queue only as the job ends and
-    // does not say whether the queue took it; the queue says beforehand
-    // whether it takes jobs at all.
-    const QByteArray name = queue.toLocal8Bit();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
-    if (!dest)
-        return QString(); // no print system to ask: Qt's printer reports what it can
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool refuses = accepting && (std::strcmp(accepting, "false") == 0 || std::strcmp(accepting, "0") == 0);
-    cupsFreeDests(1, dest);
-    return refuses ? kRefused : QString();
-}
-
-namespace {
-
-// The ids of the reader's jobs on `queue` titled `title` and created since
-// `since` that the queue did not abort, with the queue's own name; nothing
-// when there is no print system to ask.
-std::optional<QList<int>> JobsSince(const QString &queue, const QString &title, const QDateTime &since,
-                                    QByteArray &destName)
-{
-    const QByteArray name = queue.toLocal8Bit();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
-    if (!dest)
-        return std::nullopt;
-    destName = QByteArray(dest->name);
-    cupsFreeDests(1, dest);
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, destName.constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(http, &jobs, dest.name, 1, CUPS_WHICHJOBS_ALL);
     if (count < 0)
         return std::nullopt;
     const QByteArray wanted = title.toLocal8Bit();
@@ -82,30 +118,72 @@ std::optional<QList<int>> JobsSince(const QString &queue, const QString &title, 
     QList<int> ids;
     for (int i = 0; i < count; ++i)
         if (jobs[i].creation_time >= from && jobs[i].title && wanted == jobs[i].title &&
-            jobs[i].state != IPP_JSTATE_ABORTED)
+            jobs[i].state != IPP_JSTATE_ABORTED) {
             ids.append(jobs[i].id);
+            if (held && jobs[i].state == IPP_JSTATE_HELD)
+                *held = true;
+        }
     cupsFreeJobs(count, jobs);
     return ids;
 }
 
 } // namespace
 
-QString QtPrinting::printJobRefusal(const QString &queue, const QString &title, const QDateTime &since)
+QString QtPrinting::printQueueRefusal(const QString &queue)
 {
-    // The job is taken when the queue lists it. No print system to ask:
-    // Qt's printer reports what it can.
-    QByteArray destName;
-    const std::optional<QList<int>> taken = JobsSince(queue, title, since, destName);
-    return taken && taken->isEmpty() ? kRefused : QString();
+    // Qt's printer hands its document to the queue only as the job ends and
+    // does not say whether the queue took it; the queue says beforehand
+    // whether it takes jobs at all. Qt's printer would put a queue that is
+    // gone in the default one's place without a word.
+    const Connection http;
+    if (!http.get())
+        return kUnreachable;
+    const Destination dest(http.get(), queue);
+    if (!dest.get())
+        return dest.missing() ? kGone : kUnreachable;
+    return dest.refusing() ? kRefusing : QString();
+}
+
+PrintJobAnswer QtPrinting::printJobAnswer(const QString &queue, const QString &title, const QDateTime &since)
+{
+    // The job is taken when the queue lists it; a print system that stopped
+    // answering since the job began may or may not have it.
+    const PrintJobAnswer unknown{PrintJobAnswer::Kind::Unknown,
+                                 QStringLiteral("The print system (CUPS) stopped answering during the job, so it "
+                                                "cannot say whether it took the job. When it is back, look in the "
+                                                "queue before printing again.")};
+    const Connection http;
+    if (!http.get())
+        return unknown;
+    const Destination dest(http.get(), queue);
+    if (!dest.get())
+        return dest.missing() ? PrintJobAnswer{PrintJobAnswer::Kind::NotTaken,
+                                               QStringLiteral("The queue was removed during the job.")}
+                              : unknown;
+    bool held = false;
+    const std::optional<QList<int>> jobs = JobsSince(http.get(), *dest.get(), title, since, &held);
+    if (!jobs)
+        return unknown;
+    if (jobs->isEmpty())
+        return {PrintJobAnswer::Kind::NotTaken, QStringLiteral("The printer refused the job.")};
+    if (held || dest.paused())
+        return {PrintJobAnswer::Kind::Held,
+                QStringLiteral("the queue is paused, so it holds the job and prints it when the queue is resumed.")};
+    return {PrintJobAnswer::Kind::Taken, QString()};
 }
 
 int QtPrinting::withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since)
 {
     // Qt's printer hands a document over as its job ends, cancelled or not:
     // a job given up part way is cancelled on the queue at once.
-    QByteArray destName;
+    const Connection http;
+    if (!http.get())
+        return 0;
+    const Destination dest(http.get(), queue);
+    if (!dest.get())
+        return 0;
     int withdrawn = 0;
-    for (const int id : JobsSince(queue, title, since, destName).value_or(QList<int>()))
-        withdrawn += cupsCancelJob2(CUPS_HTTP_DEFAULT, destName.constData(), id, 0) == IPP_STATUS_OK ? 1 : 0;
+    for (const int id : JobsSince(http.get(), *dest.get(), title, since).value_or(QList<int>()))
+        withdrawn += cupsCancelJob2(http.get(), dest.get()->name, id, 0) == IPP_STATUS_OK ? 1 : 0;
     return withdrawn;
 }

@@ -7,6 +7,6 @@ class QtPrinting : public virtual Printing {
 public:
     bool printDialog(QWidget *parent, QPrinter &printer, const QString &proposedFile) override;
     QString printQueueRefusal(const QString &queue) override;
-    QString printJobRefusal(const QString &queue, const QString &title, const QDateTime &since) override;
+    PrintJobAnswer printJobAnswer(const QString &queue, const QString &title, const QDateTime &since) override;
     int withdrawPrintJobs(const QString &queue, const QString &title, const QDateTime &since) override;
 };

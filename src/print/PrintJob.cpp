@@ -41,13 +41,13 @@ PrintOutcome RunPrintJob(Printer &printer, PrintProgress *progress, const std::f
         draw(job);
         if (job.stopped()) {
             DropDocument(printer);
-            return {PrintOutcome::Kind::Cancelled, {}};
+            return {PrintOutcome::Kind::Cancelled, {}, {}};
         }
         if (printer.printing())
             printer.endDocument();
-        return {PrintOutcome::Kind::Printed, {}};
+        return {PrintOutcome::Kind::Printed, {}, printer.notice()};
     } catch (const std::exception &error) {
         DropDocument(printer);
-        return {PrintOutcome::Kind::Failed, error.what()};
+        return {PrintOutcome::Kind::Failed, error.what(), {}};
     }
 }

@@ -17,6 +17,7 @@ struct PrintOutcome {
     enum class Kind { Printed, Cancelled, Failed };
     Kind kind = Kind::Printed;
     std::string reason; // Failed: why, in the reader's words
+    std::string notice; // Printed: what the reader should still know (a paused queue holds the job)
 
     bool printed() const { return kind == Kind::Printed; }
     bool failed() const { return kind == Kind::Failed; }

@@ -1,11 +1,12 @@
 #include "print/PrintProgressWindow.h"
 
+#include "numeric/NumberText.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
+#include "platform/ToQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,8 +60,7 @@ bool PrintProgressWindow::pageStarting(int page, int pages)
         show();
         cancel_->setFocus(Qt::OtherFocusReason);
     }
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    text_->setText(QStringLiteral("Printing page %1 of %2").arg(english.toString(page), english.toString(pages)));
+    text_->setText(QStringLiteral("Printing page %1 of %2").arg(ToQt(IntToCommaStr(page)), ToQt(IntToCommaStr(pages))));
     bar_->setValue(page - 1);
     // The job runs inside a click: paint the progress now and then, once a
     // frame at most (a page can take less than a millisecond), and let the

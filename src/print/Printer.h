@@ -2,6 +2,7 @@
 
 #include "print/PrintSurface.h"
 
+#include <string>
 #include <string_view>
 
 // A printer as a print job drives it: a print queue, a file or a test's
@@ -36,4 +37,8 @@ public:
     // A picture the document's window knows by name (a chart), filling the
     // box.
     virtual void drawPicture(std::string_view name, int x, int y, int width, int height) = 0;
+
+    // After a document that ended well: what the reader should still be
+    // told (a paused queue holds it); empty for most.
+    virtual std::string notice() const { return {}; }
 };

@@ -92,6 +92,11 @@ void QtPrinter::addPicture(std::string name, std::function<void(QPainter &, cons
     pictures_[std::move(name)] = std::move(paint);
 }
 
+QString QtPrinter::queueName() const
+{
+    return printer_.printerName().isEmpty() ? QStringLiteral("the default printer") : printer_.printerName();
+}
+
 bool QtPrinter::toFile() const { return !printer_.outputFileName().isEmpty(); }
 
 void QtPrinter::setPortrait()
@@ -161,8 +166,8 @@ void QtPrinter::beginDocument()
             failFile(QStringLiteral("The PDF could not be started."));
         return;
     }
-    const QString queue = printer_.printerName();
-    const QString refusal = printing_.printQueueRefusal(queue);
+    const QString queue = queueName();
+    const QString refusal = printing_.printQueueRefusal(printer_.printerName());
     if (!refusal.isEmpty())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
     if (!printer_.isValid())
@@ -216,15 +221,25 @@ void QtPrinter::endDocument()
         return;
     }
     flushFigures();
-    const QString queue = printer_.printerName();
+    const QString queue = queueName();
     if (!painter_.end())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\nThe printer could not finish the job.")
                              .arg(document_, queue)
                              .toStdString());
     device_ = nullptr;
-    const QString refusal = printing_.printJobRefusal(queue, printer_.docName(), begun_);
-    if (!refusal.isEmpty())
-        throw PrintError(QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, refusal).toStdString());
+    const PrintJobAnswer answer = printing_.printJobAnswer(printer_.printerName(), printer_.docName(), begun_);
+    switch (answer.kind) {
+    case PrintJobAnswer::Kind::Taken: break;
+    case PrintJobAnswer::Kind::Held:
+        notice_ = QStringLiteral("The %1 is waiting on %2: %3").arg(document_, queue, answer.why).toStdString();
+        break;
+    case PrintJobAnswer::Kind::NotTaken:
+        throw PrintError(
+            QStringLiteral("The %1 was not printed on %2.\n%3").arg(document_, queue, answer.why).toStdString());
+    case PrintJobAnswer::Kind::Unknown:
+        throw PrintError(
+            QStringLiteral("The %1 may not have been printed on %2.\n%3").arg(document_, queue, answer.why).toStdString());
+    }
 }
 
 void QtPrinter::abortDocument()

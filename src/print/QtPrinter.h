@@ -71,6 +71,7 @@ public:
     bool aborted() const override;
     PrintSurface &surface() override { return *this; }
     void drawPicture(std::string_view name, int x, int y, int width, int height) override;
+    std::string notice() const override { return notice_; }
 
     void setFont(const PrintFont &font) override;
     int textWidth(std::string_view text) override;
@@ -95,6 +96,8 @@ private:
     void flushFigures();
 
     bool toFile() const;
+    // The queue as messages name it.
+    QString queueName() const;
     [[noreturn]] void failFile(const QString &reason);
     void dropFile();
 
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice *device_ = nullptr;
     QDateTime begun_;
+    std::string notice_; // a paused queue holds the job
     PrintFont font_;
     std::vector<std::unique_ptr<FigureFace>> faces_;
     FigureFace *face_ = nullptr; // the current font's, once asked for

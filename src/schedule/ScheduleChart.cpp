@@ -54,7 +54,39 @@ QLineSeries *NewChartLine(const QString &name, const QColor &colour)
     return series;
 }
 
-QChart *NewScheduleChart(const ScheduleSheet &sheet)
+namespace {
+
+// How far, in pixels of the chart's height, a drawn line may pass from a
+// month's balance: the plot is never as tall as the chart, so on the plot
+// the line moves by less, no more than antialiasing shows.
+constexpr double kLineTolerance = 0.25;
+
+} // namespace
+
+QList<QPointF> ScheduleLinePoints(const ScheduleSheet &sheet, int series, int lineHeight)
+{
+    const std::vector<std::pair<double, double>> months = sheet.SeriesPoints(series);
+    QList<QPointF> points;
+    bool monthly = true;
+    for (std::size_t i = 0; i < months.size() && monthly; ++i)
+        monthly = months[i].first == static_cast<double>(i);
+    if (lineHeight <= 0 || !monthly) {
+        points.reserve(static_cast<qsizetype>(months.size()));
+        for (const auto &[month, balance] : months)
+            points.append(QPointF(month, balance));
+        return points;
+    }
+    std::vector<double> balances;
+    balances.reserve(months.size());
+    for (const auto &point : months)
+        balances.push_back(point.second);
+    const double tolerance = kLineTolerance * sheet.MoneyAxis().Maximum / lineHeight;
+    for (int m : DebtLineMonths(balances, {}, tolerance))
+        points.append(QPointF(m, balances[static_cast<std::size_t>(m)]));
+    return points;
+}
+
+QChart *NewScheduleChart(const ScheduleSheet &sheet, int lineHeight)
 {
     QChart *chart = NewLineChart(QStringLiteral("Balance month by month"));
     QCategoryAxis *months = NewChartAxis(QStringLiteral("Years"));
@@ -66,11 +98,8 @@ QChart *NewScheduleChart(const ScheduleSheet &sheet)
 
     const std::vector<std::string> names = sheet.SeriesNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        QList<QPointF> points;
-        for (const auto &[month, balance] : sheet.SeriesPoints(static_cast<int>(i)))
-            points.append(QPointF(month, balance));
         QLineSeries *series = NewChartLine(ToQt(names[i]), ScheduleLineColour(static_cast<int>(i)));
-        series->replace(points);
+        series->replace(ScheduleLinePoints(sheet, static_cast<int>(i), lineHeight));
         chart->addSeries(series);
         series->attachAxis(months);
         series->attachAxis(money);

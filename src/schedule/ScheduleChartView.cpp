@@ -13,8 +13,11 @@
 #include <cmath>
 
 ScheduleChartView::ScheduleChartView(const ScheduleSheet &sheet, QWidget *parent)
-    : QChartView(NewScheduleChart(sheet), parent), sheet_(sheet)
+    : QChartView(NewScheduleChart(sheet, 1), parent), sheet_(sheet), lineHeight_(1)
 {
+    // Drawn for a chart one pixel high until it has a height of its own.
+    for (QAbstractSeries *series : chart()->series())
+        lines_.append(static_cast<QLineSeries *>(series));
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -83,6 +86,20 @@ void ScheduleChartView::paintEvent(QPaintEvent *event)
     QPainter p(viewport());
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
     p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void ScheduleChartView::resizeEvent(QResizeEvent *event)
+{
+    if (height() > lineHeight_)
+        drawLines(); // a taller chart needs the lines finer
+    QChartView::resizeEvent(event);
+}
+
+void ScheduleChartView::drawLines()
+{
+    lineHeight_ = height();
+    for (int i = 0; i < lines_.size(); ++i)
+        lines_[i]->replace(ScheduleLinePoints(sheet_, i, lineHeight_));
 }
 
 void ScheduleChartView::point(int month)

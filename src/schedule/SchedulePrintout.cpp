@@ -1,5 +1,6 @@
 #include "schedule/SchedulePrintout.h"
 
+#include "numeric/NumberText.h"
 #include "print/PrintError.h"
 
 
@@ -222,7 +223,8 @@ private:
             lastGroup = g;
             names += (names.empty() ? "" : ", ") + sheet_.GroupHeading(c);
         }
-        return "Columns, part " + std::to_string(band + 1) + " of " + std::to_string(bands) + ": " + names +
+        return "Columns, part " + IntToCommaStr(static_cast<std::int32_t>(band + 1)) + " of " +
+               IntToCommaStr(static_cast<std::int32_t>(bands)) + ": " + names +
                " (the months repeat in every part)";
     }
 
@@ -324,7 +326,7 @@ private:
 
 } // namespace
 
-std::string PageFooter(int page, int pages) { return "Page " + std::to_string(page) + " of " + std::to_string(pages); }
+std::string PageFooter(int page, int pages) { return "Page " + PlainIntText(page) + " of " + PlainIntText(pages); }
 
 int ScheduleLineHeight(PrintSurface &surface, int points)
 {

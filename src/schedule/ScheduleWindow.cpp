@@ -268,6 +268,8 @@ void ScheduleWindow::BtnPrintClick()
     progress.hide();
     if (outcome.failed())
         platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(outcome.reason));
+    else if (!outcome.notice.empty())
+        platform_.informationBox(this, QStringLiteral("Information"), ToQt(outcome.notice));
 }
 
 void ScheduleWindow::BtnSaveCsvClick()

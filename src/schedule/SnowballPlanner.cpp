@@ -7,18 +7,13 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
-#include "schedule/SnowballPlannerDebtChart.h"
-#include "schedule/SnowballPlannerGraph.h"
-#include "schedule/SnowballPlannerTextModel.h"
+#include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/FramePacer.h"
-#include "widgets/HoverGraph.h"
-#include "widgets/HoverGraphItem.h"
 #include "widgets/Look.h"
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -27,12 +22,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QStyle>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,101 +88,6 @@ QDateEdit *MonthEdit(const QString &name, QWidget *parent)
     return edit;
 }
 
-QTableView *ResultTable(const QString &name, const QString &accessibleName, SnowballPlannerTextModel *model,
-                        QWidget *parent)
-{
-    auto *t = new QTableView(parent);
-    t->setObjectName(name);
-    t->setAccessibleName(accessibleName);
-    t->setFont(DesktopFont());
-    t->setModel(model);
-    QFont bold = t->font();
-    bold.setBold(true);
-    model->setEmphasisFont(bold);
-    t->horizontalHeader()->setFont(DesktopFont(1.0, true));
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setTabKeyNavigation(false);
-    t->setWordWrap(true);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return t;
-}
-
-// What a column's width gives its cells' text: the stock delegate's margins
-// on either side, and the grid line.
-int TextMargins(const QTableView *table)
-{
-    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
-           (table->showGrid() ? 1 : 0);
-}
-
-// The columns as wide as their widest text or heading, those in `stretched`
-// sharing what is left of the table's width (their texts wrap); each row as
-// tall as its tallest text at those widths, and the table as tall as its
-// rows, so that the one scroll area around the results is the only one.
-// Every width is set here rather than left to the header's stretching, which
-// settles only in a later event round, after the rows were fitted.
-void FitTable(QTableView *table, const std::vector<int> &stretched)
-{
-    auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
-    QHeaderView *header = table->horizontalHeader();
-    const QFontMetrics cells(table->font()), heads(header->font());
-    const int margins = TextMargins(table);
-    const auto isStretched = [&](int c) { return std::find(stretched.begin(), stretched.end(), c) != stretched.end(); };
-    std::vector<int> widths;
-    int fixed = 0;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        int width = heads.horizontalAdvance(model->headings()[c]) + margins + 8;
-        if (!isStretched(c)) {
-            for (const QStringList &row : model->rows())
-                width = std::max(width, cells.horizontalAdvance(row.value(c)) + margins + 2);
-            fixed += width;
-        }
-        widths.push_back(width);
-    }
-    const int room = table->width() - 2 * table->frameWidth() - fixed;
-    int shared = 0;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        if (isStretched(c)) {
-            // The last stretched column takes what rounding leaves.
-            const int share = c == stretched.back() ? room - shared : room / int(stretched.size());
-            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], share);
-            shared += share;
-        }
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, widths[std::size_t(c)]);
-    }
-    const int line = cells.height() + 4;
-    int height = header->sizeHint().height() + 2 * table->frameWidth();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        int rowHeight = line;
-        for (int c : stretched)
-            rowHeight = std::max(rowHeight, cells.boundingRect(QRect(0, 0, std::max(1, widths[std::size_t(c)] - margins),
-                                                                     100000),
-                                                               Qt::TextWordWrap, model->rows()[std::size_t(r)].value(c))
-                                                    .height() +
-                                                4);
-        table->verticalHeader()->resizeSection(r, rowHeight);
-        height += rowHeight;
-    }
-    table->setFixedHeight(height);
-}
-
-int HeadingsWidth(const QTableView *table)
-{
-    auto *model = static_cast<SnowballPlannerTextModel *>(table->model());
-    const QFontMetrics heads(table->horizontalHeader()->font());
-    int width = 2 * table->frameWidth();
-    for (const QString &h : model->headings())
-        width += heads.horizontalAdvance(h) + TextMargins(table) + 8;
-    return width;
-}
-
-const std::vector<int> kStretchedResults{2, 3}; // the payment texts
-const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
-
 } // namespace
 
 SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
@@ -234,7 +130,7 @@ void SnowballPlanner::buildControls()
     QLabel *note = new QLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
                        "first and the month of the first payment, then press Calculate. Your cards are kept as you "
-                       "type them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
+                       "type them, as My cards: chapters 3 to 8 can be read with them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
                        "payment of the chapter's graphs. Two of the graphs' 27 last, smaller payments are a dollar "
                        "away from the plan's ($88 for $87.45 and $95 for $95.55, with $25 of pledge money), as the "
                        "chapter shows them."),
@@ -243,6 +139,14 @@ void SnowballPlanner::buildControls()
     note->setFont(DesktopFont());
     note->setWordWrap(true);
     column->addWidget(note);
+    if (!kept_.path().isEmpty()) {
+        auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
+        where->setObjectName(QStringLiteral("PlanKeptWhere"));
+        where->setFont(PixelFont(12));
+        where->setWordWrap(true);
+        where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        column->addWidget(where);
+    }
 
     auto *top = new QHBoxLayout;
     cards_ = new SnowballPlannerCardTable(cardsModel_, this);
@@ -274,7 +178,28 @@ void SnowballPlanner::buildControls()
     connect(down, &QPushButton::clicked, this, &SnowballPlanner::BtnMoveDownClick);
     connect(sample, &QPushButton::clicked, this, &SnowballPlanner::BtnSampleCardsClick);
     top->addLayout(side);
+    tabChain_ << cards_ << add << remove << up << down << sample;
+    buildForm(top);
+    column->addLayout(top);
 
+    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 1.0, this);
+    targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
+    SetAccentInk(targetResult_, Colours::DarkTeal);
+    column->addWidget(targetResult_);
+    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 1.0, this);
+    progress_->setWordWrap(false);
+    // A fixed size: a running plan's new text repaints the label alone,
+    // without laying the window out again.
+    progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
+    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 1.0, this);
+    SetAccentInk(message_, Colours::Maroon);
+    column->addWidget(progress_);
+    column->addWidget(message_);
+    tabChain_ << targetResult_;
+}
+
+void SnowballPlanner::buildForm(QHBoxLayout *top)
+{
     auto *form = new QGridLayout;
     pledge_ = new QSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
@@ -292,7 +217,7 @@ void SnowballPlanner::buildControls()
     form->addWidget(order_, 1, 1);
     form->addWidget(Caption(QStringLiteral("First Pa&yment"), start_, this), 2, 0);
     form->addWidget(start_, 2, 1);
-    calculate_ = Button(QStringLiteral("Calculate"), QStringLiteral("BtnPlanCalculate"), this);
+    calculate_ = Button(QStringLiteral("&Calculate"), QStringLiteral("BtnPlanCalculate"), this);
     stop_ = Button(QStringLiteral("&Stop"), QStringLiteral("BtnPlanStop"), this);
     stop_->setEnabled(false);
     schedule_ = Button(QStringLiteral("Schedule..."), QStringLiteral("BtnPlanSchedule"), this);
@@ -310,14 +235,24 @@ void SnowballPlanner::buildControls()
     targetRow->addWidget(findPledge);
     form->addLayout(targetRow, 4, 1);
     auto *open = Button(QStringLiteral("Open..."), QStringLiteral("BtnOpenCards"), this);
-    auto *saveAs = Button(QStringLiteral("Save As..."), QStringLiteral("BtnSaveCardsAs"), this);
+    auto *saveAs = Button(QStringLiteral("Save &As..."), QStringLiteral("BtnSaveCardsAs"), this);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(open);
     fileRow->addWidget(saveAs);
     form->addLayout(fileRow, 5, 0, 1, 2);
-    form->setRowStretch(6, 1);
+    baseline_ = new QComboBox(this);
+    baseline_->setObjectName(QStringLiteral("PlanBaseline"));
+    baseline_->setFont(DesktopFont());
+    // In the order of PlanBaseline.
+    for (PlanBaseline b : {PlanBaseline::OwnPayments, PlanBaseline::IssuerMinimum}) {
+        QString text = ToQt(BaselineText(b));
+        text[0] = text[0].toUpper();
+        baseline_->addItem(text);
+    }
+    form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
+    form->addWidget(baseline_, 6, 1);
+    form->setRowStretch(7, 1);
     top->addLayout(form);
-    column->addLayout(top);
 
     connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
     connect(open, &QPushButton::clicked, this, &SnowballPlanner::BtnOpenClick);
@@ -329,6 +264,10 @@ void SnowballPlanner::buildControls()
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_)
             apply(session_.SetPledge(v));
+    });
+    connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!showing_)
+            apply(session_.SetBaseline(static_cast<PlanBaseline>(i)));
     });
     connect(order_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
@@ -345,51 +284,20 @@ void SnowballPlanner::buildControls()
         showTarget();
     });
 
-    targetResult_ = SayingLabel(QStringLiteral("PlanTargetResult"), QStringLiteral("Pledge for the target month"), 1.0, this);
-    targetResult_->setFocusPolicy(Qt::NoFocus); // a Tab stop once it says something
-    SetAccentInk(targetResult_, Colours::DarkTeal);
-    column->addWidget(targetResult_);
-    progress_ = SayingLabel(QStringLiteral("PlanProgress"), QStringLiteral("Plan progress"), 1.0, this);
-    progress_->setWordWrap(false);
-    // A fixed size: a running plan's new text repaints the label alone,
-    // without laying the window out again.
-    progress_->setFixedSize(PlanGraphWidth, progress_->fontMetrics().height() + 4);
-    message_ = SayingLabel(QStringLiteral("PlanMessage"), QStringLiteral("Plan message"), 1.0, this);
-    SetAccentInk(message_, Colours::Maroon);
-    column->addWidget(progress_);
-    column->addWidget(message_);
-
-    tabChain_ = {cards_, add, remove, up, down, sample, pledge_, order_, start_, calculate_, stop_, schedule_,
-                 target_, findPledge, open, saveAs, targetResult_};
+    tabChain_ << pledge_ << order_ << start_ << calculate_ << stop_ << schedule_ << target_ << findPledge << open
+              << saveAs << baseline_;
 }
 
 void SnowballPlanner::buildResults()
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
-    resultsModel_ = new SnowballPlannerTextModel(
-        {QStringLiteral("Card"), QStringLiteral("In Line"), QStringLiteral("At Its Own Payment"),
-         QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"), QStringLiteral("Alone")},
-        this);
-    results_ = ResultTable(QStringLiteral("PlanResults"), QStringLiteral("Cards in the order they are paid off"),
-                           resultsModel_, this);
-    // Every heading whole, even with the payment columns at their narrowest.
-    results_->setMinimumWidth(HeadingsWidth(results_));
-    ordersModel_ = new SnowballPlannerTextModel({QStringLiteral("Pay Off First"), QStringLiteral("Months"),
-                                                 QStringLiteral("Debt-Free"), QStringLiteral("Interest"),
-                                                 QStringLiteral("Interest Saved")},
-                                                this);
-    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
-                          this);
-    FitTable(results_, kStretchedResults);
-    // The payment columns change width with the window, and their rows'
-    // heights with them.
-    results_->installEventFilter(this);
-    orders_->installEventFilter(this);
-
-    graphHolder_ = new QWidget(this);
-    graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
-    graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
-    graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
+    headline_ = SayingLabel(QStringLiteral("PlanHeadline"), QStringLiteral("How the plan compares"), 1.1, this);
+    headline_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
+    SetAccentInk(headline_, Colours::DarkTeal);
+    headline_->hide();
+    column->addWidget(headline_); // above the results it sums up
+    results_ = new SnowballPlannerResults(this);
+    column->addWidget(results_, 1);
 
     totals_ = SayingLabel(QStringLiteral("PlanTotals"), QStringLiteral("Totals with and without the plan"), 1.1, this);
     totals_->setFocusPolicy(Qt::NoFocus); // a Tab stop once there is a plan
@@ -399,43 +307,6 @@ void SnowballPlanner::buildResults()
     totals_->setText(QStringLiteral(" \n "));
     totals_->setMinimumHeight(totals_->sizeHint().height());
     totals_->clear();
-
-    // The results, the orders and the graph scroll together in one area.
-    auto *resultsPlace = new QWidget;
-    debtReadout_ = new QLabel(this);
-    debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
-    debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(DesktopFont(1.0, true));
-    auto *resultsColumn = new QVBoxLayout(resultsPlace);
-    resultsColumn->setContentsMargins(0, 0, 0, 0);
-    resultsColumn->addWidget(results_);
-    // What a plan adds below its cards is shown and hidden as one.
-    planShown_ = new QWidget(this);
-    planShown_->setObjectName(QStringLiteral("PlanShown"));
-    auto *shown = new QVBoxLayout(planShown_);
-    shown->setContentsMargins(0, 0, 0, 0);
-    shown->addWidget(orders_);
-    shown->addWidget(graphHolder_);
-    debtChart_ = new SnowballPlannerDebtChart(this);
-    debtChart_->setFixedHeight(280);
-    connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
-    shown->addWidget(debtChart_);
-    shown->addWidget(debtReadout_);
-    planShown_->hide();
-    resultsColumn->addWidget(planShown_);
-    resultsColumn->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    resultsScroll_ = scroll;
-    scroll->setObjectName(QStringLiteral("PlanResultsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The scroll bar stays: a plan that fills the area does not narrow the
-    // results under it and lay out and fit them all again.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setWidget(resultsPlace);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    column->addWidget(scroll, 1);
     column->addWidget(totals_); // the totals always in view
 
     auto *close = Button(QStringLiteral("Close"), QStringLiteral("BtnClose"), this);
@@ -444,20 +315,8 @@ void SnowballPlanner::buildResults()
     bottom->addStretch();
     bottom->addWidget(close);
     column->addLayout(bottom);
-    tabChain_ << results_ << orders_ << totals_ << close;
+    tabChain_ << headline_ << results_ << totals_ << close;
     orderTabs();
-}
-
-bool SnowballPlanner::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize && static_cast<QResizeEvent *>(event)->oldSize().width() !=
-                                               static_cast<QResizeEvent *>(event)->size().width()) {
-        if (watched == results_)
-            FitTable(results_, kStretchedResults);
-        else if (watched == orders_)
-            FitTable(orders_, kStretchedOrders);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void SnowballPlanner::orderTabs()
@@ -466,13 +325,10 @@ void SnowballPlanner::orderTabs()
     // the files, the results (the graph's bars among them), the totals, Close.
     QList<QWidget *> chain;
     for (QWidget *w : tabChain_) {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w == results_)
+            chain << results_->tabStops();
+        else if (w->focusPolicy() & Qt::TabFocus)
             chain << w;
-        if (w == orders_ && graph_) // the bars are one Tab stop, the arrows step among them
-            for (int b = 0; b < graph_->barCount(); ++b)
-                chain << graph_->bar(b);
-        if (w == orders_)
-            chain << debtChart_;
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -507,6 +363,7 @@ void SnowballPlanner::showEntries()
     const PlannerEntries &e = session_.Entries();
     pledge_->setValue(e.Pledge);
     order_->setCurrentIndex(static_cast<int>(e.Order));
+    baseline_->setCurrentIndex(static_cast<int>(e.Baseline));
     start_->setDate(DateOf(e.Start));
     target_->setDate(DateOf(e.Target.value_or(PlanCalendarMonth(e.Start, 37))));
     showing_ = false;
@@ -544,15 +401,11 @@ void SnowballPlanner::showResults()
         showPlan();
         return;
     }
-    resultsModel_->setRows({});
-    FitTable(results_, kStretchedResults);
-    ordersModel_->setRows({});
-    planShown_->hide();
+    results_->clear();
     Say(totals_, QString());
     totals_->setFocusPolicy(Qt::NoFocus);
-    delete graph_;
-    graph_ = nullptr;
-    debtReadout_->clear();
+    SayOrHide(headline_, QString());
+    headline_->setFocusPolicy(Qt::NoFocus);
     schedule_->setEnabled(false);
 }
 
@@ -568,48 +421,14 @@ void SnowballPlanner::showTarget()
 
 void SnowballPlanner::showPlan()
 {
-    // Shown first: the orders are fitted to the width they are shown at.
-    planShown_->show();
-    std::vector<QStringList> rows;
-    for (const PlanResultRow &r : session_.ResultRows())
-        rows.push_back({ToQt(r.Card), ToQt(r.Line), ToQt(r.OwnPayments), ToQt(r.SnowballPayments), ToQt(r.PaidOff),
-                        ToQt(r.Interest), ToQt(r.Alone)});
-    resultsModel_->setRows(std::move(rows));
-    FitTable(results_, kStretchedResults);
-    std::vector<QStringList> orders;
-    int chosen = -1;
-    for (const OrderComparisonRow &o : session_.OrderRows()) {
-        if (o.Chosen)
-            chosen = static_cast<int>(orders.size());
-        orders.push_back({ToQt(o.OrderText) + (o.Chosen ? QStringLiteral(" (chosen)") : QString()), ToQt(o.Months),
-                          ToQt(o.DebtFree), ToQt(o.Interest), ToQt(o.Saved)});
-    }
-    ordersModel_->setRows(std::move(orders), chosen);
-    FitTable(orders_, kStretchedOrders);
-
-    const PlanResult &plan = session_.Plan();
-    const std::vector<PlanCard> &cards = session_.PlannedCards();
-    // A plan of thousands of years keeps no months to chart.
-    const bool charted = !plan.Schedule.empty();
-    if (charted) {
-        debtChart_->setPlan(PlanDebt(plan, cards), session_.Entries().Start);
-        debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
-                                             "read the debt of a month."));
-    }
-    debtChart_->setVisible(charted);
-    debtReadout_->setVisible(charted);
+    results_->showPlan(session_);
     Say(totals_, ToQt(session_.TotalsText()));
     totals_->setFocusPolicy(Qt::TabFocus);
-    schedule_->setEnabled(charted);
-
-    delete graph_; // the last plan's, when it stayed on screen through this one's run
-    const PlanGraphLayout layout = LayOutPlanGraph(plan, cards);
-    graph_ = BuildPlanGraph(graphHolder_, layout);
-    graphHolder_->setFixedHeight(layout.Height + 4);
+    SayOrHide(headline_, ToQt(session_.HeadlineText()));
+    headline_->setFocusPolicy(Qt::TabFocus);
+    // A plan of thousands of years keeps no months to show.
+    schedule_->setEnabled(!session_.Plan().Schedule.empty());
     orderTabs();
-    // Laid out now, as the next event round would, so that the graph can be
-    // pointed at before it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void SnowballPlanner::BtnAddCardClick()
@@ -674,13 +493,18 @@ void SnowballPlanner::runPlan()
         platform_.processPendingEvents();
         return !stopRequested_;
     });
+    if (stop_->hasFocus()) // Stop goes, the focus stays where the run began
+        calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, on the button the reader pressed.
-    calculate_->setAccessibleDescription(session_.HasPlan() ? ToQt(session_.TotalsText())
-                                                            : ToQt(session_.ProgressText()));
-    QAccessibleEvent event(totals_, QAccessible::NameChanged);
-    AccessibleEvents::raise(event);
+    // Said once, on the button the reader pressed and that keeps the focus.
+    const QString summary = session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
+                                               : ToQt(session_.ProgressText());
+    if (calculate_->accessibleDescription() != summary) {
+        calculate_->setAccessibleDescription(summary);
+        QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
+        AccessibleEvents::raise(changed);
+    }
 }
 
 void SnowballPlanner::done(int result)

@@ -7,18 +7,16 @@
 #include <QDialog>
 #include <QList>
 
-class HoverGraph;
 class Platform;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableView;
 class SnowballPlannerCardTable;
 class SnowballPlannerCardsModel;
-class SnowballPlannerDebtChart;
-class SnowballPlannerTextModel;
+class SnowballPlannerResults;
 
 // The reader's own cards in a snowball plan: the window over a
 // PlannerSession, which decides everything and makes every text shown here.
@@ -64,11 +62,9 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
+    void buildForm(QHBoxLayout *top);
     void buildResults();
     void moveCard(int step);
     // Does what the session's verdict says, in order.
@@ -88,12 +84,11 @@ private:
     PlannerSession session_;
     PlannerKeptCards kept_;
     SnowballPlannerCardsModel *cardsModel_ = nullptr;
-    SnowballPlannerTextModel *resultsModel_ = nullptr;
-    SnowballPlannerTextModel *ordersModel_ = nullptr;
     QList<QWidget *> tabChain_;
     SnowballPlannerCardTable *cards_ = nullptr;
     QSpinBox *pledge_ = nullptr;
     QComboBox *order_ = nullptr;
+    QComboBox *baseline_ = nullptr;
     QDateEdit *start_ = nullptr;
     QDateEdit *target_ = nullptr;
     QPushButton *calculate_ = nullptr;
@@ -102,15 +97,9 @@ private:
     QLabel *targetResult_ = nullptr;
     QLabel *progress_ = nullptr;
     QLabel *message_ = nullptr;
-    QTableView *results_ = nullptr;
-    QTableView *orders_ = nullptr;
-    QWidget *planShown_ = nullptr; // the orders, the graph and the debt chart
-    QWidget *graphHolder_ = nullptr;
-    HoverGraph *graph_ = nullptr;
-    QWidget *resultsScroll_ = nullptr;
-    SnowballPlannerDebtChart *debtChart_ = nullptr;
-    QLabel *debtReadout_ = nullptr;
+    SnowballPlannerResults *results_ = nullptr;
     QLabel *totals_ = nullptr;
+    QLabel *headline_ = nullptr;
     bool showing_ = false; // writing the entries into the controls
     bool stopRequested_ = false;
     QString keepFailure_; // why the last keeping failed; empty when all is kept

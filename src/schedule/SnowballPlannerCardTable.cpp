@@ -70,7 +70,18 @@ void SnowballPlannerCardTable::stepField(int step)
         return;
     const int columns = cards_->columnCount();
     const QModelIndex at = currentIndex();
-    const int field = at.row() * columns + at.column() + step;
+    // The four fields every card needs make the form; a card's promotional
+    // cells are optional, reached with the arrow keys, and Tab from there
+    // goes on to the next card.
+    int row = at.row(), column = at.column();
+    const auto payment = int(PlannerColumn::Payment), last = int(PlannerColumn::PromoLast);
+    if (step > 0 && (column == payment || column == last))
+        ++row, column = int(PlannerColumn::Name);
+    else if (step < 0 && column == int(PlannerColumn::Name))
+        --row, column = payment;
+    else
+        column += step;
+    const int field = row * columns + column;
     if (field < 0) {
         focusNextPrevChild(false);
         return;

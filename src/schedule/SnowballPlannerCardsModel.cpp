@@ -4,7 +4,8 @@
 
 namespace {
 
-const char *const kHeadings[PlannerColumnCount] = {"Creditor Name", "APR", "Current Balance", "Monthly Payment"};
+const char *const kHeadings[PlannerColumnCount] = {"Creditor Name",   "APR",       "Current Balance",
+                                                   "Monthly Payment", "Promo APR", "Promo Through"};
 
 } // namespace
 
@@ -30,7 +31,9 @@ QVariant SnowballPlannerCardsModel::data(const QModelIndex &index, int role) con
     const auto column = static_cast<PlannerColumn>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return ToQt(session_.Cell(index.row(), column));
+    case Qt::EditRole:
+    case Qt::ToolTipRole: // the whole of a text the column cuts short
+        return ToQt(session_.Cell(index.row(), column));
     case Qt::AccessibleTextRole: return ToQt(session_.SpokenCell(index.row(), column));
     case Qt::TextAlignmentRole:
         return column == PlannerColumn::Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

@@ -10,7 +10,14 @@
 
 namespace {
 
-const char *const kColumns[PlannerColumnCount] = {"name", "rate", "balance", "payment"};
+const char *const kColumns[PlannerColumnCount] = {"name", "rate", "balance", "payment", "promo rate", "promo last"};
+// Version 1 files have no promotional columns; an absent one is empty.
+constexpr int kFirstOptionalColumn = int(PlannerColumn::PromoApr);
+
+QString BaselineKey(PlanBaseline baseline)
+{
+    return baseline == PlanBaseline::OwnPayments ? QStringLiteral("own payments") : QStringLiteral("issuer minimum");
+}
 
 QString OrderKey(PlanOrder order)
 {
@@ -56,6 +63,14 @@ QByteArray PlannerFileBytes(const PlannerEntries &entries)
                      {"start", MonthObject(entries.Start)}};
     if (entries.Target)
         root.insert("target", MonthObject(*entries.Target));
+    QJsonArray lumps, changes;
+    for (const PlannerLumpSum &l : entries.LumpSums)
+        lumps.append(QJsonObject{{"month", MonthObject(l.Month)}, {"cents", double(l.Cents)}});
+    for (const PlannerPledgeChange &c : entries.PledgeChanges)
+        changes.append(QJsonObject{{"from", MonthObject(c.From)}, {"pledge", c.Pledge}});
+    root.insert("one-time payments", lumps);
+    root.insert("pledge changes", changes);
+    root.insert("comparison", BaselineKey(entries.Baseline));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -105,6 +120,8 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
         PlannerRow row;
         for (int c = 0; c < PlannerColumnCount; ++c) {
             const QJsonValue cell = v.toObject().value(QLatin1String(kColumns[c]));
+            if (c >= kFirstOptionalColumn && cell.isUndefined())
+                continue;
             if (!cell.isString())
                 return damaged(QStringLiteral("a card's %1").arg(QLatin1String(kColumns[c])));
             if (c == 0 && cell.toString().size() > MaximumCardNameLength &&
@@ -140,6 +157,38 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
         e.Target = MonthFrom(root.value("target"));
         if (!e.Target)
             return damaged(QStringLiteral("the target month"));
+    }
+    // Version 2: one-time payments, pledge changes and the comparison.
+    const QJsonValue lumps = root.value("one-time payments"), changes = root.value("pledge changes");
+    if (!lumps.isUndefined()) {
+        if (!lumps.isArray() || std::size_t(lumps.toArray().size()) > MaximumPlanExtras)
+            return damaged(QStringLiteral("the one-time payments"));
+        for (const QJsonValue &v : lumps.toArray()) {
+            const std::optional<PlannerMonth> month = MonthFrom(v.toObject().value("month"));
+            const QJsonValue cents = v.toObject().value("cents");
+            const double c = cents.toDouble(-1);
+            if (!month || !cents.isDouble() || c < 1 || c > double(MaximumLumpSumCents) || c != std::floor(c))
+                return damaged(QStringLiteral("a one-time payment"));
+            e.LumpSums.push_back({*month, static_cast<std::int64_t>(c)});
+        }
+    }
+    if (!changes.isUndefined()) {
+        if (!changes.isArray() || std::size_t(changes.toArray().size()) > MaximumPlanExtras)
+            return damaged(QStringLiteral("the pledge changes"));
+        for (const QJsonValue &v : changes.toArray()) {
+            const std::optional<PlannerMonth> from = MonthFrom(v.toObject().value("from"));
+            const QJsonValue p = v.toObject().value("pledge");
+            if (!from || !p.isDouble() || p.toInt(-1) < 0 || p.toInt(-1) > MaximumPledge)
+                return damaged(QStringLiteral("a pledge change"));
+            e.PledgeChanges.push_back({*from, p.toInt()});
+        }
+    }
+    if (root.contains("comparison")) {
+        const QString key = root.value("comparison").toString();
+        if (key == BaselineKey(PlanBaseline::OwnPayments))
+            e.Baseline = PlanBaseline::OwnPayments;
+        else if (key != BaselineKey(PlanBaseline::IssuerMinimum))
+            return damaged(QStringLiteral("the comparison"));
     }
     read.Entries = std::move(e);
     return read;

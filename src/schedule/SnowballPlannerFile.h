@@ -2,8 +2,8 @@
 
 // The planner's cards as a small JSON file: what the reader typed in every
 // cell (as text, so nothing typed is ever read as something else), the
-// pledge, the order, the start month and the target month, under a version
-// number. A file from a newer version, a damaged one or one that is not the
+// pledge, the order, the start month, the target month, the one-time
+// payments, the pledge changes and the comparison, under a version number. A file from a newer version, a damaged one or one that is not the
 // planner's is refused with a message, and the caller keeps what it has.
 
 #include "payoff/SnowballPlanModel.h"
@@ -13,7 +13,10 @@
 
 #include <optional>
 
-inline constexpr int PlannerFileVersion = 1;
+// Version 2 adds each card's promotional rate and last promotional month,
+// the one-time payments, the pledge changes and the comparison; a version 1
+// file reads as one without them.
+inline constexpr int PlannerFileVersion = 2;
 // The file the planner keeps in the application data folder.
 inline constexpr const char *PlannerAutosaveName = "snowball-cards.json";
 // The longest card name the planner reads, in characters.

@@ -3,8 +3,9 @@
 Starts the book, waits out the splash, and checks what a screen-reader user
 hears: the contents' nine chapter buttons, each focusable and named by its
 chapter; a page turn announced by an event that says which page is shown;
-and a calculator's results after Calculate, each figure under a name that
-says what it is. Keys go through xdotool to the focused window, as a
+a calculator's results after Calculate, each figure under a name that
+says what it is; and the planner's cards, each cell read by its card, its
+column and its value. Keys go through xdotool to the focused window, as a
 keyboard does. Exits non-zero with the reasons on any failure.
 """
 import re
@@ -271,6 +272,79 @@ def run():
     if not heard_figures and not moved_to_result:
         fail("nothing was announced after Calculate")
     events.close()
+    planner_cells(app)
+
+
+def planner_cells(app):
+    """The planner from chapter 8's last page: a card typed as a form, and each
+    cell read by its card, its column and its value, an empty one as blank."""
+    key("alt+t")  # back to the contents
+    time.sleep(0.5)
+    focus_window("^Quillamy$")
+    if tab_to(app, lambda node: (node.name or "").startswith("Chapter 8")) is None:
+        fail("Tab never reaches the chapter 8 button")
+        return
+    key("Return")
+    if window_titled(app, r"Chapter 8$", timeout=10) is None:
+        fail("Enter on the chapter 8 button opened no chapter")
+        return
+    time.sleep(0.5)
+    focus_window("Chapter 8$")
+    for _ in range(8):
+        key("alt+n")
+        time.sleep(0.3)
+    if tab_to(app, lambda node: node.name == "Plan my own cards...") is None:
+        fail("Tab never reaches Plan my own cards...")
+        return
+    key("Return")
+    planner = window_titled(app, r"Plan My Own Cards$", timeout=10)
+    if planner is None:
+        fail("Enter on Plan my own cards... opened no planner")
+        return
+    time.sleep(0.5)
+    focus_window("Plan My Own Cards$")
+    for text in ("Visa", "22.9", "3200"):
+        xdo("type", "--delay", "20", text)
+        key("Tab")
+    key("Escape")  # what was typed stays; the payment is left empty
+    time.sleep(0.3)
+    table = next((n for n in walk(planner) if n.name == "Your cards" and n.getRole() == pyatspi.ROLE_TABLE), None)
+    if table is None:
+        fail("the planner has no table named Your cards")
+        return
+    cells = table.queryTable()
+    for row, column, want in ((0, 0, "Card 1, name, Visa"), (0, 2, "Card 1 (Visa), balance, 3200.00"),
+                              (0, 3, "Card 1 (Visa), payment, blank")):
+        name = cells.getAccessibleAt(row, column).name
+        if name != want:
+            fail("planner cell %d, %d reads %r, not %r" % (row, column, name, want))
+    # An arrow moves to the next cell without opening it; the cell it reaches
+    # is what the table says is now active.
+    reached = []
+
+    def on_active(event):
+        try:
+            source = event.any_data if event.type.startswith("object:active-descendant") else event.source
+            if event.type.startswith("object:active-descendant") or event.detail1:
+                reached.append(source.name)
+        except Exception:
+            pass
+
+    kinds = ("object:active-descendant-changed", "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_active, *kinds)
+    key("Left")
+    context = GLib.MainContext.default()
+    deadline = time.time() + 1.5
+    while time.time() < deadline and not reached:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(on_active, *kinds)
+    if "Card 1 (Visa), balance, 3200.00" not in reached:
+        fail("Left in the planner's cards made active: %s" % reached)
+    now = focused(app)
+    if now is None or now.name != "Your cards":
+        fail("Left in the planner's cards moved the focus to %r" % (now.name if now is not None else None))
 
 
 main()

@@ -6,6 +6,7 @@
 
 #include "chapters/ChapterFactory.h"
 #include "shell/ChapterBandButton.h"
+#include "schedule/SnowballPlanner.h"
 #include "shell/TChapter_000.h"
 #include "widgets/PictureButton.h"
 #include "shell/TStaleDate.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -29,6 +32,9 @@ namespace {
 // The most navigation keys the trip may take. A mouse reader needs about a
 // dozen clicks for it.
 constexpr int TripKeyBudget = 20;
+// The most for three cards planned and saved, from the contents: the twelve
+// fields typed as a form take eleven Tabs and an Enter.
+constexpr int PlannerTripKeyBudget = 40;
 
 struct Step {
     QString what;
@@ -153,6 +159,7 @@ class TestKeyboardTrip : public QObject {
 private slots:
     void initTestCase() { InstallAccessibleInterfaces(); } // as the book does at start-up
     void calculatorTripWithKeysAlone();
+    void threeCardsPlannedAndSavedWithKeysAlone();
 };
 
 void TestKeyboardTrip::calculatorTripWithKeysAlone()
@@ -246,6 +253,99 @@ void TestKeyboardTrip::calculatorTripWithKeysAlone()
     for (const QString &figure : {QStringLiteral("$2,487.89"), QStringLiteral("$1,763.36"), QStringLiteral("$724.53")})
         QVERIFY2(readAsResult(results, figure), qPrintable(figure + " is not read as a named result"));
     QVERIFY2(reader.presses() <= TripKeyBudget, qPrintable(QString::number(reader.presses()) + " navigation keys"));
+}
+
+// Contents, chapter 8's last page, the planner, three cards typed as a form,
+// Calculate, the first card paid off read, the cards saved to a file, and
+// back to the contents: keys alone.
+void TestKeyboardTrip::threeCardsPlannedAndSavedWithKeysAlone()
+{
+    QTemporaryDir folder;
+    FakePlatform platform;
+    platform.deliverQtEvents = true;
+    platform.dataFolder = folder.path();
+    const QString saved = folder.filePath(QStringLiteral("my-cards.json"));
+    platform.onSaveDialog = [&](const QString &) { return saved; };
+    auto contents = std::make_unique<TChapter_000>(
+        platform, [](int number, Platform &p, QWidget *parent) -> QDialog * {
+            return CreateChapterWindow(number, p, parent);
+        });
+    auto *farewell = new Tgoodbye(contents.get());
+    contents->setFarewellWindow(farewell);
+    contents->setReminderWindow(new TStaleDate(contents.get()));
+
+    KeyboardReader reader;
+    QString firstPaidOff;
+    const auto theContents = [&]() -> QWidget * { return contents->isVisible() ? contents.get() : nullptr; };
+    const auto chapter8 = [] { return static_cast<QWidget *>(chapterWindow(8)); };
+    const auto planner = []() -> QWidget * { return qobject_cast<SnowballPlanner *>(QApplication::activeModalWidget()); };
+    const auto enter = [&] { reader.press(Qt::Key_Return); };
+
+    Trip trip({
+        {"open chapter 8 from the contents", theContents,
+         [&](QWidget &) {
+             if (!reader.reach(contents->SBtn08))
+                 return false;
+             enter();
+             return true;
+         }},
+        {"page to the planner's button and press it", chapter8,
+         [&](QWidget &w) {
+             auto &chapter = static_cast<ChapterFrame &>(w);
+             while (chapter.CurrentPage() < chapter.PageCount())
+                 if (!reader.pressButton(named<QPushButton>(w, "BtnNext")))
+                     return false;
+             return reader.pressButton(named<QPushButton>(w, "BtnPlanOwnCards"));
+         }},
+        {"type three cards, calculate and save them", planner,
+         [&](QWidget &w) {
+             if (!reader.reach(named<QTableView>(w, "PlanCards")))
+                 return false;
+             const QStringList fields{"Visa", "22.9", "3200", "96", "Store", "26.99", "640",
+                                      "25", "Discover", "15.5", "5400", "108"};
+             for (int f = 0; f < fields.size(); ++f) {
+                 reader.type(fields[f]);
+                 reader.press(f + 1 < fields.size() ? Qt::Key_Tab : Qt::Key_Return);
+             }
+             QCoreApplication::processEvents(); // the last editor commits
+             // A button's Alt key presses it as an animated click, 100 ms long.
+             auto *results = named<QTableView>(w, "PlanResults");
+             if (!reader.pressButton(named(w, "BtnPlanCalculate")) ||
+                 !QTest::qWaitFor([&] { return results->model()->rowCount() == 3; }))
+                 return false;
+             firstPaidOff = results->model()->index(0, 0).data().toString() + QStringLiteral(", ") +
+                            results->model()->index(0, 4).data().toString();
+             if (!reader.pressButton(named(w, "BtnSaveCardsAs")) ||
+                 !QTest::qWaitFor([&] { return QFile::exists(saved); }))
+                 return false;
+             reader.press(Qt::Key_Escape); // the planner closes
+             return true;
+         }},
+        {"back to the contents", chapter8,
+         [&](QWidget &w) { return reader.pressButton(named<QPushButton>(w, "BtnContents")); }},
+        {"quit from the contents", theContents, [&](QWidget &) { return reader.pressButton(contents->BtnQuit); }},
+        {"close the farewell", [&]() -> QWidget * { return farewell->isVisible() ? farewell : nullptr; },
+         [&](QWidget &) {
+             if (!reader.reach(farewell->Button1))
+                 return false;
+             enter();
+             return true;
+         }},
+    });
+
+    contents->show();
+    trip.start();
+    QTRY_VERIFY_WITH_TIMEOUT(trip.finished() || !trip.failure.isEmpty(), 60000);
+    qInfo("%d navigation keys: %s", reader.presses(), qPrintable(reader.keys().join(' ')));
+    QVERIFY2(trip.failure.isEmpty(), qPrintable(trip.failure));
+    QCOMPARE(firstPaidOff, QStringLiteral("Store, August 2002 (month 39)")); // the first payment in June 1999
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const char *card : {"Visa", "Store", "Discover"})
+        QVERIFY2(bytes.contains(card), card);
+    QVERIFY2(reader.presses() <= PlannerTripKeyBudget,
+             qPrintable(QString::number(reader.presses()) + " navigation keys"));
 }
 
 QTEST_MAIN(TestKeyboardTrip)

@@ -306,12 +306,17 @@ void TestChapter6::figuresAddUpToTheTotalsInTheText()
     };
     QCOMPARE(sum("Card"), QStringLiteral("9,897.00"));
     QCOMPARE(sum("Loan"), QStringLiteral("4,864.86"));
-    QVERIFY(ContentText(QStringLiteral(":/content/chapter6/interest0.html")).contains(QStringLiteral("$9,897.00")));
-    QVERIFY(ContentText(QStringLiteral(":/content/chapter6/interest1.html")).contains(QStringLiteral("$4,864.86")));
-    const QString difference = ContentText(QStringLiteral(":/content/chapter6/interest2.html"));
-    QVERIFY(difference.contains(QStringLiteral("$5,032.14")));
-    const QString time = ContentText(QStringLiteral(":/content/chapter6/time0.html"))
-                         + ContentText(QStringLiteral(":/content/chapter6/time1.html"));
+    // The explanations as the pages show them.
+    const auto shown = [&](const char *stack, int k) {
+        QString all;
+        for (QLabel *l : c.stack(stack)->widget(k)->findChildren<QLabel *>())
+            all += l->text();
+        return all;
+    };
+    QVERIFY(shown("Notebook2", 0).contains(QStringLiteral("$9,897.00")));
+    QVERIFY(shown("Notebook2", 1).contains(QStringLiteral("$4,864.86")));
+    QVERIFY(shown("Notebook2", 2).contains(QStringLiteral("$5,032.14")));
+    const QString time = shown("Notebook3", 0) + shown("Notebook3", 1);
     for (const char *months : {"277 months", "103 months", "101 months", "61 months"})
         QVERIFY2(time.contains(QLatin1String(months)), months);
 }

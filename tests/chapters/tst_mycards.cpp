@@ -4,8 +4,13 @@
 // makes agrees with them. The choice is kept beside the cards and written
 // only when the reader changes it.
 
+#include "CalculatorDriver.h"
 #include "chapters/MyCardsStore.h"
+#include "chapters/TChapter_002.h"
+#include "chapters/ChapterFactory.h"
 #include "chapters/TChapter_003.h"
+#include "chapters/TChapter_006.h"
+#include "widgets/HoverGraphItem.h"
 #include "numeric/NumberText.h"
 #include "schedule/SnowballPlannerFile.h"
 #include "support/FakePlatform.h"
@@ -36,15 +41,19 @@ struct Reader {
     QTemporaryDir folder;
     FakePlatform platform;
     std::unique_ptr<MyCardsStore> store;
-    std::unique_ptr<TChapter_003> w;
+    std::unique_ptr<ChapterFrame> frame;
+    TChapter_003 *w = nullptr; // chapter 3, when that is the chapter open
 
-    explicit Reader(const std::vector<BookCard> &cards = {})
+    explicit Reader(const std::vector<BookCard> &cards = {}, int chapter = 3)
     {
         platform.dataFolder = folder.path();
         keep(cards);
         store = std::make_unique<MyCardsStore>(platform);
-        w = std::make_unique<TChapter_003>(platform, nullptr, store.get());
-        w->show();
+        ChapterServices services;
+        services.myCards = store.get();
+        frame.reset(CreateChapterWindow(chapter, platform, nullptr, services));
+        w = qobject_cast<TChapter_003 *>(frame.get());
+        frame->show();
     }
     QString cardsFile() const { return QDir(folder.path()).filePath(QLatin1String(PlannerAutosaveName)); }
     QString choiceFile() const { return QDir(folder.path()).filePath(QStringLiteral("read-with.txt")); }
@@ -61,35 +70,51 @@ struct Reader {
     }
     void readWith(ReadWith choice)
     {
-        child<QRadioButton>(*w, choice == ReadWith::MyCards ? "ReadWithMyCards" : "ReadWithBook")->click();
+        child<QRadioButton>(*frame, choice == ReadWith::MyCards ? "ReadWithMyCards" : "ReadWithBook")->click();
     }
     QString text(const char *prefix, int row) const
     {
-        return child<QLabel>(*w, QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(row, 2, 10, QLatin1Char('0')).toLatin1())
+        return child<QLabel>(*frame, QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(row, 2, 10, QLatin1Char('0')).toLatin1())
             ->text();
     }
     // Every label on show, by name and place, with its text and ground.
     QStringList page() const
     {
         QStringList out;
-        for (QLabel *l : w->findChildren<QLabel *>()) {
+        for (QLabel *l : frame->findChildren<QLabel *>()) {
             if (!l->isVisible() || l->text().isEmpty() || l->parentWidget()->objectName() == QLatin1String("ReadWith"))
                 continue;
             QString t = plain(l);
-            t.remove(QRegularExpression(QStringLiteral("^Showing your card[^\\n]*\\n")));
+            t.remove(QRegularExpression(QStringLiteral("^Showing your cards?[^\\n]*\\n")));
             out << QStringLiteral("%1 %2,%3 %4 %5")
                        .arg(l->objectName())
-                       .arg(l->mapTo(w.get(), QPoint()).x())
-                       .arg(l->mapTo(w.get(), QPoint()).y())
+                       .arg(l->mapTo(frame.get(), QPoint()).x())
+                       .arg(l->mapTo(frame.get(), QPoint()).y())
                        .arg(l->palette().color(l->backgroundRole()).name(), t);
         }
+        for (HoverGraphItem *bar : bars())
+            out << QStringLiteral("bar %1 %2,%3 %4x%5 %6")
+                       .arg(bar->objectName())
+                       .arg(bar->geometry().x())
+                       .arg(bar->geometry().y())
+                       .arg(bar->width())
+                       .arg(bar->height())
+                       .arg(bar->accessibleName());
         out.sort();
         return out;
+    }
+    QList<HoverGraphItem *> bars() const
+    {
+        QList<HoverGraphItem *> shown;
+        for (HoverGraphItem *bar : frame->findChildren<HoverGraphItem *>())
+            if (bar->isVisible())
+                shown << bar;
+        return shown;
     }
     QString prose() const
     {
         QString all;
-        for (QLabel *l : w->findChildren<QLabel *>())
+        for (QLabel *l : frame->findChildren<QLabel *>())
             if (l->isVisible() && l->textFormat() != Qt::PlainText && l->text().contains(QLatin1String("<p")))
                 all += plain(l) + QLatin1Char('\n');
         return all;
@@ -119,6 +144,11 @@ private slots:
     void aPageSaysWhichCardItShows();
     void thePickerChoosesTheCardShown();
     void randomCardsProseAgreesWithTheTables();
+    void keepThisCardAddsTheCalculatorsCard();
+    void theBooksExamplesSayWhatTheyAlwaysSaid_data();
+    void theBooksExamplesSayWhatTheyAlwaysSaid();
+    void chapterSixReproducesItself();
+    void chapterSixRandomCardsProseAgreesWithTheBars();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -356,6 +386,233 @@ void TestMyCards::randomCardsProseAgreesWithTheTables()
                     check(lessInterest == 0 && prose.contains(QLatin1String("paying the same interest")), "same interest", p);
             }
             check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::keepThisCardAddsTheCalculatorsCard()
+{
+    using namespace CalculatorDriver;
+    Reader reader({card("Store", 26.99L, 640, 25)});
+    TChapter_002 calculator(reader.platform, nullptr, reader.store.get());
+    activate(&calculator);
+    calculator.ShowPage(8);
+    auto *keep = child(calculator, "BtnKeepCard");
+    QVERIFY(keep->isVisible() && !keep->isEnabled()); // nothing run yet
+    type(edit(calculator, "EditName"), QStringLiteral("Visa"));
+    enter(calculator, QStringLiteral("22.9"), QStringLiteral("3200"), QStringLiteral("96"));
+    click(child(calculator, "BtnGoFigure"));
+    QVERIFY(keep->isEnabled());
+    click(keep);
+    QCOMPARE(reader.platform.boxes.size(), qsizetype(1));
+    QCOMPARE(reader.platform.boxes.front().kind, FakeBoxes::Box::Information);
+    QVERIFY(reader.platform.boxes.front().text.startsWith(
+        QLatin1String("Visa: $3,200.00 at 22.90 %, $96.00 a month is kept in My cards.")));
+    QVERIFY(reader.platform.boxes.front().text.contains(QDir::toNativeSeparators(reader.cardsFile())));
+    // After the card already kept, and read back by the next run as well.
+    QCOMPARE(reader.store->Cards().size(), std::size_t(2));
+    MyCardsStore again(reader.platform);
+    QCOMPARE(QString::fromStdString(CardSummaryText(again.Cards()[1])),
+             QStringLiteral("Visa: $3,200.00 at 22.90 %, $96.00 a month"));
+
+    // A file of cards that cannot be read is never written over.
+    QFile f(reader.cardsFile());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not the planner's");
+    f.close();
+    click(keep);
+    QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Error);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("not the planner's"));
+}
+
+void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid_data()
+{
+    // The statements the prose works out, as the book's own cards word them.
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("3.1 minimum") << 3 << 1 << "which starts at $53.00 and shrinks as the balance shrinks.";
+    QTest::newRow("3.1 story") << 3 << 1 << "The difference grows month by month, and by the end of the year";
+    QTest::newRow("3.2 only") << 3 << 2 << "of its $53.00, $31.33 is interest and only $21.67 comes off the $2,100.00 balance.";
+    QTest::newRow("3.3 course") << 3 << 3 << "falls to $47.00 by payment 12, dropping by a dollar every other month or so.";
+    QTest::newRow("3.3 share") << 3 << 3 << "about 2.5 % of the unpaid balance, rounded to whole dollars. As the balance";
+    QTest::newRow("3.4 principal") << 3 << 4 << "It starts at $21.67 and ends the year at $19.04. The interest falls";
+    QTest::newRow("3.5 totals") << 3 << 5 << "In the year you paid $600.00, but only $244.59 of it went to the principal. The other $355.41 was interest.";
+    QTest::newRow("3.5 split") << 3 << 5 << "about 60 % of every minimum payment goes to interest and about 40 % to principal. After a full year of payments the card still has a balance of $1,855.41.";
+    QTest::newRow("3.8 more") << 3 << 8 << "never changes: $53.00 every month, twelve times. Over the year that is $636.00, only $36.00 more than the $600.00";
+    QTest::newRow("3.9 grows") << 3 << 9 << "Instead of shrinking as it did on the card, it grows with every payment: from $21.67 in payment 1 to $25.51 in payment 12.";
+    QTest::newRow("3.10 shares") << 3 << 10 << "about 41 %, went to principal. By payment 12 it is $25.51 of the $53.00, about 48 %. On the card the share stayed between 40 % and 41.2 % all year.";
+    QTest::newRow("3.10 lower") << 3 << 10 << "ends with a balance of $1,817.47, $37.94 lower than the card's $1,855.41, while paying $1.94 less interest.";
+    QTest::newRow("6.2 together") << 6 << 2 << "Together the five balances come to more than $7,000 and the five first payments to $158 a month.";
+    QTest::newRow("6.3 costs") << 6 << 3 << "Card 1 alone costs $3,936.39 in interest, far more than its balance of $1,543.68. The five cards together cost $9,897.00 in interest.";
+    QTest::newRow("6.4 less") << 6 << 4 << "Every card costs less. Card 1's interest falls from $3,936.39 to $1,564.17";
+    QTest::newRow("6.5 saving") << 6 << 5 << "cuts the interest on the five cards from $9,897.00 to $4,864.86: a saving of $5,032.14,";
+    QTest::newRow("6.6 longest") << 6 << 6 << "Card 1 takes the longest: 277 months, more than 23 years. Even the quickest, Card 5, takes 103 months, more than eight and a half years.";
+    QTest::newRow("6.7 sooner") << 6 << 7 << "every card is paid off much sooner. The longest is now Card 4 at 101 months, because its $17 payment is small for its balance. Card 2 is the quickest at 61 months, just over five years, instead of 183 months.";
+    QTest::newRow("6.8 drops") << 6 << 8 << "Card 1 drops from 277 months to 98, and no card takes more than 101 months.";
+}
+
+void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, sentence);
+    Reader book({}, chapter);
+    book.frame->ShowPage(page);
+    const QString prose = book.prose().simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+    QVERIFY2(prose.contains(sentence), qPrintable(prose));
+}
+
+void TestMyCards::chapterSixReproducesItself()
+{
+    Reader book({}, 6);
+    Reader mine(TheBooksSampleCards(), 6);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(qobject_cast<TChapter_006 *>(mine.frame.get())->ShowingMyCards());
+    for (int p = 1; p <= book.frame->PageCount(); ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+        QVERIFY(mine.prose().startsWith(QLatin1String("Showing your cards Card 1: $1,543.68 at 19.80 %, $32.00 a month; ")));
+    }
+    // Bar for bar: each bar's readout when pointed at.
+    mine.frame->ShowPage(5);
+    book.frame->ShowPage(5);
+    const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
+    QCOMPARE(mineBars.size(), 10);
+    for (qsizetype b = 0; b < mineBars.size(); ++b) {
+        emit mineBars[b]->pointed();
+        emit bookBars[b]->pointed();
+        QCOMPARE(child<QLabel>(*mine.frame, "LabelValue")->text(), child<QLabel>(*book.frame, "LabelValue")->text());
+    }
+}
+
+void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
+{
+    QRandomGenerator random(6);
+    Reader reader({card("Card", 17.9L, 2100, 53)}, 6);
+    reader.readWith(ReadWith::MyCards);
+    QStringList faults;
+    const QString money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
+    const QRegularExpression barName(QStringLiteral("^(.*), (minimum|constant) payments: (.*)$"));
+    for (int n = 0; n < 200; ++n) {
+        std::vector<BookCard> cards;
+        const int count = 1 + int(random.bounded(5));
+        for (int k = 0; k < count; ++k) {
+            const qint64 aprHundredths = random.bounded(3000);
+            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+            const qint64 low = std::min(balance, interest + 100);
+            const double u = random.generateDouble();
+            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
+            const std::string name = "Card " + std::to_string(k + 1);
+            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
+        }
+        reader.keep(cards);
+        reader.store->Reload();
+        const QString what = QString::fromStdString(ShowingCardsText(cards));
+        // The bars' figures, by card and method, read from what they say.
+        QMap<QString, QString> interest[2], months[2];
+        const auto readBars = [&](QMap<QString, QString> *into) {
+            for (HoverGraphItem *bar : reader.bars()) {
+                const auto m = barName.match(bar->accessibleName());
+                if (m.hasMatch())
+                    into[m.captured(2) == QLatin1String("constant") ? 1 : 0][m.captured(1)] = m.captured(3);
+            }
+        };
+        reader.frame->ShowPage(5);
+        readBars(interest);
+        reader.frame->ShowPage(8);
+        readBars(months);
+        const auto check = [&](bool ok, const QString &fault, int page) {
+            if (!ok)
+                faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
+        };
+        const auto sum = [&](const QMap<QString, QString> &m) {
+            qint64 total = 0;
+            for (const QString &v : m)
+                total += cents(v);
+            return total;
+        };
+        const auto monthsOf = [](const QString &readout) { return readout.section(QLatin1Char(' '), 0, 0).toInt(); };
+        check(interest[0].size() == count && months[1].size() == count, "bars", 5);
+        bool never = false;
+        for (const QString &v : months[0])
+            never = never || !v.endsWith(QLatin1String("Months"));
+        for (const QString &v : months[1])
+            never = never || !v.endsWith(QLatin1String("Months"));
+        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
+            reader.frame->ShowPage(p);
+            const QString prose = reader.prose();
+            check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
+            check(prose.startsWith(what), "no line naming the cards", p);
+            if (never)
+                continue;
+            const auto find = [&](const QString &pattern) {
+                return QRegularExpression(pattern.arg(money)).match(prose);
+            };
+            if (p == 3) {
+                const auto m = find(QStringLiteral("(Card \\d)(?: alone)? costs %1 in interest"));
+                check(m.hasMatch() && interest[0].value(m.captured(1)) == m.captured(2), "the card's interest", p);
+                QString most;
+                for (auto it = interest[0].cbegin(); it != interest[0].cend(); ++it)
+                    if (most.isEmpty() || cents(it.value()) > cents(interest[0].value(most)))
+                        most = it.key();
+                check(m.captured(1) == most, "the costliest card", p);
+                const auto t = find(QStringLiteral("cards together cost %1 in interest"));
+                check(count == 1 || (t.hasMatch() && cents(t.captured(1)) == sum(interest[0])), "the total", p);
+            } else if (p == 4) {
+                const auto m = find(QStringLiteral("(Card \\d)'s interest falls from %1 to %1"));
+                if (m.hasMatch())
+                    check(interest[0].value(m.captured(1)) == m.captured(2) && interest[1].value(m.captured(1)) == m.captured(3) &&
+                              cents(m.captured(3)) < cents(m.captured(2)),
+                          "falls", p);
+                int cheaper = 0;
+                for (const QString &k : interest[0].keys())
+                    cheaper += cents(interest[1].value(k)) < cents(interest[0].value(k)) ? 1 : 0;
+                if (prose.contains(QLatin1String("Every card costs less")))
+                    check(cheaper == count, "every card", p);
+            } else if (p == 5) {
+                const auto m = find(QStringLiteral("from %1 to %1: a saving of %1"));
+                if (m.hasMatch())
+                    check(cents(m.captured(1)) == sum(interest[0]) && cents(m.captured(2)) == sum(interest[1]) &&
+                              cents(m.captured(3)) == sum(interest[0]) - sum(interest[1]) &&
+                              cents(m.captured(3)) > 0,
+                          "the saving", p);
+                else
+                    check(sum(interest[1]) >= sum(interest[0]), "no saving said", p);
+            } else if (p == 6 || p == 7) {
+                const int method = p == 6 ? 0 : 1;
+                int longest = 0, quickest = 1 << 30;
+                for (const QString &v : months[method]) {
+                    longest = std::max(longest, monthsOf(v));
+                    quickest = std::min(quickest, monthsOf(v));
+                }
+                const auto l = QRegularExpression(QStringLiteral("(Card \\d)(?: takes the longest: | takes | at | is paid off in )(\\d+) months")).match(prose);
+                check(l.hasMatch() && l.captured(2).toInt() == longest &&
+                          monthsOf(months[method].value(l.captured(1))) == longest,
+                      "the longest", p);
+                const auto q = QRegularExpression(QStringLiteral("(?:the quickest, |)(Card \\d)(?:, takes | is the quickest at )(\\d+) months")).match(prose, l.capturedEnd());
+                if (count > 1 && q.hasMatch())
+                    check(q.captured(2).toInt() == quickest && monthsOf(months[method].value(q.captured(1))) == quickest,
+                          "the quickest", p);
+                const auto i = QRegularExpression(QStringLiteral("(Card \\d) is the quickest at \\d+ months, [^,]*, instead of (\\d+) months")).match(prose);
+                if (i.hasMatch())
+                    check(monthsOf(months[0].value(i.captured(1))) == i.captured(2).toInt(), "instead of", p);
+            } else if (p == 8) {
+                const auto m = QRegularExpression(QStringLiteral("(Card \\d) drops from (\\d+) months to (\\d+)")).match(prose);
+                if (m.hasMatch())
+                    check(monthsOf(months[0].value(m.captured(1))) == m.captured(2).toInt() &&
+                              monthsOf(months[1].value(m.captured(1))) == m.captured(3).toInt() &&
+                              m.captured(3).toInt() < m.captured(2).toInt(),
+                          "drops", p);
+                const auto most = QRegularExpression(QStringLiteral("no card takes more than (\\d+) months")).match(prose);
+                if (most.hasMatch())
+                    for (const QString &v : months[1])
+                        check(monthsOf(v) <= most.captured(1).toInt(), "no card more", p);
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));

@@ -7,6 +7,9 @@
 #include "widgets/ValueLabel.h"
 
 #include <QAccessible>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -130,6 +135,7 @@ private slots:
     void tabReachesEveryControlInReadingOrder();
     void chartTableAndFiguresAreNamed();
     void chartReadoutFollowsTheKeys();
+    void aLongLineIsDrawnThroughFewMonthsNearEveryBalance();
     void saveAsCsvWritesTheChosenFile();
     void aFailedWriteSaysWhyAndKeepsTheWindow();
     void printWritesEveryPageToPdf();
@@ -478,6 +484,52 @@ void TestSchedulesWindow::chartReadoutFollowsTheKeys()
         // Heard once per month reached, never for a key that stays put.
         QCOMPARE(reader.count(readout, QAccessible::ValueChanged), 1 + 6);
         QCOMPARE(QApplication::focusWidget(), chart);
+    }));
+}
+
+void TestSchedulesWindow::aLongLineIsDrawnThroughFewMonthsNearEveryBalance()
+{
+    Chapter2 c;
+    c.calculate("", "30", "10000", "260"); // 3,144 months
+    QVERIFY(withSchedule(c.w.get(), [&](ScheduleWindow &window) {
+        auto *view = window.findChild<QChartView *>("ScheduleChart");
+        auto *table = window.findChild<QTableView *>("ScheduleTable");
+        auto *line = qobject_cast<QLineSeries *>(view->chart()->series().front());
+        auto *money = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Vertical).front());
+        QVERIFY(line && money);
+        const QList<QPointF> points = line->points();
+        QVERIFY2(points.size() < 200, qPrintable(QString::number(points.size())));
+        QCOMPARE(points.front().x(), 0.0);
+        QCOMPARE(points.back().x(), 3144.0);
+        // Every month's balance, as the table shows it, lies within a
+        // quarter of a pixel of the line drawn.
+        const double dollarsAPixel = money->max() / view->chart()->plotArea().height();
+        double worst = 0;
+        int checked = 0;
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            bool month = false;
+            const int m = row(table, r)[0].toInt(&month);
+            if (!month)
+                continue; // a year's subtotal or the total
+            const double balance = row(table, r)[5].remove(',').toDouble();
+            const auto after = std::lower_bound(points.begin(), points.end(), double(m),
+                                                [](const QPointF &p, double x) { return p.x() < x; });
+            QVERIFY(after != points.end() && after != points.begin()); // months 1 on lie after the start
+            const QPointF b = *after, a = *(after - 1);
+            const double drawn = a.y() + (b.y() - a.y()) * (m - a.x()) / (b.x() - a.x());
+            worst = std::max(worst, std::abs(drawn - balance) / dollarsAPixel);
+            ++checked;
+        }
+        QCOMPARE(checked, 3144);
+        QVERIFY2(worst <= 0.25, qPrintable(QString::number(worst)));
+
+        // The keys still reach every month.
+        QVERIFY(takeKeys(window));
+        auto *readout = window.findChild<ValueLabel *>("ScheduleReadout");
+        QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Left);
+        QVERIFY2(readout->text().startsWith("Month 3143 "), qPrintable(readout->text()));
     }));
 }
 

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -59,6 +60,8 @@ struct Planner {
     QLabel *label(const char *name) const { return w->findChild<QLabel *>(name); }
     QSpinBox *pledge() const { return w->findChild<QSpinBox *>("Pledge"); }
     QComboBox *order() const { return w->findChild<QComboBox *>("PlanOrder"); }
+    // Every card paid alone at its own payment, instead of the issuer's minimum.
+    void compareWithOwnPayments() const { w->findChild<QComboBox *>("PlanBaseline")->setCurrentIndex(0); }
     QTableView *table(const char *name) const { return w->findChild<QTableView *>(name); }
     int rows(const char *name) const { return table(name)->model()->rowCount(); }
     QString text(const char *name, int row, int column) const
@@ -144,6 +147,7 @@ private slots:
     void closingTheWindowStopsThePlan();
     void escapeKeepsTheTypedCards();
     void theCardsComeBackOnTheNextVisit();
+    void theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost_data();
     void aFileThatCannotBeReadIsRefusedAndNothingIsLost();
     void aDamagedKeptFileIsReportedAndMovedAsideWhole();
@@ -263,6 +267,7 @@ void TestSnowballPlanner::threeCardsTypedByKeysArePlanned()
     QCOMPARE(p.card(0, 2), QString("1544.00"));
     QCOMPARE(p.card(1, 3), QString("19.00"));
     p.pledge()->setValue(25);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.platform.boxes.isEmpty());
     // Highest rate first; equal rates keep the order typed.
@@ -390,6 +395,13 @@ void TestSnowballPlanner::theResultsListTheCardsAsTheyArePaidOff()
                           "May 2004 (month 60)"}));
     QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in May 2004, 60 months (5 Yr 0 Mo), "
                                                      "interest $5,974.61"));
+    // A screen reader hears each figure with its card and column, and the
+    // totals' text as well as what they are.
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(p.table("PlanResults"))->tableInterface();
+    QCOMPARE(cells->cellAt(3, 4)->text(QAccessible::Name), QString("Discover, Paid Off: May 2004 (month 60)"));
+    QAccessibleInterface *totals = QAccessible::queryAccessibleInterface(p.label("PlanTotals"));
+    QCOMPARE(totals->text(QAccessible::Name), QString("Totals with and without the plan"));
+    QCOMPARE(totals->text(QAccessible::Description), p.label("PlanTotals")->text());
 }
 
 void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
@@ -401,6 +413,8 @@ void TestSnowballPlanner::barsReadOutEveryRunByPointerAndKeyboard()
     QWidget *visa = p.w->findChild<QWidget *>("PlanBar1Snowball");
     QWidget *store = p.w->findChild<QWidget *>("PlanBar2Own");
     QVERIFY(visa && store);
+    // Scrolled into view below the headline and the results, as a reader would.
+    p.w->findChild<QScrollArea *>("PlanResultsScroll")->ensureWidgetVisible(visa);
     QTest::mouseMove(visa->parentWidget(), visa->geometry().center());
     QTRY_COMPARE(p.label("PlanNum1")->text(), QString("38"));
     QCOMPARE(p.label("PlanPmt1")->text(), QString("$96.00"));
@@ -449,6 +463,7 @@ void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
     p.typeRow(1, {"Card 1", "19.8", "1544", "32"});
     p.pledge()->setValue(25);
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
     const QString csv = QDir(p.folder.path()).filePath("plan.csv");
@@ -524,13 +539,16 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
         QTest::keyClick(p.button("BtnPlanCalculate"), Qt::Key_Space);
         if (seen.size() == 2) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Stop by its key
-            QTest::qWait(150); // pressed as an animated click, released 100 ms later
+            // pressed as an animated click, released 100 ms later
+            QVERIFY(QTest::qWaitFor([&] { return !p.button("BtnPlanStop")->isDown(); }));
         }
         p.platform.now += 16; // a frame passes between reports
     };
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+    // What the run came to is said on Calculate.
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), QString(" ** Calculation Aborted by User ** "));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
     QCOMPARE(p.rows("PlanResults"), 0);
@@ -545,6 +563,19 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
+    QVERIFY(p.button("BtnPlanCalculate")->accessibleDescription().endsWith(p.label("PlanTotals")->text()));
+    // Stop reached by Tab from Calculate, and pressed: the focus is back on
+    // Calculate when the run ends.
+    p.platform.onPendingEvents = [&] {
+        if (QApplication::focusWidget() == p.button("BtnPlanCalculate")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanStop"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    };
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(!p.w->result().Completed);
+    QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
 }
 
 void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
@@ -601,6 +632,7 @@ void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()
     Planner p;
     for (int r = 0; r < MaximumPlanCards; ++r)
         p.setRow(r, {"Card", "19.8", "1543.68", "32"});
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QVERIFY(p.label("PlanTotals")->text().endsWith("Interest saved: $0.00"));
 }
@@ -714,18 +746,46 @@ void TestSnowballPlanner::theCardsComeBackOnTheNextVisit()
     QVERIFY(p.platform.boxes.isEmpty());
 }
 
+void TestSnowballPlanner::theFileKeepsPromotionsAndExtrasAndStillReadsVersionOne()
+{
+    PlannerEntries e;
+    e.Rows = {PlannerRow{{"Transfer", "24.99", "6400", "130", "0", "December 2027"}},
+              PlannerRow{{"Visa", "19.99", "9000", "180", "", ""}}};
+    e.Pledge = 40;
+    e.Order = PlanOrder::SmallestBalance;
+    e.Start = {2027, 1};
+    e.LumpSums = {{{2027, 4}, 125055}, {{2028, 4}, 300000}};
+    e.PledgeChanges = {{{2027, 9}, 190}};
+    e.Baseline = PlanBaseline::OwnPayments;
+    const PlannerFileRead again = ReadPlannerFile(PlannerFileBytes(e));
+    QVERIFY2(again.Entries, qPrintable(again.Error));
+    QVERIFY(*again.Entries == e);
+
+    // A file of the version before: no promotional cells, no extras.
+    const PlannerFileRead one = ReadPlannerFile(
+        R"({"planner": "snowball cards", "version": 1, "cards": [{"name": "Visa", "rate": "19.99", )"
+        R"("balance": "9000", "payment": "180"}], "pledge": 5, "order": "my order", )"
+        R"("start": {"year": 2027, "month": 1}})");
+    QVERIFY2(one.Entries, qPrintable(one.Error));
+    QCOMPARE(one.Entries->Rows.size(), std::size_t(1));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::Payment], std::string("180"));
+    QCOMPARE(one.Entries->Rows[0][PlannerColumn::PromoApr], std::string());
+    QVERIFY(one.Entries->LumpSums.empty() && one.Entries->PledgeChanges.empty());
+    QVERIFY(one.Entries->Baseline == PlanBaseline::IssuerMinimum);
+}
+
 void TestSnowballPlanner::aFileThatCannotBeReadIsRefusedAndNothingIsLost_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("cut short") << QByteArray(R"({"planner": "snowball cards", "version": 1, "cards": [)")
                                << "The file is damaged (";
-    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 2, "cards": []})")
-                           << "The file was written by a newer version of the planner (file version 2; this one "
-                              "reads version 1), so its cards cannot be read safely.";
+    QTest::newRow("newer") << QByteArray(R"({"planner": "snowball cards", "version": 3, "cards": []})")
+                           << "The file was written by a newer version of the planner (file version 3; this one "
+                              "reads version 2), so its cards cannot be read safely.";
     QTest::newRow("version 1e10") << QByteArray(R"({"planner": "snowball cards", "version": 1e10, "cards": []})")
                                   << "The file was written by a newer version of the planner (file version "
-                                     "10000000000; this one reads version 1), so its cards cannot be read safely.";
+                                     "10000000000; this one reads version 2), so its cards cannot be read safely.";
     QByteArray thirteen = R"({"planner": "snowball cards", "version": 1, "cards": [)";
     for (int i = 0; i < MaximumPlanCards + 1; ++i)
         thirteen += QByteArray(i ? ", " : "") + R"({"name": "", "rate": "", "balance": "", "payment": ""})";
@@ -950,6 +1010,7 @@ void TestSnowballPlanner::theThreeOrdersSideBySideAreThreePlans()
     p.setBudgetCards();
     p.pledge()->setValue(30);
     p.order()->setCurrentIndex(1);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QTableView *orders = p.table("PlanOrders");
     const auto bold = [&](int row, int column) {
@@ -1222,7 +1283,8 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
                                "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanResults",     "PlanOrders"};
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "PlanHeadline",
+                               "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.
     QVERIFY2(reached.size() >= expected.size() + 3, qPrintable(reached.join(",")));
@@ -1240,6 +1302,15 @@ void TestSnowballPlanner::cellEditorsAreNamedByCardAndColumn()
     QWidget *editor = QApplication::focusWidget();
     QCOMPARE(editor->objectName(), QString("PlanCellEditor"));
     QCOMPARE(editor->accessibleName(), QString("Card 2, balance"));
+    // A screen reader moving over the cells hears card, column and value.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    p.setCard(0, 0, "Visa");
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(p.cards)->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->cellAt(1, 2)->text(QAccessible::Name), QString("Card 2, balance, 1.00"));
+    QCOMPARE(cells->cellAt(1, 3)->text(QAccessible::Name), QString("Card 2, payment, blank"));
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QString("Card 1, name, Visa"));
     QCOMPARE(p.cards->accessibleName(), QString("Your cards"));
     QCOMPARE(p.pledge()->accessibleName(), QString("Pledge Money"));
     QCOMPARE(p.table("PlanResults")->accessibleName(), QString("Cards in the order they are paid off"));

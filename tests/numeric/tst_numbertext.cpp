@@ -96,6 +96,9 @@ void TestNumberText::intToCommaStr()
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(IntToCommaStr(value)), text);
+    // The same figure without its commas, as a field or a month column
+    // shows it.
+    QCOMPARE(QString::fromStdString(PlainIntText(value)), QString(text).remove(','));
 }
 
 void TestNumberText::moneyToReal_data()

@@ -65,6 +65,7 @@ private slots:
     void comparisonCsvLeavesTheEndedRunEmpty();
     void planCsvKeepsCardNamesAsText();
     void planSheetShowsEachCardUntilItIsPaid();
+    void planSheetShowsAOneTimePaymentAndAChangedPledge();
     void readoutNamesTheMonthAndItsBalance();
     void chartAxesCoverTheRun();
 };
@@ -301,7 +302,7 @@ void TestPayoffSchedule::planCsvKeepsCardNamesAsText()
                                       {"Smith, Jones \"Gold\"", StoreReal(12), StoreReal(200), StoreReal(60)}};
     const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
     QVERIFY(plan.Completed);
-    const PlanSheet sheet(PlanTerms{{cards[0].Name, cards[1].Name}, 0, PlanOrder::ReadersOrder, {}, {}}, plan);
+    const PlanSheet sheet(PlanTerms{{cards[0].Name, cards[1].Name}, 0, PlanOrder::ReadersOrder, {}, {}, {}, {}, PlanBaseline::OwnPayments}, plan);
     const QString header = q(sheet.Csv()).section(QStringLiteral("\r\n"), 0, 0);
     QVERIFY2(header.startsWith(QStringLiteral("Month,\"'=HYPERLINK(\"\"x\"\") Payment\",")), qPrintable(header));
     QVERIFY2(header.contains(QStringLiteral(",\"Smith, Jones \"\"Gold\"\" Payment\",")), qPrintable(header));
@@ -315,7 +316,7 @@ void TestPayoffSchedule::planSheetShowsEachCardUntilItIsPaid()
     // 65.48 and has its own 60 and A's freed 60: paid off.
     const std::vector<PlanCard> cards{{"A", StoreReal(12), StoreReal(100), StoreReal(60)},
                                       {"B", StoreReal(12), StoreReal(200), StoreReal(60)}};
-    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, PlanOrder::ReadersOrder, {}, {}},
+    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, PlanOrder::ReadersOrder, {}, {}, {}, {}, PlanBaseline::OwnPayments},
                           RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder));
     QCOMPARE(sheet.MonthCount(), 3);
     QCOMPARE(sheet.ColumnCount(), 6);
@@ -336,6 +337,36 @@ void TestPayoffSchedule::planSheetShowsEachCardUntilItIsPaid()
     QCOMPARE(q(money.Ticks[1].Label), QString("$50"));
     QCOMPARE(figures(sheet.Totals()[0]),
              (QStringList{"Payoff Time 0 Yr 3 Mo", "Interest Paid $5.48", "Money Paid $305.48"}));
+}
+
+void TestPayoffSchedule::planSheetShowsAOneTimePaymentAndAChangedPledge()
+{
+    // The cards above with $50.00 paid once in month 1 and a $10 pledge from
+    // month 2. Month 1: $170.00 to spend; A owes 101.00 and takes its 60 and
+    // 41 more, B its 60 and the 9 left: 69.00, leaving 133.00. Month 2: $130;
+    // B owes 134.33 and pays 130.00. Month 3: B owes 4.33 + 0.04.
+    const std::vector<PlanCard> cards{{"A", StoreReal(12), StoreReal(100), StoreReal(60)},
+                                      {"B", StoreReal(12), StoreReal(200), StoreReal(60)}};
+    PlanMoney money(0);
+    money.LumpSums = {{1, StoreReal(50)}};
+    money.Changes = {{2, 10}};
+    const PlanSheet sheet(PlanTerms{{"A", "B"}, 0, PlanOrder::ReadersOrder, {}, {}, money,
+                                    {"One-time payment of $50.00 in month 1"}, PlanBaseline::OwnPayments},
+                          RunSnowballPlan(cards, money, PlanOrder::ReadersOrder));
+    QCOMPARE(sheet.ColumnCount(), 8);
+    QCOMPARE(q(sheet.Heading(5)) + " " + q(sheet.Heading(6)) + " " + q(sheet.Heading(7)),
+             QString("Pledge One-Time Interest"));
+    QCOMPARE(sheet.ColumnGroup(5), 0);
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(1)),
+             (QStringList{"1", "101.00", "0.00", "69.00", "133.00", "0.00", "50.00", "3.00"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(2)), (QStringList{"2", "", "", "130.00", "4.33", "10.00", "", "1.33"}));
+    QCOMPARE(cells(sheet, sheet.LineOfMonth(3)), (QStringList{"3", "", "", "4.37", "0.00", "10.00", "", "0.04"}));
+    QCOMPARE(cells(sheet, 3), (QStringList{"Year 1", "101.00", "0.00", "203.37", "0.00", "20.00", "50.00", "4.37"}));
+    const QStringList csv = q(sheet.Csv()).split(QStringLiteral("\r\n"));
+    QCOMPARE(csv[0], QString("Month,A Payment,A Balance,B Payment,B Balance,Pledge,One-Time,Interest"));
+    QCOMPARE(csv[1], QString("1,101.00,0.00,69.00,133.00,0.00,50.00,3.00"));
+    QCOMPARE(csv[2], QString("2,,,130.00,4.33,10.00,0.00,1.33"));
+    QCOMPARE(sheet.TermsLines().back(), std::string("One-time payment of $50.00 in month 1"));
 }
 
 void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()

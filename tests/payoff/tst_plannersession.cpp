@@ -14,7 +14,8 @@ PlannerSession Typed(const std::vector<std::array<const char *, PlannerColumnCou
         if (r > 0)
             s.AddCard();
         for (int c = 0; c < PlannerColumnCount; ++c)
-            s.SetCell(int(r), PlannerColumn(c), rows[r][std::size_t(c)]);
+            if (rows[r][std::size_t(c)]) // the promotional cells are left out unless given
+                s.SetCell(int(r), PlannerColumn(c), rows[r][std::size_t(c)]);
     }
     return s;
 }

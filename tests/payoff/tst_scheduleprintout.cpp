@@ -268,7 +268,8 @@ void TestSchedulePrintout::aPlansTermsPrintTheirAmountsAndOrderAsTheWindowNamesT
                                       {"Store", StoreReal(24.99L), StoreReal(2500), StoreReal(75)}};
     const PlanResult result = RunSnowballPlan(cards, MaximumPledge, PlanOrder::ReadersOrder);
     QVERIFY(result.Completed);
-    const PlanSheet sheet(PlanTerms{{"Visa", "Store"}, MaximumPledge, PlanOrder::ReadersOrder, {}, PlannerMonth{2027, 1}},
+    const PlanSheet sheet(PlanTerms{{"Visa", "Store"}, MaximumPledge, PlanOrder::ReadersOrder, {}, PlannerMonth{2027, 1}, {}, {},
+                                    PlanBaseline::OwnPayments},
                           result);
     RecordingPrinter printer;
     QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
@@ -297,7 +298,7 @@ void TestSchedulePrintout::aPlanOfManyCardsPrintsInBandsWithTheMonthsRepeated()
     }
     const PlanResult result = RunSnowballPlan(plan, 50, PlanOrder::HighestRate);
     QVERIFY(result.Completed);
-    const PlanSheet sheet(PlanTerms{names, 50, PlanOrder::HighestRate, {"Card 1: its terms"}, {}}, result);
+    const PlanSheet sheet(PlanTerms{names, 50, PlanOrder::HighestRate, {"Card 1: its terms"}, {}, {}, {}, PlanBaseline::OwnPayments}, result);
     RecordingPrinter printer;
     QVERIFY(PrintSchedule(printer, sheet, kJob).printed());
     const std::size_t pages = printer.pages();

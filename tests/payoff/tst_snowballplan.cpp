@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 PlanCard Card(const char *name, Working apr, Working balance, Working payment)
@@ -32,6 +35,124 @@ std::vector<PlanCard> FourCards()
 
 QString dollars(SixByteReal v) { return QString::fromStdString(WholeDollarsText(v)); }
 
+// The plan again in whole cents and exact fractions, for the figures the
+// plan's own code must agree with. A card's monthly rate is its APR / 1200
+// cut to seven decimals, as the book teaches; interest is rounded to the
+// cent, and a card set whose interest falls on a half cent is not used here
+// (the stored product decides those), so the model refuses it.
+struct ExactCard {
+    std::int64_t Balance = 0, Payment = 0; // cents
+    std::int64_t Rate = 0, PromoRate = 0;  // in ten-millionths a month
+    std::int32_t PromoMonths = 0;
+};
+
+std::int64_t MonthlyRate(std::int64_t aprHundredths)
+{
+    // aprHundredths / 120000 to seven decimals: round(aprHundredths * 10^7 / 120000).
+    const std::int64_t num = aprHundredths * 1000, den = 12;
+    return (2 * num + den) / (2 * den);
+}
+
+ExactCard Exact(std::int64_t aprHundredths, std::int64_t balance, std::int64_t payment,
+                std::int64_t promoHundredths = 0, std::int32_t promoMonths = 0)
+{
+    return {balance, payment, MonthlyRate(aprHundredths), MonthlyRate(promoHundredths), promoMonths};
+}
+
+PlanCard Planned(const char *name, const ExactCard &c, std::int64_t aprHundredths, std::int64_t promoHundredths)
+{
+    PlanCard card(name, StoreReal(Working(aprHundredths) / 100), StoreReal(Working(c.Balance) / 100),
+                  StoreReal(Working(c.Payment) / 100));
+    card.PromoApr = StoreReal(Working(promoHundredths) / 100);
+    card.PromoMonths = c.PromoMonths;
+    return card;
+}
+
+std::int64_t InterestCents(std::int64_t balance, std::int64_t rate)
+{
+    const std::int64_t scaled = balance * rate; // cents * 10^7
+    const std::int64_t whole = scaled / 10000000, part = scaled % 10000000;
+    if (part == 5000000)
+        throw std::logic_error("a half-cent tie");
+    return whole + (part > 5000000 ? 1 : 0);
+}
+
+struct ExactMonth {
+    std::vector<std::int64_t> Payments, Balances;
+};
+
+// `line` in the plan's order; pledge changes as (from month, pledge), lump
+// sums as (month, cents).
+std::vector<ExactMonth> ExactPlan(std::vector<ExactCard> cards, const std::vector<int> &line, std::int64_t pledge,
+                                  const std::vector<std::pair<int, std::int64_t>> &changes,
+                                  const std::vector<std::pair<int, std::int64_t>> &lumps)
+{
+    std::vector<ExactMonth> months;
+    std::int64_t payments = 0;
+    for (const ExactCard &c : cards)
+        payments += c.Payment;
+    for (int m = 1; std::any_of(cards.begin(), cards.end(), [](const ExactCard &c) { return c.Balance > 0; }); ++m) {
+        for (const auto &[from, p] : changes)
+            if (from == m)
+                pledge = p;
+        std::int64_t rest = payments + 100 * pledge;
+        for (const auto &[when, cents] : lumps)
+            if (when == m)
+                rest += cents;
+        std::vector<std::int64_t> owed(cards.size()), share(cards.size());
+        for (int k : line) {
+            ExactCard &c = cards[std::size_t(k)];
+            if (c.Balance == 0)
+                continue;
+            owed[k] = c.Balance + InterestCents(c.Balance, m <= c.PromoMonths ? c.PromoRate : c.Rate);
+            share[k] = std::min(c.Payment, owed[k]);
+            rest -= share[k];
+        }
+        ExactMonth month{std::vector<std::int64_t>(cards.size()), std::vector<std::int64_t>(cards.size())};
+        for (int k : line) {
+            ExactCard &c = cards[std::size_t(k)];
+            if (c.Balance == 0)
+                continue;
+            const std::int64_t more = std::max<std::int64_t>(0, std::min(rest, owed[k] - share[k]));
+            rest -= more;
+            month.Payments[k] = share[k] + more;
+            c.Balance = owed[k] - month.Payments[k];
+        }
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            month.Balances[k] = cards[k].Balance;
+        months.push_back(month);
+    }
+    return months;
+}
+
+// One card paid only the issuer's minimum: the first payment, then the
+// balance times the first payment's share of the starting balance, to the
+// nearest dollar (half to even), at least $15; the months and the interest.
+std::pair<int, std::int64_t> ExactMinimum(ExactCard c)
+{
+    const std::int64_t start = c.Balance;
+    std::int64_t interest = 0;
+    int m = 0;
+    while (c.Balance > 0) {
+        ++m;
+        std::int64_t payment = c.Payment;
+        if (m > 1) {
+            // balance * payment / start cents, in dollars: num / den.
+            const std::int64_t num = c.Balance * c.Payment, den = start * 100;
+            std::int64_t dollars = num / den;
+            const std::int64_t twice = 2 * (num % den);
+            if (twice == den)
+                throw std::logic_error("a half-dollar tie");
+            dollars += twice > den ? 1 : 0;
+            payment = std::max<std::int64_t>(dollars, MinimumPaymentFloor) * 100;
+        }
+        const std::int64_t charged = InterestCents(c.Balance, m <= c.PromoMonths ? c.PromoRate : c.Rate);
+        interest += charged;
+        c.Balance = std::max<std::int64_t>(0, c.Balance + charged - payment);
+    }
+    return {m, interest};
+}
+
 } // namespace
 
 class TestSnowballPlan : public QObject {
@@ -50,6 +171,12 @@ private slots:
     void aLastPaymentOfTheCentsOwedIsTheLastMonth();
     void aStoppedComparisonKeepsTheFinishedPlan();
     void aPlanThatChangesNothingSavesExactlyNothing();
+    void aPromotionalRateEndsAfterItsLastMonth();
+    void promotionsLumpSumsAndPledgeChangesAgreeWithExactCents_data();
+    void promotionsLumpSumsAndPledgeChangesAgreeWithExactCents();
+    void theIssuersMinimumIsChapterTwosDecliningPayment();
+    void aMinimumBelowTheRegularRateNeverPays();
+    void aPaymentThatStopsCoveringInterestAfterAPromotionIsNamed();
 };
 
 void TestSnowballPlan::reproducesChapterEightsBars_data()
@@ -290,6 +417,165 @@ void TestSnowballPlan::aPlanThatChangesNothingSavesExactlyNothing()
     QCOMPARE(CentsText(-1, DollarMoney), std::string("-$0.01"));
     QCOMPARE(CentsText(123456789, DollarMoney), std::string("$1,234,567.89"));
     QCOMPARE(CentsText(-100005, DollarMoney), std::string("-$1,000.05"));
+}
+
+
+void TestSnowballPlan::aPromotionalRateEndsAfterItsLastMonth()
+{
+    // Worked by hand: $1,000.00 at 0 % for three months, then 24 % (2 % a
+    // month), $100.00 a month. 900, 800, 700; then 700 + 14.00 - 100 = 614.00;
+    // 614 + 12.28 - 100 = 526.28.
+    PlanCard card("Transfer", StoreReal(24), StoreReal(1000), StoreReal(100));
+    card.PromoApr = StoreReal(0);
+    card.PromoMonths = 3;
+    const PlanResult plan = RunSnowballPlan({card}, 0, PlanOrder::HighestRate);
+    QVERIFY(plan.Completed);
+    QStringList balances;
+    for (int m = 0; m < 5; ++m)
+        balances << QString::fromStdString(RealToMoney(plan.Schedule[std::size_t(m)].Balances[0]));
+    QCOMPARE(balances, (QStringList{"900.00", "800.00", "700.00", "614.00", "526.28"}));
+    QCOMPARE(RealToMoney(plan.Schedule[3].Interest), std::string("14.00"));
+    // Paid alone at its own payment it is the same card, so the same figures.
+    QCOMPARE(plan.Cards[0].AloneMonths, plan.Months);
+    QCOMPARE(RealToMoney(plan.Cards[0].AloneInterest), RealToMoney(plan.TotalInterest));
+    QCOMPARE(PlanRateIn(card, 3).value(), Working(0));
+    QCOMPARE(PlanRateIn(card, 4).value(), Working(24));
+}
+
+void TestSnowballPlan::promotionsLumpSumsAndPledgeChangesAgreeWithExactCents_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("pledge");
+    QTest::addColumn<bool>("extras");
+    QTest::newRow("highest rate, $40, extras") << int(PlanOrder::HighestRate) << 40 << true;
+    QTest::newRow("smallest balance, $0, extras") << int(PlanOrder::SmallestBalance) << 0 << true;
+    QTest::newRow("my order, $25, promotions only") << int(PlanOrder::ReadersOrder) << 25 << false;
+}
+
+void TestSnowballPlan::promotionsLumpSumsAndPledgeChangesAgreeWithExactCents()
+{
+    QFETCH(int, order);
+    QFETCH(int, pledge);
+    QFETCH(bool, extras);
+    // A balance transfer at 0 % for 12 months, a store card at 4.99 % for 6,
+    // and two cards at their regular rates.
+    struct Typed {
+        const char *name;
+        std::int64_t apr, balance, payment, promo;
+        std::int32_t promoMonths;
+    };
+    const Typed typed[] = {{"Transfer", 2499, 640000, 13000, 0, 12},
+                           {"Store", 2999, 150037, 4500, 499, 6},
+                           {"Visa", 1999, 900000, 18000, 0, 0},
+                           {"Gas", 1724, 98011, 3500, 0, 0}};
+    std::vector<ExactCard> exact;
+    std::vector<PlanCard> cards;
+    for (const Typed &t : typed) {
+        exact.push_back(Exact(t.apr, t.balance, t.payment, t.promo, t.promoMonths));
+        cards.push_back(Planned(t.name, exact.back(), t.apr, t.promo));
+    }
+    PlanMoney money(pledge);
+    std::vector<std::pair<int, std::int64_t>> changes, lumps;
+    if (extras) {
+        money.Changes = {{9, pledge + 150}, {30, 10}};
+        money.LumpSums = {{4, StoreReal(1250.55L)}, {16, StoreReal(3000)}, {16, StoreReal(99.99L)}};
+        changes = {{9, pledge + 150}, {30, 10}};
+        lumps = {{4, 125055}, {16, 300000}, {16, 9999}};
+    }
+    const PlanOrder line = static_cast<PlanOrder>(order);
+    const PlanResult plan = RunSnowballPlan(cards, money, line);
+    QVERIFY(plan.Completed);
+    const std::vector<ExactMonth> months = ExactPlan(exact, PlanLine(cards, line), pledge, changes, lumps);
+    QCOMPARE(plan.Months, int(months.size()));
+    std::int64_t interest = 0;
+    for (std::size_t m = 0; m < months.size(); ++m)
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            const QByteArray where = "month " + QByteArray::number(int(m + 1)) + ", " + cards[k].Name.c_str();
+            QVERIFY2(ToCents(plan.Schedule[m].Payments[k]) == months[m].Payments[k], where + " payment");
+            QVERIFY2(ToCents(plan.Schedule[m].Balances[k]) == months[m].Balances[k], where + " balance");
+            const std::int64_t before = m == 0 ? exact[k].Balance : months[m - 1].Balances[k];
+            interest += months[m].Balances[k] + months[m].Payments[k] - before;
+        }
+    QCOMPARE(plan.InterestCents, interest);
+}
+
+void TestSnowballPlan::theIssuersMinimumIsChapterTwosDecliningPayment()
+{
+    // Chapter 2's own example card: 183 payments, $2,487.89 interest.
+    const PlanResult one = RunSnowballPlan({Card("Card 2", 17.9L, 2100, 53)}, 0, PlanOrder::HighestRate);
+    QVERIFY(one.Minimum.Compared == PlanMinimumResult::Outcome::Done);
+    QCOMPARE(one.Minimum.Months, 183);
+    QCOMPARE(RealToDollars(one.Minimum.Interest), std::string("$2,487.89"));
+
+    // Several cards, one with a promotional rate, against the exact model.
+    struct Typed {
+        const char *name;
+        std::int64_t apr, balance, payment, promo;
+        std::int32_t promoMonths;
+    };
+    const Typed typed[] = {{"Transfer", 2499, 640000, 16000, 0, 12},
+                           {"Visa", 1999, 900000, 22500, 0, 0},
+                           {"Loan", 0, 121300, 4000, 0, 0}};
+    std::vector<PlanCard> cards;
+    std::int64_t interest = 0;
+    int longest = 0;
+    std::vector<std::pair<int, std::int64_t>> each;
+    for (const Typed &t : typed) {
+        const ExactCard e = Exact(t.apr, t.balance, t.payment, t.promo, t.promoMonths);
+        cards.push_back(Planned(t.name, e, t.apr, t.promo));
+        each.push_back(ExactMinimum(e));
+        interest += each.back().second;
+        longest = std::max(longest, each.back().first);
+    }
+    const PlanResult plan = RunSnowballPlan(cards, 0, PlanOrder::ReadersOrder);
+    QVERIFY(plan.Minimum.Compared == PlanMinimumResult::Outcome::Done);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        QCOMPARE(plan.Cards[k].MinimumMonths, each[k].first);
+        QCOMPARE(ToCents(plan.Cards[k].MinimumInterest), each[k].second);
+    }
+    QCOMPARE(plan.Minimum.Months, longest);
+    QCOMPARE(plan.Minimum.InterestCents, interest);
+    QCOMPARE(plan.Minimum.Debt.size(), std::size_t(longest));
+    // The minimum costs more than each card at its own payment.
+    QVERIFY(plan.Minimum.InterestCents > plan.AloneInterestCents);
+}
+
+void TestSnowballPlan::aMinimumBelowTheRegularRateNeverPays()
+{
+    // 6 % of the balance, the share $600 is of $10,000, covers the 0 %
+    // months but not the 8.3325 % a month of 99.99 % after them; at its own
+    // $600 the card is paid off, so the plan runs.
+    PlanCard card("Store", StoreReal(99.99L), StoreReal(10000), StoreReal(600));
+    card.PromoApr = StoreReal(0);
+    card.PromoMonths = 6;
+    const PlanResult plan = RunSnowballPlan({card}, 0, PlanOrder::HighestRate);
+    QVERIFY(plan.Completed);
+    QVERIFY(plan.Compared == PlanResult::Comparison::Done);
+    QVERIFY(plan.Minimum.Compared == PlanMinimumResult::Outcome::NeverPays);
+    QCOMPARE(plan.Minimum.NeverPaidCard, 0);
+}
+
+void TestSnowballPlan::aPaymentThatStopsCoveringInterestAfterAPromotionIsNamed()
+{
+    // $100.00 a month pays 0 % for 12 months, leaving $3,800.00; at 24.99 %
+    // (0.0208250 a month) that is charged $79.14, so $100 is enough. With a
+    // 36-month promotion on $9,000.00 it leaves $5,400.00, charged $112.46:
+    // not enough, and the smallest that is pays down the promotion far enough.
+    PlanCard card("Transfer", StoreReal(24.99L), StoreReal(5000), StoreReal(100));
+    card.PromoApr = StoreReal(0);
+    card.PromoMonths = 12;
+    QVERIFY(PlanProblems({card}).empty());
+    card.Balance = StoreReal(9000);
+    card.PromoMonths = 36;
+    const std::vector<PlanProblem> problems = PlanProblems({card});
+    QCOMPARE(problems.size(), std::size_t(1));
+    const SixByteReal smallest = problems[0].SmallestPayment;
+    // Worked: $107.12 leaves $5,143.68, charged 107.117... = $107.12, which
+    // it does not exceed; $107.13 leaves $5,143.32, charged $107.11.
+    QCOMPARE(RealToMoney(smallest), std::string("107.13"));
+    card.Payment = smallest;
+    QVERIFY(PlanProblems({card}).empty());
+    QVERIFY(RunSnowballPlan({card}, 0, PlanOrder::HighestRate).Completed);
 }
 
 QTEST_APPLESS_MAIN(TestSnowballPlan)

@@ -35,6 +35,11 @@ private slots:
     void cellsAreReadAsAReaderMeansThem();
     void anAmountBeyondTheModelIsRefusedByCardAndColumn_data();
     void anAmountBeyondTheModelIsRefusedByCardAndColumn();
+    void aPromotionsLastMonthIsReadAsAReaderWritesIt_data();
+    void aPromotionsLastMonthIsReadAsAReaderWritesIt();
+    void aPromotionIsPlannedForItsMonthsFromTheFirstPayment();
+    void extraMoneyIsCountedInMonthsOfThePlan();
+    void theHeadlineComparesTheBestOtherOrderAndTheMinimum();
     void gatheringSaysWhatItLeavesOut();
     void paymentsFallInCalendarMonths();
     void theSmallestPledgeForATargetIsTheSmallestThatWorks();
@@ -141,6 +146,115 @@ void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn()
         QVERIFY(!v.message);
         QCOMPARE(QString::fromStdString(v.shown), shown);
     }
+}
+
+void TestSnowballPlanModel::aPromotionsLastMonthIsReadAsAReaderWritesIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    QTest::newRow("month and year") << "August 2027" << "August 2027";
+    QTest::newRow("short, lower case") << " aug 2027 " << "August 2027";
+    QTest::newRow("slash") << "8/2027" << "August 2027";
+    QTest::newRow("two-digit month") << "08 / 2027" << "August 2027";
+    QTest::newRow("year first") << "2027-08" << "August 2027";
+    QTest::newRow("two letters") << "Ju 2027" << "";
+    QTest::newRow("month 13") << "13/2027" << "";
+    QTest::newRow("no year") << "August" << "";
+    QTest::newRow("year 0") << "1/0" << "";
+}
+
+void TestSnowballPlanModel::aPromotionsLastMonthIsReadAsAReaderWritesIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const PlannerCellVerdict v = ReadPlannerCell(PlannerColumn::PromoLast, typed.toStdString(), "Card 1");
+    if (shown.isEmpty()) {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Refused);
+        QCOMPARE(v.message->text, "Card 1, last promotional month: \"" + typed.toStdString() +
+                                      "\" is not a month. Type the last month of the promotional rate, such as "
+                                      "August 2027 or 8/2027.");
+    } else {
+        QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Amount);
+        QCOMPARE(QString::fromStdString(v.shown), shown);
+    }
+}
+
+void TestSnowballPlanModel::aPromotionIsPlannedForItsMonthsFromTheFirstPayment()
+{
+    PlannerEntries e;
+    e.Start = {2027, 1};
+    e.Rows = {PlannerRow{{"Transfer", "24.99", "6400", "130", "0%", "Dec 2027"}},
+              PlannerRow{{"Old offer", "19.99", "900", "40", "1.99", "June 2026"}}};
+    const PlanGathering g = GatherPlan(e);
+    QVERIFY(!g.Stopped);
+    QCOMPARE(g.Cards[0].PromoMonths, 12); // January to December 2027
+    QCOMPARE(g.Cards[0].PromoApr.value(), Working(0));
+    QCOMPARE(g.Cards[0].Apr.value(), StoreReal(24.99L).value());
+    QCOMPARE(g.Cards[1].PromoMonths, 0); // ended before the first payment
+    QCOMPARE(*g.Shown[0][std::size_t(PlannerColumn::PromoLast)], std::string("December 2027"));
+    const PlanResult plan = RunSnowballPlan(g.Cards, 0, PlanOrder::ReadersOrder);
+    QCOMPARE(PlanCardLines(plan, g.Cards, e.Start)[0].substr(0, 67),
+             std::string("Transfer: 0.00% APR through December 2027, then 24.99% APR, balance"));
+    // One of the two promotional cells alone stops the plan there.
+    e.Rows[0][PlannerColumn::PromoLast] = "";
+    const PlanGathering stopped = GatherPlan(e);
+    QVERIFY(stopped.Stopped);
+    QVERIFY(stopped.Stopped->Column == PlannerColumn::PromoLast);
+    QCOMPARE(stopped.Stopped->Verdict.message->text,
+             std::string("Card 1 (Transfer), last promotional month: nothing is typed. Type the last month the "
+                         "promotional rate is charged, or empty both promotional cells to plan the card at its rate."));
+}
+
+void TestSnowballPlanModel::extraMoneyIsCountedInMonthsOfThePlan()
+{
+    PlannerEntries e;
+    e.Start = {2027, 3};
+    e.Pledge = 25;
+    e.LumpSums = {{{2027, 4}, 125055}, {{2027, 1}, 5000}};
+    e.PledgeChanges = {{{2028, 3}, 100000}};
+    const PlanMoney money = PlannerPlanMoney(e);
+    QCOMPARE(money.Pledge, 25);
+    QCOMPARE(money.LumpSums, (std::vector<PlanLumpSum>{{2, StoreReal(1250.55L)}})); // January is before March
+    QCOMPARE(money.Changes, (std::vector<PlanPledgeChange>{{13, 100000}}));
+    QCOMPARE(money.PledgeIn(12), 25);
+    QCOMPARE(money.PledgeIn(13), 100000);
+    QCOMPARE(PlanMoneyLines(e), (std::vector<std::string>{
+                                    "Pledge money $100,000 a month from March 2028",
+                                    "One-time payment of $1,250.55 in April 2027",
+                                    "One-time payment of $50.00 in January 2027, before the first payment: left out"}));
+}
+
+void TestSnowballPlanModel::theHeadlineComparesTheBestOtherOrderAndTheMinimum()
+{
+    const std::vector<PlanCard> cards{Card("Visa", 22.9L, 3200, 96), Card("Store", 26.99L, 640, 25),
+                                      Card("Discover", 15.5L, 5400, 108), Card("Amex", 19.24L, 1875, 56)};
+    const PlannerMonth start{2027, 1};
+    const auto headline = [&](PlanOrder order) {
+        const PlanResult plan = RunSnowballPlan(cards, 50, order);
+        return PlanHeadline(plan, CompareOrders(cards, 50, order, plan, start), start);
+    };
+    // The orders' interest: $4,342.81, $4,412.37 and $4,421.64, all in 47
+    // months; the minimum alone takes 359 months and $16,321.33.
+    QCOMPARE(headline(PlanOrder::HighestRate),
+             std::string("Highest rate first: debt-free in November 2030 (47 months), $4,342.81 interest; $69.56 less "
+                         "interest than smallest balance first (the best other order), in the same months; and 312 "
+                         "months sooner and $11,978.52 less interest than paying only the issuer's minimum."));
+    QCOMPARE(headline(PlanOrder::ReadersOrder),
+             std::string("My order: debt-free in November 2030 (47 months), $4,421.64 interest; $78.83 more interest "
+                         "than highest rate first (the best other order), in the same months; and 312 months sooner "
+                         "and $11,899.69 less interest than paying only the issuer's minimum."));
+    const PlanResult plan = RunSnowballPlan(cards, 50, PlanOrder::HighestRate);
+    QCOMPARE(PlanTotalsText(plan, start, PlanBaseline::IssuerMinimum),
+             std::string("With the plan: debt-free in November 2030, 47 months (3 Yr 11 Mo), interest $4,342.81, paid "
+                         "$15,457.81.\nPaying only the issuer's minimum: debt-free in November 2056, 359 months (29 Yr "
+                         "11 Mo), interest $16,321.33, paid $27,436.33.   Interest saved: $11,978.52"));
+    // One card: every order is the same plan.
+    const std::vector<PlanCard> one{Card("Visa", 19.99L, 9000, 200)};
+    const PlanResult alone = RunSnowballPlan(one, 0, PlanOrder::HighestRate);
+    const std::string text = PlanHeadline(alone, CompareOrders(one, 0, PlanOrder::HighestRate, alone, start), start);
+    QVERIFY2(text.find("; the same months and interest as smallest balance first (the best other order); and ") !=
+                 std::string::npos,
+             text.c_str());
 }
 
 void TestSnowballPlanModel::gatheringSaysWhatItLeavesOut()

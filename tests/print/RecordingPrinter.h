@@ -127,6 +127,7 @@ public:
             through_->drawPicture(name, x, y, w, h);
         pictures.push_back({std::string(name), pageStarts.size(), x, y, w, h});
     }
+    std::string notice() const override { return through_ ? through_->notice() : std::string(); }
 
     void setFont(const PrintFont &font) override
     {

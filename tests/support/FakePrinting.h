@@ -17,7 +17,7 @@ public:
 
     // What the print queues answer: empty, they take the job.
     QString queueRefusal;
-    QString jobRefusal;
+    PrintJobAnswer jobAnswer;
     QStringList withdrawnJobs; // the titles of the jobs taken back from a queue
 
     bool printDialog(QWidget *, QPrinter &printer, const QString &proposedFile) override
@@ -27,7 +27,7 @@ public:
         return onPrintDialog ? onPrintDialog(printer) : false;
     }
     QString printQueueRefusal(const QString &) override { return queueRefusal; }
-    QString printJobRefusal(const QString &, const QString &, const QDateTime &) override { return jobRefusal; }
+    PrintJobAnswer printJobAnswer(const QString &, const QString &, const QDateTime &) override { return jobAnswer; }
     int withdrawPrintJobs(const QString &, const QString &title, const QDateTime &) override
     {
         withdrawnJobs.append(title);

@@ -25,7 +25,7 @@ public:
     void showAtOnce(QWidget *window) override;
     bool printDialog(QWidget *, QPrinter &, const QString &) override { return false; }
     QString printQueueRefusal(const QString &) override { return QString(); }
-    QString printJobRefusal(const QString &, const QString &, const QDateTime &) override { return QString(); }
+    PrintJobAnswer printJobAnswer(const QString &, const QString &, const QDateTime &) override { return {}; }
     int withdrawPrintJobs(const QString &, const QString &, const QDateTime &) override { return 0; }
 
 private:

@@ -1,5 +1,8 @@
 #include "chapters/calculator/PercentGauge.h"
 
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -22,7 +25,7 @@ void PercentGauge::setValue(int percent)
     update();
 }
 
-QString PercentGauge::text() const { return QString::number(value_) + QLatin1Char('%'); }
+QString PercentGauge::text() const { return ToQt(IntToCommaStr(value_)) + QLatin1Char('%'); }
 
 QSize PercentGauge::sizeHint() const { return {200, 18}; }
 
