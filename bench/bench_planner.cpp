@@ -115,8 +115,8 @@ BENCHMARK(BM_TargetSearchFortyYears)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     return RunWindowBenchmarks(argc, argv, {
-                                                  {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick"},
-                                                  {"BM_PlannerCalculateAgain", "BM_CalculateClick"},
-                                                  {"BM_TargetSearchFortyYears", "BM_TwelveCardPlan"},
+                                                  {"BM_PlannerCalculateTwelveCards", "BM_CalculateClick", 0, 20},
+                                                  {"BM_PlannerCalculateAgain", "BM_CalculateClick", 0, 20},
+                                                  {"BM_TargetSearchFortyYears", "BM_TwelveCardPlan", 0, 50},
                                               });
 }

@@ -21,7 +21,7 @@ ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *paren
     case 5: return new TChapter_005(platform, parent);
     case 6: return new TChapter_006(platform, parent, services.myCards);
     case 7: return new TChapter_007(platform, parent, services.myCards);
-    case 8: return new TChapter_008(platform, parent);
+    case 8: return new TChapter_008(platform, parent, services.myCards);
     case 9: return new TChapter_009(platform, services, parent);
     default: return nullptr;
     }

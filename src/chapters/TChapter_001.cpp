@@ -63,7 +63,7 @@ QPixmap payoffChart(const QSize &size)
     const int scaleTop = 200;
     const int scaleStep = 20;
 
-    QPixmap pm(size);
+    QPixmap pm = SharpPixmap(size);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, false);

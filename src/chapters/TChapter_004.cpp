@@ -179,10 +179,10 @@ void TChapter_004::buildClosingPage(QWidget *page)
     picture->setAccessibleName(QStringLiteral("Principal paid in five years: card and loan"));
     QSvgRenderer renderer(QStringLiteral(":/content/chapter4/bottomline.svg"));
     if (renderer.isValid()) {
-        QPixmap pm(PictureBox.size());
+        QPixmap pm = SharpPixmap(PictureBox.size());
         pm.fill(Qt::white);
         QPainter p(&pm);
-        renderer.render(&p);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(PictureBox.size())));
         p.end();
         picture->setPixmap(pm);
     }

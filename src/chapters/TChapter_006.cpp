@@ -84,6 +84,7 @@ TChapter_006::TChapter_006(Platform &platform, QWidget *parent, MyCardsStore *my
     if (myCards_) {
         switch_ = new ReadWithSwitch(*myCards_, this);
         switch_->setGeometry(SwitchBox);
+        showingLine_ = AddShowingLine(this);
         connect(myCards_, &MyCardsStore::changed, this, &TChapter_006::cardsChanged);
     }
     fillProse();
@@ -106,13 +107,12 @@ void TChapter_006::readCards()
 void TChapter_006::fillProse()
 {
     const ProseFigures figures = Chapter6Prose(figures_);
-    const QString line = showingMine_ ? ToQt(ShowingCardsText(figures_.cards)) : QString();
-    for (const auto &[label, text] : std::as_const(prose_)) {
-        QString filled = ToQt(FillProse(text.toStdString(), figures));
-        if (showingMine_)
-            filled.prepend(QStringLiteral("<p><font color=\"#800000\"><b>%1</b></font></p>").arg(line.toHtmlEscaped()));
-        label->setText(filled);
-    }
+    // The cards by name: the page's own table gives their figures.
+    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
+    for (const auto &[label, text] : std::as_const(prose_))
+        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    if (showingLine_)
+        SetShowingLine(showingLine_, line);
     tableHeading_->setText(tableHeading(int(figures_.cards.size())));
     if (switch_)
         switch_->setShowingLine(line);
@@ -121,8 +121,12 @@ void TChapter_006::fillProse()
 void TChapter_006::cardsChanged()
 {
     readCards();
+    // Out of the window at once, deleted later: the change may come from a
+    // control among them (the planner's button) still in its click.
     for (QWidget *&part : parts_) {
-        delete part;
+        part->hide();
+        part->setParent(nullptr);
+        part->deleteLater();
         part = nullptr;
     }
     buildFigures();
@@ -183,6 +187,14 @@ CellTable *TChapter_006::buildCardTable(QWidget *parent, const QPoint &at)
                            style);
         }
     }
+    // A long name is cut to its cell; the bars and the line below say it whole.
+    for (int r = 0; r < cards; ++r)
+        if (QLabel *name = table->cell(1, r + 1)) {
+            const QString full = name->text();
+            name->setText(name->fontMetrics().elidedText(full, Qt::ElideRight, TableColumns[1] - 6));
+            if (name->text() != full)
+                name->setToolTip(full);
+        }
     table->resize(table->sizeHint());
     table->move(at);
     return table;

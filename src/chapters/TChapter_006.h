@@ -61,6 +61,7 @@ private:
 
     MyCardsStore *myCards_ = nullptr;
     ReadWithSwitch *switch_ = nullptr;
+    QLabel *showingLine_ = nullptr;
     bool showingMine_ = false;
     CardSetFigures figures_;
     QLabel *tableHeading_ = nullptr;

@@ -1,6 +1,10 @@
 #include "chapters/TChapter_008.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
+#include "content/ContentText.h"
+#include "payoff/PageProse.h"
 #include "schedule/SnowballPlanner.h"
 
 #include "widgets/HoverGraph.h"
@@ -13,6 +17,7 @@
 #include "platform/ToQt.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +25,7 @@
 #include <QStackedWidget>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace PageParts;
@@ -57,7 +63,47 @@ const QRect GraphPanelBox(40, 22, 540, 196);
 const int AxisY = 152;
 const int AxisEnd = 514;
 
-int monthX(int month) { return PledgeAxisX + static_cast<int>(std::lround(month * PledgePixelsPerMonth)); }
+const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
+
+int monthX(int month, int axisMonths)
+{
+    return PledgeAxisX + static_cast<int>(std::lround(month * 446.0 / axisMonths));
+}
+
+// A stage of the reader's pies: the slices of the cards still in line, the
+// first holding the payments of the cards paid off, in the stored pictures'
+// colours by place in line, on a tilted disc.
+QPixmap drawnPie(const std::vector<std::int64_t> &inLine, int stage, const QSize &size, qreal ratio)
+{
+    static const QColor colours[5] = {Qt::cyan, Qt::red, QColor(0, 160, 0), Qt::blue, Qt::yellow};
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    std::vector<std::pair<std::int64_t, QColor>> slices;
+    std::int64_t held = 0, total = 0;
+    for (std::size_t k = 0; k < inLine.size(); ++k) {
+        total += inLine[k];
+        if (int(k) < stage - 1) {
+            held += inLine[k];
+            continue;
+        }
+        slices.push_back({inLine[k] + (int(k) == stage - 1 ? held : 0), colours[k % 5]});
+    }
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(10, 6, size.width() - 20, size.height() - 22);
+    p.setPen(QPen(Qt::black, 1));
+    for (int depth = 10; depth >= 0; depth -= 10) {
+        int at = 90 * 16;
+        for (const auto &[amount, colour] : slices) {
+            const int span = -int(std::lround(360.0 * 16 * double(amount) / double(std::max<std::int64_t>(total, 1))));
+            p.setBrush(depth ? colour.darker(160) : colour);
+            p.drawPie(disc.translated(0, depth), at, span);
+            at += span;
+        }
+    }
+    return pm;
+}
 
 QPixmap svgPixmap(const QString &resource, const QSize &size, qreal ratio)
 {
@@ -84,7 +130,7 @@ QFrame *blackPanel(QWidget *parent, const QRect &geometry, const QString &name)
 
 // A table of the five cards as fixed labels on a white panel: headings,
 // then one row every 14 pixels from y = 21.
-void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &rows, int left)
+void cardTable(QWidget *panel, const std::vector<CardRowText> &rows, int left)
 {
     const int x[4] = {left, left + 54, left + 96, left + 170};
     const int w[4] = {52, 40, 70, 58};
@@ -99,12 +145,16 @@ void cardTable(QWidget *panel, const std::array<CardRowText, SampleCardCount> &r
         headingRow << h;
     }
     shape->addRow(headingRow);
-    for (int r = 0; r < SampleCardCount; ++r) {
+    for (int r = 0; r < int(rows.size()); ++r) {
         const CardRowText &row = rows[static_cast<std::size_t>(r)];
         const std::string *cells[4] = {&row.name, &row.apr, &row.balance, &row.payment};
         QList<QLabel *> cardRow;
         for (int c = 0; c < 4; ++c) {
             QLabel *l = textLabel(panel, QRect(x[c], 21 + 14 * r, w[c], 14), ToQt(*cells[c]), 11, false);
+            if (c == 0) { // a long name is cut to its cell, and said whole
+                l->setAccessibleName(l->text());
+                l->setText(l->fontMetrics().elidedText(l->text(), Qt::ElideRight, w[c]));
+            }
             l->setAlignment(align[c] | Qt::AlignVCenter);
             cardRow << l;
         }
@@ -126,18 +176,23 @@ ChapterPlan TChapter_008::Plan()
     return plan;
 }
 
-TChapter_008::TChapter_008(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
 {
     const char *const pageNames[] = {"Overview",         "MaximizingYourMoney",    "PieCharts", "WhatIsPledgeMoney",
                                      "DeterminingPledgeMoney", "CombiningTheTwo", "page01"};
     for (int k = 0; k < 7; ++k)
         Page(k)->setObjectName(ToQt(pageNames[k]));
 
-    buildProsePages();
-    buildPiePage(Page(2));
-    buildExampleTable(Page(5));
-    buildGraphPage(Page(6));
+    readCards();
+    buildAll();
+    if (myCards_) {
+        switch_ = new ReadWithSwitch(*myCards_, this);
+        switch_->setGeometry(SwitchBox);
+        showingLine_ = AddShowingLine(this);
+        connect(myCards_, &MyCardsStore::changed, this, &TChapter_008::cardsChanged);
+    }
+    fillProse();
 
     // Every navigation button ends the pie sequence when the pointer crosses it.
     for (QPushButton *b : {BtnQuit, BtnContents, BtnBack, BtnNextChapt, BtnNext, BtnPrevChapt}) {
@@ -146,6 +201,111 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent)
         b->setMouseTracking(true);
         b->installEventFilter(this);
     }
+}
+
+void TChapter_008::readCards()
+{
+    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
+    const std::vector<BookCard> cards = showingMine_ ? myCards_->CardSet() : TheBooksSampleCards();
+    figures_ = ComputeCardSetFigures(cards, PledgesFor(int(cards.size())));
+}
+
+void TChapter_008::buildAll()
+{
+    buildProsePages();
+    buildPiePage(part(Page(2)));
+    buildExampleTable(part(Page(5)));
+    buildGraphPage(part(Page(6)));
+}
+
+QWidget *TChapter_008::part(QWidget *page)
+{
+    auto *w = new QWidget(page);
+    w->setGeometry(0, 0, PageWidth, PageHeight); // pages are not laid out yet: their own size is not known
+    w->lower();
+    w->setMouseTracking(true);
+    parts_.append(w);
+    return w;
+}
+
+QLabel *TChapter_008::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
+{
+    const QString text = ContentText(resource);
+    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
+    prose_.append({label, text});
+    return label;
+}
+
+void TChapter_008::fillProse()
+{
+    const ProseFigures figures = Chapter8Prose(figures_);
+    // The cards by name: the page's own table gives their figures.
+    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
+    for (const auto &[label, text] : std::as_const(prose_))
+        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    if (showingLine_)
+        SetShowingLine(showingLine_, line);
+    if (switch_)
+        switch_->setShowingLine(line);
+}
+
+void TChapter_008::cardsChanged()
+{
+    readCards();
+    // Out of the window at once, deleted later: the change may come from a
+    // control among them (Plan my own cards...) still in its click.
+    for (QWidget *w : std::as_const(parts_)) {
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
+    parts_.clear();
+    prose_.clear();
+    stages_ = {};
+    graphs_ = {};
+    summaries_ = {};
+    arrow1_ = nullptr;
+    buildAll();
+    fillProse();
+    ChapterActivate();
+    PageShown(CurrentPage(), CurrentPage());
+    for (QWidget *w : std::as_const(parts_))
+        w->show();
+}
+
+TChapter_008::GraphView TChapter_008::graphView(int g) const
+{
+    const PledgeGraph &stored = PledgeGraphs()[static_cast<std::size_t>(g)];
+    GraphView v;
+    v.panelName = ToQt(stored.panelName);
+    v.summaryName = ToQt(stored.summaryName);
+    v.summaryColour = FromRgb(stored.summaryRgb);
+    v.firstReadout = stored.firstReadout;
+    if (!showingMine_) {
+        v.title = ToQt(stored.title);
+        v.totalInterest = ToQt(stored.totalInterest);
+        for (const PledgeBar &b : stored.bars)
+            v.bars.append({ToQt(b.name), b.snowball, b.row, b.x, b.width,
+                           {ToQt(b.count1), QString(), ToQt(b.amount1), ToQt(b.count2), QString(), ToQt(b.amount2)},
+                           ToQt(PledgeBarAccessibleName(stored, b))});
+        return v;
+    }
+    const PledgeGraphFigures &f = figures_.pledgeGraphs[static_cast<std::size_t>(g)];
+    v.title = ToQt(f.title);
+    v.totalInterest = f.completed ? ToQt(f.totalInterest) : QStringLiteral("Not paid off in 100 years");
+    v.axisMonths = f.axisMonths;
+    v.tickMonths = f.tickMonths;
+    for (std::size_t k = 0; k < f.bars.size(); ++k) {
+        const PledgeBarFigures &b = f.bars[k];
+        // The book's own bar names where the bar is the book's bar.
+        const bool same = k < stored.bars.size() && stored.bars[k].row == b.row && stored.bars[k].snowball == b.snowball;
+        const QString name = same ? ToQt(stored.bars[k].name)
+                                  : QStringLiteral("Pledge%1Row%2%3").arg(g + 1).arg(b.row).arg(b.snowball ? "Snowball" : "Own");
+        v.bars.append({name, b.snowball, b.row, b.x, b.width,
+                       {ToQt(b.count1), QString(), ToQt(b.amount1), ToQt(b.count2), QString(), ToQt(b.amount2)},
+                       ToQt(b.accessibleName)});
+    }
+    return v;
 }
 
 void TChapter_008::buildProsePages()
@@ -161,8 +321,9 @@ void TChapter_008::buildProsePages()
         {4, "Determining Your Pledge Money", ":/content/chapter8/page5.html"},
     };
     for (const auto &p : pages) {
-        heading(Page(p.page), ToQt(p.heading));
-        addProse(Page(p.page), QRect(24, 40, PageWidth - 48, PageHeight - 48), ToQt(p.prose));
+        QWidget *page = part(Page(p.page));
+        heading(page, ToQt(p.heading));
+        addTemplate(page, QRect(24, 40, PageWidth - 48, PageHeight - 48), ToQt(p.prose), ProsePixelSize);
     }
 }
 
@@ -196,9 +357,12 @@ void TChapter_008::buildPiePage(QWidget *page)
     down->setObjectName(QStringLiteral("PieDownArrow"));
     down->setGeometry(DownArrowBox);
 
-    auto *keys = new HoverGraphKeys(this);
+    auto *keys = new HoverGraphKeys(page);
     connect(keys, &HoverGraphKeys::left, this, &TChapter_008::PiePaintBox1MouseMove);
-    for (int k = 1; k <= PieStageCount; ++k) {
+    std::vector<std::int64_t> inLine;
+    for (int i : figures_.line)
+        inLine.push_back(ToCents(figures_.cards[static_cast<std::size_t>(i)].Payment));
+    for (int k = 1; k <= stageCount(); ++k) {
         Stage &s = stages_[static_cast<std::size_t>(k - 1)];
         const QRect box(StagePanelAt[k - 1], StagePanelSize);
         s.shadow1 = blackPanel(page, box.adjusted(-1, -1, 1, 1), QStringLiteral("Pie%1Shadow1").arg(k));
@@ -208,7 +372,7 @@ void TChapter_008::buildPiePage(QWidget *page)
         s.panel->setGeometry(box);
         SetColours(s.panel, Qt::white, Qt::black);
         s.panel->setAutoFillBackground(true);
-        if (k == PieStageCount) {
+        if (k == stageCount()) {
             auto *strip = new HoverGraphZone(s.panel);
             strip->setObjectName(QStringLiteral("PaintBox2"));
             strip->setGeometry(PaintBox2Box);
@@ -222,9 +386,10 @@ void TChapter_008::buildPiePage(QWidget *page)
         s.image->setObjectName(QStringLiteral("PieImage%1").arg(k));
         s.image->setGeometry(StageImageBox);
         SetColours(s.image, Qt::white, Qt::black);
-        s.image->setPicture(svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
-                                      StageImageBox.size(), 2));
-        s.image->setAccessibleName(ToQt(PieStageAccessibleName(k)));
+        s.image->setPicture(showingMine_ ? drawnPie(inLine, k, StageImageBox.size(), 2)
+                                         : svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
+                                                     StageImageBox.size(), 2));
+        s.image->setAccessibleName(ToQt(figures_.pieStageNames[static_cast<std::size_t>(k - 1)]));
         keys->add(s.image);
         connect(s.image, &HoverGraphItem::pointed, this, [this, k] { PieImageMouseMove(k); });
     }
@@ -244,15 +409,18 @@ void TChapter_008::buildPiePage(QWidget *page)
         " The last card gets the whole payment. ",
     };
     for (int k = 0; k < 6; ++k) {
-        QWidget *note = notes->widget(k);
-        note->setMouseTracking(true);
+        QWidget *notePage = notes->widget(k);
+        notePage->setMouseTracking(true);
+        notePage->installEventFilter(this);
+        QWidget *note = part(notePage);
+        note->setGeometry(0, 0, Notebook3Box.width(), Notebook3Box.height());
         note->installEventFilter(this);
         QLabel *lead = textLabel(note, QRect(0, 0, Notebook3Box.width(), 34), ToQt(leads[k]), 13, true, Maroon);
         lead->setWordWrap(true);
         lead->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lead->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QLabel *prose = addProse(note, QRect(0, 36, Notebook3Box.width(), Notebook3Box.height() - 36),
-                                 QStringLiteral(":/content/chapter8/pies%1.html").arg(k), 12);
+        QLabel *prose = addTemplate(note, QRect(0, 36, Notebook3Box.width(), Notebook3Box.height() - 36),
+                                    QStringLiteral(":/content/chapter8/pies%1.html").arg(k), 12);
         prose->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -260,43 +428,41 @@ void TChapter_008::buildPiePage(QWidget *page)
 void TChapter_008::buildExampleTable(QWidget *page)
 {
     heading(page, QStringLiteral("Combining the Two"));
-    addProse(page, QRect(24, 40, PageWidth - 48, 130), QStringLiteral(":/content/chapter8/page6.html"));
+    addTemplate(page, QRect(24, 40, PageWidth - 48, 130), QStringLiteral(":/content/chapter8/page6.html"),
+                ProsePixelSize);
     QWidget *panel = addWhitePanel(page, QRect(180, 178, 264, 96));
     panel->setObjectName(QStringLiteral("Panel97"));
-    std::array<CardRowText, SampleCardCount> rows;
-    for (int k = 0; k < SampleCardCount; ++k)
-        rows[static_cast<std::size_t>(k)] = CardRow(SampleCards[static_cast<std::size_t>(k)], CardRowStyle::Plain);
+    std::vector<CardRowText> rows;
+    for (const BookCard &c : figures_.cards)
+        rows.push_back({c.Name, AprText(c.Apr), RealToDollars(c.Balance), RealToDollars(c.Payment)});
     cardTable(panel, rows, 12);
-    addProse(page, QRect(24, 284, PageWidth - 48, 56), QStringLiteral(":/content/chapter8/page6-sorted.html"));
+    addTemplate(page, QRect(24, 284, PageWidth - 48, 56), QStringLiteral(":/content/chapter8/page6-sorted.html"),
+                ProsePixelSize);
 }
 
 void TChapter_008::buildGraphPage(QWidget *page)
 {
     QWidget *table = addWhitePanel(page, SortedTableBox);
     table->setObjectName(QStringLiteral("SortedTable"));
-    std::array<CardRowText, SampleCardCount> rows;
-    const auto order = PriorityOrder();
-    for (int r = 0; r < SampleCardCount; ++r)
-        rows[static_cast<std::size_t>(r)] =
-            CardRow(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])], CardRowStyle::Rounded);
-    cardTable(table, rows, 20);
+    cardTable(table, figures_.sortedRows, 20);
     arrow1_ = new HoverGraphArrow(HoverGraphArrow::Direction::Right, table);
     arrow1_->setObjectName(QStringLiteral("Arrow1"));
     arrow1_->setGeometry(TableArrowX, RowTops.first(), 11, 7);
     arrow1_->hide();
 
     blackPanel(page, SummaryBox.translated(4, 4), QStringLiteral("PledgeShadow"));
-    const auto &graphs = PledgeGraphs();
+    std::array<GraphView, PledgeGraphCount> graphs;
+    for (int g = 0; g < PledgeGraphCount; ++g)
+        graphs[static_cast<std::size_t>(g)] = graphView(g);
     for (int g = 0; g < PledgeGraphCount; ++g) {
-        const PledgeGraph &f = graphs[static_cast<std::size_t>(g)];
+        const GraphView &f = graphs[static_cast<std::size_t>(g)];
         auto *summary = new QFrame(page);
-        summary->setObjectName(ToQt(f.summaryName));
+        summary->setObjectName(f.summaryName);
         summary->setGeometry(SummaryBox);
         summary->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        SetColours(summary, FromRgb(f.summaryRgb), Qt::white);
+        SetColours(summary, f.summaryColour, Qt::white);
         summary->setAutoFillBackground(true);
-        const QString lines[3] = {QStringLiteral("Payment Snowballing With"), ToQt(f.title).trimmed(),
-                                  ToQt(f.totalInterest)};
+        const QString lines[3] = {QStringLiteral("Payment Snowballing With"), f.title.trimmed(), f.totalInterest};
         for (int k = 0; k < 3; ++k) {
             QLabel *l = textLabel(summary, QRect(4, 5 + 21 * k, SummaryBox.width() - 8, 20), lines[k], 13, true,
                                   Qt::white);
@@ -311,27 +477,30 @@ void TChapter_008::buildGraphPage(QWidget *page)
 
     notebook(Stack::Notebook2)->setGeometry(GraphStackBox);
     for (int g = 0; g < PledgeGraphCount; ++g)
-        buildGraph(InnerPage(Stack::Notebook2, g), graphs[static_cast<std::size_t>(g)], g + 1);
+        buildGraph(part(InnerPage(Stack::Notebook2, g)), graphs[static_cast<std::size_t>(g)], g + 1);
 
     // The last page: the reader's own cards in a plan of their own.
-    auto *plan = new QPushButton(QStringLiteral("Plan my own cards..."), InnerPage(Stack::Notebook2, 2));
+    auto *plan = new QPushButton(QStringLiteral("Plan my own cards..."), parts_.back());
     plan->setObjectName(QStringLiteral("BtnPlanOwnCards"));
     plan->setFont(PixelFont(11, true));
     plan->setGeometry(GraphPanelBox.right() - 150, 0, 150, 20);
     plan->raise();
     connect(plan, &QPushButton::clicked, this, [this] {
+        if (myCards_) {
+            myCards_->OpenPlanner(this);
+            return;
+        }
         SnowballPlanner planner(platform(), this);
         planner.exec();
     });
 }
 
-void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
+void TChapter_008::buildGraph(QWidget *page, const GraphView &f, int g)
 {
-    QLabel *title = textLabel(page, QRect(GraphPanelBox.x(), 0, GraphPanelBox.width(), 20), ToQt(f.title), 14, true,
-                              Maroon);
+    QLabel *title = textLabel(page, QRect(GraphPanelBox.x(), 0, GraphPanelBox.width(), 20), f.title, 14, true, Maroon);
     title->setAlignment(Qt::AlignCenter);
 
-    auto *graph = new HoverGraph(page, ToQt(f.panelName), GraphPanelBox,
+    auto *graph = new HoverGraph(page, f.panelName, GraphPanelBox,
                                  {GraphGround, HoverGraphLook::Edge::Plain, 3}, ReadoutStyle::GroundAndShow);
     graphs_[static_cast<std::size_t>(g - 1)] = graph;
 
@@ -361,17 +530,18 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
                     Qt::AlignLeft | Qt::AlignVCenter, false);
 
     // Rows and the month axis.
-    const auto order = PriorityOrder();
-    for (int r = 0; r < SampleCardCount; ++r) {
+    const QFont rowFont = PixelFont(11, true);
+    for (int r = 0; r < int(figures_.sortedRows.size()); ++r) {
         const int bottom = PledgeRowBottoms[static_cast<std::size_t>(r)];
-        graph->addLabel(ToQt(SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])].name),
-                        QRect(4, bottom - 12, 54, 14), PixelFont(11, true), Qt::black,
-                        Qt::AlignRight | Qt::AlignVCenter, false);
+        // A long name is cut to the room; its bars say it whole.
+        const QString name = ToQt(figures_.sortedRows[static_cast<std::size_t>(r)].name);
+        graph->addLabel(QFontMetrics(rowFont).elidedText(name, Qt::ElideRight, 54), QRect(4, bottom - 12, 54, 14),
+                        rowFont, Qt::black, Qt::AlignRight | Qt::AlignVCenter, false);
     }
     graph->addLine(QLine(PledgeAxisX, 58, PledgeAxisX, AxisY), Qt::black);
     graph->addLine(QLine(PledgeAxisX, AxisY, AxisEnd, AxisY), Qt::black);
-    for (int m = 5; m <= 60; m += 5) {
-        const int x = monthX(m);
+    for (int m = f.tickMonths; m <= f.axisMonths; m += f.tickMonths) {
+        const int x = monthX(m, f.axisMonths);
         graph->addLine(QLine(x, AxisY, x, AxisY + 4), Qt::black);
         graph->addLabel(ToQt(IntToCommaStr(m)), QRect(x - 12, AxisY + 5, 24, 13), PixelFont(10), Qt::black,
                         Qt::AlignCenter, false);
@@ -379,21 +549,22 @@ void TChapter_008::buildGraph(QWidget *page, const PledgeGraph &f, int g)
     graph->addLabel(QStringLiteral("Months"), QRect(PledgeAxisX, AxisY + 20, AxisEnd - PledgeAxisX, 16),
                     PixelFont(12, true), Qt::black, Qt::AlignCenter, false);
 
-    for (const PledgeBar &b : f.bars) {
+    for (const GraphBar &b : f.bars) {
         const int bottom = PledgeRowBottoms[static_cast<std::size_t>(b.row - 1)];
         const int height = b.snowball ? PledgeSnowballHeight : PledgeOwnHeight;
         HoverBarInfo info;
-        info.name = ToQt(b.name);
-        info.rect = QRect(b.x, bottom - height, b.width, height);
+        info.name = b.name;
+        // A bar too short to see still takes the keyboard, and a pixel to point at.
+        info.rect = QRect(b.x, bottom - height, std::max(b.width, 1), height);
         info.colour = FromRgb(b.snowball ? PledgeSnowballRgb : PledgeOwnRgb);
         info.group = b.snowball ? 0 : 1;
         info.arrowRow = b.row;
-        info.texts = {ToQt(b.count1), QString(), ToQt(b.amount1), ToQt(b.count2), QString(), ToQt(b.amount2)};
-        info.accessibleName = ToQt(PledgeBarAccessibleName(f, b));
+        info.texts = b.texts;
+        info.accessibleName = b.accessibleName;
         graph->addBar(info);
     }
-    graph->setArrow(arrow1_, RowTops);
-    graph->setAccessibleName(ToQt(f.title).trimmed());
+    graph->setArrow(arrow1_, RowTops.mid(0, int(figures_.sortedRows.size())));
+    graph->setAccessibleName(f.title.trimmed());
 }
 
 void TChapter_008::ChapterActivate()
@@ -451,7 +622,7 @@ void TChapter_008::PiePaintBox1MouseMove()
 
 void TChapter_008::showPieState()
 {
-    for (int k = 1; k <= PieStageCount; ++k) {
+    for (int k = 1; k <= stageCount(); ++k) {
         const Stage &s = stages_[static_cast<std::size_t>(k - 1)];
         const PieSequence::Shadows &shown = pies_.shadows(k);
         if (s.shadow1->isHidden() == shown.first)

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "payoff/CardSetFigures.h"
 #include "payoff/GraphFigures.h"
 #include "widgets/ChapterFrame.h"
+
+#include <QList>
+#include <QPair>
 
 #include <array>
 
 class HoverGraph;
+class MyCardsStore;
+class QLabel;
+class ReadWithSwitch;
 class HoverGraphArrow;
 class HoverGraphItem;
 class QFrame;
@@ -13,11 +20,15 @@ class QFrame;
 // Maximizing the Use of Your Money: payment snowballing shown by five pie
 // stages that turn an explanation page as the pointer visits them, then
 // pledge money on the five sample cards as three bar graphs whose bars show
-// their payments when pointed at.
+// their payments when pointed at. Read with my cards, the pies, the tables,
+// the graphs and the prose are the reader's cards' (up to five), with the
+// pledges of the same money as $5, $10 and $20 on each card.
 class TChapter_008 : public ChapterFrame {
     Q_OBJECT
 public:
-    explicit TChapter_008(Platform &platform, QWidget *parent = nullptr);
+    explicit TChapter_008(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
+
+    bool ShowingMyCards() const { return showingMine_; }
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -35,11 +46,35 @@ private:
         HoverGraphItem *image = nullptr;
     };
 
+    // A bar graph's figures, from the book's stored graphs or worked out.
+    struct GraphBar {
+        QString name;
+        bool snowball = false;
+        int row = 1, x = 0, width = 0;
+        QStringList texts;
+        QString accessibleName;
+    };
+    struct GraphView {
+        QString title, panelName, summaryName, totalInterest;
+        QColor summaryColour;
+        int firstReadout = 1, axisMonths = 60, tickMonths = 5;
+        QList<GraphBar> bars;
+    };
+    GraphView graphView(int g) const;
+
+    void buildAll();
+    QWidget *part(QWidget *page);
+    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
+    void readCards();
+    void fillProse();
+    void cardsChanged();
+    int stageCount() const { return int(figures_.cards.size()); }
+
     void buildProsePages();
     void buildPiePage(QWidget *page);
     void buildExampleTable(QWidget *page);
     void buildGraphPage(QWidget *page);
-    void buildGraph(QWidget *page, const PledgeGraph &figures, int g);
+    void buildGraph(QWidget *page, const GraphView &figures, int g);
 
     // Graph g is 1..3.
     void HideReadout(int g);
@@ -56,4 +91,12 @@ private:
     std::array<HoverGraph *, PledgeGraphCount> graphs_{};
     std::array<QFrame *, PledgeGraphCount> summaries_{};
     HoverGraphArrow *arrow1_ = nullptr;
+
+    MyCardsStore *myCards_ = nullptr;
+    ReadWithSwitch *switch_ = nullptr;
+    QLabel *showingLine_ = nullptr;
+    bool showingMine_ = false;
+    CardSetFigures figures_;
+    QList<QWidget *> parts_; // everything the cards shown decide, rebuilt when they change
+    QList<QPair<QLabel *, QString>> prose_;
 };

@@ -64,8 +64,7 @@ QLabel *greyHeading(QWidget *parent, const QRect &geometry, const QString &text,
 // The Print button's picture: a small desk printer with a sheet coming out.
 QIcon printerIcon()
 {
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
+    QPixmap pm = SharpPixmap(QSize(28, 28));
     QPainter p(&pm);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);

@@ -55,3 +55,14 @@ std::string ShowingCardsText(const std::vector<BookCard> &cards)
     }
     return s;
 }
+
+std::string ShowingCardNamesText(const std::vector<BookCard> &cards)
+{
+    std::string s = cards.size() == 1 ? "Showing your card " : "Showing your cards ";
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        if (k > 0)
+            s += k + 1 == cards.size() ? " and " : ", ";
+        s += cards[k].Name;
+    }
+    return s;
+}

@@ -30,6 +30,10 @@ std::string CardSummaryText(const BookCard &card);
 // "Showing your card Visa: ..." or "Showing your cards Visa: ...; Store: ..."
 std::string ShowingCardsText(const std::vector<BookCard> &cards);
 
+// "Showing your cards Visa, Store and Discover": where the page's own
+// table already gives each card's figures.
+std::string ShowingCardNamesText(const std::vector<BookCard> &cards);
+
 // A card's rate as the tables print it: one decimal where that is exact
 // ("17.9"), otherwise two ("22.99").
 std::string AprText(SixByteReal apr);

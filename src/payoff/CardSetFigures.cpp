@@ -123,10 +123,12 @@ CardGraph graphOf(CardGraphKind kind, const std::vector<BookCard> &cards, const 
                 ScaleTopFor(top),
                 kind == CardGraphKind::Interest ? 64 : 84,
                 {}};
+    // Six figures and more do not fit the scale's room: thousands, "$200K".
+    const bool thousands = g.scaleTop >= 100000;
     for (int k = 0; k <= CardGraphScaleSteps; ++k) {
         const int value = g.scaleTop / CardGraphScaleSteps * (CardGraphScaleSteps - k);
         std::string label = kind == CardGraphKind::Interest && k == 0 ? "$" : "";
-        label += commaInt(value);
+        label += thousands && value > 0 ? commaInt(value / 1000) + "K" : commaInt(value);
         g.scale[std::size_t(k)] = label;
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -470,3 +470,155 @@ ProseFigures Chapter6Prose(const CardSetFigures &f)
                               (one ? std::string() : ", and no card takes more than " + monthsText(lc)) + ".";
     return p;
 }
+
+PledgeAmounts PledgesFor(int cards)
+{
+    PledgeAmounts p{};
+    for (std::size_t k = 0; k < p.size(); ++k)
+        p[k] = ExtraChoiceDollars[k] * cards;
+    return p;
+}
+
+namespace {
+
+// "Card 5, Card 1 and Card 4"
+std::string namesOf(const std::vector<std::string> &names)
+{
+    std::string s;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0)
+            s += k + 1 == names.size() ? " and " : ", ";
+        s += names[k];
+    }
+    return s;
+}
+
+} // namespace
+
+ProseFigures Chapter8Prose(const CardSetFigures &f)
+{
+    ProseFigures p;
+    const int n = int(f.cards.size());
+    const bool one = n == 1;
+    std::vector<const BookCard *> line;
+    for (int i : f.line)
+        line.push_back(&f.cards[std::size_t(i)]);
+    const auto pay = [&](int k) { return ToCents(line[std::size_t(k)]->Payment); }; // k from 0
+    const auto dollars = [](std::int64_t cents) { return PaymentDollarsText(StoreReal(Working(cents) / 100)); };
+    std::int64_t total = 0;
+    for (int k = 0; k < n; ++k)
+        total += pay(k);
+    const std::string count = smallNumber(n);
+    p["theCards"] = one ? "the card" : "the " + count + " cards";
+    p["cardsTotal"] = dollars(total);
+
+    // The pledges against chapter 7's extra money on every card.
+    const auto extra = [&](int k) { return ToCents(f.constantTables.withExtra[std::size_t(k)][SampleCardCount]); };
+    const auto pledgeInterest = [&](int k) { return WholeDollarsText(f.pledgeGraphs[std::size_t(k)].interest); };
+    const auto pledge = [&](int k) { return "$" + number(f.pledgeGraphs[std::size_t(k)].pledge); };
+    bool pledgeBetter = true;
+    for (int k = 0; k < PledgeGraphCount; ++k)
+        pledgeBetter = pledgeBetter && f.pledgeGraphs[std::size_t(k)].completed &&
+                       ToCents(f.pledgeGraphs[std::size_t(k)].interest) < extra(k);
+    p["splitStory"] =
+        one ? "With one card, though, adding $5, $10 or $20 to its payment already puts all of it on that card."
+            : "With " + count + " cards, though, adding $5, $10 or $20 to each one means finding " + pledge(0) + ", " +
+                  pledge(1) + " or " + pledge(2) + " every month, and that money is split " + count +
+                  " ways. Each card gets only a small push, and the card with the highest rate gets no more help than "
+                  "the card with the lowest.";
+    p["togetherClaim"] =
+        pledgeBetter ? "Used together, they pay off the same " + (one ? std::string("card") : count + " cards") +
+                           " sooner and for less interest than spreading the extra money over all of them."
+                     : "On " + std::string(one ? "this card" : "these cards") +
+                           " the two come out no better than the same extra money on every card: the figures at the "
+                           "end of the chapter show both.";
+    p["compareIntro"] = "Compare two ways of paying " + pledge(0) + " more each month on " + p["theCards"] +
+                        ", each card keeping its first payment as a constant payment:";
+    p["extraEach"] = one ? "$5 added to its payment." : "$5 added to each of the " + count + " payments.";
+    p["extraCost"] = "Chapter 7's tables show " + std::string(one ? "the card then costs " : "the " + count + " cards then cost ") +
+                     money(extra(0)) + " in interest.";
+    p["pledgeFirst"] = pledge(0);
+    p["pledgeCost"] = f.pledgeGraphs[0].completed
+                          ? "The graphs at the end of this chapter show the same " +
+                                (one ? std::string("card costs ") : count + " cards cost ") + pledgeInterest(0) +
+                                " in interest."
+                          : "The plan does not pay the cards off within a hundred years.";
+    const auto against = [&](int k, const char *inInterest) {
+        return "$" + number(ExtraChoiceDollars[std::size_t(k)]) + " on each card costs " + money(extra(k)) +
+               inInterest + " against " + pledgeInterest(k) + " for " + pledge(k) + " of pledge money";
+    };
+    p["largerAmounts"] = (pledgeBetter ? "The same holds for larger amounts: " : "For larger amounts: ") +
+                         against(1, " in interest") + ", and " + against(2, "") + ".";
+    p["cardsAgain"] = one ? "Here is the card of the earlier chapters again, with its annual percentage rate, its "
+                            "balance and the payment made on it every month."
+                          : "Here are the " + count + " cards of the earlier chapters again, each with its annual "
+                            "percentage rate, its balance and the payment made on it every month. Together the " +
+                            count + " payments come to " + dollars(total) + " a month.";
+    std::vector<std::string> names;
+    for (const BookCard *c : line)
+        names.push_back(c->Name);
+    std::string ties;
+    for (int k = 1; k < n; ++k)
+        if (line[std::size_t(k)]->Apr.bits() == line[std::size_t(k - 1)]->Apr.bits())
+            ties += "; " + line[std::size_t(k - 1)]->Name + " and " + line[std::size_t(k)]->Name +
+                    " have the same rate and keep their order";
+    p["sortedOrder"] = one ? "With one card there is no order to choose." :
+                           "Sorted by highest annual percentage rate, the order is " + namesOf(names) + ties + ".";
+    p["pledgeList"] = pledge(0) + ", " + pledge(1) + " and " + pledge(2);
+
+    // The pies.
+    p["pieStages"] = one ? "Point at the pie marked <b>Stage 1</b>: it is outlined, and this panel says what it shows."
+                         : "Point at the pie marked <b>Stage 1</b> to begin, then at " +
+                               (n == 2 ? std::string("Stage 2") : n == 3 ? std::string("Stages 2 and 3")
+                                                                          : "Stages 2 to " + number(n) + " in turn") +
+                               ": the pie you point at is outlined, and this panel says what has changed.";
+    std::string slices;
+    for (int k = 1; k < n; ++k)
+        slices += (k == 1 ? "" : k + 1 == n ? " and " : ", ") + names[std::size_t(k)] + " (" + dollars(pay(k)) + ")";
+    p["pieStage1"] = "Put the cards in the order you will pay them off. Here the highest rate comes first: slice 1 is " +
+                     names[0] + " (" + dollars(pay(0)) + " a month)" + (one ? std::string() : ", then come " + slices) +
+                     ". Every card keeps getting at least its own payment, and the total of " + dollars(total) +
+                     " stays the same every month.";
+    std::int64_t snowball = pay(0);
+    for (int k = 2; k <= 5; ++k) {
+        std::string text;
+        if (k <= n) {
+            const int i = k - 1; // the card now first in line
+            const std::int64_t before = snowball;
+            snowball += pay(i);
+            std::vector<std::string> gone(names.begin(), names.begin() + i);
+            if (k == n) {
+                text = namesOf(gone) + (gone.size() == 1 ? " is" : " are") + " paid off, and the whole " +
+                       dollars(total) + " goes to " + names[std::size_t(i)] + ", the last card: its own " +
+                       dollars(pay(i)) + " and the " + dollars(before) + " the " +
+                       (gone.size() == 1 ? "other was" : "others were") +
+                       " getting. With the largest payment of all it goes quickly, and then the debt is gone.";
+            } else if (k == 2) {
+                text = names[0] + ", first in line, is paid off, but its " + dollars(pay(0)) +
+                       " payment is not spent elsewhere. It is added to the " + dollars(pay(1)) + " of " + names[1] +
+                       ", next in line, so slice 2 takes in slice 1: " + names[1] + " now gets " + dollars(snowball) +
+                       " a month and is paid off sooner than on its own payment. The total is still " + dollars(total) + ".";
+            } else if (k == n - 1) {
+                const std::int64_t rest = pay(n - 1);
+                text = "With " + namesOf(gone) + " gone, " + names[std::size_t(i)] + " gets the " + dollars(before) +
+                       " that was paying " + names[std::size_t(i - 1)] + " on top of its own " + dollars(pay(i)) + ": " +
+                       dollars(snowball) + " a month. Only two slices of the " + dollars(total) + " are left, and " +
+                       (snowball > rest ? "the larger one is the card being paid off now."
+                        : snowball == rest ? "they are the same size."
+                                           : "the card being paid off now has the smaller one.");
+            } else {
+                std::vector<std::string> held;
+                for (int j = 0; j + 1 < i; ++j)
+                    held.push_back(names[std::size_t(j)] + "'s " + dollars(pay(j)));
+                text = "When " + names[std::size_t(i - 1)] + " is paid off too, its " + dollars(before) +
+                       ", which already held " + namesOf(held) + ", rolls on to " + names[std::size_t(i)] +
+                       ": its own " + dollars(pay(i)) + " and the " + dollars(before) + " make " + dollars(snowball) +
+                       " a month. Slice " + number(k) + " grows again while the total stays " + dollars(total) +
+                       ". Each card in line is paid with a larger payment than the one before it: the payment grows "
+                       "like a snowball rolling downhill.";
+            }
+        }
+        p["pieStage" + number(k)] = text;
+    }
+    return p;
+}

@@ -28,6 +28,14 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
 // Chapter 6's for one to five cards.
 ProseFigures Chapter6Prose(const CardSetFigures &figures);
 
+// Chapter 8's for one to five cards: the pies of the cards in line and the
+// pledge money of the three graphs against chapter 7's extra money.
+ProseFigures Chapter8Prose(const CardSetFigures &figures);
+
+// The pledges chapter 8 compares with $5, $10 and $20 on each card: the
+// same money, five, ten and twenty dollars a card.
+PledgeAmounts PledgesFor(int cards);
+
 // A payoff time in words as the prose gives it: "more than 23 years",
 // "more than eight and a half years", "just over five years".
 std::string YearsInWords(int months);

@@ -25,8 +25,13 @@ std::vector<std::string> PlanSheet::TermsLines() const
     if (terms_.Start)
         second += "    first payment " + CalendarMonthText(*terms_.Start) + ", debt-free " +
                   CalendarMonthText(PlanCalendarMonth(*terms_.Start, plan_.Months));
-    std::vector<std::string> lines{std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
-    lines.insert(lines.end(), terms_.MoneyLines.begin(), terms_.MoneyLines.end());
+    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
+}
+
+std::vector<std::string> PlanSheet::NoteLines() const
+{
+    std::vector<std::string> lines = terms_.MoneyLines;
+    lines.insert(lines.end(), terms_.CardLines.begin(), terms_.CardLines.end());
     return lines;
 }
 

@@ -41,7 +41,8 @@ public:
     std::vector<std::string> TermsLines() const override;
     // With the plan and without it, and the interest saved.
     std::vector<SheetFigureBlock> Totals() const override;
-    std::vector<std::string> NoteLines() const override { return terms_.CardLines; }
+    // The extra money, then each card's terms and results.
+    std::vector<std::string> NoteLines() const override;
 
     // The month, a payment and a balance column for each card, the pledge
     // when it changes, the one-time payments when there are any, the

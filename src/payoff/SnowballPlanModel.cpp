@@ -384,14 +384,24 @@ std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector
     std::vector<std::string> lines;
     for (const PlanCardResult &c : plan.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
-        const std::string promo = card.PromoMonths > 0 ? FieldText(card.PromoApr) + "% APR through " +
-                                                             CalendarMonthText(PlanCalendarMonth(start, card.PromoMonths)) +
-                                                             ", then "
-                                                       : std::string();
-        lines.push_back(card.Name + ": " + promo + FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
-                        ", own payment " + RealToDollars(card.Payment) + "; paid off in " +
-                        CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
-                        std::to_string(c.PaidOffMonth) + "), interest " + RealToDollars(c.Interest));
+        const std::string terms = card.Name + ": " +
+                                  (card.PromoMonths > 0 ? FieldText(card.PromoApr) + "% APR through " +
+                                                              CalendarMonthText(PlanCalendarMonth(start, card.PromoMonths)) +
+                                                              ", then "
+                                                        : std::string()) +
+                                  FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
+                                  ", own payment " + RealToDollars(card.Payment) + ";";
+        const std::string results = "paid off in " + CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) +
+                                    " (month " + std::to_string(c.PaidOffMonth) + "), interest " +
+                                    RealToDollars(c.Interest);
+        // A promotional rate makes the line too long for the page: its
+        // results go on a line of their own.
+        if (card.PromoMonths > 0) {
+            lines.push_back(terms);
+            lines.push_back("    " + results);
+        } else {
+            lines.push_back(terms + " " + results);
+        }
     }
     return lines;
 }
@@ -704,7 +714,7 @@ double At(const std::vector<double> &series, int month)
 
 } // namespace
 
-PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards)
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards, PlanBaseline baseline)
 {
     PlanDebtChart c;
     Working start = 0;
@@ -719,12 +729,14 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     }
     for (const PlanCardResult &card : plan.Cards)
         c.WithCorners.push_back(card.PaidOffMonth);
-    if (!plan.AloneDebt.empty()) {
+    const bool minimum = baseline == PlanBaseline::IssuerMinimum;
+    const std::vector<SixByteReal> &without = minimum ? plan.Minimum.Debt : plan.AloneDebt;
+    if (!without.empty()) {
         c.Without.push_back(static_cast<double>(start));
-        for (const SixByteReal &d : plan.AloneDebt)
+        for (const SixByteReal &d : without)
             c.Without.push_back(static_cast<double>(d.value()));
         for (const PlanCardResult &card : plan.Cards)
-            c.WithoutCorners.push_back(card.AloneMonths);
+            c.WithoutCorners.push_back(minimum ? card.MinimumMonths : card.AloneMonths);
     }
     const int months = std::max(1, c.LastMonth());
     const int step = TickStep(months);

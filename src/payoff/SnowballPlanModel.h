@@ -179,7 +179,8 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start,
                            PlanBaseline baseline = PlanBaseline::OwnPayments);
 // Each card's terms and results, in line order, for the printout:
 // "Card 5: 21.00% APR, balance $765.72, own payment $19.00; paid off in
-// April 1999 (month 13), interest $93.21".
+// April 1999 (month 13), interest $93.21"; a card with a promotional rate
+// takes two lines, its results indented on the second.
 std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start);
 // Nothing, or why the comparison with every card paid alone is missing.
 std::string ComparisonNote(const PlanResult &plan);
@@ -267,7 +268,10 @@ struct PlanDebtChart {
     ChartAxis Money;  // ticks in whole dollars
     int LastMonth() const { return static_cast<int>(std::max(With.size(), Without.size())) - 1; }
 };
-PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards);
+// The second series is what the plan is compared with: every card alone at
+// its own payment, or paid only the issuer's minimum.
+PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &cards,
+                       PlanBaseline baseline = PlanBaseline::OwnPayments);
 // What the chart says of one month: "Month 14, July 2000: $5,432.10 owed
 // with the plan, $6,789.00 without it."
 std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth start);

@@ -2,11 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 void QtScreen::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool QtScreen::reopenBook(const QStringList &arguments)
+{
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        return false;
+    QCoreApplication::exit(0);
+    return true;
+}
 
 void QtScreen::showAtOnce(QWidget *window)
 {

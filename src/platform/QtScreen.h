@@ -7,4 +7,5 @@ class QtScreen : public virtual Screen {
 public:
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
+    bool reopenBook(const QStringList &arguments) override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 // The window system's queue and the screen: what lets a long calculation
@@ -17,4 +19,10 @@ public:
     // windows that must be seen through waits that handle no messages (the
     // splash, the loading notice). Queued user input keeps waiting.
     virtual void showAtOnce(QWidget *window) = 0;
+
+    // Hands the run to a new book started with `arguments`, so that it opens
+    // the window system at a new scale: every event loop of this run ends,
+    // the contents window's last. False, and nothing ends, when it could not
+    // be started.
+    virtual bool reopenBook(const QStringList &arguments) = 0;
 };

@@ -7,6 +7,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
+#include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/FramePacer.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -142,7 +144,7 @@ void SnowballPlanner::buildControls()
     if (!kept_.path().isEmpty()) {
         auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
         where->setObjectName(QStringLiteral("PlanKeptWhere"));
-        where->setFont(PixelFont(12));
+        where->setFont(DesktopFont());
         where->setWordWrap(true);
         where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(where);
@@ -155,7 +157,16 @@ void SnowballPlanner::buildControls()
     cards_->setFont(DesktopFont());
     cards_->horizontalHeader()->setFont(DesktopFont(1.0, true));
     cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cards_->verticalHeader()->setDefaultSectionSize(22);
+    // Every heading shows whole and every row holds its line, in whatever
+    // font and size the desktop gives.
+    const QFontMetrics headings(cards_->horizontalHeader()->font());
+    const int headingMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cards_) + 4;
+    int widestHeading = 0;
+    for (int c = 0; c < cardsModel_->columnCount(); ++c)
+        widestHeading = std::max(widestHeading, headings.horizontalAdvance(cardsModel_->headerData(c, Qt::Horizontal).toString()));
+    cards_->horizontalHeader()->setMinimumSectionSize(widestHeading + headingMargin);
+    cards_->setMinimumWidth(cardsModel_->columnCount() * (widestHeading + headingMargin) + 2 * cards_->frameWidth());
+    cards_->verticalHeader()->setDefaultSectionSize(std::max(22, cards_->fontMetrics().height() + 8));
     // Six cards in view; more scroll within the table.
     cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height() +
                            6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
@@ -251,7 +262,9 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     }
     form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
     form->addWidget(baseline_, 6, 1);
-    form->setRowStretch(7, 1);
+    auto *extras = Button(QStringLiteral("E&xtra Money..."), QStringLiteral("BtnExtraMoney"), this);
+    form->addWidget(extras, 7, 0, 1, 2);
+    form->setRowStretch(8, 1);
     top->addLayout(form);
 
     connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
@@ -264,6 +277,10 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_)
             apply(session_.SetPledge(v));
+    });
+    connect(extras, &QPushButton::clicked, this, [this] {
+        SnowballPlannerExtras dialog(session_, [this](const PlannerVerdict &v) { apply(v); }, this);
+        dialog.exec();
     });
     connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
@@ -285,7 +302,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     });
 
     tabChain_ << pledge_ << order_ << start_ << calculate_ << stop_ << schedule_ << target_ << findPledge << open
-              << saveAs << baseline_;
+              << saveAs << baseline_ << extras;
 }
 
 void SnowballPlanner::buildResults()

@@ -238,7 +238,7 @@ void SnowballPlannerResults::showPlan(const PlannerSession &session)
     // A plan of thousands of years keeps no months to chart.
     const bool charted = !plan.Schedule.empty();
     if (charted) {
-        debtChart_->setPlan(PlanDebt(plan, cards), session.Entries().Start);
+        debtChart_->setPlan(PlanDebt(plan, cards, session.Entries().Baseline), session.Entries().Start);
         debtReadout_->setText(QStringLiteral("Point at the chart, or give it the focus and use the arrow keys, to "
                                              "read the debt of a month."));
     }

@@ -2,11 +2,14 @@
 
 #include "platform/Platform.h"
 #include "shell/TPleaseStandBy.h"
+#include "widgets/ChapterFrame.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -54,6 +57,11 @@ ChapterResult ChapterRunner::RunChapters(QWidget *contents, const QList<QWidget 
         setEnabled(locked, true);
 
         chapter->setWindowTitle(contents->windowTitle() + QStringLiteral(" - ") + chapter->windowTitle());
+        // A showing starts at page 1; the page asked for is turned to once
+        // the window is up.
+        if (auto *frame = qobject_cast<ChapterFrame *>(chapter); frame && firstPage_ > 1)
+            QTimer::singleShot(0, frame, [frame, page = firstPage_] { frame->ShowPage(std::min(page, frame->PageCount())); });
+        firstPage_ = 0;
         lastResult = toChapterResult(chapter->exec());
         // exec() has returned, so none of the chapter's handlers is running;
         // a deferred delete would wait for the main loop, which a reader who

@@ -29,6 +29,8 @@ public:
     // The chapter the next run opens.
     int CurrentChapter() const { return currentChapter_; }
     void setCurrentChapter(int number) { currentChapter_ = number; }
+    // The page the next chapter window opens at, once; page 1 otherwise.
+    void setFirstPage(int page) { firstPage_ = page; }
 
     // Runs the loop for the contents window `contents`: it parents the
     // windows and prefixes the chapters' captions; `locked` are disabled
@@ -40,4 +42,5 @@ private:
     Platform &platform_;
     ChapterWindowFactory createChapter_;
     int currentChapter_ = FirstChapter;
+    int firstPage_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/ShellArt.h"
 
+#include "widgets/Look.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -7,11 +9,10 @@ namespace {
 
 QPixmap renderSvg(const QString &resource, const QSize &size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = SharpPixmap(size);
     QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 

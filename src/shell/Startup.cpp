@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
 
 BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory createChapter)
 {
@@ -57,15 +59,17 @@ BookFactories StandardBookFactories(Platform &platform)
     });
 }
 
-std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories)
+std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories, bool reopened)
 {
     const std::int64_t start = platform.tickCount();
     // Before any window: Qt keeps the first interface it made for an object.
     InstallAccessibleInterfaces();
 
-    std::unique_ptr<TSplashScreen> splash(factories.createSplash());
-    platform.showAtOnce(splash.get());
-    platform.processPendingEvents();
+    std::unique_ptr<TSplashScreen> splash(reopened ? nullptr : factories.createSplash());
+    if (splash) {
+        platform.showAtOnce(splash.get());
+        platform.processPendingEvents();
+    }
 
     QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
     // The installed desktop entry's name, so the desktop matches the window
@@ -82,17 +86,40 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
 
     // A plain wait on the clock: the splash is not redrawn and no input is
     // taken until it ends.
-    WaitUntilTick(platform, start + SplashMinimum);
-
-    splash->hide();
-    splash.reset();
-    platform.processPendingEvents();
+    if (splash) {
+        WaitUntilTick(platform, start + SplashMinimum);
+        splash->hide();
+        splash.reset();
+        platform.processPendingEvents();
+    }
     return contents;
 }
 
-int RunBook(Platform &platform, const BookFactories &factories)
+int ApplyKeptZoom(Files &files)
 {
-    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
+    QCoreApplication::setApplicationName(QStringLiteral(QUILLAMY_PRODUCT_NAME));
+    int percent = BookZoom::Normal;
+    // Looked up, not made: a book never zoomed has written nothing.
+    const QString path = QStandardPaths::locate(QStandardPaths::AppDataLocation, QLatin1String(BookZoom::FileName));
+    if (!path.isEmpty())
+        percent = BookZoom::FromText(files.readKeptFile(path, 16).Bytes.toStdString());
+    if (percent != BookZoom::Normal) {
+        bool set = false;
+        const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((set && desktop > 0 ? desktop : 1.0) * percent / 100.0));
+    }
+    return percent;
+}
+
+int RunBook(Platform &platform, const BookFactories &factories, int zoom, std::optional<BookZoom::Place> reopenedAt)
+{
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories, reopenedAt.has_value());
+    contents->setZoom(zoom);
+    if (reopenedAt)
+        contents->setReminderAnswered();
     contents->show();
+    if (reopenedAt && reopenedAt->chapter >= FirstChapter && reopenedAt->chapter <= LastChapter)
+        QTimer::singleShot(0, contents.get(),
+                           [&contents, place = *reopenedAt] { contents->OpenAt(place.chapter, place.page); });
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "shell/BookZoom.h"
 #include "shell/ChapterRunner.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class Files;
 class Platform;
 class QWidget;
 class TChapter_000;
@@ -35,8 +38,20 @@ BookFactories StandardBookFactories(Platform &platform);
 // that live for the whole run, holds the splash for SplashMinimum and
 // removes it. Returns the contents window, not yet shown; it owns the other
 // windows.
-std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories);
+// A book reopened at a new zoom (`reopened`) shows no splash: the reader
+// has just seen it.
+std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories, bool reopened = false);
+
+// Before the application object: names the application and applies the
+// zoom the reader kept in the book's data folder, on top of the desktop's
+// scale (QT_SCALE_FACTOR). Returns the zoom in per cent.
+int ApplyKeptZoom(Files &files);
 
 // The whole run: StartBook, then the message loop, which shows the contents
-// window and ends once it has closed. Returns the loop's exit code.
-int RunBook(Platform &platform, const BookFactories &factories);
+// window and ends once it has closed. `zoom` is the book's zoom in effect;
+// `reopenedAt` the place a book reopened after a change of zoom opens at
+// (a chapter page, or the contents), without the splash and without the
+// out-of-date reminder the reader has already answered. Returns the loop's
+// exit code.
+int RunBook(Platform &platform, const BookFactories &factories, int zoom = BookZoom::Normal,
+            std::optional<BookZoom::Place> reopenedAt = std::nullopt);

@@ -4,7 +4,9 @@
 #include "chapters/ReadWithSwitch.h"
 #include "platform/Platform.h"
 #include "widgets/CentreOnScreen.h"
+#include "shell/BookZoom.h"
 #include "shell/ChapterBandButton.h"
+#include "widgets/ChapterFrame.h"
 #include "content/MakerSettings.h"
 #include "widgets/PictureButton.h"
 #include "shell/ShellArt.h"
@@ -15,6 +17,8 @@
 #include "shell/Tgoodbye.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <QKeySequence>
 #include <QCloseEvent>
 #include <QFrame>
@@ -132,6 +136,32 @@ void TChapter_000::buildLayout()
     // way to the planner that keeps them.
     readWith_ = new ReadWithSwitch(*myCards_, this);
     readWith_->setGeometry(16, 404, 300, 26);
+    // The book's own zoom, also on Ctrl+Plus, Ctrl+Minus and Ctrl+0.
+    BtnZoom = new QPushButton(this);
+    BtnZoom->setObjectName(QStringLiteral("BtnZoom"));
+    BtnZoom->setAccessibleName(QStringLiteral("Zoom"));
+    BtnZoom->setFont(PixelFont(12, true));
+    BtnZoom->setAutoDefault(false);
+    BtnZoom->setGeometry(408, 403, 100, 26);
+    auto *steps = new QMenu(BtnZoom);
+    for (int percent : BookZoom::Steps) {
+        QAction *step = steps->addAction(QStringLiteral("%1 %").arg(percent));
+        step->setData(percent);
+        step->setCheckable(true);
+        connect(step, &QAction::triggered, this, [this, percent] { ChangeZoom(percent); });
+    }
+    // Shown beside the button without a loop of its own, so a click or a
+    // key elsewhere simply closes it.
+    connect(BtnZoom, &QPushButton::clicked, this, [this, steps] {
+        QAction *current = nullptr;
+        for (QAction *step : steps->actions())
+            if (step->data().toInt() == zoom_)
+                current = step;
+        steps->popup(BtnZoom->mapToGlobal(QPoint(0, BtnZoom->height())), current);
+    });
+    zoomSteps_ = steps;
+    setZoom(BookZoom::Normal);
+
     BtnMyCards = new QPushButton(QStringLiteral("&My Cards..."), this);
     BtnMyCards->setObjectName(QStringLiteral("BtnMyCards"));
     BtnMyCards->setAccessibleName(QStringLiteral("My Cards"));
@@ -141,6 +171,7 @@ void TChapter_000::buildLayout()
     BtnMyCards->setAutoDefault(false);
     BtnMyCards->setGeometry(517, 403, 107, 26);
     connect(BtnMyCards, &QPushButton::clicked, this, &TChapter_000::BtnMyCardsClick);
+
 
     BtnQuit = new PictureButton(QStringLiteral("Quit"), this);
     BtnQuit->setGeometry(16, 438, 91, 29);
@@ -194,6 +225,56 @@ void TChapter_000::FormActivate()
     activating_ = false;
 }
 
+void TChapter_000::setZoom(int percent)
+{
+    zoom_ = percent;
+    BtnZoom->setText(QStringLiteral("Zoom %1 %").arg(percent));
+    // Named for what it is; what it is set to is said with it.
+    BtnZoom->setAccessibleDescription(
+        QStringLiteral("%1 %. Draws the whole book larger; the book reopens at the same page. Also Control Plus, "
+                       "Control Minus and Control 0.")
+            .arg(percent));
+    for (QAction *step : zoomSteps_->actions())
+        step->setChecked(step->data().toInt() == percent);
+}
+
+void TChapter_000::ChangeZoom(int percent)
+{
+    if (percent == zoom_ || reopening_) {
+        platform_.beep(); // at the end of the steps
+        return;
+    }
+    const QString folder = platform_.appDataFolder();
+    const QString failure = folder.isEmpty() ? QStringLiteral("The book has no folder to keep its settings in.")
+                                             : platform_.writeKeptFile(QDir(folder).filePath(QLatin1String(BookZoom::FileName)),
+                                                                       QByteArray::fromStdString(BookZoom::Text(percent) + "\n"));
+    if (!failure.isEmpty()) {
+        platform_.errorBox(QApplication::activeWindow(), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+                           QStringLiteral("The zoom could not be kept. ") + failure);
+        return;
+    }
+    // The reader's place: the page of the chapter on show, or the contents.
+    BookZoom::Place place;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *chapter = qobject_cast<ChapterFrame *>(w); chapter && chapter->isVisible())
+            place = {chapter->chapterNumber(), chapter->CurrentPage()};
+    if (!platform_.reopenBook(QStringList{QString::fromStdString(BookZoom::PlaceArgument(place))})) {
+        platform_.errorBox(QApplication::activeWindow(), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+                           QStringLiteral("The zoom is kept; it takes effect when the book is next opened."));
+        setZoom(percent);
+        return;
+    }
+    // Every window's loop is ending; the reopened book carries on.
+    reopening_ = true;
+}
+
+void TChapter_000::OpenAt(int chapter, int page)
+{
+    runner_.setCurrentChapter(chapter);
+    runner_.setFirstPage(page);
+    RunChapters();
+}
+
 void TChapter_000::BtnMyCardsClick()
 {
     if (runnerActive_)
@@ -220,6 +301,8 @@ void TChapter_000::RunChapters()
     const ChapterResult result = runner_.RunChapters(this, {BtnQuit, BtnStart});
     runnerActive_ = false;
     chapterVisited_ = true;
+    if (reopening_)
+        return; // the book has reopened itself at a new zoom
     if (result == crQuit) {
         close();
         return;
@@ -242,8 +325,22 @@ void TChapter_000::stepChapterFocus(int fromChapter, int step)
 
 bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress) {
         keysInUse_ = true;
+        // The zoom keys work in every window of the book.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            const int k = key->key();
+            const int zoom = k == Qt::Key_Plus || k == Qt::Key_Equal ? BookZoom::Larger(zoom_)
+                             : k == Qt::Key_Minus                    ? BookZoom::Smaller(zoom_)
+                             : k == Qt::Key_0                        ? BookZoom::Normal
+                                                                     : -1;
+            if (zoom > 0) {
+                ChangeZoom(zoom);
+                return true;
+            }
+        }
+    }
     else if (event->type() == QEvent::MouseButtonPress)
         keysInUse_ = false;
     return QWidget::eventFilter(watched, event);
@@ -276,6 +373,10 @@ void TChapter_000::showEvent(QShowEvent *event)
 
 void TChapter_000::closeEvent(QCloseEvent *event)
 {
+    if (reopening_) { // the reader's place went on in the reopened book: no farewell
+        event->accept();
+        return;
+    }
     if (runnerActive_) { // the runner closes the book itself when a chapter quits
         event->ignore();
         return;

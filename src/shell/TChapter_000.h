@@ -3,6 +3,7 @@
 #include "shell/ChapterRunner.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class ChapterBandButton;
@@ -13,6 +14,7 @@ class ReadWithSwitch;
 class PictureButton;
 class QFrame;
 class QLabel;
+class QMenu;
 class ShowingTracker;
 class TStaleDate;
 class Tgoodbye;
@@ -34,6 +36,9 @@ public:
 
     int CurrentChapter() const { return runner_.CurrentChapter(); }
     bool StaleNoticeShown() const { return staleNoticeShown_; }
+    // The reader answered the out-of-date reminder earlier in this session
+    // (before the book reopened itself): it is not shown again.
+    void setReminderAnswered() { staleNoticeShown_ = true; }
 
     // The chapter button for chapter 1..9 (SBtn01 .. SBtn08, SBtn10).
     ChapterBandButton *chapterButton(int chapter) const { return chapterButtons_.value(chapter - 1); }
@@ -42,6 +47,14 @@ public:
     MyCardsStore *myCards() const { return myCards_; }
     // "My Cards...": the planner, where the reader keeps them.
     void BtnMyCardsClick();
+
+    // The book's zoom in effect, in per cent.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    // Keeps a new zoom and reopens the book with it at the reader's place.
+    void ChangeZoom(int percent);
+    // Opens chapter `chapter` at page `page`, as the reopened book does.
+    void OpenAt(int chapter, int page);
 
     ChapterBandButton *SBtn01 = nullptr;
     ChapterBandButton *SBtn02 = nullptr;
@@ -99,7 +112,11 @@ private:
     // Whether the reader's last press, in any of the book's windows, was a
     // key rather than a mouse button: a focus outline shows only for keys.
     bool keysInUse_ = false;
+    int zoom_ = 100;
+    bool reopening_ = false;
     MyCardsStore *myCards_ = nullptr;
     QPushButton *BtnMyCards = nullptr;
+    QPushButton *BtnZoom = nullptr; // opens the zoom steps
+    QMenu *zoomSteps_ = nullptr;
     ReadWithSwitch *readWith_ = nullptr;
 };

@@ -88,7 +88,7 @@ QLabel *headingBox(QWidget *parent, const QRect &geometry, const QString &text, 
 QPixmap headingPicture(const QSize &size, const QString &text, const QColor &colour,
                        Qt::Alignment alignment, const QFont &font)
 {
-    QPixmap pm(size);
+    QPixmap pm = SharpPixmap(size);
     pm.fill(colour);
     QPainter p(&pm);
     const QRect r(QPoint(0, 0), size);

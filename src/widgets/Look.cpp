@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -139,6 +140,15 @@ void SetAccentInk(QWidget *widget, const QColor &accent)
     for (auto *old : widget->findChildren<AccentKeeper *>(Qt::FindDirectChildrenOnly))
         delete old;
     new AccentKeeper(widget, accent);
+}
+
+QPixmap SharpPixmap(const QSize &size)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    return pm;
 }
 
 void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)

@@ -59,6 +59,11 @@ void SetInk(QWidget *widget, const QColor &ink);
 // the desktop's palette changes.
 void SetAccentInk(QWidget *widget, const QColor &accent);
 
+// A transparent picture `size` pixels of the window large, held at the
+// screens' pixel ratio so that it stays sharp at any desktop scale; paint
+// on it in the window's pixels.
+QPixmap SharpPixmap(const QSize &size);
+
 // One-pixel lines along r's own edges: `topLeft` along the top and left,
 // `bottomRight` along the bottom and right (a raised or sunken face).
 void DrawEdge(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight);

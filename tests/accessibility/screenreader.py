@@ -303,11 +303,35 @@ def planner_cells(app):
         return
     time.sleep(0.5)
     focus_window("Plan My Own Cards$")
+    # The cell a key moves to is what the table says has the focus, with
+    # its card, its column and its value.
+    reached = []
+
+    def on_focus(event):
+        try:
+            source = event.any_data if event.type.startswith("object:active-descendant") else event.source
+            if event.type.startswith("object:active-descendant") or event.detail1:
+                reached.append(source.name)
+        except Exception:
+            pass
+
+    def pump_until(want, seconds=1.5):
+        context = GLib.MainContext.default()
+        deadline = time.time() + seconds
+        while time.time() < deadline and want not in reached:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    kinds = ("object:active-descendant-changed", "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_focus, *kinds)
     for text in ("Visa", "22.9", "3200"):
         xdo("type", "--delay", "20", text)
         key("Tab")
-    key("Escape")  # what was typed stays; the payment is left empty
-    time.sleep(0.3)
+    key("Return")  # the editor closes on the payment, left empty
+    pump_until("Card 1 (Visa), payment, blank")
+    if "Card 1 (Visa), payment, blank" not in reached:
+        fail("after Return in the planner's cards the focus was on: %s" % reached)
     table = next((n for n in walk(planner) if n.name == "Your cards" and n.getRole() == pyatspi.ROLE_TABLE), None)
     if table is None:
         fail("the planner has no table named Your cards")
@@ -318,33 +342,16 @@ def planner_cells(app):
         name = cells.getAccessibleAt(row, column).name
         if name != want:
             fail("planner cell %d, %d reads %r, not %r" % (row, column, name, want))
-    # An arrow moves to the next cell without opening it; the cell it reaches
-    # is what the table says is now active.
-    reached = []
-
-    def on_active(event):
-        try:
-            source = event.any_data if event.type.startswith("object:active-descendant") else event.source
-            if event.type.startswith("object:active-descendant") or event.detail1:
-                reached.append(source.name)
-        except Exception:
-            pass
-
-    kinds = ("object:active-descendant-changed", "object:state-changed:focused")
-    pyatspi.Registry.registerEventListener(on_active, *kinds)
+    # An arrow moves to the next cell without opening it.
+    reached.clear()
     key("Left")
-    context = GLib.MainContext.default()
-    deadline = time.time() + 1.5
-    while time.time() < deadline and not reached:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-    pyatspi.Registry.deregisterEventListener(on_active, *kinds)
+    pump_until("Card 1 (Visa), balance, 3200.00")
+    pyatspi.Registry.deregisterEventListener(on_focus, *kinds)
     if "Card 1 (Visa), balance, 3200.00" not in reached:
         fail("Left in the planner's cards made active: %s" % reached)
     now = focused(app)
     if now is None or now.name != "Your cards":
-        fail("Left in the planner's cards moved the focus to %r" % (now.name if now is not None else None))
+        fail("Left in the planner's cards gave the focus to %r, not to the table's next cell" % (now.name if now is not None else None))
 
 
 main()

@@ -10,18 +10,22 @@
 #include "chapters/ChapterFactory.h"
 #include "chapters/TChapter_003.h"
 #include "chapters/TChapter_006.h"
+#include "chapters/TChapter_008.h"
 #include "widgets/HoverGraphItem.h"
 #include "numeric/NumberText.h"
 #include "schedule/SnowballPlannerFile.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
+#include "support/TextFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -85,6 +89,10 @@ struct Reader {
             if (!l->isVisible() || l->text().isEmpty() || l->parentWidget()->objectName() == QLatin1String("ReadWith"))
                 continue;
             QString t = plain(l);
+            // The line naming the cards shown: at the top of the prose, or
+            // in place of the web address.
+            if (l->objectName() == QLatin1String("ShowingLine"))
+                continue;
             t.remove(QRegularExpression(QStringLiteral("^Showing your cards?[^\\n]*\\n")));
             out << QStringLiteral("%1 %2,%3 %4 %5")
                        .arg(l->objectName())
@@ -110,6 +118,12 @@ struct Reader {
             if (bar->isVisible())
                 shown << bar;
         return shown;
+    }
+    // The line naming the cards, as a screen reader reads it.
+    QString showing() const
+    {
+        auto *line = child<QLabel>(*frame, "ShowingLine");
+        return line && line->isVisible() ? line->accessibleName() : QString();
     }
     QString prose() const
     {
@@ -149,6 +163,11 @@ private slots:
     void theBooksExamplesSayWhatTheyAlwaysSaid();
     void chapterSixReproducesItself();
     void chapterSixRandomCardsProseAgreesWithTheBars();
+    void everyPageFitsWithMyCards_data();
+    void everyPageFitsWithMyCards();
+    void chapterEightReproducesItself();
+    void chapterEightRandomCardsProseAgreesWithTheGraphs();
+    void keysSwitchAndReachTheReadersPies();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -451,6 +470,13 @@ void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid_data()
     QTest::newRow("6.5 saving") << 6 << 5 << "cuts the interest on the five cards from $9,897.00 to $4,864.86: a saving of $5,032.14,";
     QTest::newRow("6.6 longest") << 6 << 6 << "Card 1 takes the longest: 277 months, more than 23 years. Even the quickest, Card 5, takes 103 months, more than eight and a half years.";
     QTest::newRow("6.7 sooner") << 6 << 7 << "every card is paid off much sooner. The longest is now Card 4 at 101 months, because its $17 payment is small for its balance. Card 2 is the quickest at 61 months, just over five years, instead of 183 months.";
+    QTest::newRow("8.2 split") << 8 << 2 << "With five cards, though, adding $5, $10 or $20 to each one means finding $25, $50 or $100 every month, and that money is split five ways.";
+    QTest::newRow("8.2 together") << 8 << 2 << "Used together, they pay off the same five cards sooner and for less interest";
+    QTest::newRow("8.4 extra") << 8 << 4 << "$5 added to each of the five payments. Chapter 7's tables show the five cards then cost $3,496.72 in interest.";
+    QTest::newRow("8.4 pledge") << 8 << 4 << "$25 of pledge money with payment snowballing. The graphs at the end of this chapter show the same five cards cost $3,294 in interest.";
+    QTest::newRow("8.4 larger") << 8 << 4 << "The same holds for larger amounts: $10 on each card costs $2,807.75 in interest against $2,620 for $50 of pledge money, and $20 on each card costs $2,058.74 against $1,884 for $100 of pledge money.";
+    QTest::newRow("8.6 together") << 8 << 6 << "Together the five payments come to $158 a month.";
+    QTest::newRow("8.6 sorted") << 8 << 6 << "the order is Card 5, Card 1, Card 4, Card 2 and Card 3; Card 1 and Card 4 have the same rate and keep their order. The next three pages pay the cards off in this order with $25, $50 and $100 of pledge money.";
     QTest::newRow("6.8 drops") << 6 << 8 << "Card 1 drops from 277 months to 98, and no card takes more than 101 months.";
 }
 
@@ -475,7 +501,8 @@ void TestMyCards::chapterSixReproducesItself()
         book.frame->ShowPage(p);
         mine.frame->ShowPage(p);
         QCOMPARE(mine.page(), book.page());
-        QVERIFY(mine.prose().startsWith(QLatin1String("Showing your cards Card 1: $1,543.68 at 19.80 %, $32.00 a month; ")));
+        QCOMPARE(mine.showing(), QStringLiteral("Showing your cards Card 1, Card 2, Card 3, Card 4 and Card 5"));
+        QCOMPARE(book.showing(), QString());
     }
     // Bar for bar: each bar's readout when pointed at.
     mine.frame->ShowPage(5);
@@ -512,7 +539,7 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
         }
         reader.keep(cards);
         reader.store->Reload();
-        const QString what = QString::fromStdString(ShowingCardsText(cards));
+        const QString what = QString::fromStdString(ShowingCardNamesText(cards));
         // The bars' figures, by card and method, read from what they say.
         QMap<QString, QString> interest[2], months[2];
         const auto readBars = [&](QMap<QString, QString> *into) {
@@ -547,7 +574,7 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
             reader.frame->ShowPage(p);
             const QString prose = reader.prose();
             check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
-            check(prose.startsWith(what), "no line naming the cards", p);
+            check(reader.showing() == what, "no line naming the cards", p);
             if (never)
                 continue;
             const auto find = [&](const QString &pattern) {
@@ -616,6 +643,215 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::everyPageFitsWithMyCards_data()
+{
+    // One card, and five with long names and the largest figures the
+    // pages take.
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<bool>("five");
+    for (int chapter : {2, 3, 6, 7, 8})
+        for (bool five : {false, true})
+            QTest::addRow("chapter %d, %s", chapter, five ? "five long cards" : "one card") << chapter << five;
+}
+
+void TestMyCards::everyPageFitsWithMyCards()
+{
+    QFETCH(int, chapter);
+    QFETCH(bool, five);
+    const std::vector<BookCard> cards =
+        five ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
+                                     card("Department Store Card", 26.99L, 18750, 470),
+                                     card("Gas Station Visa", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
+                                     card("Airline Miles", 19.24L, 15000, 375)}
+             : std::vector<BookCard>{card("Visa", 22.9L, 3200, 96)};
+    Reader reader(cards, chapter);
+    reader.store->SetChoice(ReadWith::MyCards); // chapters 2 and 7 have no switch, only Keep this card
+    QStringList faults;
+    for (int p = 1; p <= reader.frame->PageCount(); ++p) {
+        reader.frame->ShowPage(p);
+        const QString where = QStringLiteral("chapter %1 page %2").arg(chapter).arg(p);
+        faults << TextFit::Faults(reader.frame.get(), where);
+        for (QStackedWidget *stack : reader.frame->findChildren<QStackedWidget *>()) {
+            if (!stack->isVisible() || stack->objectName() == QLatin1String("Notebook1"))
+                continue;
+            const int shown = stack->currentIndex();
+            for (int k = 0; k < stack->count(); ++k) {
+                stack->setCurrentIndex(k);
+                faults << TextFit::Faults(reader.frame.get(), where + QStringLiteral(", %1 page %2").arg(stack->objectName()).arg(k));
+            }
+            stack->setCurrentIndex(shown);
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::chapterEightReproducesItself()
+{
+    Reader book({}, 8);
+    Reader mine(TheBooksSampleCards(), 8);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(qobject_cast<TChapter_008 *>(mine.frame.get())->ShowingMyCards());
+    // Every page up to the graphs (those below), and every explanation of
+    // the pies as the stages turn it.
+    for (int p = 1; p <= 6; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+    }
+    book.frame->ShowPage(3);
+    mine.frame->ShowPage(3);
+    for (int stage = 1; stage <= 5; ++stage) {
+        for (Reader *r : {&book, &mine})
+            emit child<HoverGraphItem>(*r->frame, QStringLiteral("PieImage%1").arg(stage).toLatin1())->pointed();
+        QCOMPARE(mine.page(), book.page());
+    }
+    // Readout for readout, on every bar of the three graphs. The book's bars
+    // were drawn by hand to within a pixel of their months, and two of its
+    // last payments are a dollar off the plan's ($87.45 printed $88, $95.55
+    // printed $95): those alone may differ.
+    const auto withoutGeometry = [](QStringList lines) {
+        for (QString &l : lines)
+            l.replace(QRegularExpression(QStringLiteral("^(bar \\S+) \\d+,\\d+ \\d+x\\d+")), QStringLiteral("\\1"));
+        return lines;
+    };
+    QStringList differ;
+    for (int p = 7; p <= 9; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
+        QCOMPARE(mineBars.size(), bookBars.size());
+        for (qsizetype b = 0; b < mineBars.size(); ++b) {
+            QVERIFY(std::abs(mineBars[b]->x() - bookBars[b]->x()) <= 1 && std::abs(mineBars[b]->width() - bookBars[b]->width()) <= 1);
+            QCOMPARE(mineBars[b]->y(), bookBars[b]->y());
+            emit mineBars[b]->pointed();
+            emit bookBars[b]->pointed();
+            const QStringList a = withoutGeometry(mine.page()), e = withoutGeometry(book.page());
+            if (b == 0)
+                QCOMPARE(a.size(), e.size());
+            QCOMPARE(a.size(), e.size());
+            for (qsizetype k = 0; k < a.size(); ++k)
+                if (a[k] != e[k] && !differ.contains(e[k]))
+                    differ << e[k];
+        }
+    }
+    for (const QString &d : differ)
+        QVERIFY2(d.contains(QLatin1String("$88")) || d.contains(QLatin1String("$95")), qPrintable(d));
+    QVERIFY(!differ.isEmpty() && differ.size() <= 6);
+}
+
+void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
+{
+    QRandomGenerator random(8);
+    Reader reader({card("Card", 17.9L, 2100, 53)}, 8);
+    reader.readWith(ReadWith::MyCards);
+    QStringList faults;
+    for (int n = 0; n < 200; ++n) {
+        std::vector<BookCard> cards;
+        const int count = 1 + int(random.bounded(5));
+        for (int k = 0; k < count; ++k) {
+            const qint64 aprHundredths = random.bounded(3000);
+            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+            const qint64 low = std::min(balance, interest + 100);
+            const double u = random.generateDouble();
+            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
+            const std::string name = "Card " + std::to_string(k + 1);
+            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
+        }
+        reader.keep(cards);
+        reader.store->Reload();
+        const QString what = QString::fromStdString(ShowingCardNamesText(cards));
+        const auto check = [&](bool ok, const QString &fault, int page) {
+            if (!ok)
+                faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
+        };
+        // The three graphs' totals as their panels show them.
+        QStringList totals;
+        for (int p = 7; p <= 9; ++p) {
+            reader.frame->ShowPage(p);
+            QString shown;
+            for (QLabel *l : reader.frame->findChildren<QLabel *>())
+                if (l->isVisible() && l->text().startsWith(QLatin1String("Total Interest Paid")))
+                    shown = l->text().mid(21);
+            totals << shown;
+        }
+        // The sorted table's names, top to bottom.
+        QStringList sorted;
+        reader.frame->ShowPage(7);
+        for (QLabel *l : child<QWidget>(*reader.frame, "SortedTable")->findChildren<QLabel *>())
+            if (l->text().startsWith(QLatin1String("Card ")))
+                sorted << l->text();
+        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
+            reader.frame->ShowPage(p);
+            const QString prose = reader.prose();
+            check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
+            check(reader.showing() == what, "no line naming the cards", p);
+            if (p == 4) {
+                const QRegularExpression pledged(QStringLiteral(R"(cost (\$[\d,]+) in interest\.)"));
+                const auto m = pledged.match(prose, prose.indexOf(QLatin1String("of pledge money with")));
+                if (m.hasMatch())
+                    check(m.captured(1) == totals.value(0), "the first pledge's interest " + m.captured(1), p);
+                const QRegularExpression against(QStringLiteral(R"(against (\$[\d,]+) for \$(\d+) of pledge money)"));
+                int k = 1;
+                for (auto it = against.globalMatch(prose); it.hasNext(); ++k) {
+                    const auto a = it.next();
+                    check(a.captured(1) == totals.value(k) && a.captured(2).toInt() == count * (k == 1 ? 10 : 20),
+                          "pledge " + a.captured(2), p);
+                }
+            } else if (p == 6 && count > 1) {
+                const QRegularExpression order(QStringLiteral("the order is ([^;.]*)[;.]"));
+                const auto m = order.match(prose);
+                check(m.hasMatch() &&
+                          m.captured(1).replace(QLatin1String(" and "), QLatin1String(", ")).split(QLatin1String(", ")) == sorted,
+                      "the order " + m.captured(1), p);
+            }
+        }
+        // The pies: as many stages as cards, each saying what its slices are.
+        reader.frame->ShowPage(3);
+        int stages = 0;
+        for (HoverGraphItem *bar : reader.bars())
+            stages += bar->objectName().startsWith(QLatin1String("PieImage")) ? 1 : 0;
+        check(stages == count, "stages", 3);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::keysSwitchAndReachTheReadersPies()
+{
+    Reader reader({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25), card("Discover", 15.5L, 5400, 108)}, 8);
+    ChapterFrame &w = *reader.frame;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The switch: one Tab stop, the arrow moves the choice.
+    auto *book = child<QRadioButton>(w, "ReadWithBook");
+    book->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(book, Qt::Key_Right);
+    QCOMPARE(reader.store->Choice(), ReadWith::MyCards);
+    QCOMPARE(QApplication::focusWidget(), child<QRadioButton>(w, "ReadWithMyCards"));
+    QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Visa, Store and Discover"));
+    // Alt+N twice to the pies, Tab until a stage has the focus, then the arrows.
+    for (int k = 0; k < 2; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        // The key presses Next Page as an animated click, released 100 ms later.
+        QTRY_VERIFY(!child(w, "BtnNext")->isDown());
+    }
+    QCOMPARE(w.CurrentPage(), 3);
+    QString heard;
+    for (int k = 0; k < 30 && !heard.startsWith(QLatin1String("Stage")); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        heard = QApplication::focusWidget()->accessibleName();
+    }
+    QCOMPARE(heard, QStringLiteral("Stage 1: the $229 a month in three slices, Store $25, Visa $96, Discover $108"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(),
+             QStringLiteral("Stage 2: 1 card paid off (Store); Visa gets $121 a month; slices for Visa and Discover"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(),
+             QStringLiteral("Stage 3: 2 cards paid off (Store and Visa); the whole $229 goes to Discover"));
+    QVERIFY(!child<QWidget>(w, "Pie4Panel")); // no more stages than cards
 }
 
 QTEST_MAIN(TestMyCards)

@@ -2,6 +2,7 @@
 #include "payoff/CalculatorInputs.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerDebtChart.h"
+#include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerFile.h"
 
 #include "chapters/TChapter_008.h"
@@ -17,7 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -134,6 +138,7 @@ private slots:
     void theResultsListTheCardsAsTheyArePaidOff();
     void barsReadOutEveryRunByPointerAndKeyboard();
     void cardsMoveAndGo();
+    void extraMoneyAndAPromotionArePlannedKeptAndScheduled();
     void scheduleShowsThePlanMonthByMonth();
     void chapterEightsLastPageOpensThePlanner();
     void chapterEightsCardsAreTheSample();
@@ -453,6 +458,62 @@ void TestSnowballPlanner::cardsMoveAndGo()
     for (int i = 0; i < 20; ++i)
         click(p.button("BtnAddCard"));
     QCOMPARE(p.rows("PlanCards"), MaximumPlanCards);
+}
+
+void TestSnowballPlanner::extraMoneyAndAPromotionArePlannedKeptAndScheduled()
+{
+    Planner p;
+    // The first payment is June 1999 on the fake desktop: 0 % for 7 months.
+    p.setRow(0, {"Transfer", "24.99", "6400", "160", "0", "December 1999"});
+    p.setRow(1, {"Visa", "19.99", "9000", "180"});
+    QVERIFY(p.platform.boxes.isEmpty());
+    const auto set = [](QDateEdit *edit, int year, int month) { edit->setDate(QDate(year, month, 1)); };
+    QVERIFY(InspectModal<SnowballPlannerExtras>(
+        p.w.get(),
+        [&](SnowballPlannerExtras &extras) {
+            extras.findChild<QDoubleSpinBox *>("LumpSumAmount")->setValue(1250.55);
+            set(extras.findChild<QDateEdit *>("LumpSumMonth"), 1999, 9);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddLumpSum"), Qt::LeftButton);
+            extras.findChild<QSpinBox *>("PledgeChangeAmount")->setValue(190);
+            set(extras.findChild<QDateEdit *>("PledgeChangeMonth"), 2000, 1);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddPledgeChange"), Qt::LeftButton);
+            auto *lines = extras.findChild<QListWidget *>("PlanExtras");
+            QCOMPARE(lines->count(), 2);
+            QCOMPARE(lines->item(0)->text(), QString("Pledge money $190 a month from January 2000"));
+            QCOMPARE(lines->item(1)->text(), QString("One-time payment of $1,250.55 in September 1999"));
+            // A payment of nothing is refused, and nothing is added.
+            extras.findChild<QDoubleSpinBox *>("LumpSumAmount")->setValue(0);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnAddLumpSum"), Qt::LeftButton);
+            QCOMPARE(lines->count(), 2);
+            QCOMPARE(p.platform.boxes.size(), 1);
+            lines->setCurrentRow(0);
+            QTest::mouseClick(extras.findChild<QPushButton *>("BtnRemoveExtra"), Qt::LeftButton);
+            QCOMPARE(lines->count(), 1);
+        },
+        [&] { click(p.button("BtnExtraMoney")); }));
+    QCOMPARE(p.w->entries().LumpSums.size(), std::size_t(1));
+    QVERIFY(p.w->entries().PledgeChanges.empty());
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(p.label("PlanHeadline")->isVisible());
+    QVERIFY2(p.label("PlanHeadline")->text().startsWith("Highest rate first: debt-free in "),
+             qPrintable(p.label("PlanHeadline")->text()));
+    QVERIFY(p.label("PlanTotals")->text().contains("Paying only the issuer's minimum: "));
+    // The month of the one-time payment is the month in the schedule.
+    QVERIFY(InspectModal<ScheduleWindow>(
+        p.w.get(),
+        [&](ScheduleWindow &window) {
+            auto *table = window.findChild<QTableView *>("ScheduleTable");
+            QCOMPARE(table->model()->columnCount(), 7); // month, two cards' payment and balance, one-time, interest
+            QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QString("One-Time"));
+            QCOMPARE(table->model()->index(3, 5).data().toString(), QString("1,250.55"));
+            QCOMPARE(table->model()->index(2, 5).data().toString(), QString());
+        },
+        [&] { click(p.button("BtnPlanSchedule")); }));
+    // Kept and restored on the next visit.
+    p.open();
+    QCOMPARE(p.w->entries().LumpSums.size(), std::size_t(1));
+    QCOMPARE(p.w->entries().Rows[0][PlannerColumn::PromoLast], std::string("December 1999"));
 }
 
 void TestSnowballPlanner::scheduleShowsThePlanMonthByMonth()
@@ -1283,7 +1344,8 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
                                "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "PlanHeadline",
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "BtnExtraMoney",
+                               "PlanHeadline",
                                "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.
@@ -1322,6 +1384,7 @@ void TestSnowballPlanner::theDebtChartReadsAMonthByPointerAndKeys()
     p.setRow(0, {"Visa", "22.9", "3200", "96"});
     p.setRow(1, {"Store", "26.99", "640", "25"});
     p.pledge()->setValue(50);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
     QVERIFY(chart);
@@ -1380,10 +1443,11 @@ void TestSnowballPlanner::theDebtChartLooksAsIfDrawnThroughEveryMonth()
     for (int r = 0; r < rows.size(); ++r)
         p.setRow(r, rows[r]);
     p.pledge()->setValue(pledge);
+    p.compareWithOwnPayments();
     click(p.button("BtnPlanCalculate"));
     QCoreApplication::processEvents(); // the results' scroll bar settles
     auto *chart = p.w->findChild<SnowballPlannerDebtChart *>("PlanDebtChart");
-    const PlanDebtChart debt = PlanDebt(p.w->result(), GatherPlan(p.w->entries()).Cards);
+    const PlanDebtChart debt = PlanDebt(p.w->result(), GatherPlan(p.w->entries()).Cards, p.w->entries().Baseline);
     const auto grab = [chart] { return chart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // The plot and the width of a line around it.
     const QRect plot = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea()))

@@ -366,7 +366,7 @@ void TestPayoffSchedule::planSheetShowsAOneTimePaymentAndAChangedPledge()
     QCOMPARE(csv[0], QString("Month,A Payment,A Balance,B Payment,B Balance,Pledge,One-Time,Interest"));
     QCOMPARE(csv[1], QString("1,101.00,0.00,69.00,133.00,0.00,50.00,3.00"));
     QCOMPARE(csv[2], QString("2,,,130.00,4.33,10.00,0.00,1.33"));
-    QCOMPARE(sheet.TermsLines().back(), std::string("One-time payment of $50.00 in month 1"));
+    QCOMPARE(sheet.NoteLines(), std::vector<std::string>{"One-time payment of $50.00 in month 1"});
 }
 
 void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()

@@ -193,8 +193,11 @@ void TestSnowballPlanModel::aPromotionIsPlannedForItsMonthsFromTheFirstPayment()
     QCOMPARE(g.Cards[1].PromoMonths, 0); // ended before the first payment
     QCOMPARE(*g.Shown[0][std::size_t(PlannerColumn::PromoLast)], std::string("December 2027"));
     const PlanResult plan = RunSnowballPlan(g.Cards, 0, PlanOrder::ReadersOrder);
-    QCOMPARE(PlanCardLines(plan, g.Cards, e.Start)[0].substr(0, 67),
-             std::string("Transfer: 0.00% APR through December 2027, then 24.99% APR, balance"));
+    const std::vector<std::string> lines = PlanCardLines(plan, g.Cards, e.Start);
+    QCOMPARE(lines.size(), std::size_t(3)); // the promotion's card on two
+    QCOMPARE(lines[0], std::string("Transfer: 0.00% APR through December 2027, then 24.99% APR, balance $6,400.00, "
+                                   "own payment $130.00;"));
+    QVERIFY(lines[1].starts_with("    paid off in "));
     // One of the two promotional cells alone stops the plan there.
     e.Rows[0][PlannerColumn::PromoLast] = "";
     const PlanGathering stopped = GatherPlan(e);
@@ -248,6 +251,9 @@ void TestSnowballPlanModel::theHeadlineComparesTheBestOtherOrderAndTheMinimum()
              std::string("With the plan: debt-free in November 2030, 47 months (3 Yr 11 Mo), interest $4,342.81, paid "
                          "$15,457.81.\nPaying only the issuer's minimum: debt-free in November 2056, 359 months (29 Yr "
                          "11 Mo), interest $16,321.33, paid $27,436.33.   Interest saved: $11,978.52"));
+    // The chart's second line is the comparison chosen.
+    QCOMPARE(PlanDebt(plan, cards, PlanBaseline::IssuerMinimum).Without.size(), std::size_t(359 + 1));
+    QCOMPARE(PlanDebt(plan, cards).Without.size(), std::size_t(plan.AloneMonths + 1));
     // One card: every order is the same plan.
     const std::vector<PlanCard> one{Card("Visa", 19.99L, 9000, 200)};
     const PlanResult alone = RunSnowballPlan(one, 0, PlanOrder::HighestRate);

@@ -5,13 +5,17 @@
 
 #include "shell/ChapterBandButton.h"
 #include "content/MakerSettings.h"
+#include "widgets/ChapterFrame.h"
 #include "widgets/PictureButton.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +55,10 @@ private slots:
     void chapterButtons();
     void keysReachAndOpenEveryChapter();
     void chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed();
+    void zoomKeysKeepTheZoomAndReopenAtThePage_data();
+    void zoomKeysKeepTheZoomAndReopenAtThePage();
+    void zoomThatCannotReopenIsKeptForNextTime();
+    void reopenedBookOpensAtThePage();
     void windowTexts_data();
     void windowTexts();
     void farewellEmphasis();
@@ -179,6 +187,89 @@ void ContentsTest::chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed()
     QVERIFY(band->grab().toImage() != plain);
 }
 
+void ContentsTest::zoomKeysKeepTheZoomAndReopenAtThePage_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("kept"); // 0: nothing changes
+    QTest::newRow("Ctrl+Plus") << 100 << int(Qt::Key_Plus) << 125;
+    QTest::newRow("Ctrl+= (Plus unshifted)") << 150 << int(Qt::Key_Equal) << 175;
+    QTest::newRow("Ctrl+Minus") << 150 << int(Qt::Key_Minus) << 125;
+    QTest::newRow("Ctrl+0") << 175 << int(Qt::Key_0) << 100;
+    QTest::newRow("Ctrl+Plus at the largest") << 200 << int(Qt::Key_Plus) << 0;
+    QTest::newRow("Ctrl+0 at 100 %") << 100 << int(Qt::Key_0) << 0;
+}
+
+// Pressed on chapter 3's second page: the zoom is kept in the data folder
+// and the book reopens there, without the farewell.
+void ContentsTest::zoomKeysKeepTheZoomAndReopenAtThePage()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, key);
+    QFETCH(int, kept);
+    QTemporaryDir data;
+    BookFixture book;
+    book.platform.dataFolder = data.path();
+    book.chapters.realChapters = true;
+    TChapter_000 &contents = *book.contents;
+    contents.setZoom(zoom);
+    book.showContents();
+    book.chapters.setSteps({[&](QDialog &chapter) {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(chapter.findChild<QPushButton *>("BtnNext"), Qt::LeftButton);
+        QTest::keyClick(&chapter, Qt::Key(key), Qt::ControlModifier);
+        return int(crContents);
+    }});
+    book.click(contents.chapterButton(3));
+    QFile file(QDir(data.path()).filePath(QStringLiteral("zoom")));
+    if (kept == 0) {
+        QVERIFY(book.platform.reopenings.isEmpty());
+        QVERIFY(!file.exists());
+        QCOMPARE(book.platform.beeps, 1);
+        return;
+    }
+    QCOMPARE(book.platform.reopenings, QList<QStringList>{{"--open-at=3:2"}});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::number(kept) + '\n');
+    QVERIFY(!book.watcher->log.join(' ').contains("farewell"));
+    QVERIFY(book.platform.boxes.isEmpty());
+}
+
+void ContentsTest::zoomThatCannotReopenIsKeptForNextTime()
+{
+    QTemporaryDir data;
+    BookFixture book;
+    book.platform.dataFolder = data.path();
+    book.platform.reopenFails = true;
+    TChapter_000 &contents = *book.contents;
+    book.showContents();
+    QTest::keyClick(&contents, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(book.platform.reopenings, QList<QStringList>{{"--open-at=0:0"}});
+    QCOMPARE(book.platform.boxes.size(), 1);
+    QCOMPARE(book.platform.boxes[0].text, "The zoom is kept; it takes effect when the book is next opened.");
+    QCOMPARE(contents.zoom(), 125);
+    QVERIFY(contents.isVisible());
+}
+
+void ContentsTest::reopenedBookOpensAtThePage()
+{
+    BookFixture book;
+    book.chapters.realChapters = true;
+    TChapter_000 &contents = *book.contents;
+    book.showContents();
+    int shownPage = 0;
+    book.chapters.setSteps({[&](QDialog &chapter) {
+        const auto &frame = static_cast<ChapterFrame &>(chapter);
+        if (!QTest::qWaitFor([&] { return frame.CurrentPage() != 1; }))
+            return int(crContents);
+        shownPage = frame.CurrentPage();
+        return int(crContents);
+    }});
+    contents.OpenAt(8, 3);
+    QCOMPARE(book.chapters.openedChapters(), QList<int>{8});
+    QCOMPARE(shownPage, 3);
+}
+
 void ContentsTest::keysReachAndOpenEveryChapter()
 {
     BookFixture book;
@@ -190,14 +281,14 @@ void ContentsTest::keysReachAndOpenEveryChapter()
 
     const auto focusName = [&] { return contents.focusWidget() ? contents.focusWidget()->accessibleName() : QString(); };
     QStringList tabOrder;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 13; ++k) {
         QTest::keyClick(contents.focusWidget(), Qt::Key_Tab);
         tabOrder << focusName();
     }
     QStringList expected;
     for (int chapter = 1; chapter <= 9; ++chapter)
         expected << contents.chapterButton(chapter)->accessibleName();
-    expected << "My Cards" << "Quit" << "Start";
+    expected << "Zoom" << "My Cards" << "Quit" << "Start";
     QCOMPARE(tabOrder, expected);
     for (QWidget *w : contents.findChildren<QWidget *>())
         if (w->focusPolicy() & Qt::TabFocus && w->isVisible())

@@ -52,6 +52,7 @@ private slots:
     void splashCoversTheBuild_data();
     void splashCoversTheBuild();
     void readerGoesFromSplashToFarewell();
+    void reopenedBookStartsWithoutTheSplash();
 };
 
 void StartupTest::splashCoversTheBuild_data()
@@ -181,6 +182,28 @@ void StartupTest::readerGoesFromSplashToFarewell()
     QCOMPARE(chaptersBeforeReminder, 0);
     QCOMPARE(chapters.openedChapters(), (QList<int>{1, 2, 3, 2}));
     QVERIFY(!splashExists());
+}
+
+// Reopened at a new zoom, the book goes straight to the reader's place: no
+// splash and no wait for one.
+void StartupTest::reopenedBookStartsWithoutTheSplash()
+{
+    FakePlatform platform;
+    const std::int64_t start = platform.now;
+    BookFactories factories = StandardBookFactories(platform, [](int, Platform &, QWidget *) { return nullptr; });
+    bool splashMade = false;
+    const auto standardSplash = factories.createSplash;
+    factories.createSplash = [&] {
+        splashMade = true;
+        return standardSplash();
+    };
+    std::unique_ptr<TChapter_000> contents = StartBook(platform, factories, true);
+    QVERIFY(contents);
+    QVERIFY(!splashMade);
+    QCOMPARE(platform.now, start);
+    contents.reset();
+    contents = StartBook(platform, factories);
+    QVERIFY(splashMade); // the fixture sees a splash when there is one
 }
 
 QTEST_MAIN(StartupTest)

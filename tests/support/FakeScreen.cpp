@@ -18,3 +18,9 @@ void FakeScreen::showAtOnce(QWidget *window)
     window->show();
     window->repaint();
 }
+
+bool FakeScreen::reopenBook(const QStringList &arguments)
+{
+    reopenings.append(arguments);
+    return !reopenFails;
+}

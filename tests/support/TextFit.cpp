@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -88,6 +89,20 @@ QStringList Faults(const QWidget *window, const QString &where)
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         if (!button->text().isEmpty() && button->isVisible())
             note(button->text(), Shortfall(button));
+    // A table's headings, each within its section.
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int s = 0; s < header->count(); ++s) {
+            const QString text = header->model()->headerData(s, Qt::Horizontal).toString();
+            int width = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                width = std::max(width, header->fontMetrics().horizontalAdvance(line));
+            if (!header->isSectionHidden(s) && width + margin > header->sectionSize(s))
+                note(text, QStringLiteral("heading needs %1 px of width, has %2").arg(width + margin).arg(header->sectionSize(s)));
+        }
+    }
     return faults;
 }
 

@@ -23,6 +23,7 @@ public:
     void errorBox(QWidget *parent, const QString &title, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
+    bool reopenBook(const QStringList &) override { return false; }
     bool printDialog(QWidget *, QPrinter &, const QString &) override { return false; }
     QString printQueueRefusal(const QString &) override { return QString(); }
     PrintJobAnswer printJobAnswer(const QString &, const QString &, const QDateTime &) override { return {}; }

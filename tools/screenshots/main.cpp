@@ -6,6 +6,7 @@
 
 #include "chapters/ChapterFactory.h"
 #include "widgets/ChapterFrame.h"
+#include "shell/BookZoom.h"
 #include "shell/TChapter_000.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TSplashScreen.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -40,19 +42,29 @@ bool savePicture(QWidget *window, const QDir &folder, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    // The book's own zoom takes effect as the window system opens, as the
+    // book applies it: before the application object.
+    int zoom = BookZoom::Normal;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--zoom="))
+            zoom = BookZoom::FromText(std::string_view(argv[i]).substr(7));
+    if (zoom != BookZoom::Normal)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom / 100.0));
     QApplication app(argc, argv);
     // The desktop a reader might have: a theme's palette and a desktop font
-    // (the book's own windows keep their own). QT_SCALE_FACTOR zooms.
+    // (the book's own windows keep their own).
     QCommandLineParser options;
     options.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the pictures go"));
     const QCommandLineOption palette(QStringLiteral("palette"), QStringLiteral("dark or high-contrast"),
                                      QStringLiteral("name"));
     const QCommandLineOption font(QStringLiteral("font"), QStringLiteral("the desktop font, as \"Cantarell,11\""),
                                   QStringLiteral("family,points"));
-    options.addOptions({palette, font});
+    const QCommandLineOption zoomed(QStringLiteral("zoom"), QStringLiteral("the book's zoom, 100 to 200"),
+                                    QStringLiteral("percent"));
+    options.addOptions({palette, font, zoomed});
     options.process(app);
     if (options.positionalArguments().size() != 1) {
-        std::fprintf(stderr, "usage: %s [--palette dark|high-contrast] [--font family,points] <output folder>\n",
+        std::fprintf(stderr, "usage: %s [--palette dark|high-contrast] [--font family,points] [--zoom=percent] <output folder>\n",
                      argv[0]);
         return 2;
     }
@@ -79,6 +91,7 @@ int main(int argc, char *argv[])
     }
 
     TChapter_000 contents(platform, [](int n, Platform &p, QWidget *parent) { return CreateChapterWindow(n, p, parent); });
+    contents.setZoom(zoom);
     contents.setFarewellWindow(new Tgoodbye(&contents));
     contents.setReminderWindow(new TStaleDate(&contents));
     ok &= savePicture(&contents, folder, QStringLiteral("contents"));
