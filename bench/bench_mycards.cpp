@@ -2,7 +2,7 @@
 // the six chapters worked out (the tables, bars, pies and pledge graphs and
 // the prose they decide), beside the same for the book's own cards; and the
 // switch from the book's examples to my cards on a shown page of chapters 3
-// and 6, until the page stands painted, beside an empty chapter frame.
+// 6 and 8, until the page stands painted, beside an empty chapter frame.
 
 #include "WindowBenchmarks.h"
 #include "chapters/ChapterFactory.h"
@@ -81,6 +81,9 @@ BENCHMARK(BM_SwitchChapter3)->Unit(benchmark::kMillisecond);
 void BM_SwitchChapter6(benchmark::State &state) { SwitchOnPage(state, 6, 5); }
 BENCHMARK(BM_SwitchChapter6)->Unit(benchmark::kMillisecond);
 
+void BM_SwitchChapter8(benchmark::State &state) { SwitchOnPage(state, 8, 8); }
+BENCHMARK(BM_SwitchChapter8)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -90,5 +93,6 @@ int main(int argc, char **argv)
     return RunWindowBenchmarks(argc, argv,
                                {{"BM_MyCardsFigures", "BM_BooksFigures", 0, 20},
                                 {"BM_SwitchChapter3", "BM_EmptyFrame", 0, 16},
-                                {"BM_SwitchChapter6", "BM_EmptyFrame", 0, 16}});
+                                {"BM_SwitchChapter6", "BM_EmptyFrame", 0, 16},
+                                {"BM_SwitchChapter8", "BM_EmptyFrame", 0, 16}});
 }

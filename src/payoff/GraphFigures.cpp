@@ -22,17 +22,6 @@ constexpr std::uint32_t Teal = 0x008080;
 constexpr std::uint32_t Aqua = 0x00FFFF;
 constexpr std::uint32_t LightYellow = 0xFFFF80;
 
-// "$" before a stored figure, by appending (GCC 12 misreads the temporaries of operator+
-// on strings here as overlapping copies).
-std::string withDollar(const std::string &text)
-{
-    std::string s = "$";
-    s += text;
-    return s;
-}
-
-std::string dollars(Working v) { return RealToDollars(StoreReal(v)); }
-
 std::string months(int count)
 {
     std::string s = std::to_string(count);
@@ -144,18 +133,6 @@ const std::array<PledgeGraph, PledgeGraphCount> kPledgeGraphs = {{
 
 } // namespace
 
-CardRowText CardRow(const SampleCard &card, CardRowStyle style)
-{
-    CardRowText row;
-    row.name = card.name;
-    row.apr = card.aprText;
-    if (style != CardRowStyle::Plain)
-        row.apr += "%";
-    row.balance = style == CardRowStyle::Rounded ? dollars(std::round(card.balance)) : withDollar(card.balanceText);
-    row.payment = withDollar(card.paymentText);
-    return row;
-}
-
 std::array<int, GraphCardCount> PriorityOrder()
 {
     std::array<int, GraphCardCount> order{};
@@ -212,44 +189,6 @@ std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &b
     s += std::string(bar.count2) == "1" ? " payment of " : " payments of ";
     s += bar.amount2;
     return s;
-}
-
-std::string PieStageAccessibleName(int stage)
-{
-    // Slices are numbered by payoff order; a card is called by its name.
-    stage = std::clamp(stage, 1, PieStageCount);
-    const auto order = PriorityOrder();
-    const auto card = [&](int inLine) -> const SampleCard & {
-        return SampleCards[static_cast<std::size_t>(order[static_cast<std::size_t>(inLine)])];
-    };
-    const auto names = [&](int from, int to) { // "Card 1, Card 4 and Card 2"
-        std::string s;
-        for (int k = from; k < to; ++k) {
-            if (k > from)
-                s += k == to - 1 ? " and " : ", ";
-            s += card(k).name;
-        }
-        return s;
-    };
-    int total = 0;
-    for (int k = 0; k < SampleCardCount; ++k)
-        total += card(k).payment;
-    std::string s = "Stage " + std::to_string(stage) + ": ";
-    if (stage == 1) {
-        s += "the $" + std::to_string(total) + " a month in five slices, ";
-        for (int k = 0; k < SampleCardCount; ++k)
-            s += std::string(k ? ", " : "") + card(k).name + " $" + std::to_string(card(k).payment);
-        return s;
-    }
-    const int paid = stage - 1;
-    int snowball = 0;
-    for (int k = 0; k < stage; ++k)
-        snowball += card(k).payment;
-    s += std::to_string(paid) + (paid == 1 ? " card" : " cards") + " paid off (" + names(0, paid) + "); ";
-    if (stage == PieStageCount)
-        return s + "the whole $" + std::to_string(total) + " goes to " + card(paid).name;
-    return s + card(paid).name + " gets $" + std::to_string(snowball) + " a month; slices for " +
-           names(paid, SampleCardCount);
 }
 
 int PieSequence::highlighted() const

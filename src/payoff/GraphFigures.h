@@ -20,15 +20,10 @@ inline constexpr int GraphCardCount = SampleCardCount;
 
 // --- The five sample cards' rows ---------------------------------------------
 
+// A card's row in a card table: "Card 5", "21.0%", "$766.00", "$19.00".
 struct CardRowText {
     std::string name, apr, balance, payment;
 };
-enum class CardRowStyle {
-    Percent, // "19.8%", "$1,543.68", "$32.00"
-    Plain,   // "19.8", "$1,543.68", "$32.00"
-    Rounded, // "19.8%", "$1,544.00", "$32.00": the balance to whole dollars
-};
-CardRowText CardRow(const SampleCard &card, CardRowStyle style);
 
 // The cards by payoff priority, highest rate first (ties keep card order):
 // the indexes into SampleCards of rows 1 to 5.
@@ -129,11 +124,8 @@ std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &b
 
 inline constexpr int PieStageCount = 5;
 
-// What stage 1..5 shows, for a screen reader: the cards paid off, the
-// payment the card now in line gets and the slices left, "Stage 2: 1 card
-// paid off (Card 5); Card 1 gets $51 a month; slices for Card 1, Card 4,
-// Card 2 and Card 3".
-std::string PieStageAccessibleName(int stage);
+// What each stage shows, for a screen reader, is PieStageName
+// (CardSetFigures.h), for whichever cards the pies show.
 
 // The stage pictures are to be visited from stage 1; each highlights itself
 // and turns the explanation to its page. The state here is what the page

@@ -31,9 +31,13 @@ dbus-run-session -- bash -c '
   set -euo pipefail
   exec 3>&1
   display_file=$(mktemp)
+  # A data folder of the run'"'"'s own: the planner'"'"'s kept cards are locked
+  # while it is open, and another run at the same time must not hold them.
+  data_home=$(mktemp -d)
+  export XDG_DATA_HOME=$data_home
   Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" 2>/dev/null &
   xvfb=$!
-  trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\"" EXIT
+  trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\"; rm -rf \"$data_home\"" EXIT
   for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$display_file")"
   /usr/libexec/at-spi-bus-launcher --launch-immediately &

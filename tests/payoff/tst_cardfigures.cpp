@@ -149,18 +149,15 @@ void TestCardFigures::theBooksSampleCardsGiveChapterEight()
     const CardSetFigures f = ComputeCardSetFigures(TheBooksSampleCards());
     const auto order = PriorityOrder();
     QCOMPARE(f.line, std::vector<int>(order.begin(), order.end()));
-    for (std::size_t r = 0; r < f.sortedRows.size(); ++r) {
-        const CardRowText stored = CardRow(SampleCards[std::size_t(order[r])], CardRowStyle::Rounded);
-        const CardRowText &row = f.sortedRows[r];
-        QCOMPARE(QStringList({QString::fromStdString(row.name), QString::fromStdString(row.apr),
-                              QString::fromStdString(row.balance), QString::fromStdString(row.payment)}),
-                 QStringList({QString::fromStdString(stored.name), QString::fromStdString(stored.apr),
-                              QString::fromStdString(stored.balance), QString::fromStdString(stored.payment)}));
-    }
+    // The sorted table, balances to whole dollars.
+    const QStringList sorted{"Card 5 21.0% $766.00 $19.00", "Card 1 19.8% $1,544.00 $32.00",
+                             "Card 4 19.8% $833.00 $17.00", "Card 2 17.9% $2,100.00 $53.00",
+                             "Card 3 12.9% $1,784.00 $37.00"};
+    QStringList rows;
+    for (const CardRowText &row : f.sortedRows)
+        rows << QString::fromStdString(row.name + " " + row.apr + " " + row.balance + " " + row.payment);
+    QCOMPARE(rows, sorted);
     QCOMPARE(int(f.pieStageNames.size()), PieStageCount);
-    for (int s = 1; s <= PieStageCount; ++s)
-        QCOMPARE(QString::fromStdString(f.pieStageNames[std::size_t(s - 1)]),
-                 QString::fromStdString(PieStageAccessibleName(s)));
 
     // Two stored last payments are a dollar off the plan's own ($87.45 is
     // printed $88, $95.55 is printed $95), and the stored bars were drawn by

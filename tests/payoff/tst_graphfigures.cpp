@@ -1,4 +1,5 @@
 #include "numeric/NumberText.h"
+#include "payoff/CardSetFigures.h"
 #include "payoff/GraphFigures.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffFixtures.h"
@@ -86,7 +87,8 @@ void TestGraphFigures::pieStagesSayWhatTheyShow()
 {
     QFETCH(int, stage);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(PieStageAccessibleName(stage)), name);
+    const CardSetFigures book = ComputeCardSetFigures(TheBooksSampleCards());
+    QCOMPARE(QString::fromStdString(book.pieStageNames[std::size_t(stage - 1)]), name);
 }
 
 QTEST_APPLESS_MAIN(TestGraphFigures)
