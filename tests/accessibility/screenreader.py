@@ -20,7 +20,8 @@ it with @check("what it shows"), and drive the window with reader.press():
 Patterns are regular expressions, matched without regard to case against
 everything Orca said after the key. Run one check by its name with
 QUILLAMY_ORCA_ONLY="schedule" (a regular expression); QUILLAMY_ORCA_SHOTS=dir
-keeps the screenshots a check takes with reader.screenshot("name").
+keeps the screenshots a check takes with reader.screenshot("name");
+QUILLAMY_ORCA_GO_ON=1 goes on past a miss to show every one in one run.
 """
 import os
 import re
@@ -114,6 +115,7 @@ class Reader:
         self.transcript = []
         self.keys = 0
         self.book = None
+        self.misses = []
 
     # What Orca said -------------------------------------------------------
 
@@ -168,13 +170,20 @@ class Reader:
         self.transcript.append((label, said))
         missing = [p.pattern for p in patterns if not p.search(text)]
         if missing:
-            raise CheckFailed("after %s Orca never said %s; it said: %s"
-                              % (label, " and ".join(repr(m) for m in missing), text or "nothing"))
+            self._miss("after %s Orca never said %s; it said: %s"
+                       % (label, " and ".join(repr(m) for m in missing), text or "nothing"))
         spoken_refused = [p for p in refuse if re.search(p, text, re.I)]
         if spoken_refused:
-            raise CheckFailed("after %s Orca said %s, which it must not; it said: %s"
-                              % (label, " and ".join(repr(p) for p in spoken_refused), text))
+            self._miss("after %s Orca said %s, which it must not; it said: %s"
+                       % (label, " and ".join(repr(p) for p in spoken_refused), text))
         return text
+
+    def _miss(self, what):
+        # QUILLAMY_ORCA_GO_ON=1 notes each miss and goes on, to see every
+        # one a build has in a single run; the check fails all the same.
+        if not os.environ.get("QUILLAMY_ORCA_GO_ON"):
+            raise CheckFailed(what)
+        self.misses.append(what)
 
     def tab_until(self, pattern, key="Tab", limit=40):
         """Presses `key` until Orca says `pattern`; each press counts."""
@@ -299,6 +308,8 @@ def main():
             outcome = "heard"
             try:
                 function(reader)
+                if reader.misses:
+                    raise CheckFailed("; ".join(reader.misses))
             except CheckFailed as failure:
                 outcome = "FAILED: %s" % failure
                 failures.append("%s: %s" % (title, failure))
