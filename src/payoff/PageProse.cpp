@@ -669,8 +669,8 @@ ProseFigures Chapter7Prose(const CardSetFigures &f)
     p["onTheCards"] = samples ? "the five cards" : one ? "your card" : "your " + n + " cards";
     p["cardsHeading"] = samples ? "The Five Sample Cards" : one ? "Your Card" : "Your " + capitalised(n) + " Cards";
     p["introStory"] = samples ? "These are the five sample cards used throughout this chapter, the same cards as in Chapter 6."
-                      : one   ? "This is your card used throughout this chapter, the same card as in Chapter 6."
-                              : "These are your " + n + " cards used throughout this chapter, the same cards as in Chapter 6.";
+                      : one   ? "This is your card, used throughout this chapter and the same card as in Chapter 6."
+                              : "These are your " + n + " cards, used throughout this chapter and the same cards as in Chapter 6.";
     std::int64_t owed = 0;
     bool ratesDiffer = false, balancesDiffer = false;
     for (const BookCard &c : f.cards) {

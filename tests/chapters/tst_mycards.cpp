@@ -650,21 +650,25 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
 
 void TestMyCards::everyPageFitsWithMyCards_data()
 {
-    // One card, and five with long names and the largest figures the
-    // pages take.
+    // One card, five with long names and the largest figures the pages
+    // take, and (for chapter 7's notes in place of its sentences) cards
+    // minimum payments never pay off.
     QTest::addColumn<int>("chapter");
-    QTest::addColumn<bool>("five");
+    QTest::addColumn<int>("set");
     for (int chapter : {2, 3, 6, 7, 8})
-        for (bool five : {false, true})
-            QTest::addRow("chapter %d, %s", chapter, five ? "five long cards" : "one card") << chapter << five;
+        for (int set : {0, 1})
+            QTest::addRow("chapter %d, %s", chapter, set ? "five long cards" : "one card") << chapter << set;
+    QTest::addRow("chapter 7, never paid off") << 7 << 2;
 }
 
 void TestMyCards::everyPageFitsWithMyCards()
 {
     QFETCH(int, chapter);
-    QFETCH(bool, five);
+    QFETCH(int, set);
     const std::vector<BookCard> cards =
-        five ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
+        set == 2 ? std::vector<BookCard>{card("Department Store Card", 29.99L, 24999.99L, 624.80L),
+                                         card("Gas Station Visa", 24.5L, 9800, 201)}
+        : set == 1 ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
                                      card("Department Store Card", 26.99L, 18750, 470),
                                      card("Gas Station Visa", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
                                      card("Airline Miles", 19.24L, 15000, 375)}
