@@ -39,9 +39,9 @@ ReadWithSwitch::ReadWithSwitch(MyCardsStore &store, QWidget *parent) : QWidget(p
         // is told why it will not come back.
         const QString error = store_.SetChoice(ReadWith(id));
         if (!error.isEmpty())
-            store_.platform().errorBox(window(), QStringLiteral("Error"),
-                                       QStringLiteral("The choice holds until you close the book, but it could not "
-                                                      "be kept for next time.\n\n%1").arg(error));
+            store_.platform().errorBox(window(), QStringLiteral("The choice holds until you close the book, but it "
+                                                                "could not be kept for next time.\n\n%1")
+                                                     .arg(error));
     });
     connect(&store_, &MyCardsStore::changed, this, &ReadWithSwitch::follow);
     follow();

@@ -8,9 +8,11 @@ says what it is; and the planner's cards, each cell read by its card, its
 column and its value. Keys go through xdotool to the focused window, as a
 keyboard does. Exits non-zero with the reasons on any failure.
 """
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -169,12 +171,15 @@ class Events:
 
 
 def main():
-    book = subprocess.Popen([BOOK])
-    try:
-        run()
-    finally:
-        book.kill()
-        book.wait()
+    # The book keeps its cards in a data folder of this run's own, not in that
+    # of the person running the tests, where another run may hold them.
+    with tempfile.TemporaryDirectory() as data:
+        book = subprocess.Popen([BOOK], env=dict(os.environ, XDG_DATA_HOME=data))
+        try:
+            run()
+        finally:
+            book.kill()
+            book.wait()
     if failures:
         print("%d failures" % len(failures))
         sys.exit(1)
