@@ -363,6 +363,27 @@ std::vector<OrderComparisonRow> PlannerSession::OrderRows() const
     return rows;
 }
 
+std::string PlannerSession::RunSummary() const
+{
+    std::string said;
+    if (!HasPlan() || progress_ == AbortedText) {
+        // The stars frame the text for the eye; read aloud they are noise.
+        said = progress_;
+        std::erase(said, '*');
+        const auto first = said.find_first_not_of(' ');
+        said = first == std::string::npos ? "" : said.substr(first, said.find_last_not_of(' ') - first + 1);
+    }
+    if (!HasPlan())
+        return said;
+    if (!said.empty())
+        said += ".\n";
+    said += HeadlineText();
+    const std::vector<PlanResultRow> rows = ResultRows();
+    if (!rows.empty())
+        said += "\nPaid off first: " + rows.front().Card + ", " + rows.front().PaidOff + ".";
+    return said + "\n" + TotalsText();
+}
+
 std::string PlannerSession::HeadlineText() const
 {
     return shown_ ? PlanHeadline(shown_->Plan, orders_, shown_->Start) : "";

@@ -101,6 +101,9 @@ public:
     std::string TotalsText() const;
     // One sentence on the plan against the best other order and the minimum.
     std::string HeadlineText() const;
+    // What a run's end says to a listener: the headline, the card paid off
+    // first and when, and the totals; or why there is no plan.
+    std::string RunSummary() const;
     const std::string &TargetText() const { return target_; }
     // The schedule window's sheet of the plan shown; none without months kept.
     std::optional<PlanSheet> Schedule() const;

@@ -14,6 +14,7 @@
 #include "widgets/FramePacer.h"
 #include "widgets/Look.h"
 #include "widgets/RoomyScrollArea.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -33,6 +34,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr std::int64_t ProgressSpokenEveryMs = 3000;
 
 using PlannerControls::Button;
 using PlannerControls::Caption;
@@ -495,6 +498,7 @@ void SnowballPlanner::runPlan()
     stop_->setEnabled(true);
     FramePacer pacer(platform_, {progress_});
     bool emptied = false;
+    std::int64_t lastSaid = platform_.tickCount();
     const PlannerVerdict v = session_.RunPlan([&](std::int32_t, bool) {
         if (!pacer.due())
             return !stopRequested_;
@@ -506,6 +510,13 @@ void SnowballPlanner::runPlan()
         }
         progress_->setText(ToQt(session_.ProgressText()));
         pacer.paint();
+        // A listener hears how far a long run has come now and then, not at
+        // every frame.
+        const std::int64_t now = platform_.tickCount();
+        if (now - lastSaid >= ProgressSpokenEveryMs) {
+            lastSaid = now;
+            SpokenNotice::say(calculate_, progress_->text());
+        }
         platform_.processPendingEvents();
         return !stopRequested_;
     });
@@ -513,14 +524,11 @@ void SnowballPlanner::runPlan()
         calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, on the button the reader pressed and that keeps the focus.
-    const QString summary = session_.HasPlan() ? ToQt(session_.HeadlineText() + "\n" + session_.TotalsText())
-                                               : ToQt(session_.ProgressText());
-    if (calculate_->accessibleDescription() != summary) {
-        calculate_->setAccessibleDescription(summary);
-        QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
-        AccessibleEvents::raise(changed);
-    }
+    // Said once, through the window's notice (Orca drops a changed
+    // description), and kept on the button the reader pressed.
+    const QString summary = ToQt(session_.RunSummary());
+    calculate_->setAccessibleDescription(summary);
+    SpokenNotice::say(calculate_, summary);
 }
 
 void SnowballPlanner::done(int result)

@@ -2,6 +2,7 @@
 
 #include "schedule/SnowballPlannerCardsModel.h"
 #include "schedule/SnowballPlannerCellDelegate.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,6 +33,18 @@ void SnowballPlannerCardTable::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void SnowballPlannerCardTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // Back from an editor the focus is the table's, and a screen reader
+    // names the table; the reader wants the cell typed, as it now reads. A
+    // refused text opens again instead, and speaks for itself.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && state() != EditingState && currentIndex().isValid())
+            SpokenNotice::say(this, currentIndex().data(Qt::AccessibleTextRole).toString());
+    });
 }
 
 void SnowballPlannerCardTable::editCell(int row, int column)

@@ -4,6 +4,7 @@ Each check starts the book afresh and goes by keys alone. The patterns are
 what a listener must hear; see screenreader.py for how to add one.
 """
 import os
+import re
 import time
 
 from screenreader import CheckFailed, check
@@ -170,5 +171,37 @@ def planner_cards(reader):
     # Return closes the editor on the payment, left empty; an arrow moves to
     # the next cell without opening it, read by its card, its column and its
     # value.
-    reader.press("Return")
+    reader.press("Return", r"Card 1 \(Visa\), payment, blank")
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
+
+
+@check("trip: three cards in the planner, Calculate, the first paid off, saved to a file")
+def planner_trip(reader):
+    reader.open_chapter(8)
+    for page in range(2, 10):
+        reader.press("alt+n", r"Page %d of 9|Next Chapter" % page)
+    reader.tab_until(r"Plan my own cards\.\.\. push button")
+    reader.press("Return", r"Plan My Own Cards")
+    fields = ["Visa", "22.9", "3200", "96", "Store", "26.99", "640", "25", "Discover", "15.5", "5400", "108"]
+    for f, text in enumerate(fields):
+        reader.type(text)
+        if f + 1 < len(fields):
+            reader.press("Tab")
+    reader.press("Return", r"Card 3 \(Discover\), payment, 108\.00")
+    reader.tab_until(r"Calculate push button")
+    # The results once, after the run.
+    said = reader.press("space", r"Highest rate first: debt-free in",
+                        r"Paid off first: Store, \w+ \d{4} \(month \d+\)", r"With the plan: debt-free in",
+                        timeout=30)
+    if len(re.findall(r"Paid off first", said)) != 1:
+        raise CheckFailed("Orca said the results %d times: %s" % (len(re.findall(r"Paid off first", said)), said))
+    saved = os.path.join(os.environ["HOME"], "my-cards.json")
+    reader.press("alt+a", r"Save Cards As")
+    reader.press("ctrl+a")
+    reader.type(saved)
+    reader.press("Return")
+    deadline = time.time() + 30
+    while not os.path.exists(saved) and time.time() < deadline:
+        time.sleep(0.2)
+    if not os.path.exists(saved):
+        raise CheckFailed("Enter in the save dialog wrote no %s" % saved)

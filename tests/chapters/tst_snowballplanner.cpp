@@ -11,6 +11,7 @@
 #include "support/ModalWindow.h"
 #include "support/TextFit.h"
 #include "widgets/HoverGraph.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -611,8 +612,11 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     click(p.button("BtnPlanCalculate"));
     QCOMPARE(seen, (QStringList{"Planning... month 84", "Planning... month 168"}));
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
-    // What the run came to is said on Calculate.
-    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), QString(" ** Calculation Aborted by User ** "));
+    // What the run came to is said through the window's notice, and kept on
+    // Calculate, without the stars.
+    const auto spoken = [&] { return p.w->findChild<SpokenNotice *>()->message(); };
+    QCOMPARE(spoken(), QString("Calculation Aborted by User"));
+    QCOMPARE(p.button("BtnPlanCalculate")->accessibleDescription(), spoken());
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(p.label("PlanProgress")->text(), QString(" ** Calculation Aborted by User ** "));
     QCOMPARE(p.rows("PlanResults"), 0);
@@ -627,7 +631,8 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     QVERIFY(p.w->result().Completed);
     QVERIFY(p.w->result().Months > 2 * PlanProgressMonths);
     QCOMPARE(p.platform.pendingEventCalls - pauses, 1);
-    QVERIFY(p.button("BtnPlanCalculate")->accessibleDescription().endsWith(p.label("PlanTotals")->text()));
+    QVERIFY(spoken().startsWith(p.label("PlanHeadline")->text() + "\nPaid off first: Slow, "));
+    QVERIFY(spoken().endsWith(p.label("PlanTotals")->text()));
     // Stop reached by Tab from Calculate, and pressed: the focus is back on
     // Calculate when the run ends.
     p.platform.onPendingEvents = [&] {
