@@ -4,6 +4,7 @@
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "platform/ToQt.h"
+#include "schedule/SnowballPlannerControls.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
@@ -32,23 +33,8 @@
 
 namespace {
 
-QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFont(DesktopFont(1.0, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(DesktopFont(1.0, true));
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    return label;
-}
+using PlannerControls::Button;
+using PlannerControls::Caption;
 
 // A label that says something the reader must be able to hear: named for
 // what it is, its text its description.

@@ -20,7 +20,14 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 
-exec dbus-run-session -- bash -c '
+# The book keeps the planner's cards in its data folder: the test gives it
+# one of its own, so the run neither reads nor changes a reader's cards and
+# meets no lock of another copy running beside it.
+data_home=$(mktemp -d)
+trap 'rm -rf "$data_home"' EXIT
+export XDG_DATA_HOME=$data_home
+
+dbus-run-session -- bash -c '
   set -euo pipefail
   exec 3>&1
   display_file=$(mktemp)
