@@ -23,6 +23,7 @@ ReadWithSwitch::ReadWithSwitch(MyCardsStore &store, QWidget *parent) : QWidget(p
     const auto radio = [&](const QString &name, const QString &caption, ReadWith choice) {
         auto *b = new QRadioButton(caption, this);
         b->setObjectName(name);
+        b->setAccessibleName(caption);
         b->setFont(PixelFont(11));
         group_->addButton(b, int(choice));
         row->addWidget(b);
@@ -38,9 +39,9 @@ ReadWithSwitch::ReadWithSwitch(MyCardsStore &store, QWidget *parent) : QWidget(p
         // is told why it will not come back.
         const QString error = store_.SetChoice(ReadWith(id));
         if (!error.isEmpty())
-            store_.platform().errorBox(window(), QStringLiteral("Error"),
-                                       QStringLiteral("The choice holds until you close the book, but it could not "
-                                                      "be kept for next time.\n\n%1").arg(error));
+            store_.platform().errorBox(window(), QStringLiteral("The choice holds until you close the book, but it "
+                                                                "could not be kept for next time.\n\n%1")
+                                                     .arg(error));
     });
     connect(&store_, &MyCardsStore::changed, this, &ReadWithSwitch::follow);
     follow();
@@ -54,6 +55,9 @@ void ReadWithSwitch::follow()
         const QSignalBlocker block(group_);
         shown->setChecked(true);
     }
+    // One Tab stop, on the choice made, whichever way the reader tabs in.
+    for (QRadioButton *b : {book_, mine_})
+        b->setFocusPolicy(b == shown ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void ReadWithSwitch::setShowingLine(const QString &line)

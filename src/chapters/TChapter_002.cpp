@@ -250,7 +250,7 @@ void TChapter_002::runPayoff()
         }
     } catch (const FloatingPointError &e) {
         runButtons_->track(nullptr);
-        platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
+        platform().errorBox(this, QString::fromUtf8(e.what()));
     }
     hooks.paintNow();
 }

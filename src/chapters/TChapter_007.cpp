@@ -557,7 +557,7 @@ void TChapter_007::RunExtraMoneyPayoff()
             runButtons_->track(nullptr);
             hooks.paintNow();
             WithoutExtraStale = WithExtraStale = true;
-            platform().errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(e.what()));
+            platform().errorBox(this, QString::fromUtf8(e.what()));
             return;
         }
         runButtons_->track(nullptr);

@@ -495,7 +495,7 @@ void TOrderForm1::BitBtn2Click()
     lblPrintStatus->repaint();
     const PrintOutcome outcome = PrintOrderFormOn(platform_.printer(), platform_, Printout(), Maker());
     if (outcome.failed())
-        platform_.errorBox(this, QStringLiteral("Error"), ToQt(outcome.reason));
+        platform_.errorBox(this, ToQt(outcome.reason));
     else if (!outcome.notice.empty())
         platform_.informationBox(this, QStringLiteral("Information"), ToQt(outcome.notice));
     platform_.processPendingEvents();

@@ -122,7 +122,7 @@ FiveYears fiveYears(PaymentMethod method, const BookCard &card)
 
 std::array<TextRow6, 3> rows(Stepper &s, int firstNumber)
 {
-    std::array<TextRow6, 3> out{};
+    std::array<TextRow6, 3> out; // every text empty
     for (int k = 0; k < 3; ++k)
         if (!s.PaidOff())
             out[std::size_t(k)] = monthRow(firstNumber + k, s.Step());

@@ -11,7 +11,10 @@ public:
 
     virtual void beep() = 0;
     // Modal boxes with one OK button; they return when the box is closed.
-    // Every error box of the book carries ErrorBoxTitle.
+    // A long text wraps inside the box. Every error box carries the one
+    // title ErrorBoxTitle.
     virtual void informationBox(QWidget *parent, const QString &title, const QString &text) = 0;
-    virtual void errorBox(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void errorBox(QWidget *parent, const QString &text) = 0;
 };
+
+inline constexpr const char *ErrorBoxTitle = "Error";

@@ -7,5 +7,5 @@ class QtBoxes : public virtual Boxes {
 public:
     void beep() override;
     void informationBox(QWidget *parent, const QString &title, const QString &text) override;
-    void errorBox(QWidget *parent, const QString &title, const QString &text) override;
+    void errorBox(QWidget *parent, const QString &text) override;
 };

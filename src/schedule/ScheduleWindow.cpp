@@ -279,7 +279,7 @@ void ScheduleWindow::BtnPrintClick()
     const PrintOutcome outcome = PrintScheduleOn(platform_.printer(), platform_, sheet_, title, &progress);
     progress.hide();
     if (outcome.failed())
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME), ToQt(outcome.reason));
+        platform_.errorBox(this, ToQt(outcome.reason));
     else if (!outcome.notice.empty())
         platform_.informationBox(this, QStringLiteral("Information"), ToQt(outcome.notice));
 }
@@ -295,7 +295,6 @@ void ScheduleWindow::BtnSaveCsvClick()
     const std::string csv = sheet_.Csv();
     const QString reason = SaveWhole(platform_, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
     if (!reason.isEmpty())
-        platform_.errorBox(this, QStringLiteral(QUILLAMY_PRODUCT_NAME),
-                           QStringLiteral("The schedule could not be saved to %1.\n%2")
+        platform_.errorBox(this, QStringLiteral("The schedule could not be saved to %1.\n%2")
                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
 }

@@ -105,7 +105,9 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     restoreKept();
     showEntries();
     showResults();
-    int height = 820;
+    // Tall enough, where the screen allows, for a plan of chapter 8's five
+    // cards to show its bar graph without scrolling.
+    int height = 1000;
     if (const QScreen *screen = this->screen())
         height = std::min(height, screen->availableGeometry().height() - 40);
     resize(PlanGraphWidth + 140, height);
@@ -370,7 +372,7 @@ void SnowballPlanner::restoreKept()
         if (restored.Entries)
             platform_.informationBox(this, QStringLiteral("Information"), restored.Message);
         else
-            platform_.errorBox(this, QStringLiteral("Error"), restored.Message);
+            platform_.errorBox(this, restored.Message);
     }
 }
 
@@ -399,7 +401,7 @@ void SnowballPlanner::apply(const PlannerVerdict &verdict)
     if (verdict.Message) {
         platform_.beep();
         if (verdict.Message->error)
-            platform_.errorBox(this, ToQt(verdict.Message->title), ToQt(verdict.Message->text));
+            platform_.errorBox(this, ToQt(verdict.Message->text));
         else
             platform_.informationBox(this, ToQt(verdict.Message->title), ToQt(verdict.Message->text));
     }
@@ -534,10 +536,10 @@ void SnowballPlanner::done(int result)
         // The cards on screen are not kept: say so once, and stay open.
         closeWarned_ = true;
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("Your cards could not be kept. %1\n\nUse Save As... to keep them in a file "
-                                          "of your own, or close the window again to leave without keeping them.")
-                               .arg(keepFailure_));
+        platform_.errorBox(this, QStringLiteral("Your cards could not be kept. %1\n\nUse Save As... to keep them in a "
+                                                "file of your own, or close the window again to leave without keeping "
+                                                "them.")
+                                     .arg(keepFailure_));
         return;
     }
     QDialog::done(result);
@@ -569,8 +571,7 @@ void SnowballPlanner::BtnOpenClick()
     const PlannerFileRead read = ReadPlannerFileAt(platform_, path);
     if (!read.Entries) {
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("%1\n\nThe cards on screen are left as they are.").arg(read.Error));
+        platform_.errorBox(this, QStringLiteral("%1\n\nThe cards on screen are left as they are.").arg(read.Error));
         return;
     }
     apply(cardsModel_->replaceAll([&] { return session_.Replace(*read.Entries); }));
@@ -587,8 +588,7 @@ void SnowballPlanner::BtnSaveAsClick()
     const QString reason = SaveWhole(platform_, path, PlannerFileBytes(session_.Entries()));
     if (!reason.isEmpty()) {
         platform_.beep();
-        platform_.errorBox(this, QStringLiteral("Error"),
-                           QStringLiteral("The cards could not be saved to %1.\n%2")
+        platform_.errorBox(this, QStringLiteral("The cards could not be saved to %1.\n%2")
                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
     }
 }

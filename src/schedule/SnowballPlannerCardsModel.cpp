@@ -63,9 +63,14 @@ QVariant SnowballPlannerCardsModel::headerData(int section, Qt::Orientation orie
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= PlannerColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeadings[section]);
-    return {};
+    const QString heading = QString::fromLatin1(kHeadings[section]);
+    switch (role) {
+    case Qt::DisplayRole: // a word a line, so that every heading is whole in its column
+        return QString(heading).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole: return heading;
+    default: return {};
+    }
 }
 
 PlannerVerdict SnowballPlannerCardsModel::addCard()

@@ -262,8 +262,7 @@ void TChapter_000::ChangeZoom(int percent)
                                              : platform_.writeKeptFile(QDir(folder).filePath(QLatin1String(BookZoom::FileName)),
                                                                        QByteArray::fromStdString(BookZoom::Text(percent) + "\n"));
     if (!failure.isEmpty()) {
-        platform_.errorBox(QApplication::activeWindow(), QStringLiteral(QUILLAMY_PRODUCT_NAME),
-                           QStringLiteral("The zoom could not be kept. ") + failure);
+        platform_.errorBox(QApplication::activeWindow(), QStringLiteral("The zoom could not be kept. ") + failure);
         return;
     }
     // The reader's place: the page of the chapter on show, or the contents.
@@ -272,7 +271,7 @@ void TChapter_000::ChangeZoom(int percent)
         if (auto *chapter = qobject_cast<ChapterFrame *>(w); chapter && chapter->isVisible())
             place = {chapter->chapterNumber(), chapter->CurrentPage()};
     if (!platform_.reopenBook(QStringList{QString::fromStdString(BookZoom::PlaceArgument(place))})) {
-        platform_.errorBox(QApplication::activeWindow(), QStringLiteral(QUILLAMY_PRODUCT_NAME),
+        platform_.errorBox(QApplication::activeWindow(),
                            QStringLiteral("The zoom is kept; it takes effect when the book is next opened."));
         setZoom(percent);
         return;

@@ -1172,6 +1172,15 @@ void TestSnowballPlanner::theResultsFitWithoutAScrollBarOfTheirOwn()
             }
         }
     }
+    // The cards' headings whole, a word a line, and heard on one line.
+    QHeaderView *cardsHeader = p.cards->horizontalHeader();
+    for (int c = 0; c < p.cards->model()->columnCount(); ++c) {
+        const QStringList lines = p.cards->model()->headerData(c, Qt::Horizontal).toString().split('\n');
+        for (const QString &line : lines)
+            QVERIFY2(cardsHeader->fontMetrics().horizontalAdvance(line) + 6 <= p.cards->columnWidth(c), qPrintable(line));
+        QVERIFY(cardsHeader->height() >= int(lines.size()) * cardsHeader->fontMetrics().lineSpacing());
+        QVERIFY(!p.cards->model()->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString().contains('\n'));
+    }
     QVERIFY(p.label("PlanTotals")->isVisible());
 }
 

@@ -8,7 +8,8 @@ set -uo pipefail
 build=${1:?fuzz build folder}
 seconds=${2:?seconds per target}
 here="$(cd "$(dirname "$0")" && pwd)"
-targets=(field_number calculator_checks money_text order_quantity order_state numeric_model payoff_run)
+# FUZZ_TARGETS picks some of them ("planner_file").
+targets=(${FUZZ_TARGETS:-field_number calculator_checks money_text order_quantity order_state numeric_model payoff_run planner_file})
 
 pids=()
 for t in "${targets[@]}"; do

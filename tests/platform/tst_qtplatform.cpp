@@ -1,6 +1,10 @@
 #include "platform/QtPlatform.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QtTest>
@@ -29,6 +33,8 @@ class TestQtPlatform : public QObject {
 private slots:
     void showAtOnceDrawsTheWindowBeforeReturning();
     void waitingOnTheClockHandlesNoInput();
+    void anErrorBoxWrapsALongTextInsideItself_data();
+    void anErrorBoxWrapsALongTextInsideItself();
 };
 
 void TestQtPlatform::showAtOnceDrawsTheWindowBeforeReturning()
@@ -64,6 +70,40 @@ void TestQtPlatform::waitingOnTheClockHandlesNoInput()
     QVERIFY(!window.clickSeen);
     platform.processPendingEvents();
     QVERIFY(window.clickSeen);
+}
+
+void TestQtPlatform::anErrorBoxWrapsALongTextInsideItself_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a long cell pasted whole")
+        << "Card 1, balance: \"" + QString(300, QLatin1Char('9')) + "\" is not an amount the planner can read.";
+    QTest::newRow("long prose") << QString("The cards could not be saved to a folder far away. ").repeated(12);
+}
+
+void TestQtPlatform::anErrorBoxWrapsALongTextInsideItself()
+{
+    QFETCH(QString, text);
+    QtPlatform platform;
+    QString title;
+    bool fits = false, seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        title = box->windowTitle();
+        const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        // Laid out at its own width, every line of the text stays inside the
+        // label, and the label inside the box.
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        fits = needed.width() <= label->width() && label->geometry().right() <= box->width();
+        box->accept();
+    });
+    platform.errorBox(nullptr, text);
+    QVERIFY(seen);
+    QCOMPARE(title, QString("Error"));
+    QVERIFY(fits);
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -3,6 +3,7 @@
 
 #include "ShellFakes.h"
 
+#include "chapters/MyCardsStore.h"
 #include "shell/ChapterBandButton.h"
 #include "content/MakerSettings.h"
 #include "widgets/ChapterFrame.h"
@@ -53,6 +54,7 @@ QStringList shownTexts(const QWidget *window)
 class ContentsTest : public QObject {
     Q_OBJECT
 private slots:
+    void keysChooseMyCardsOnTheContents();
     void reminderAtActivation_data();
     void reminderAtActivation();
     void chapterButtons();
@@ -545,4 +547,34 @@ void ContentsTest::farewellEmphasis()
 }
 
 QTEST_MAIN(ContentsTest)
+// With a card kept, the contents offer the reading choice under the
+// picture: Shift+Tab from Start reaches it past My Cards and Zoom, an arrow
+// switches it, and the chapter buttons are one Shift+Tab on.
+void ContentsTest::keysChooseMyCardsOnTheContents()
+{
+    QTemporaryDir folder;
+    BookFixture book;
+    book.platform.dataFolder = folder.path();
+    TChapter_000 &contents = *book.contents;
+    QCOMPARE(contents.myCards()->KeepCard({"Visa", StoreReal(22.9L), StoreReal(3200.0L), StoreReal(96.0L)}), QString());
+    book.showContents();
+    contents.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    QCOMPARE(contents.focusWidget(), contents.BtnStart);
+    const auto back = [&] {
+        QTest::keyClick(contents.focusWidget(), Qt::Key_Backtab);
+        return contents.focusWidget()->accessibleName();
+    };
+    QCOMPARE(back(), QStringLiteral("Quit"));
+    QCOMPARE(back(), QStringLiteral("My Cards"));
+    QCOMPARE(back(), QStringLiteral("Zoom"));
+    QCOMPARE(back(), QStringLiteral("the book's examples"));
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Right);
+    QCOMPARE(contents.focusWidget()->accessibleName(), QStringLiteral("my cards"));
+    QCOMPARE(contents.myCards()->Choice(), ReadWith::MyCards);
+    QCOMPARE(back(), contents.chapterButton(9)->accessibleName());
+    QTest::keyClick(contents.focusWidget(), Qt::Key_Up);
+    QCOMPARE(contents.focusWidget(), contents.chapterButton(8));
+}
+
 #include "tst_shell_contents.moc"

@@ -24,9 +24,9 @@ public:
     {
         record({Box::Information, title, text});
     }
-    void errorBox(QWidget *, const QString &title, const QString &text) override
+    void errorBox(QWidget *, const QString &text) override
     {
-        record({Box::Error, title, text});
+        record({Box::Error, QLatin1String(ErrorBoxTitle), text});
     }
 
 private:

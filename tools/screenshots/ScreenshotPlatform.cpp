@@ -21,9 +21,9 @@ void ScreenshotPlatform::informationBox(QWidget *, const QString &title, const Q
     std::fprintf(stderr, "information box \"%s\": %s\n", qPrintable(title), qPrintable(text));
 }
 
-void ScreenshotPlatform::errorBox(QWidget *, const QString &title, const QString &text)
+void ScreenshotPlatform::errorBox(QWidget *, const QString &text)
 {
-    std::fprintf(stderr, "error box \"%s\": %s\n", qPrintable(title), qPrintable(text));
+    std::fprintf(stderr, "error box \"%s\": %s\n", ErrorBoxTitle, qPrintable(text));
 }
 
 void ScreenshotPlatform::processPendingEvents() { QCoreApplication::processEvents(); }

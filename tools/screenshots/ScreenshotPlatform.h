@@ -20,7 +20,7 @@ public:
     QString shortDateFormat() override;
     void beep() override {}
     void informationBox(QWidget *parent, const QString &title, const QString &text) override;
-    void errorBox(QWidget *parent, const QString &title, const QString &text) override;
+    void errorBox(QWidget *parent, const QString &text) override;
     void processPendingEvents() override;
     void showAtOnce(QWidget *window) override;
     bool reopenBook(const QStringList &) override { return false; }

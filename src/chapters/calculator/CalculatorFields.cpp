@@ -171,7 +171,7 @@ bool CalculatorFields::apply(const InputVerdict &verdict)
             if (a.message.kind == InputMessage::Kind::Information)
                 platform_.informationBox(window(), ToQt(a.message.title), ToQt(a.message.text));
             else
-                platform_.errorBox(window(), ToQt(a.message.title), ToQt(a.message.text));
+                platform_.errorBox(window(), ToQt(a.message.text));
             break;
         case InputAction::Kind::FocusAndSelect:
             edit(a.field)->setFocus(Qt::OtherFocusReason);
@@ -181,7 +181,7 @@ bool CalculatorFields::apply(const InputVerdict &verdict)
     }
     entered_ = verdict.entered;
     if (verdict.failure)
-        platform_.errorBox(window(), QStringLiteral(QUILLAMY_PRODUCT_NAME), QString::fromUtf8(verdict.failure->what()));
+        platform_.errorBox(window(), QString::fromUtf8(verdict.failure->what()));
     applying_ = wasApplying;
     return !verdict.failure;
 }

@@ -25,8 +25,7 @@ void KeepCard(MyCardsStore &store, const BookCard &card, QWidget *over)
     const QString error = store.KeepCard(card);
     if (!error.isEmpty()) {
         store.platform().beep();
-        store.platform().errorBox(over, QStringLiteral("Error"),
-                                  QStringLiteral("The card was not added to My cards.\n\n%1").arg(error));
+        store.platform().errorBox(over, QStringLiteral("The card was not added to My cards.\n\n%1").arg(error));
         return;
     }
     BookCard named = card;
