@@ -6,8 +6,23 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// Whether a run ended in SkipWithError: Google Benchmark 1.7 (Debian 12)
+// says so in `error_occurred`, 1.8 and later (Debian 13) in `skipped`.
+template <class Run>
+auto RunFailed(const Run &r, int) -> decltype(r.skipped, bool())
+{
+    using Skipped = std::remove_cvref_t<decltype(r.skipped)>;
+    return r.skipped == Skipped::SkippedWithError;
+}
+template <class Run>
+bool RunFailed(const Run &r, long)
+{
+    return r.error_occurred;
+}
 
 // A figure to report beside a baseline from the same run, and the goals it
 // is held to: at most `maxRatio` times the baseline and at most `maxMs`
@@ -29,8 +44,9 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs) {
-            failed_ = failed_ || r.error_occurred;
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            const bool failed = RunFailed(r, 0);
+            failed_ = failed_ || failed;
+            if (r.run_type == Run::RT_Iteration && !failed)
                 times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime() /
                                                      benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3);
         }

@@ -1,10 +1,11 @@
 # cmake -DBUILD_DIR=<build> -DOUT=<empty folder> -DLINTIAN=<path> -DHARDENING_CHECK=<path>
-#       -P CheckPackage.cmake
+#       -DHARDENED=<ON|OFF> -P CheckPackage.cmake
 #
 # Builds the Debian package with CPack into OUT and fails unless lintian
-# reports neither an error nor a warning on it, nor any hardening or
-# unneeded-section tag even among its notes, and hardening-check passes on
-# the program the package installs.
+# reports neither an error nor a warning on it, nor any unneeded-section
+# tag even among its notes, and, for a hardened build (not the sanitizer
+# build's), no hardening tag and a hardening-check that passes on the
+# program the package installs.
 
 foreach(var BUILD_DIR OUT)
   if(NOT ${var})
@@ -16,7 +17,7 @@ endforeach()
 if(NOT LINTIAN)
   message(FATAL_ERROR "lintian not found: install lintian (tools/install-deps.sh)")
 endif()
-if(NOT HARDENING_CHECK)
+if(HARDENED AND NOT HARDENING_CHECK)
   message(FATAL_ERROR "hardening-check not found: install devscripts (tools/install-deps.sh)")
 endif()
 
@@ -32,27 +33,33 @@ endif()
 
 execute_process(COMMAND ${LINTIAN} -I --fail-on error,warning ${debs}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EW]: |hardening-|binary-has-unneeded-section")
+set(refused "\n[EW]: |binary-has-unneeded-section")
+if(HARDENED)
+  string(APPEND refused "|hardening-")
+endif()
+if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "${refused}")
   message(FATAL_ERROR "lintian (${rc}) on ${debs}:\n${out}")
 endif()
 message(STATUS "lintian finds nothing wrong with ${debs}")
 
-# No glibc start file on Debian 12 or 13 carries the IBT and shadow-stack
-# marking, so the linker can mark no program on them as such, however its
-# own code was built: control-flow protection is left out. Branch
-# protection (Debian 13's hardening-check asks for it) exists on arm64 only.
-set(skips --nocfprotection)
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
-file(STRINGS ${HARDENING_CHECK} knows_branch REGEX "nobranchprotection")
-if(knows_branch AND NOT arch STREQUAL "arm64")
-  list(APPEND skips --nobranchprotection)
+if(HARDENED)
+  # No glibc start file on Debian 12 or 13 carries the IBT and shadow-stack
+  # marking, so the linker can mark no program on them as such, however its
+  # own code was built: control-flow protection is left out. Branch
+  # protection (Debian 13's hardening-check asks for it) exists on arm64 only.
+  set(skips --nocfprotection)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(STRINGS ${HARDENING_CHECK} knows_branch REGEX "nobranchprotection")
+  if(knows_branch AND NOT arch STREQUAL "arm64")
+    list(APPEND skips --nobranchprotection)
+  endif()
+  file(MAKE_DIRECTORY ${OUT}/root)
+  execute_process(COMMAND dpkg-deb -x ${debs} ${OUT}/root COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${HARDENING_CHECK} ${skips} ${OUT}/root/usr/bin/quillamy
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "hardening-check (${rc}):\n${out}")
+  endif()
+  message(STATUS "${out}")
 endif()
-file(MAKE_DIRECTORY ${OUT}/root)
-execute_process(COMMAND dpkg-deb -x ${debs} ${OUT}/root COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${HARDENING_CHECK} ${skips} ${OUT}/root/usr/bin/quillamy
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "hardening-check (${rc}):\n${out}")
-endif()
-message(STATUS "${out}")
 file(REMOVE_RECURSE ${OUT})

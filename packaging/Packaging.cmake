@@ -152,5 +152,6 @@ add_test(NAME packaging_lintian
     -DOUT=${quillamy_packaging_out}/test-package
     -DLINTIAN=${QUILLAMY_LINTIAN}
     -DHARDENING_CHECK=${QUILLAMY_HARDENING_CHECK}
+    -DHARDENED=${QUILLAMY_HARDEN}
     -P ${quillamy_packaging_dir}/CheckPackage.cmake)
 set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)

@@ -144,11 +144,26 @@ std::string PlannerCellName(int row, PlannerColumn column)
     return "Card " + std::to_string(row + 1) + ", " + PlannerColumnWord(column);
 }
 
+namespace {
+
+// Characters, not bytes, of UTF-8 text.
+std::size_t Characters(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+bool NameTooLong(std::string_view name) { return Characters(name) > std::size_t(MaximumCardNameLength); }
+
+} // namespace
+
 std::string PlannerCardLabel(int row, std::string_view typedName)
 {
     const std::string_view name = Trimmed(typedName);
     std::string label = "Card " + std::to_string(row + 1);
-    if (!name.empty())
+    if (!name.empty() && !NameTooLong(name))
         label += " (" + std::string(name) + ")";
     return label;
 }
@@ -157,6 +172,13 @@ PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed,
 {
     PlannerCellVerdict v;
     const std::string_view text = Trimmed(typed);
+    if (column == PlannerColumn::Name && NameTooLong(text)) {
+        v = Refuse(cardLabel, column,
+                   "the name is longer than the " + std::to_string(MaximumCardNameLength) +
+                       " characters a card's name may have. Shorten it.");
+        v.shown = std::string(typed);
+        return v;
+    }
     if (text.empty() || column == PlannerColumn::Name) {
         v.shown = std::string(typed);
         return v;
@@ -260,6 +282,11 @@ PlanGathering GatherPlan(const PlannerEntries &entries)
             continue;
         const int rowIndex = static_cast<int>(r);
         const std::string label = PlannerCardLabel(rowIndex, row[PlannerColumn::Name]);
+        if (const PlannerCellVerdict name = ReadPlannerCell(PlannerColumn::Name, row[PlannerColumn::Name], label);
+            name.outcome == PlannerCellVerdict::Outcome::Refused) {
+            g.Stopped = PlanGathering::Stop{rowIndex, PlannerColumn::Name, name};
+            return g;
+        }
         std::array<SixByteReal, PlannerColumnCount> values{};
         std::optional<PlannerMonth> promoLast;
         // A promotional rate needs its last month and the month its rate.

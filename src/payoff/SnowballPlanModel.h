@@ -29,9 +29,14 @@ inline constexpr int PlannerColumnCount = 6;
 // "name", "rate", "balance", "payment", "promotional rate", "last
 // promotional month": how messages and names speak of a column.
 std::string PlannerColumnWord(PlannerColumn column);
+// The longest card name the planner takes, in characters: a longer one is
+// refused by card and column, in a typed cell and in a file.
+inline constexpr int MaximumCardNameLength = 200;
+
 // What a cell is, for its editor's accessible name: "Card 2, balance".
 std::string PlannerCellName(int row, PlannerColumn column);
-// How a message names a card: "Card 2" or, with a name typed, "Card 2 (Visa)".
+// How a message names a card: "Card 2" or, with a name typed, "Card 2 (Visa)"
+// (a name too long to take is left out).
 std::string PlannerCardLabel(int row, std::string_view typedName);
 
 struct PlannerMessage {

@@ -1,10 +1,11 @@
 #pragma once
 
-// Every file the book writes (a printout to PDF, a schedule as CSV, the
-// planner's cards, kept or saved) is written whole or not at all, through
-// the save file of Files: a temporary file beside the target, renamed
-// over it only once every byte is written. These helpers put what went
-// wrong in the reader's words.
+// Every file the reader names for the book to write (a printout to PDF, a
+// schedule as CSV, the planner's cards saved as) is written whole or not at
+// all, through the save file of Files: a temporary file beside the target,
+// renamed over it only once every byte is written. These helpers put what
+// went wrong in the reader's words. The book's own files in its data folder
+// go through Files::writeKeptFile instead.
 
 #include <QByteArray>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "platform/OutputFile.h"
 #include "platform/Platform.h"
 #include "platform/ToQt.h"
+#include "schedule/SnowballPlannerControls.h"
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlannerCardTable.h"
 #include "schedule/SnowballPlannerCardsModel.h"
@@ -32,23 +33,8 @@
 
 namespace {
 
-QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFont(DesktopFont(1.0, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(DesktopFont(1.0, true));
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    return label;
-}
+using PlannerControls::Button;
+using PlannerControls::Caption;
 
 // A label that says something the reader must be able to hear: named for
 // what it is, its text its description.
@@ -169,9 +155,10 @@ void SnowballPlanner::buildControls()
     cards_->horizontalHeader()->setMinimumSectionSize(widestHeading + headingMargin);
     cards_->setMinimumWidth(cardsModel_->columnCount() * (widestHeading + headingMargin) + 2 * cards_->frameWidth());
     cards_->verticalHeader()->setDefaultSectionSize(std::max(22, cards_->fontMetrics().height() + 8));
-    // Six cards in view; more scroll within the table.
+    // Eight cards in view, as tall as the controls beside them; more scroll
+    // within the table.
     cards_->setFixedHeight(cards_->horizontalHeader()->sizeHint().height() +
-                           6 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
+                           8 * cards_->verticalHeader()->defaultSectionSize() + 2 * cards_->frameWidth() + 2);
     connect(cardsModel_, &SnowballPlannerCardsModel::cellVerdict, this, &SnowballPlanner::apply);
     connect(cards_, &SnowballPlannerCardTable::newCardWanted, this, &SnowballPlanner::BtnAddCardClick);
     top->addWidget(cards_, 1, Qt::AlignTop);
@@ -182,7 +169,8 @@ void SnowballPlanner::buildControls()
     auto *up = Button(QStringLiteral("Move Up"), QStringLiteral("BtnMoveUp"), this);
     auto *down = Button(QStringLiteral("Move Down"), QStringLiteral("BtnMoveDown"), this);
     auto *sample = Button(QStringLiteral("Chapter 8's Cards"), QStringLiteral("BtnSampleCards"), this);
-    for (QPushButton *b : {add, remove, up, down, sample})
+    auto *extras = Button(QStringLiteral("E&xtra Money..."), QStringLiteral("BtnExtraMoney"), this);
+    for (QPushButton *b : {add, remove, up, down, sample, extras})
         side->addWidget(b);
     side->addStretch(1);
     connect(add, &QPushButton::clicked, this, &SnowballPlanner::BtnAddCardClick);
@@ -191,7 +179,11 @@ void SnowballPlanner::buildControls()
     connect(down, &QPushButton::clicked, this, &SnowballPlanner::BtnMoveDownClick);
     connect(sample, &QPushButton::clicked, this, &SnowballPlanner::BtnSampleCardsClick);
     top->addLayout(side);
-    tabChain_ << cards_ << add << remove << up << down << sample;
+    connect(extras, &QPushButton::clicked, this, [this] {
+        SnowballPlannerExtras dialog(session_, [this](const PlannerVerdict &v) { apply(v); }, this);
+        dialog.exec();
+    });
+    tabChain_ << cards_ << add << remove << up << down << sample << extras;
     buildForm(top);
     column->addLayout(top);
 
@@ -264,9 +256,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     }
     form->addWidget(Caption(QStringLiteral("Compare &With"), baseline_, this), 6, 0);
     form->addWidget(baseline_, 6, 1);
-    auto *extras = Button(QStringLiteral("E&xtra Money..."), QStringLiteral("BtnExtraMoney"), this);
-    form->addWidget(extras, 7, 0, 1, 2);
-    form->setRowStretch(8, 1);
+    form->setRowStretch(7, 1);
     top->addLayout(form);
 
     connect(findPledge, &QPushButton::clicked, this, &SnowballPlanner::BtnFindPledgeClick);
@@ -279,10 +269,6 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     connect(pledge_, &QSpinBox::valueChanged, this, [this](int v) {
         if (!showing_)
             apply(session_.SetPledge(v));
-    });
-    connect(extras, &QPushButton::clicked, this, [this] {
-        SnowballPlannerExtras dialog(session_, [this](const PlannerVerdict &v) { apply(v); }, this);
-        dialog.exec();
     });
     connect(baseline_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
@@ -304,7 +290,7 @@ void SnowballPlanner::buildForm(QHBoxLayout *top)
     });
 
     tabChain_ << pledge_ << order_ << start_ << calculate_ << stop_ << schedule_ << target_ << findPledge << open
-              << saveAs << baseline_ << extras;
+              << saveAs << baseline_;
 }
 
 void SnowballPlanner::buildResults()

@@ -2,6 +2,7 @@
 
 #include "payoff/PlannerSession.h"
 #include "platform/ToQt.h"
+#include "schedule/SnowballPlannerControls.h"
 #include "widgets/Look.h"
 
 #include <QDateEdit>
@@ -30,24 +31,8 @@ QDateEdit *MonthEdit(const QString &name, PlannerMonth month, QWidget *parent)
 
 PlannerMonth MonthOf(const QDateEdit *edit) { return {edit->date().year(), edit->date().month()}; }
 
-QPushButton *Button(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFont(DesktopFont(1.0, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A caption that names its control for the screen reader.
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(DesktopFont(1.0, true));
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    return label;
-}
+using PlannerControls::Button;
+using PlannerControls::Caption;
 
 } // namespace
 

@@ -19,8 +19,6 @@
 inline constexpr int PlannerFileVersion = 2;
 // The file the planner keeps in the application data folder.
 inline constexpr const char *PlannerAutosaveName = "snowball-cards.json";
-// The longest card name the planner reads, in characters.
-inline constexpr int MaximumCardNameLength = 200;
 // No file of twelve cards comes near this; a larger one is not the
 // planner's and is not read.
 inline constexpr qint64 PlannerFileMaxBytes = 1 << 20;

@@ -105,6 +105,7 @@ namespace {
 
 // Keeps a widget's accent ink readable on whatever ground its palette gives.
 class AccentKeeper : public QObject {
+    Q_OBJECT
 public:
     AccentKeeper(QWidget *widget, const QColor &accent) : QObject(widget), widget_(widget), accent_(accent)
     {
@@ -227,3 +228,5 @@ QColor AccentOn(const QColor &ground, const QColor &accent)
     }
     return ContrastingInk(ground);
 }
+
+#include "Look.moc"

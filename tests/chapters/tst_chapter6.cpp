@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
+#include "support/ShownChapter.h"
 #include "chapters/TChapter_006.h"
 #include "content/ContentText.h"
 #include "numeric/NumberText.h"
@@ -16,22 +17,7 @@ const QColor Teal(0x00, 0x80, 0x80);
 const QColor Aqua(0x00, 0xFF, 0xFF);
 const QColor LightYellow(0xFF, 0xFF, 0x80);
 
-struct Chapter6 {
-    FakePlatform platform;
-    std::unique_ptr<TChapter_006> w{new TChapter_006(platform)};
-
-    Chapter6()
-    {
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("chapter window not active");
-    }
-
-    QWidget *widget(const QString &name) const { return w->findChild<QWidget *>(name); }
-    QLabel *label(const QString &name) const { return w->findChild<QLabel *>(name); }
-    QStackedWidget *stack(const char *name) const { return child<QStackedWidget>(*w, name); }
-    HoverGraph *graph(const QString &name) const { return w->findChild<HoverGraph *>(name); }
+struct Chapter6 : ShownChapter<TChapter_006> {
     void next(int times = 1)
     {
         for (int k = 0; k < times; ++k)

@@ -1,6 +1,7 @@
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
 #include "support/FrameControls.h"
+#include "support/ShownChapter.h"
 #include "chapters/TChapter_008.h"
 #include "payoff/GraphFigures.h"
 #include "widgets/HoverGraph.h"
@@ -19,23 +20,7 @@ namespace {
 const QColor DarkBlue(0, 0, 64);
 const QColor Teal(0, 128, 128);
 
-struct Chapter8 {
-    FakePlatform platform;
-    std::unique_ptr<TChapter_008> w{new TChapter_008(platform)};
-
-    Chapter8()
-    {
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("chapter window not active");
-    }
-
-    QWidget *widget(const QString &name) const { return w->findChild<QWidget *>(name); }
-    QLabel *label(const QString &name) const { return w->findChild<QLabel *>(name); }
-    QStackedWidget *stack(const char *name) const { return child<QStackedWidget>(*w, name); }
-    HoverGraph *graph(const char *name) const { return w->findChild<HoverGraph *>(QLatin1String(name)); }
-
+struct Chapter8 : ShownChapter<TChapter_008> {
     void moveOver(QWidget *target, QPoint at = {-1, -1})
     {
         QVERIFY(target);

@@ -1351,10 +1351,9 @@ void TestSnowballPlanner::tabLeavesTheTableAndReachesEveryControl()
         reached << name;
     }
     const QStringList expected{"BtnAddCard",   "BtnRemoveCard",    "BtnMoveUp",       "BtnMoveDown",
-                               "BtnSampleCards", "Pledge",         "PlanOrder",       "PlanStart",
+                               "BtnSampleCards", "BtnExtraMoney",  "Pledge",         "PlanOrder",       "PlanStart",
                                "BtnPlanCalculate", "BtnPlanSchedule", "PlanTarget",    "BtnFindPledge",
-                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "BtnExtraMoney",
-                               "PlanHeadline",
+                               "BtnOpenCards", "BtnSaveCardsAs",   "PlanBaseline",    "PlanHeadline",
                                "PlanResults",  "PlanOrders"};
     QCOMPARE(reached.mid(0, expected.size()).join(","), expected.join(","));
     // After a run the bars take one Tab stop, then the totals and Close.

@@ -1,29 +1,12 @@
 #include "order/OrderPrintout.h"
 #include "print/RecordingPrinter.h"
+#include "support/OrderSheets.h"
 
 #include <QtTest>
 
 namespace {
 
 QString q(const std::string &s) { return QString::fromStdString(s); }
-
-OrderSheet fiftyToMaryland()
-{
-    OrderSheet s;
-    s.name = "Ada Okafor";
-    s.address1 = "12 Linden Row";
-    s.city = "Easton";
-    s.state = "MD";
-    s.zipCode = "21601";
-    s.country = "USA";
-    s.phone = "410-555-0142";
-    s.quantityText = "50";
-    s.quantity = 50;
-    s.panels = {"1750.00", "437.50", "1312.50", "65.63", "26.50", "1404.63"};
-    s.sourceTag = "Tovesk";
-    s.date = "7/1/99";
-    return s;
-}
 
 MakerTexts maker()
 {
@@ -165,7 +148,7 @@ void TestOrderPrintout::nearestTakesTheEvenNeighbourAtAHalf()
 void TestOrderPrintout::jobIsSetUpBeforeTheDocumentBegins()
 {
     RecordingPrinter p;
-    QVERIFY(PrintOrderForm(p, fiftyToMaryland(), maker()).printed());
+    QVERIFY(PrintOrderForm(p, FiftyToMaryland(), maker()).printed());
     const std::vector<std::string> steps{"portrait", "title:Kestrune - Order Form", "begin", "end"};
     QCOMPARE(p.steps, steps);
 }
@@ -173,7 +156,7 @@ void TestOrderPrintout::jobIsSetUpBeforeTheDocumentBegins()
 void TestOrderPrintout::everyLineHasItsTextFontAndPlace()
 {
     RecordingPrinter p;
-    QVERIFY(PrintOrderForm(p, fiftyToMaryland(), maker()).printed());
+    QVERIFY(PrintOrderForm(p, FiftyToMaryland(), maker()).printed());
     const PageLayout l = ComputePageLayout(6600, 5100);
     const auto w = [](const char *text, const PrintFont &font) { return RecordingPrinter::widthOf(text, font); };
 
@@ -214,7 +197,7 @@ void TestOrderPrintout::everyLineHasItsTextFontAndPlace()
 
 void TestOrderPrintout::secondAddressLineMovesTheRestDown()
 {
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     sheet.address2 = "Flat 3";
     RecordingPrinter p;
     QVERIFY(PrintOrderForm(p, sheet, maker()).printed());
@@ -247,7 +230,7 @@ void TestOrderPrintout::copyWordFollowsTheQuantity()
     QFETCH(QString, typed);
     QFETCH(int, quantity);
     QFETCH(QString, line);
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     sheet.quantityText = typed.toStdString();
     sheet.quantity = quantity;
     RecordingPrinter p;
@@ -257,7 +240,7 @@ void TestOrderPrintout::copyWordFollowsTheQuantity()
 
 void TestOrderPrintout::emptyCityStateAndZipLeaveTheCommaAndBlanks()
 {
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     sheet.city.clear();
     sheet.state.clear();
     sheet.zipCode.clear();
@@ -286,7 +269,7 @@ void TestOrderPrintout::failuresAreReportedAndTheDocumentAborted()
     QFETCH(int, drawn);
     RecordingPrinter p;
     p.failAt = failAt.toStdString();
-    const PrintOutcome outcome = PrintOrderForm(p, fiftyToMaryland(), maker());
+    const PrintOutcome outcome = PrintOrderForm(p, FiftyToMaryland(), maker());
     QVERIFY(outcome.failed());
     QCOMPARE(q(outcome.reason), QStringLiteral("The printer is out of paper."));
     QStringList got;
@@ -301,7 +284,7 @@ void TestOrderPrintout::abortedJobStopsMeasuringAndDrawingAndIsDropped()
 {
     RecordingPrinter p;
     p.abortAfterDraws = 5;
-    const PrintOutcome outcome = PrintOrderForm(p, fiftyToMaryland(), maker());
+    const PrintOutcome outcome = PrintOrderForm(p, FiftyToMaryland(), maker());
     QCOMPARE(outcome.kind, PrintOutcome::Kind::Cancelled);
     QCOMPARE(int(p.lines.size()), 5);
     // Measured so far: "Kestrune", the sign, the e-mail line, the gap before
@@ -328,7 +311,7 @@ void TestOrderPrintout::typeScalesWithThePageAndNothingCollides()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(double, scale);
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     sheet.address2 = "Flat 3";
     RecordingPrinter p;
     p.width = width;
@@ -366,7 +349,7 @@ void TestOrderPrintout::overlapCheckSeesTypeThatDoesNotScale()
 
 void TestOrderPrintout::fieldsPrintOnOneLineAsTheFormShowsThem()
 {
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     sheet.name = "Line one\nLine two\tTabbed";
     sheet.address1 = "12 Linden Row\r\nBack door";
     RecordingPrinter p;
@@ -378,7 +361,7 @@ void TestOrderPrintout::fieldsPrintOnOneLineAsTheFormShowsThem()
 
 void TestOrderPrintout::longLinesWrapOrEndInAnEllipsisInsideTheMargins()
 {
-    OrderSheet sheet = fiftyToMaryland();
+    OrderSheet sheet = FiftyToMaryland();
     // 150 characters: three lines' worth at most on the right of Col1.
     std::string address;
     while (address.size() < 150)

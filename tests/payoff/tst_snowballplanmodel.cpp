@@ -33,6 +33,7 @@ class TestSnowballPlanModel : public QObject {
 private slots:
     void cellsAreReadAsAReaderMeansThem_data();
     void cellsAreReadAsAReaderMeansThem();
+    void aNameLongerThanTheLimitIsRefusedByCard();
     void anAmountBeyondTheModelIsRefusedByCardAndColumn_data();
     void anAmountBeyondTheModelIsRefusedByCardAndColumn();
     void aPromotionsLastMonthIsReadAsAReaderWritesIt_data();
@@ -106,6 +107,34 @@ void TestSnowballPlanModel::cellsAreReadAsAReaderMeansThem()
     QCOMPARE(v.message ? QString::fromStdString(v.message->text) : QString(), message);
     if (v.message)
         QCOMPARE(v.message->error, !shown.isEmpty() ? false : true); // the rate cap informs, a refusal is an error
+}
+
+void TestSnowballPlanModel::aNameLongerThanTheLimitIsRefusedByCard()
+{
+    // Counted in characters: "é" is two bytes.
+    std::string longest;
+    for (int i = 0; i < MaximumCardNameLength; ++i)
+        longest += "\xc3\xa9";
+    const std::string tooLong = longest + "x";
+    QVERIFY(ReadPlannerCell(PlannerColumn::Name, longest, "Card 2").outcome != PlannerCellVerdict::Outcome::Refused);
+    // The message names the card by its number alone, never by the name.
+    const std::string label = PlannerCardLabel(1, tooLong);
+    QCOMPARE(QString::fromStdString(label), QString("Card 2"));
+    const PlannerCellVerdict v = ReadPlannerCell(PlannerColumn::Name, tooLong, label);
+    QVERIFY(v.outcome == PlannerCellVerdict::Outcome::Refused);
+    QCOMPARE(QString::fromStdString(v.message->text),
+             QString("Card 2, name: the name is longer than the 200 characters a card's name may have. Shorten it."));
+    QCOMPARE(v.shown, tooLong); // what was typed stays
+    // A plan stops at the name.
+    PlannerEntries e;
+    e.Rows[0].Texts[std::size_t(PlannerColumn::Name)] = tooLong;
+    e.Rows[0][PlannerColumn::Apr] = "12";
+    e.Rows[0][PlannerColumn::Balance] = "1000";
+    e.Rows[0][PlannerColumn::Payment] = "50";
+    const PlanGathering g = GatherPlan(e);
+    QVERIFY(g.Stopped);
+    QCOMPARE(g.Stopped->Row, 0);
+    QVERIFY(g.Stopped->Column == PlannerColumn::Name);
 }
 
 void TestSnowballPlanModel::anAmountBeyondTheModelIsRefusedByCardAndColumn_data()

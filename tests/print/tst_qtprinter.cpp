@@ -6,6 +6,7 @@
 #include "print/RecordingPrinter.h"
 #include "schedule/QtSchedulePrinter.h"
 #include "support/FakePlatform.h"
+#include "support/OrderSheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,22 +17,11 @@
 
 namespace {
 
+// The printout tests' order, on two address lines.
 OrderSheet fiftyToMaryland()
 {
-    OrderSheet s;
-    s.name = "Ada Okafor";
-    s.address1 = "12 Linden Row";
+    OrderSheet s = FiftyToMaryland();
     s.address2 = "Flat 3";
-    s.city = "Easton";
-    s.state = "MD";
-    s.zipCode = "21601";
-    s.country = "USA";
-    s.phone = "410-555-0142";
-    s.quantityText = "50";
-    s.quantity = 50;
-    s.panels = {"1750.00", "437.50", "1312.50", "65.63", "26.50", "1404.63"};
-    s.sourceTag = "Tovesk";
-    s.date = "7/1/99";
     return s;
 }
 
