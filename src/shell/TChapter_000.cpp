@@ -165,9 +165,10 @@ void TChapter_000::buildLayout()
             if (step->data().toInt() == zoom_)
                 current = step;
         steps->popup(BtnZoom->mapToGlobal(QPoint(0, BtnZoom->height())), current);
-        // Opened on the setting in effect, so the arrows start from it and a
-        // screen reader says it at once.
-        steps->setActiveAction(current);
+        // Opened by keys, on the setting in effect, so the arrows start from
+        // it and a screen reader says it at once; a click shows it as ever.
+        if (keysInUse_)
+            steps->setActiveAction(current);
     });
     zoomSteps_ = steps;
     setZoom(BookZoom::Normal);
