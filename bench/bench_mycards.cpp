@@ -32,7 +32,10 @@ void AllFigures(benchmark::State &state, const std::vector<BookCard> &set, const
         const CardSetFigures cards = ComputeCardSetFigures(set);
         const ProseFigures three = Chapter3Prose(one, schedules);
         const ProseFigures six = Chapter6Prose(cards);
-        benchmark::DoNotOptimize(three.size() + six.size() + cards.pledgeGraphs[2].bars.size());
+        const ProseFigures seven = Chapter7Prose(cards);
+        const ProseFigures eight = Chapter8Prose(cards);
+        benchmark::DoNotOptimize(three.size() + six.size() + seven.size() + eight.size() +
+                                 cards.pledgeGraphs[2].bars.size());
     }
 }
 
@@ -81,6 +84,9 @@ BENCHMARK(BM_SwitchChapter3)->Unit(benchmark::kMillisecond);
 void BM_SwitchChapter6(benchmark::State &state) { SwitchOnPage(state, 6, 5); }
 BENCHMARK(BM_SwitchChapter6)->Unit(benchmark::kMillisecond);
 
+void BM_SwitchChapter7(benchmark::State &state) { SwitchOnPage(state, 7, 3); }
+BENCHMARK(BM_SwitchChapter7)->Unit(benchmark::kMillisecond);
+
 void BM_SwitchChapter8(benchmark::State &state) { SwitchOnPage(state, 8, 8); }
 BENCHMARK(BM_SwitchChapter8)->Unit(benchmark::kMillisecond);
 
@@ -94,5 +100,6 @@ int main(int argc, char **argv)
                                {{"BM_MyCardsFigures", "BM_BooksFigures", 0, 20},
                                 {"BM_SwitchChapter3", "BM_EmptyFrame", 0, 16},
                                 {"BM_SwitchChapter6", "BM_EmptyFrame", 0, 16},
+                                {"BM_SwitchChapter7", "BM_EmptyFrame", 0, 16},
                                 {"BM_SwitchChapter8", "BM_EmptyFrame", 0, 16}});
 }

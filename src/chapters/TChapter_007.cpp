@@ -1,6 +1,10 @@
 #include "chapters/TChapter_007.h"
 
 #include "chapters/calculator/KeepCard.h"
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
+#include "content/ContentText.h"
+#include "payoff/PageProse.h"
 
 #include "widgets/PageParts.h"
 #include "chapters/calculator/CalculatorFields.h"
@@ -32,6 +36,19 @@ using namespace PageParts;
 namespace {
 
 using Colours::Silver;
+
+const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
+const int RowHeight = 19;
+
+// A card's balance as the table gives it: the book's balances under 1,000
+// lead with four blanks where the others have a digit and a comma.
+QString tableBalance(const BookCard &card)
+{
+    QString balance = ToQt(RealToMoney(card.Balance));
+    if (balance.size() < 8)
+        balance.prepend(QStringLiteral("    "));
+    return balance;
+}
 
 const char *const kExtraItems[] = {"     5", "   10", "   15", "   20", "   25", "   50",
                                    "   75", " 100",   " 250",  " 500",  "1000"};
@@ -87,6 +104,142 @@ TChapter_007::TChapter_007(Platform &platform, QWidget *parent, MyCardsStore *my
     buildSummaryPage(InnerPage(Stack::Notebook2, 0), false);
     buildSummaryPage(InnerPage(Stack::Notebook2, 1), true);
     buildCalculatorPage(Page(3));
+    readCards();
+    if (myCards_) {
+        switch_ = new ReadWithSwitch(*myCards_, this);
+        switch_->setGeometry(SwitchBox);
+        showingLine_ = AddShowingLine(this);
+        connect(myCards_, &MyCardsStore::changed, this, &TChapter_007::cardsChanged);
+    }
+    showCards();
+}
+
+QLabel *TChapter_007::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
+{
+    const QString text = ContentText(resource);
+    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
+    prose_.append({label, text});
+    return label;
+}
+
+void TChapter_007::readCards()
+{
+    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
+    figures_ = ComputeCardSetFigures(showingMine_ ? myCards_->CardSet() : TheBooksSampleCards());
+}
+
+int TChapter_007::rows() const { return showingMine_ ? int(figures_.cards.size()) : SampleCardCount; }
+
+// The cards' own columns on the list page and in the table, as many rows
+// as cards and the totals under the last.
+void TChapter_007::showCards()
+{
+    const int shown = rows();
+    for (int r = 0; r < SampleCardCount; ++r) {
+        const bool used = r < shown;
+        QString texts[4];
+        if (used) {
+            const BookCard &card = figures_.cards[std::size_t(r)];
+            texts[0] = ToQt(card.Name);
+            texts[1] = ToQt(AprText(card.Apr));
+            texts[2] = tableBalance(card);
+            texts[3] = ToQt(RealToMoney(card.Payment));
+        }
+        for (int c = 0; c < 4; ++c) {
+            QLabel *item = listCells_[std::size_t(r)][std::size_t(c)];
+            QLabel *cellLabel = rowCells_[std::size_t(r)][std::size_t(c)];
+            const QString listText = c == 2 || c == 3 ? QStringLiteral("$") + texts[c].trimmed() : texts[c];
+            const QString tableText = c == 1 ? texts[c] + QLatin1Char('%') : texts[c];
+            // A long name is cut to its cell and said whole by its tooltip.
+            item->setText(item->fontMetrics().elidedText(listText, Qt::ElideRight, item->width()));
+            cellLabel->setText(cellLabel->fontMetrics().elidedText(tableText, Qt::ElideRight, cellLabel->width() - 4));
+            static const char *const what[4] = {"name", "APR", "balance", "payment"};
+            const QString name = used ? ToQt(figures_.cards[std::size_t(r)].Name) : QString();
+            for (QLabel *l : {item, cellLabel}) {
+                l->setToolTip(l->text() != (l == item ? listText : tableText) ? texts[c] : QString());
+                l->setAccessibleName(name + QStringLiteral(", ") + QLatin1String(what[c]));
+                l->setVisible(used);
+            }
+        }
+        const QString name = used ? ToQt(figures_.cards[std::size_t(r)].Name) : QString();
+        IntACells[std::size_t(r)]->setAccessibleName(name + QStringLiteral(", interest"));
+        ExtraCells[std::size_t(r)]->setAccessibleName(name + QStringLiteral(", extra dollars"));
+        IntBCells[std::size_t(r)]->setAccessibleName(name + QStringLiteral(", interest with the extra"));
+        for (QLabel *l : {IntACells[std::size_t(r)], ExtraCells[std::size_t(r)], IntBCells[std::size_t(r)]})
+            l->setVisible(used);
+    }
+    IntACells[SampleCardCount]->setAccessibleName(QStringLiteral("Total interest"));
+    ExtraCells[SampleCardCount]->setAccessibleName(QStringLiteral("Total extra dollars"));
+    IntBCells[SampleCardCount]->setAccessibleName(QStringLiteral("Total interest with the extra"));
+    // The totals row follows the last card.
+    const int y = (shown + 1) * RowHeight;
+    for (QLabel *l : {totalsCaption_, IntACells[SampleCardCount], ExtraCells[SampleCardCount], IntBCells[SampleCardCount]})
+        l->move(l->x(), y);
+    table_->resize(table_->width(), (shown + 2) * RowHeight + 1);
+    list_->resize(list_->width(), (shown + 1) * 26 + 12);
+    fillProse();
+}
+
+void TChapter_007::fillProse()
+{
+    const ProseFigures figures = Chapter7Prose(figures_);
+    for (const auto &[label, text] : std::as_const(prose_))
+        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    listHeading_->setText(ToQt(figures.at("cardsHeading")));
+    lblSavedPg3->setText(ToQt(" $" + RealToMoney(figures_.constantSavings) + " "));
+    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
+    if (showingLine_)
+        SetShowingLine(showingLine_, CurrentPage() == 5 ? QString() : line);
+    if (switch_)
+        switch_->setShowingLine(line);
+}
+
+void TChapter_007::cardsChanged()
+{
+    readCards();
+    if (CurrentPage() == 4)
+        LoadConstantTables();
+    else
+        LoadDecliningTables();
+    showCards();
+    ShowInterestColumn();
+    ShowExtraColumns();
+    if (CurrentPage() == 4)
+        ShowConstantSummary();
+    else
+        ShowDecliningSummary();
+    if (switch_ && CurrentPage() == 5)
+        switch_->hide(); // the calculator reads no sample cards
+}
+
+void TChapter_007::LoadDecliningTables()
+{
+    tables_ = showingMine_ ? figures_.decliningTables : LoadSampleTables(SampleMethod::Declining);
+    tablesConstant_ = false;
+}
+
+void TChapter_007::LoadConstantTables()
+{
+    tables_ = showingMine_ ? figures_.constantTables : LoadSampleTables(SampleMethod::Constant);
+    tablesConstant_ = true;
+}
+
+// A run never paid off has no interest to total: its cell and the total say so.
+QString TChapter_007::cellText(bool constant, int choice, int row) const
+{
+    const std::vector<CardRuns> &runs = constant ? figures_.constant : figures_.minimum;
+    const SampleColumn &column = choice < 0 ? tables_.withoutExtra : tables_.withExtra[std::size_t(choice)];
+    if (showingMine_) {
+        const auto paid = [&](std::size_t i) {
+            return choice < 0 ? runs[i].without.PaidOff : runs[i].withExtra[std::size_t(choice)].PaidOff;
+        };
+        bool allPaid = true;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            allPaid = allPaid && paid(i);
+        if (row == SampleCardCount ? !allPaid : !paid(std::size_t(row)))
+            return QStringLiteral("Never paid   ");
+    }
+    return ToQt(SampleCellText(column[std::size_t(row)]));
 }
 
 TChapter_007::~TChapter_007() = default;
@@ -96,21 +249,17 @@ void TChapter_007::buildOverviewPages()
     heading(Page(0), QStringLiteral("A Few Dollars More"));
     addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter7/page1.html"));
 
-    heading(Page(1), QStringLiteral("The Five Sample Cards"));
-    addProse(Page(1), QRect(24, 40, PageWidth - 48, 90), QStringLiteral(":/content/chapter7/page2.html"));
+    listHeading_ = heading(Page(1), QStringLiteral("The Five Sample Cards"));
+    addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 90), QStringLiteral(":/content/chapter7/page2.html"), ProsePixelSize);
     QWidget *list = addWhitePanel(Page(1), QRect(112, 140, 400, 6 * 26 + 12));
+    list_ = list;
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
     const int x[4] = {14, 110, 190, 300};
     for (int c = 0; c < 4; ++c)
         textLabel(list, QRect(x[c], 6, 96, 24), QString::fromLatin1(headings[c]), 14, true, Maroon);
-    for (int r = 0; r < SampleCardCount; ++r) {
-        const SampleCard &card = SampleCards[std::size_t(r)];
-        const QString texts[4] = {QLatin1String(card.name), QLatin1String(card.aprText),
-                                  QStringLiteral("$") + QLatin1String(card.balanceText),
-                                  QStringLiteral("$") + QLatin1String(card.paymentText)};
+    for (int r = 0; r < SampleCardCount; ++r)
         for (int c = 0; c < 4; ++c)
-            textLabel(list, QRect(x[c], 32 + r * 26, 96, 24), texts[c], 14, false);
-    }
+            listCells_[std::size_t(r)][std::size_t(c)] = textLabel(list, QRect(x[c], 32 + r * 26, 96, 24), QString(), 14, false);
 }
 
 void TChapter_007::buildTablePage(QWidget *page)
@@ -143,7 +292,8 @@ void TChapter_007::buildTablePage(QWidget *page)
 
     auto *table = new QFrame(page);
     table->setObjectName(QStringLiteral("Panel1"));
-    table->setGeometry(20, 50, 585, 7 * 19 + 1);
+    table->setGeometry(20, 50, 585, 7 * RowHeight + 1);
+    table_ = table;
     SetUpTableCells(table);
 
     notebook(Stack::Notebook2)->setGeometry(0, 188, PageWidth, PageHeight - 188);
@@ -155,26 +305,18 @@ void TChapter_007::SetUpTableCells(QWidget *table)
     int xs[7];
     for (int c = 0, x = 0; c < 7; x += widths[c], ++c)
         xs[c] = x;
-    const auto at = [&](int row, int col) { return QRect(xs[col], row * 19, widths[col] + 1, 20); };
+    const auto at = [&](int row, int col) { return QRect(xs[col], row * RowHeight, widths[col] + 1, RowHeight + 1); };
     const char *const headings[7] = {"Name", "APR", "Balance", "Payment", "Interest", "Extra $", "Interest"};
     const char *const headingNames[7] = {"", "", "", "", "IntA00", "Extra00", "IntB00"};
     for (int c = 0; c < 7; ++c) {
         QLabel *h = cell(table, at(0, c), QString::fromLatin1(headings[c]), true, Qt::AlignHCenter);
         h->setObjectName(QString::fromLatin1(headingNames[c]));
     }
-    for (int r = 0; r < SampleCardCount; ++r) {
-        const SampleCard &card = SampleCards[std::size_t(r)];
-        // The table's captions lead the two balances under 1,000 with four
-        // blanks, where the others have a digit and a comma.
-        QString balance = QString::fromLatin1(card.balanceText);
-        if (balance.size() < 8)
-            balance.prepend(QStringLiteral("    "));
-        const QString texts[4] = {QLatin1String(card.name), QLatin1String(card.aprText) + QLatin1Char('%'),
-                                  balance, QLatin1String(card.paymentText)};
+    for (int r = 0; r < SampleCardCount; ++r)
         for (int c = 0; c < 4; ++c)
-            cell(table, at(r + 1, c), texts[c], false, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    }
-    cell(table, at(6, 3), QStringLiteral("Totals"), true, Qt::AlignHCenter);
+            rowCells_[std::size_t(r)][std::size_t(c)] =
+                cell(table, at(r + 1, c), QString(), false, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    totalsCaption_ = cell(table, at(6, 3), QStringLiteral("Totals"), true, Qt::AlignHCenter);
     for (int r = 0; r <= SampleCardCount; ++r) {
         const bool total = r == SampleCardCount;
         const QString suffix = total ? QStringLiteral("Total") : QStringLiteral("0%1").arg(r + 1);
@@ -217,7 +359,8 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
         line->addStretch();
         line = sentenceLine(column);
         fragment(line, page, QStringLiteral("add this to the"));
-        fragment(line, page, QStringLiteral(" $5,032.14 "), Green);
+        lblSavedPg3 = fragment(line, page, QString(), Green);
+        lblSavedPg3->setObjectName(QStringLiteral("lblSavedPg3"));
         fragment(line, page, QStringLiteral("already saved by the constant payments, you save"));
         lblTotalSavingsPg3 = fragment(line, page, QString(), Green);
         lblTotalSavingsPg3->setObjectName(QStringLiteral("lblTotalSavingsPg3"));
@@ -228,8 +371,16 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
         lblPercentPg3->setObjectName(QStringLiteral("lblPercentPg3"));
     }
     line->addStretch();
-    auto *prose = addProse(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
-                                                   : QStringLiteral(":/content/chapter7/page3.html"), 12);
+    for (QLabel *part : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        sentences_[constant ? 1 : 0].append(part);
+    QLabel *note = fragment(sentenceLine(column), page, QString(), constant ? Green : Maroon);
+    note->setObjectName(constant ? QStringLiteral("NotePg3") : QStringLiteral("NotePg2"));
+    note->setWordWrap(true);
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+    note->hide();
+    notes_[constant ? 1 : 0] = note;
+    auto *prose = addTemplate(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
+                                                      : QStringLiteral(":/content/chapter7/page3.html"), 12);
     column->addWidget(prose, 1);
 }
 
@@ -373,6 +524,11 @@ void TChapter_007::ChapterActivate()
 
 void TChapter_007::PageShown(int, int page)
 {
+    // The calculator is the reader's own either way: no switch, no line.
+    if (switch_) {
+        switch_->setVisible(page != 5 && myCards_->HasCards());
+        SetShowingLine(showingLine_, page != 5 && showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString());
+    }
     if (page == 3 || page == 4) {
         const bool declining = page == 3;
         ShownChoice = declining ? DecliningChoice : ConstantChoice;
@@ -401,7 +557,7 @@ void TChapter_007::PageShown(int, int page)
 void TChapter_007::ShowInterestColumn()
 {
     for (int r = 0; r <= SampleCardCount; ++r)
-        IntACells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withoutExtra[std::size_t(r)])));
+        IntACells[std::size_t(r)]->setText(cellText(tablesConstant_, -1, r));
 }
 
 void TChapter_007::ShowExtraColumns()
@@ -409,13 +565,28 @@ void TChapter_007::ShowExtraColumns()
     ShownChoice = CurrentPage() == 3 ? DecliningChoice : ConstantChoice;
     const auto k = std::size_t(ShownChoice - 1);
     for (int r = 0; r <= SampleCardCount; ++r) {
-        IntBCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.withExtra[k][std::size_t(r)])));
+        IntBCells[std::size_t(r)]->setText(cellText(tablesConstant_, int(k), r));
         ExtraCells[std::size_t(r)]->setText(ToQt(SampleCellText(tables_.extra[k][std::size_t(r)])));
     }
 }
 
+bool TChapter_007::showNote(bool constant)
+{
+    const QString note = showingMine_ ? ToQt(Chapter7SummaryNote(figures_, constant, ShownChoice - 1)) : QString();
+    for (QWidget *part : std::as_const(sentences_[constant ? 1 : 0]))
+        part->setVisible(note.isEmpty());
+    QLabel *label = notes_[constant ? 1 : 0];
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
+    return !note.isEmpty();
+}
+
 void TChapter_007::ShowDecliningSummary()
 {
+    if (showNote(false)) {
+        InnerPage(Stack::Notebook2, 0)->layout()->activate();
+        return;
+    }
     const DecliningSummaryText s = DecliningSummary(IntACells[SampleCardCount]->text().toStdString(),
                                                     IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
     lblSavingsPg2->setText(ToQt(s.savings));
@@ -426,8 +597,13 @@ void TChapter_007::ShowDecliningSummary()
 
 void TChapter_007::ShowConstantSummary()
 {
+    if (showNote(true)) {
+        InnerPage(Stack::Notebook2, 1)->layout()->activate();
+        return;
+    }
     const ConstantSummaryText s = ConstantSummary(IntACells[SampleCardCount]->text().toStdString(),
-                                                  IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1);
+                                                  IntBCells[SampleCardCount]->text().toStdString(), ShownChoice - 1,
+                                                  figures_.constantSavings);
     lblSavingsPg3->setText(ToQt(s.savings));
     lblTotalSavingsPg3->setText(ToQt(s.totalSavings));
     lblPercentPg3->setText(ToQt(s.percent));

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "payoff/CardSetFigures.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/PayoffSchedule.h"
 #include "payoff/SampleCardTables.h"
 #include "chapters/calculator/RunButtons.h"
 #include "widgets/ChapterFrame.h"
+
+#include <QList>
+#include <QPair>
 
 #include <array>
 #include <memory>
@@ -14,19 +18,24 @@ class MyCardsStore;
 class CalculatorFields;
 
 class PayoffResultPanel;
+class ReadWithSwitch;
 class PercentGauge;
 class QComboBox;
 struct PayoffRun;
 
 // The Effect of Adding $5 to Each Payment: the five sample cards with $5,
 // $10 and $20 extra under both payment methods, then a calculator that pays
-// one of the reader's cards off with and without extra money. Tests find the
+// one of the reader's cards off with and without extra money. Read with my
+// cards, the tables and their sentences are the reader's cards' (up to
+// five); the calculator is the same either way. Tests find the
 // controls by their object names (IntATotal, ExtraMoney, MoneySaved2 ...).
 class TChapter_007 : public ChapterFrame {
     Q_OBJECT
 public:
     explicit TChapter_007(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
     ~TChapter_007() override;
+
+    bool ShowingMyCards() const { return showingMine_; }
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -46,6 +55,18 @@ private:
     std::array<QLabel *, SampleCardCount + 1> IntACells{}; // IntA01..IntA05, IntATotal
     std::array<QLabel *, SampleCardCount + 1> IntBCells{}; // IntB01..IntB05, IntBTotal
     std::array<QLabel *, SampleCardCount + 1> ExtraCells{}; // Extra01..Extra05, ExtraTotal
+    // Name, APR, balance and payment of each card, on the list page and in the table.
+    std::array<std::array<QLabel *, 4>, SampleCardCount> listCells_{};
+    std::array<std::array<QLabel *, 4>, SampleCardCount> rowCells_{};
+    QLabel *totalsCaption_ = nullptr;
+    QWidget *table_ = nullptr;
+    QWidget *list_ = nullptr;
+    QLabel *listHeading_ = nullptr;
+    QLabel *lblSavedPg3 = nullptr; // what the constant payments alone save
+    // Each summary page's sentence parts, and the note shown instead of
+    // them where the totals do not bear them out.
+    std::array<QList<QWidget *>, 2> sentences_;
+    std::array<QLabel *, 2> notes_{};
     QLabel *lblExtraPg2 = nullptr;
     QLabel *lblSavingsPg2 = nullptr;
     QLabel *lblPercentPg2 = nullptr;
@@ -81,8 +102,17 @@ private:
     void buildCalculatorPage(QWidget *page);
 
     void SetUpTableCells(QWidget *table);
-    void LoadDecliningTables() { tables_ = LoadSampleTables(SampleMethod::Declining); }
-    void LoadConstantTables() { tables_ = LoadSampleTables(SampleMethod::Constant); }
+    void LoadDecliningTables();
+    void LoadConstantTables();
+    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
+    void readCards();
+    void showCards();
+    void fillProse();
+    void cardsChanged();
+    int rows() const;
+    QString cellText(bool constant, int choice, int row) const;
+    // The note standing for the summary sentences, or empty.
+    bool showNote(bool constant);
     void ShowInterestColumn();
     void ShowExtraColumns();
     void ShowDecliningSummary();
@@ -99,6 +129,13 @@ private:
     void ShowWithExtra(const PayoffRun &run);
 
     SampleTables tables_;
+    bool tablesConstant_ = false;
+    MyCardsStore *myCards_ = nullptr;
+    ReadWithSwitch *switch_ = nullptr;
+    QLabel *showingLine_ = nullptr;
+    bool showingMine_ = false;
+    CardSetFigures figures_;
+    QList<QPair<QLabel *, QString>> prose_;
     int DecliningChoice = 1;
     int ConstantChoice = 1;
     int ShownChoice = 1;
@@ -115,7 +152,6 @@ private:
     // The months of each panel's run, kept while the panel is valid.
     void updateScheduleButton();
     QPushButton *btnSchedule_ = nullptr;
-    MyCardsStore *myCards_ = nullptr;
     QPushButton *btnKeep_ = nullptr; // "Keep this card", with Schedule... after both runs
     std::optional<PayoffSchedule> withoutSchedule_;
     std::optional<PayoffSchedule> withSchedule_;

@@ -622,3 +622,139 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
     }
     return p;
 }
+
+namespace {
+
+bool sameCards(const std::vector<BookCard> &a, const std::vector<BookCard> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].Name != b[i].Name || ToCents(a[i].Apr) != ToCents(b[i].Apr) ||
+            ToCents(a[i].Balance) != ToCents(b[i].Balance) || ToCents(a[i].Payment) != ToCents(b[i].Payment))
+            return false;
+    return true;
+}
+
+// "Card 1", "Card 1 and Card 4", "Card 1, Card 2 and Card 4"
+std::string namesOf(const CardSetFigures &f, const std::vector<std::size_t> &which)
+{
+    std::string s;
+    for (std::size_t k = 0; k < which.size(); ++k) {
+        if (k > 0)
+            s += k + 1 == which.size() ? " and " : ", ";
+        s += f.cards[which[k]].Name;
+    }
+    return s;
+}
+
+std::string capitalised(std::string s)
+{
+    if (!s.empty() && s.front() >= 'a' && s.front() <= 'z')
+        s.front() = char(s.front() - 'a' + 'A');
+    return s;
+}
+
+} // namespace
+
+ProseFigures Chapter7Prose(const CardSetFigures &f)
+{
+    ProseFigures p;
+    const int count = int(f.cards.size());
+    const bool one = count == 1;
+    // The book's own five cards keep their name; the reader's are theirs.
+    const bool samples = sameCards(f.cards, TheBooksSampleCards());
+    const std::string n = smallNumber(count);
+    p["usingTheCards"] = samples ? "five sample cards" : one ? "your card" : "your " + n + " cards";
+    p["onTheCards"] = samples ? "the five cards" : one ? "your card" : "your " + n + " cards";
+    p["cardsHeading"] = samples ? "The Five Sample Cards" : one ? "Your Card" : "Your " + capitalised(n) + " Cards";
+    p["introStory"] = samples ? "These are the five sample cards used throughout this chapter, the same cards as in Chapter 6."
+                      : one   ? "This is your card, used throughout this chapter and the same card as in Chapter 6."
+                              : "These are your " + n + " cards, used throughout this chapter and the same cards as in Chapter 6.";
+    std::int64_t owed = 0;
+    bool ratesDiffer = false, balancesDiffer = false;
+    for (const BookCard &c : f.cards) {
+        owed += ToCents(c.Balance);
+        ratesDiffer = ratesDiffer || ToCents(c.Apr) != ToCents(f.cards.front().Apr);
+        balancesDiffer = balancesDiffer || ToCents(c.Balance) != ToCents(f.cards.front().Balance);
+    }
+    p["owedStory"] = one ? "It owes " + money(owed) + "."
+                         : std::string(ratesDiffer && balancesDiffer ? "Their rates and balances differ"
+                                       : ratesDiffer                 ? "Their rates differ and their balances are the same"
+                                       : balancesDiffer              ? "They have the same rate and their balances differ"
+                                                                     : "They have the same rate and the same balance") +
+                               ", and together they owe " + money(owed) + ".";
+    p["eachCards"] = one ? "the card's" : "each card's";
+    p["everyCard"] = one ? "the card" : "every card";
+    p["eachCardPays"] = one ? "the card pays" : "each card pays";
+    p["eachCardKeeps"] = one ? "the card keeps" : "each card keeps";
+
+    std::vector<std::size_t> neverMinimum, never;
+    for (std::size_t i = 0; i < f.cards.size(); ++i) {
+        if (!f.minimum[i].without.PaidOff)
+            neverMinimum.push_back(i);
+        if (!f.minimum[i].without.PaidOff || !f.constant[i].without.PaidOff)
+            never.push_back(i);
+    }
+    const std::int64_t declining = ToCents(f.decliningTables.withoutExtra[SampleCardCount]);
+    const std::int64_t constant = ToCents(f.constantTables.withoutExtra[SampleCardCount]);
+    const std::string theCards = one ? "the card" : "the " + n + " cards";
+    if (!neverMinimum.empty())
+        p["decliningCost"] = "that minimum payments alone never pay off " + namesOf(f, neverMinimum) +
+                             " within a hundred years";
+    else
+        p["decliningCost"] = std::string(one ? "what the card costs" : "what " + theCards + " cost") +
+                             " with minimum payments alone: " + money(declining) + (one ? "" : " in all");
+    std::vector<std::size_t> neverConstant;
+    bool fivePaid = true;
+    for (std::size_t i = 0; i < f.cards.size(); ++i) {
+        if (!f.constant[i].without.PaidOff)
+            neverConstant.push_back(i);
+        fivePaid = fivePaid && f.constant[i].withExtra[0].PaidOff;
+    }
+    if (!neverConstant.empty())
+        p["constantStory"] = "With " + namesOf(f, never) + " never paid off, the totals with no extra money cannot be compared.";
+    else if (!neverMinimum.empty())
+        p["constantStory"] = "Minimum payments never pay off " + namesOf(f, neverMinimum) + "; constant payments pay off " +
+                             (one ? "the card" : "every card") + ", for " + money(constant) + " in interest.";
+    else
+        p["constantStory"] = constant < declining ? "Even with no extra money, this alone cuts the interest on " + theCards +
+                                                        " from " + money(declining) + " to " + money(constant) + "."
+                             : constant == declining
+                                 ? "With no extra money the interest on " + theCards + " stays at " + money(declining) + "."
+                                 : "With no extra money, though, the interest on " + theCards + " rises from " +
+                                       money(declining) + " to " + money(constant) + ".";
+    const std::int64_t withFive = ToCents(f.constantTables.withExtra[0][SampleCardCount]);
+    p["extraStory"] = neverConstant.empty() && fivePaid && withFive < constant
+                          ? "Adding a few dollars to every constant payment saves more again, as the sentences above show."
+                          : "";
+    return p;
+}
+
+std::string Chapter7SummaryNote(const CardSetFigures &f, bool constant, int choice)
+{
+    const auto k = std::size_t(choice);
+    std::vector<std::size_t> never;
+    for (std::size_t i = 0; i < f.cards.size(); ++i) {
+        const bool paid = f.minimum[i].without.PaidOff &&
+                          (constant ? f.constant[i].without.PaidOff && f.constant[i].withExtra[k].PaidOff
+                                    : f.minimum[i].withExtra[k].PaidOff);
+        if (!paid)
+            never.push_back(i);
+    }
+    const bool one = f.cards.size() == 1;
+    if (!never.empty())
+        return namesOf(f, never) + (never.size() == 1 ? " is" : " are") +
+               " not paid off within a hundred years, so the totals cannot be compared.";
+    const SampleTables &t = constant ? f.constantTables : f.decliningTables;
+    const std::int64_t declining = ToCents(f.decliningTables.withoutExtra[SampleCardCount]);
+    const std::int64_t without = ToCents(t.withoutExtra[SampleCardCount]);
+    const std::int64_t with = ToCents(t.withExtra[k][SampleCardCount]);
+    if (declining == 0)
+        return std::string(one ? "This card charges" : "These cards charge") +
+               " no interest, so extra money saves none: it only pays " + (one ? "it" : "them") + " off sooner.";
+    if (constant && without >= declining)
+        return "Here the constant payments save nothing over minimum payments. Adding $" +
+               number(ExtraChoiceDollars[k]) + " to each payment saves " + money(without - with) + " in interest.";
+    return {};
+}

@@ -28,6 +28,16 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
 // Chapter 6's for one to five cards.
 ProseFigures Chapter6Prose(const CardSetFigures &figures);
 
+// Chapter 7's for one to five cards: the cards introduced and what their
+// tables show without extra money.
+ProseFigures Chapter7Prose(const CardSetFigures &figures);
+
+// What stands in place of chapter 7's savings sentences for the extra money
+// of choice (0, 1 or 2) when the tables' totals do not bear them out: a card
+// never paid off, no interest to save, or constant payments that save
+// nothing. Empty when the sentences hold.
+std::string Chapter7SummaryNote(const CardSetFigures &figures, bool constant, int choice);
+
 // Chapter 8's for one to five cards: the pies of the cards in line and the
 // pledge money of the three graphs against chapter 7's extra money.
 ProseFigures Chapter8Prose(const CardSetFigures &figures);

@@ -82,13 +82,14 @@ DecliningSummaryText DecliningSummary(std::string_view totalWithoutCell, std::st
     return {extraText(choice), framed(" $", RealToMoney(saved), " "), framed("", RealToMoney(percent), "%")};
 }
 
-ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice)
+ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice,
+                                    SixByteReal alreadySaved)
 {
     const SixByteReal a = StoreReal(MoneyToReal(totalWithoutCell));
     const SixByteReal b = StoreReal(MoneyToReal(totalWithCell));
     const SixByteReal saved = StoreReal(a - b);
-    const SixByteReal total = StoreReal(saved + ConstantMethodSavings);
-    const SixByteReal base = StoreReal(a + ConstantMethodSavings);
+    const SixByteReal total = StoreReal(saved + alreadySaved);
+    const SixByteReal base = StoreReal(a + alreadySaved);
     const SixByteReal percent = StoreReal((base - b) * 100 / base);
     // The saving ends its sentence: a full stop follows it at once.
     return {extraText(choice), framed(" $", RealToMoney(saved), ""), framed(" $", RealToMoney(total), " "),

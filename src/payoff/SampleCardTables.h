@@ -48,4 +48,6 @@ struct ConstantSummaryText {
 // The sentences read the two totals back from their cells as shown.
 // choice is 0, 1 or 2 for 5, 10 or 20 dollars.
 DecliningSummaryText DecliningSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice);
-ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice);
+// alreadySaved is what the constant payments save with no extra money.
+ConstantSummaryText ConstantSummary(std::string_view totalWithoutCell, std::string_view totalWithCell, int choice,
+                                    SixByteReal alreadySaved = StoreReal(ConstantMethodSavings));

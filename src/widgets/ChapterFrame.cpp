@@ -307,6 +307,9 @@ void ChapterFrame::buildWebPanel()
     address->setPalette(pal);
     address->adjustSize();
     address->move(lead->x() + lead->width() + 6, (panel->height() - address->height()) / 2);
+    // One line to a screen reader, which would leave the address out.
+    lead->setAccessibleName(lead->text() + QStringLiteral(" ") + address->text());
+    PageParts::readWithin(address, lead);
 }
 
 QWidget *ChapterFrame::Page(int k) const

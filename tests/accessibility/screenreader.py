@@ -20,7 +20,8 @@ it with @check("what it shows"), and drive the window with reader.press():
 Patterns are regular expressions, matched without regard to case against
 everything Orca said after the key. Run one check by its name with
 QUILLAMY_ORCA_ONLY="schedule" (a regular expression); QUILLAMY_ORCA_SHOTS=dir
-keeps the screenshots a check takes with reader.screenshot("name").
+keeps the screenshots a check takes with reader.screenshot("name");
+QUILLAMY_ORCA_GO_ON=1 goes on past a miss to show every one in one run.
 """
 import os
 import re
@@ -116,6 +117,7 @@ class Reader:
         self.book = None
         self.reopening = False
         self.successor = None  # the pid of the copy a reopening book started
+        self.misses = []
 
     # What Orca said -------------------------------------------------------
 
@@ -170,13 +172,20 @@ class Reader:
         self.transcript.append((label, said))
         missing = [p.pattern for p in patterns if not p.search(text)]
         if missing:
-            raise CheckFailed("after %s Orca never said %s; it said: %s"
-                              % (label, " and ".join(repr(m) for m in missing), text or "nothing"))
+            self._miss("after %s Orca never said %s; it said: %s"
+                       % (label, " and ".join(repr(m) for m in missing), text or "nothing"))
         spoken_refused = [p for p in refuse if re.search(p, text, re.I)]
         if spoken_refused:
-            raise CheckFailed("after %s Orca said %s, which it must not; it said: %s"
-                              % (label, " and ".join(repr(p) for p in spoken_refused), text))
+            self._miss("after %s Orca said %s, which it must not; it said: %s"
+                       % (label, " and ".join(repr(p) for p in spoken_refused), text))
         return text
+
+    def _miss(self, what):
+        # QUILLAMY_ORCA_GO_ON=1 notes each miss and goes on, to see every
+        # one a build has in a single run; the check fails all the same.
+        if not os.environ.get("QUILLAMY_ORCA_GO_ON"):
+            raise CheckFailed(what)
+        self.misses.append(what)
 
     def tab_until(self, pattern, key="Tab", limit=40):
         """Presses `key` until Orca says `pattern`; each press counts."""
@@ -324,17 +333,22 @@ def main():
     # manager and the book are stopped on the way out.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("stopped by signal %d" % number))
     only = re.compile(os.environ.get("QUILLAMY_ORCA_ONLY", ""), re.I)
+    # QUILLAMY_ORCA_PART=k/n runs every n-th check from the k-th on, so that
+    # n runs side by side share the checks.
+    part, parts = (int(x) for x in os.environ.get("QUILLAMY_ORCA_PART", "0/1").split("/"))
     wm = start_window_manager()
     orca, log = start_orca()
     failures = []
     try:
-        for title, function in CHECKS:
-            if not only.search(title):
+        for number, (title, function) in enumerate(CHECKS):
+            if number % parts != part or not only.search(title):
                 continue
             reader = Reader(log, title)
             outcome = "heard"
             try:
                 function(reader)
+                if reader.misses:
+                    raise CheckFailed("; ".join(reader.misses))
             except CheckFailed as failure:
                 outcome = "FAILED: %s" % failure
                 failures.append("%s: %s" % (title, failure))
@@ -348,11 +362,11 @@ def main():
         orca.kill()
         wm.kill()
     if failures:
-        print("\n%d of %d checks failed:" % (len(failures), len(CHECKS)))
+        print("\n%d checks failed:" % len(failures))
         for f in failures:
             print("  " + f)
         sys.exit(1)
-    print("\nall %d checks heard from Orca" % len(CHECKS))
+    print("\nevery check run was heard from Orca")
 
 
 if __name__ == "__main__":

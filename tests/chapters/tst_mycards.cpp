@@ -10,6 +10,7 @@
 #include "chapters/ChapterFactory.h"
 #include "chapters/TChapter_003.h"
 #include "chapters/TChapter_006.h"
+#include "chapters/TChapter_007.h"
 #include "chapters/TChapter_008.h"
 #include "widgets/HoverGraphItem.h"
 #include "numeric/NumberText.h"
@@ -165,6 +166,8 @@ private slots:
     void chapterSixRandomCardsProseAgreesWithTheBars();
     void everyPageFitsWithMyCards_data();
     void everyPageFitsWithMyCards();
+    void chapterSevenReproducesItself();
+    void chapterSevenRandomCardsProseAgreesWithTheTables();
     void chapterEightReproducesItself();
     void chapterEightRandomCardsProseAgreesWithTheGraphs();
     void keysSwitchAndReachTheReadersPies();
@@ -647,21 +650,25 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
 
 void TestMyCards::everyPageFitsWithMyCards_data()
 {
-    // One card, and five with long names and the largest figures the
-    // pages take.
+    // One card, five with long names and the largest figures the pages
+    // take, and (for chapter 7's notes in place of its sentences) cards
+    // minimum payments never pay off.
     QTest::addColumn<int>("chapter");
-    QTest::addColumn<bool>("five");
+    QTest::addColumn<int>("set");
     for (int chapter : {2, 3, 6, 7, 8})
-        for (bool five : {false, true})
-            QTest::addRow("chapter %d, %s", chapter, five ? "five long cards" : "one card") << chapter << five;
+        for (int set : {0, 1})
+            QTest::addRow("chapter %d, %s", chapter, set ? "five long cards" : "one card") << chapter << set;
+    QTest::addRow("chapter 7, never paid off") << 7 << 2;
 }
 
 void TestMyCards::everyPageFitsWithMyCards()
 {
     QFETCH(int, chapter);
-    QFETCH(bool, five);
+    QFETCH(int, set);
     const std::vector<BookCard> cards =
-        five ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
+        set == 2 ? std::vector<BookCard>{card("Department Store Card", 29.99L, 24999.99L, 624.80L),
+                                         card("Gas Station Visa", 24.5L, 9800, 201)}
+        : set == 1 ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
                                      card("Department Store Card", 26.99L, 18750, 470),
                                      card("Gas Station Visa", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
                                      card("Airline Miles", 19.24L, 15000, 375)}
@@ -686,6 +693,158 @@ void TestMyCards::everyPageFitsWithMyCards()
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::chapterSevenReproducesItself()
+{
+    Reader book({}, 7);
+    Reader mine(TheBooksSampleCards(), 7);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(qobject_cast<TChapter_007 *>(mine.frame.get())->ShowingMyCards());
+    const QString names = QStringLiteral("Showing your cards Card 1, Card 2, Card 3, Card 4 and Card 5");
+    for (int p = 1; p <= book.frame->PageCount(); ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+        // The calculator is the reader's own either way: no line, no switch.
+        QCOMPARE(mine.showing(), p == 5 ? QString() : names);
+        QCOMPARE(child<QWidget>(*mine.frame, "ReadWith")->isVisible(), p != 5);
+        if (p == 3 || p == 4)
+            for (const char *button : {"BtnPlus10", "BtnPlus20", "BtnPlus05"}) {
+                for (Reader *r : {&book, &mine})
+                    child<QPushButton>(*r->frame, button)->click();
+                QCOMPARE(mine.page(), book.page());
+            }
+    }
+    QCOMPARE(child<QRadioButton>(*mine.frame, "ReadWithMyCards")->accessibleDescription(), names);
+    QCOMPARE(child<QLabel>(*mine.frame, "IntA05")->accessibleName(), QStringLiteral("Card 5, interest"));
+}
+
+void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
+{
+    QRandomGenerator random(7);
+    Reader reader({card("Card", 17.9L, 2100, 53)}, 7);
+    reader.readWith(ReadWith::MyCards);
+    ChapterFrame &w = *reader.frame;
+    const auto label = [&](const char *name) { return child<QLabel>(w, name); };
+    const auto shownText = [&](const char *name) { return label(name)->isVisible() ? label(name)->text() : QString(); };
+    const QString money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
+    const auto find = [&](const QString &text, const QString &pattern) {
+        return QRegularExpression(pattern.arg(money)).match(text);
+    };
+    const auto never = [](const QLabel *cell) { return cell->text().trimmed() == QLatin1String("Never paid"); };
+    QStringList faults;
+    int notes = 0, sentences = 0;
+    for (int n = 0; n < 200; ++n) {
+        std::vector<BookCard> cards;
+        const int count = 1 + int(random.bounded(5));
+        for (int k = 0; k < count; ++k) {
+            // 0 % to 29.99 %, $50 to $25,000, a payment from a cent above the
+            // first month's interest to the whole balance.
+            const qint64 aprHundredths = random.bounded(3000);
+            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+            const qint64 low = std::min(balance, interest + 1);
+            const double u = random.generateDouble();
+            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
+            const std::string name = "Card " + std::to_string(k + 1);
+            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
+        }
+        reader.keep(cards);
+        reader.store->Reload();
+        const QString what = QString::fromStdString(ShowingCardNamesText(cards));
+        const auto check = [&](bool ok, const QString &fault, int page) {
+            if (!ok)
+                faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
+        };
+        // Page 2: the list of cards and what they owe together.
+        w.ShowPage(2);
+        qint64 owed = 0;
+        int listed = 0;
+        for (QLabel *l : w.findChildren<QLabel *>())
+            if (l->isVisible() && l->accessibleName().endsWith(QLatin1String(", balance"))) {
+                owed += cents(l->text());
+                ++listed;
+            }
+        check(listed == count, "cards listed", 2);
+        QString prose = reader.prose().simplified();
+        auto m = find(prose, QStringLiteral("(?:together they owe|It owes) %1\\."));
+        check(m.hasMatch() && cents(m.captured(1)) == owed, "owed " + m.captured(1), 2);
+        check(reader.showing() == what, "no line naming the cards", 2);
+
+        // Pages 3 and 4: the tables, the sentences under them for each
+        // amount, and the prose.
+        qint64 decliningTotal = -1;
+        for (int p : {3, 4}) {
+            w.ShowPage(p);
+            prose = reader.prose().simplified();
+            check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
+            int rows = 0;
+            for (int r = 1; r <= 5; ++r)
+                rows += label(qPrintable(QStringLiteral("IntA%1").arg(r, 2, 10, QLatin1Char('0'))))->isVisible() ? 1 : 0;
+            check(rows == count, "rows", p);
+            QLabel *without = label("IntATotal");
+            const bool neverWithout = never(without);
+            const qint64 a = neverWithout ? -1 : cents(without->text());
+            if (p == 3) {
+                decliningTotal = a;
+                m = find(prose, QStringLiteral("with minimum payments alone: %1"));
+                check(m.hasMatch() ? cents(m.captured(1)) == a : neverWithout && prose.contains(QLatin1String("never pay off")),
+                      "declining cost", p);
+            } else if ((m = find(prose, QStringLiteral("cuts the interest on [^.]* from %1 to %1\\."))).hasMatch()) {
+                check(cents(m.captured(1)) == decliningTotal && cents(m.captured(2)) == a && a < decliningTotal, "cuts", p);
+            } else if ((m = find(prose, QStringLiteral("stays at %1\\."))).hasMatch()) {
+                check(cents(m.captured(1)) == decliningTotal && a == decliningTotal, "stays", p);
+            } else if ((m = find(prose, QStringLiteral("rises from %1 to %1\\."))).hasMatch()) {
+                check(cents(m.captured(1)) == decliningTotal && cents(m.captured(2)) == a && a > decliningTotal, "rises", p);
+            } else if ((m = find(prose, QStringLiteral("constant payments pay off (?:the|every) card, for %1 in interest\\."))).hasMatch()) {
+                check(decliningTotal < 0 && cents(m.captured(1)) == a, "constant pays off", p);
+            } else {
+                check(neverWithout && prose.contains(QLatin1String("cannot be compared")), "no comparison", p);
+            }
+            for (int choice = 0; choice < 3; ++choice) {
+                child<QPushButton>(w, choice == 0 ? "BtnPlus05" : choice == 1 ? "BtnPlus10" : "BtnPlus20")->click();
+                QLabel *with = label("IntBTotal");
+                const qint64 b = never(with) ? -1 : cents(with->text());
+                check(cents(label("ExtraTotal")->text()) == qint64(count) * 100 * (choice == 0 ? 5 : choice == 1 ? 10 : 20),
+                      "extra total", p);
+                if (p == 4 && choice == 0 && a >= 0 && b >= 0)
+                    check(prose.contains(QLatin1String("saves more again")) == (b < a),
+                          QStringLiteral("saves more again %1 %2: ").arg(a).arg(b) + prose, p);
+                const QString note = shownText(p == 3 ? "NotePg2" : "NotePg3");
+                if (!note.isEmpty()) {
+                    ++notes;
+                    if (note.contains(QLatin1String("not paid off")))
+                        check(a < 0 || b < 0 || decliningTotal < 0, "never paid note", p);
+                    else if (note.contains(QLatin1String("no interest")))
+                        check(decliningTotal == 0 && a == 0 && b == 0, "no interest note", p);
+                    else if ((m = find(note, QStringLiteral("save nothing over minimum payments\\. Adding \\$\\d+ to each payment saves %1"))).hasMatch())
+                        check(a >= decliningTotal && cents(m.captured(1)) == a - b, "saves nothing note", p);
+                    else
+                        check(false, "note " + note, p);
+                    continue;
+                }
+                ++sentences;
+                check(a >= 0 && b >= 0 && decliningTotal > 0, "a sentence over totals that cannot be compared", p);
+                const auto percentOf = [](const QString &t) { return QString(t).remove(QLatin1Char('%')).trimmed().toDouble(); };
+                if (p == 3) {
+                    check(cents(shownText("lblSavingsPg2")) == a - b, "saving " + shownText("lblSavingsPg2"), p);
+                    check(std::abs(percentOf(shownText("lblPercentPg2")) - double(a - b) * 100 / double(a)) <= 0.006,
+                          "percent " + shownText("lblPercentPg2"), p);
+                } else {
+                    const qint64 saved = decliningTotal - a;
+                    check(saved > 0 && cents(shownText("lblSavedPg3")) == saved, "already saved " + shownText("lblSavedPg3"), p);
+                    check(cents(shownText("lblSavingsPg3")) == a - b, "additional " + shownText("lblSavingsPg3"), p);
+                    check(cents(shownText("lblTotalSavingsPg3")) == saved + a - b, "total " + shownText("lblTotalSavingsPg3"), p);
+                    check(std::abs(percentOf(shownText("lblPercentPg3")) - double(decliningTotal - b) * 100 / double(decliningTotal)) <= 0.006,
+                          "overall percent " + shownText("lblPercentPg3"), p);
+                }
+            }
+        }
+    }
+    // Both ways of telling came up.
+    QVERIFY2(notes > 0 && sentences > 0, qPrintable(QStringLiteral("%1 notes, %2 sentences").arg(notes).arg(sentences)));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 void TestMyCards::chapterEightReproducesItself()
