@@ -16,9 +16,12 @@ packages=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           cups-daemon cups-client
           # the fuzz programs: clang and its libFuzzer runtime
           clang libclang-rt-dev
-          # the screen-reader test: a virtual X display, a private session bus,
-          # the accessibility bus and its Python client, and key presses
-          xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
+          # the screen-reader test: a virtual X display and a window manager, a
+          # private session bus, the accessibility bus and its Python client,
+          # key presses, and Orca speaking through a speech server whose dummy
+          # voice needs no sound card
+          xvfb xauth openbox dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
+          orca speech-dispatcher python3-speechd)
 
 # Installed packages and what they provide, one name a line.
 present=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null |

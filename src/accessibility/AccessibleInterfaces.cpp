@@ -3,17 +3,33 @@
 #include "accessibility/TableAccessible.h"
 #include "accessibility/HeadingAccessible.h"
 #include "accessibility/ListAccessible.h"
+#include "accessibility/NoticeAccessible.h"
+#include "accessibility/PartLabelAccessible.h"
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
+#include "widgets/ChapterFrame.h"
 #include "widgets/ChapterHeading.h"
 #include "widgets/ListName.h"
+#include "widgets/PageParts.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QStackedWidget>
 
 namespace {
+
+// Qt's own dialogs (the print dialog and its printer list) keep Qt's own
+// interfaces; the book's are for the book's windows, whose dialogs are all
+// classes of the book's own.
+bool inQtsOwnDialog(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const char *const name = window->metaObject()->className();
+    return window != widget && window->inherits("QDialog") && name[0] == 'Q' && qstrcmp(name, "QDialog") != 0;
+}
 
 QAccessibleInterface *bookInterface(const QString &, QObject *object)
 {
@@ -23,11 +39,22 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
     // CellTable is one, a LabelTable is made on its panel first.
     if (!object || !object->isWidgetType())
         return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (inQtsOwnDialog(widget))
+        return nullptr;
     if (auto *heading = qobject_cast<ChapterHeading *>(object))
         return new HeadingAccessible(heading);
-    auto *widget = static_cast<QWidget *>(object);
+    if (auto *notice = qobject_cast<SpokenNotice *>(object))
+        return new NoticeAccessible(notice);
+    // A chapter's page stacks only lay the pages out: as plain panes a
+    // screen reader passes them by instead of saying "layered pane" between
+    // a heading and the page.
+    if (qobject_cast<QStackedWidget *>(object) && qobject_cast<ChapterFrame *>(widget->window()))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     if (QObject *shape = TableAccessible::shapeOf(widget))
         return new TableAccessible(widget, shape);
+    if (auto *label = qobject_cast<QLabel *>(object); label && PageParts::readWithinOf(label))
+        return new PartLabelAccessible(label, PageParts::readWithinOf(label));
     if (auto *label = qobject_cast<QLabel *>(object)) {
         if (QWidget *table = TableCellAccessible::tableOf(label))
             return new TableCellAccessible(label, table, TableAccessible::shapeOf(table));

@@ -9,6 +9,9 @@
 // own interfaces when it declines.
 //
 //   ChapterHeading       -> HeadingAccessible    (role Heading, no children)
+//   SpokenNotice         -> NoticeAccessible     (a notification of the application)
+//   a chapter's page stack -> role Pane         (passed by, not "layered pane")
+//   a label readWithin another -> PartLabelAccessible (labelled by it)
 //   CellTable, or a panel
 //   with a LabelTable    -> TableAccessible      (role Table, its cells)
 //   a label in either    -> TableCellAccessible  (Cell / ColumnHeader)

@@ -8,23 +8,21 @@ ListAccessible::ListAccessible(QComboBox *list) : QAccessibleWidget(list, QAcces
 
 QComboBox *ListAccessible::list() const { return static_cast<QComboBox *>(widget()); }
 
-int ListAccessible::childCount() const { return list()->lineEdit() ? 2 : QAccessibleWidget::childCount(); }
+// As Qt's own combo box: the list of items first, whose current item is
+// selected, then the entry field of an editable one.
+int ListAccessible::childCount() const { return list()->lineEdit() ? 2 : 1; }
 
 QAccessibleInterface *ListAccessible::child(int index) const
 {
-    if (!list()->lineEdit())
-        return QAccessibleWidget::child(index);
     if (index == 0)
         return QAccessible::queryAccessibleInterface(list()->view());
-    if (index == 1)
+    if (index == 1 && list()->lineEdit())
         return QAccessible::queryAccessibleInterface(list()->lineEdit());
     return nullptr;
 }
 
 int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    if (!list()->lineEdit())
-        return QAccessibleWidget::indexOfChild(child);
     if (!child)
         return -1;
     if (child->object() == list()->view())

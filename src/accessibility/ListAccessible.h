@@ -8,9 +8,10 @@ class QComboBox;
 // editable one named by NameList. Qt on Linux names a list by the entry it
 // shows, so a screen reader would hear "5" for the extra money or "USA" for
 // the country; here the name says what the list chooses (its accessible
-// name, or its label) and the value is the entry shown. An editable list
-// shows its drop-down and its typing field (which takes the focus) as its
-// children; the press and show-menu actions open and close the drop-down.
+// name, or its label) and the value is the entry shown. As with Qt's own,
+// its first child is the drop-down's list of items, an editable list's
+// second its typing field (which takes the focus); the press and show-menu
+// actions open and close the drop-down.
 class ListAccessible : public QAccessibleWidget {
 public:
     explicit ListAccessible(QComboBox *list);

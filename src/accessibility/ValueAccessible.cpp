@@ -15,13 +15,22 @@ QString ValueAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value && source())
         return source()->accessibleValueText();
+    // The figure as the screen shows it, beside the caption the name gives.
+    if (t == QAccessible::Description && source() && widget()->accessibleDescription().isEmpty())
+        return source()->accessibleValueText();
     return QAccessibleWidget::text(t);
 }
 
 void *ValueAccessible::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::ValueInterface)
+    // A value only where the figure is one number: the bridge would read
+    // "82 Yr 1 Mo" as 0.
+    if (t == QAccessible::ValueInterface) {
+        const QVariant value = currentValue();
+        if (value.typeId() == QMetaType::QString || !value.isValid())
+            return nullptr;
         return static_cast<QAccessibleValueInterface *>(this);
+    }
     return QAccessibleWidget::interface_cast(t);
 }
 

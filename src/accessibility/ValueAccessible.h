@@ -6,9 +6,11 @@
 class AccessibleValue;
 
 // A widget that shows a figure: its accessible name says what the figure is,
-// its value is the figure (as text, and as a number, within its bounds where
-// it has them, or as the text where the figure is not a number).
-// Labels keep the static-text role, anything else reads as a progress bar.
+// its value text and its description are the figure as shown, and where the
+// figure is one number it has a value interface too (within its bounds where
+// it has them); a figure such as "82 Yr 1 Mo" has none, which the bridge
+// would read as 0. Labels keep the static-text role, anything else reads as
+// a progress bar.
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ValueAccessible(QWidget *widget);

@@ -5,6 +5,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/SpinButton.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/NumberLabel.h"
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
@@ -334,6 +335,7 @@ void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
                 ? QStringLiteral("Right!!!\nGood job!\n15 Years and 3 Months seems hard to believe doesn't it.")
                 : QStringLiteral("\n15 Years and 3 Months.  Seems hard to believe doesn't it."));
         setAnswerColour(Green);
+        tellVerdict(false);
         return;
     }
 
@@ -342,6 +344,17 @@ void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
     setAnswerColour(Maroon);
     platform().beep();
     Page02_Answer->setText(QStringLiteral("Wrong!!!") + yearsHint + monthsHint);
+    tellVerdict(true);
+}
+
+void TChapter_001::tellVerdict(bool newCaption)
+{
+    // The verdict appears away from the focus, and a button's new caption is
+    // not read again while it keeps the focus: both are told by the notice.
+    QString text = Page02_Answer->text().simplified();
+    if (newCaption && BtnCheckAnswer->hasFocus())
+        text += QStringLiteral(" ") + BtnCheckAnswer->text() + QStringLiteral(" button.");
+    SpokenNotice::say(this, text);
 }
 
 void TChapter_001::BtnShowAnswerClick()

@@ -67,6 +67,7 @@ private:
     void buildLoanPage(QWidget *page);
     void buildChartPage(QWidget *page);
     void setAnswerColour(const QColor &colour);
+    void tellVerdict(bool newCaption);
     void stepGuess(int &value, int step, int low, int high, NumberLabel *panel, SpinButton *spin);
     void showGuess(int value, NumberLabel *panel, SpinButton *spin);
 

@@ -153,6 +153,7 @@ void TChapter_002::buildCalculatorPage(QWidget *page)
     connect(BtnStop, &QPushButton::clicked, this, &TChapter_002::BtnStopClick);
     runButtons_ = std::make_unique<RunButtons>(BtnGoFigure, BtnStop,
                                                [this](bool enabled) { setNavigationEnabled(enabled); });
+    runButtons_->setAbortLabel(LblAbort);
 
     btnSchedule_ = new QPushButton(QStringLiteral("Schedule..."), page);
     btnSchedule_->setObjectName(QStringLiteral("BtnSchedule"));

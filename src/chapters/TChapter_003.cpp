@@ -7,6 +7,7 @@
 #include "content/ContentText.h"
 #include "payoff/PageProse.h"
 
+#include "widgets/SpokenNotice.h"
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
@@ -271,7 +272,7 @@ void TChapter_003::ClearSchedule()
         CellTable::write(totals_[std::size_t(k)], QString());
 }
 
-void TChapter_003::ShowNextPayment()
+Schedules::ScheduleRowText TChapter_003::ShowNextPayment()
 {
     const ScheduleRowText row = schedule_.ShowNext();
     const auto r = std::size_t(schedule_.PaymentsShown());
@@ -290,6 +291,7 @@ void TChapter_003::ShowNextPayment()
     put(4, row.principal);
     total(3, row.totalPrincipal);
     put(5, row.newBalance);
+    return row;
 }
 
 void TChapter_003::HighlightColumns()
@@ -324,8 +326,14 @@ void TChapter_003::hideInstructionsOf(int lower)
 
 void TChapter_003::NextPmtClick()
 {
-    if (!schedule_.Complete())
-        ShowNextPayment();
+    if (!schedule_.Complete()) {
+        const Schedules::ScheduleRowText row = ShowNextPayment();
+        // The row fills away from the focus, which stays on Next Pmt.
+        SpokenNotice::say(this, QStringLiteral("Payment %1: balance %2, payment %3, interest %4, principal %5, "
+                                               "new balance %6")
+                                    .arg(ToQt(row.number), ToQt(row.balance), ToQt(row.payment),
+                                         ToQt(row.interest), ToQt(row.principal), ToQt(row.newBalance)));
+    }
     if (schedule_.Complete()) {
         setButtonsVisible(false);
         hideInstructionsOf(lowerPage());

@@ -57,7 +57,7 @@ private:
     void LoadCardExample();
     void LoadLoanExample();
     void ClearSchedule();
-    void ShowNextPayment();
+    Schedules::ScheduleRowText ShowNextPayment();
     void HighlightColumns();
     void resetRunningState();
 

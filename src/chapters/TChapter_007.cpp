@@ -10,6 +10,7 @@
 #include "chapters/calculator/CalculatorFields.h"
 #include "chapters/calculator/CalculatorRun.h"
 #include "chapters/calculator/PayoffResultPanel.h"
+#include "widgets/ListName.h"
 #include "chapters/calculator/PercentGauge.h"
 #include "chapters/calculator/RunButtons.h"
 #include "numeric/NumberText.h"
@@ -414,6 +415,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
         l->setBuddy(combo);
         combo->setFocusPolicy(Qt::StrongFocus);
         combo->setFixedWidth(100);
+        TellChoices(combo);
         lists->addWidget(l, row, 0);
         lists->addWidget(combo, row, 1);
     };
@@ -467,6 +469,7 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
                              Yellow, Maroon, 12, true);
     LblAbort->setObjectName(QStringLiteral("LblAbort"));
     LblAbort->setAlignment(Qt::AlignCenter);
+    runButtons_->setAbortLabel(LblAbort);
     addProse(page, QRect(10, 262, 256, 80), QStringLiteral(":/content/chapter7/page5-intro.html"), 11);
 
     const int x = 274, width = PageWidth - x - 8;

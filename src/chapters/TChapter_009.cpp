@@ -2,10 +2,12 @@
 
 #include "content/MakerSettings.h"
 #include "platform/Platform.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/PictureButton.h"
 
+#include <QTextDocumentFragment>
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QFrame>
@@ -224,6 +226,8 @@ void TChapter_009::buildMainScreen(QWidget *page)
         spot->setGeometry(HotSpotRect(n));
         spot->setAccessibleName(HotSpotHeading(n));
         spot->setAccessibleDescription(QString::fromLatin1(HotSpots[static_cast<std::size_t>(n - 1)].part));
+        // Space shows the panel beside the picture, away from the focus.
+        connect(spot, &QAbstractButton::clicked, this, [this, n] { SpokenNotice::say(this, detailText(n)); });
         spot->raise();
         hotSpots_.append(spot);
     }
@@ -288,6 +292,15 @@ void TChapter_009::ChapterActivate()
         Label1->setText(MovedText);
         Label2->setText(QString());
     }
+}
+
+QString TChapter_009::detailText(int n) const
+{
+    QStringList parts;
+    if (QWidget *page = Notebook2->widget(n))
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            parts << QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+    return parts.join(QStringLiteral(". "));
 }
 
 void TChapter_009::PaintBoxMouseMove(int n)

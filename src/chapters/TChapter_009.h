@@ -45,6 +45,8 @@ private:
     void buildQuotations(QWidget *page);
     void buildOrderStrip();
     void buildFixedLines();
+    // What description page n shows, as one text to be read aloud.
+    QString detailText(int n) const;
 
     ChapterServices services_;
     bool movedNoticeDue_ = false;

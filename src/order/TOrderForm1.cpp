@@ -4,6 +4,7 @@
 #include "order/OneLineValidator.h"
 #include "order/QtOrderPrinter.h"
 #include "platform/Platform.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ListName.h"
 #include "widgets/Look.h"
@@ -229,11 +230,13 @@ void TOrderForm1::buildPriceBox()
         l->setObjectName(QLatin1String(c.name));
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-    greyHeading(Panel2, QRect(6, 80, 262, 20), QStringLiteral("Invoice Information"), "Panel10");
+    invoiceHeading_ = greyHeading(Panel2, QRect(6, 80, 262, 20), QStringLiteral("Invoice Information"), "Panel10");
     for (int i = 0; i < PricePanelCount; ++i) {
         const int y = 108 + 25 * i;
-        label(Panel2, QRect(10, y, 148, 21), QString::fromLatin1(PanelLabels[i]));
+        QLabel *caption = label(Panel2, QRect(10, y, 148, 21), QString::fromLatin1(PanelLabels[i]));
         auto *value = new ValueLabel(QString::fromLatin1(PanelLabels[i]), Panel2);
+        // Caption and figure are one line, read within the heading's name.
+        caption->setBuddy(value);
         value->setGeometry(160, y, 106, 21);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setObjectName(QLatin1String(PanelNames[i]));
@@ -338,8 +341,25 @@ void TOrderForm1::InitOrder()
 
 void TOrderForm1::showPrices()
 {
-    for (int i = 0; i < PricePanelCount; ++i)
-        pricePanels_[i]->setValue(ToQt(pricing_.panelText(static_cast<PricePanel>(i))));
+    QStringList changed;
+    for (int i = 0; i < PricePanelCount; ++i) {
+        const QString text = ToQt(pricing_.panelText(static_cast<PricePanel>(i)));
+        if (text == pricePanels_[i]->text())
+            continue;
+        pricePanels_[i]->setValue(text);
+        changed << pricePanels_[i]->caption() + QStringLiteral(" ") + text;
+    }
+    // A screen reader reads the form's loose lines as it opens, but not a
+    // caption with its figure: the box's heading carries every price.
+    QStringList prices;
+    for (const ValueLabel *panel : pricePanels_)
+        prices << panel->caption() + QStringLiteral(" ") + panel->text();
+    invoiceHeading_->setAccessibleName(invoiceHeading_->text() + QStringLiteral(": ")
+                                       + prices.join(QStringLiteral(", ")));
+    // The prices change away from the field being typed in: the reader
+    // hears the new ones.
+    if (!changed.isEmpty())
+        SpokenNotice::say(this, changed.join(QStringLiteral(", ")));
 }
 
 void TOrderForm1::RecalcAll()

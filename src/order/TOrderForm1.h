@@ -71,6 +71,7 @@ private:
     QLineEdit *EditQty = nullptr;
     QList<QPair<QLabel *, QWidget *>> fieldLabels_;
     ValueLabel *pricePanels_[PricePanelCount] = {};
+    QLabel *invoiceHeading_ = nullptr;
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QFrame *PrintShadow = nullptr;

@@ -141,43 +141,43 @@ std::string PayoffSheet::GroupHeading(int column) const
     return ColumnGroup(column) == 1 ? "Without Extra" : WithExtraName(schedules_[1].Run());
 }
 
-std::string PayoffSheet::MoneyCell(const SheetLine &line, int column) const
+SheetAmount PayoffSheet::MoneyAmount(const SheetLine &line, int column) const
 {
     const PayoffSchedule &s = ScheduleOf(column);
     const int field = FieldOf(column);
     switch (line.Kind) {
     case SheetLineKind::Month: {
         if (line.Number > s.MonthCount())
-            return std::string();
+            return SheetAmount::Blank();
         SixByteReal values[FieldCount];
         RowFigures(s.Row(line.Number), values);
-        return RealToMoney(values[field]);
+        return SheetAmount::Of(values[field]);
     }
     case SheetLineKind::YearTotal: {
         if (line.Number > s.YearCount())
-            return std::string();
+            return SheetAmount::Blank();
         const ScheduleYear y = s.Year(line.Number);
         switch (field) {
-        case fPayment: return CentsText(y.PaymentCents, CommaMoney);
-        case fInterest: return CentsText(y.InterestCents, CommaMoney);
-        case fPrincipal: return CentsText(y.PrincipalCents, CommaMoney);
-        case fBalance: return RealToMoney(y.Balance);
-        case fTotalInterest: return RealToMoney(y.TotalInterest);
-        default: return std::string();
+        case fPayment: return SheetAmount::OfCents(y.PaymentCents);
+        case fInterest: return SheetAmount::OfCents(y.InterestCents);
+        case fPrincipal: return SheetAmount::OfCents(y.PrincipalCents);
+        case fBalance: return SheetAmount::Of(y.Balance);
+        case fTotalInterest: return SheetAmount::Of(y.TotalInterest);
+        default: return SheetAmount::Blank();
         }
     }
     case SheetLineKind::Total: {
         const PayoffRun &run = s.Run();
         switch (field) {
-        case fPayment: return RealToMoney(run.TotalPaid);
-        case fInterest: return RealToMoney(run.TotalInterest);
-        case fPrincipal: return RealToMoney(run.PrincipalPaid);
-        case fBalance: return RealToMoney(run.Balance);
-        default: return std::string();
+        case fPayment: return SheetAmount::Of(run.TotalPaid);
+        case fInterest: return SheetAmount::Of(run.TotalInterest);
+        case fPrincipal: return SheetAmount::Of(run.PrincipalPaid);
+        case fBalance: return SheetAmount::Of(run.Balance);
+        default: return SheetAmount::Blank();
         }
     }
     }
-    return std::string();
+    return SheetAmount::Blank();
 }
 
 std::string PayoffSheet::Csv() const

@@ -49,7 +49,7 @@ public:
 
 private:
     std::string MoneyHeading(int column) const override;
-    std::string MoneyCell(const SheetLine &line, int column) const override;
+    SheetAmount MoneyAmount(const SheetLine &line, int column) const override;
     // The schedule a money column shows and which of its figures.
     const PayoffSchedule &ScheduleOf(int column) const;
     int FieldOf(int column) const;

@@ -132,7 +132,7 @@ Working PlanSheet::Balance(std::int32_t month) const
     return total;
 }
 
-std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
+SheetAmount PlanSheet::MoneyAmount(const SheetLine &line, int column) const
 {
     const PlanResult &p = plan_;
     if (const Extra extra = ExtraColumn(column); extra != Extra::None) {
@@ -144,8 +144,8 @@ std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
         std::int64_t cents = 0;
         for (std::int32_t m = first; m <= last; ++m)
             cents += ExtraCents(extra, m);
-        return line.Kind == SheetLineKind::Month && cents == 0 && extra == Extra::OneTime ? std::string()
-                                                                                          : CentsText(cents, CommaMoney);
+        return line.Kind == SheetLineKind::Month && cents == 0 && extra == Extra::OneTime ? SheetAmount::Blank()
+                                                                                          : SheetAmount::OfCents(cents);
     }
     const bool interest = column == ColumnCount() - 1;
     const PlanCardResult *card = interest ? nullptr : &p.Cards[static_cast<std::size_t>((column - 1) / 2)];
@@ -155,36 +155,36 @@ std::string PlanSheet::MoneyCell(const SheetLine &line, int column) const
     case SheetLineKind::Month: {
         const PlanMonth &m = p.Schedule[static_cast<std::size_t>(line.Number - 1)];
         if (interest)
-            return RealToMoney(m.Interest);
+            return SheetAmount::Of(m.Interest);
         if (line.Number > card->PaidOffMonth)
-            return std::string();
-        return RealToMoney(payment ? m.Payments[i] : m.Balances[i]);
+            return SheetAmount::Blank();
+        return SheetAmount::Of(payment ? m.Payments[i] : m.Balances[i]);
     }
     case SheetLineKind::YearTotal: {
         const std::int32_t first = (line.Number - 1) * 12 + 1, last = std::min(line.Number * 12, p.Months);
         if (card && first > card->PaidOffMonth)
-            return std::string();
+            return SheetAmount::Blank();
         if (!interest && !payment)
-            return RealToMoney(p.Schedule[static_cast<std::size_t>(std::min(last, card->PaidOffMonth) - 1)].Balances[i]);
+            return SheetAmount::Of(p.Schedule[static_cast<std::size_t>(std::min(last, card->PaidOffMonth) - 1)].Balances[i]);
         std::int64_t cents = 0;
         for (std::int32_t m = first; m <= last; ++m) {
             const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
             cents += ToCents(interest ? month.Interest : month.Payments[i]);
         }
-        return CentsText(cents, CommaMoney);
+        return SheetAmount::OfCents(cents);
     }
     case SheetLineKind::Total: {
         if (interest)
-            return RealToMoney(p.TotalInterest);
+            return SheetAmount::Of(p.TotalInterest);
         if (!payment)
-            return "0.00";
+            return SheetAmount::OfCents(0);
         std::int64_t cents = 0;
         for (const PlanMonth &month : p.Schedule)
             cents += ToCents(month.Payments[i]);
-        return CentsText(cents, CommaMoney);
+        return SheetAmount::OfCents(cents);
     }
     }
-    return std::string();
+    return SheetAmount::Blank();
 }
 
 std::string PlanSheet::Csv() const

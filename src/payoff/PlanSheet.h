@@ -61,7 +61,7 @@ public:
 
 private:
     std::string MoneyHeading(int column) const override;
-    std::string MoneyCell(const SheetLine &line, int column) const override;
+    SheetAmount MoneyAmount(const SheetLine &line, int column) const override;
     // What all cards owe after a month; 0 is the start.
     Working Balance(std::int32_t month) const;
     enum class Extra { None, Pledge, OneTime };

@@ -22,11 +22,31 @@ void ScheduleSheet::BuildLines(std::int32_t months)
 
 std::string ScheduleSheet::Heading(int column) const { return column == 0 ? "Month" : MoneyHeading(column); }
 
+double SheetAmount::Value() const
+{
+    switch (Is) {
+    case Kind::Blank: return 0;
+    case Kind::Real: return static_cast<double>(Real.value());
+    case Kind::Cents: return static_cast<double>(Cents) / 100;
+    }
+    return 0;
+}
+
+std::string SheetAmount::Text() const
+{
+    switch (Is) {
+    case Kind::Blank: return std::string();
+    case Kind::Real: return RealToMoney(Real);
+    case Kind::Cents: return CentsText(Cents, CommaMoney);
+    }
+    return std::string();
+}
+
 std::string ScheduleSheet::Cell(std::size_t index, int column) const
 {
     const SheetLine &line = lines_[index];
     if (column > 0)
-        return MoneyCell(line, column);
+        return MoneyAmount(line, column).Text();
     switch (line.Kind) {
     case SheetLineKind::Month: return PlainIntText(line.Number);
     case SheetLineKind::YearTotal: return "Year " + PlainIntText(line.Number);
@@ -37,11 +57,23 @@ std::string ScheduleSheet::Cell(std::size_t index, int column) const
 
 std::string ScheduleSheet::WidestCell(int column) const
 {
-    std::string widest;
+    if (column == 0) {
+        // "Year N" of the last year outgrows any month's number and "Total".
+        return lines_.size() > 1 ? Cell(lines_.size() - 2, 0) : Cell(0, 0);
+    }
+    // The first line holding the largest amount, and the first holding the
+    // most negative; either may be the longer text.
+    std::size_t largest = 0, lowest = 0;
+    double most = -1, least = 0;
     const auto consider = [&](std::size_t line) {
-        std::string text = Cell(line, column);
-        if (text.size() > widest.size())
-            widest = std::move(text);
+        const SheetAmount amount = MoneyAmount(lines_[line], column);
+        if (amount.Is == SheetAmount::Kind::Blank)
+            return;
+        const double value = amount.Value();
+        if (value >= 0 && value > most)
+            most = value, largest = line;
+        else if (value < 0 && value < least)
+            least = value, lowest = line;
     };
     consider(0);
     for (std::size_t line = 1; line < lines_.size(); ++line)
@@ -51,6 +83,12 @@ std::string ScheduleSheet::WidestCell(int column) const
             if (line + 1 < lines_.size())
                 consider(line + 1);
         }
+    std::string widest = most >= 0 ? Cell(largest, column) : std::string();
+    if (least < 0) {
+        std::string negative = Cell(lowest, column);
+        if (negative.size() > widest.size() || (negative.size() == widest.size() && lowest < largest))
+            widest = std::move(negative);
+    }
     return widest;
 }
 

@@ -10,6 +10,8 @@
 // lines, the month column, the widest cell and the chart's axes are the
 // same for both and live here.
 
+#include "numeric/SixByteReal.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,23 @@ enum class SheetLineKind { Month, YearTotal, Total };
 struct SheetLine {
     SheetLineKind Kind = SheetLineKind::Month;
     std::int32_t Number = 0; // the month or the year; 0 for the total
+};
+
+// A money cell's amount before it is written: a stored figure, a sum of
+// cents, or nothing where a run has ended. Comparing amounts finds a
+// column's widest text without writing every cell.
+struct SheetAmount {
+    enum class Kind { Blank, Real, Cents };
+    Kind Is = Kind::Blank;
+    SixByteReal Real;
+    std::int64_t Cents = 0;
+
+    static SheetAmount Blank() { return {}; }
+    static SheetAmount Of(SixByteReal real) { return {Kind::Real, real, 0}; }
+    static SheetAmount OfCents(std::int64_t cents) { return {Kind::Cents, SixByteReal(), cents}; }
+    // In dollars, for comparing sizes.
+    double Value() const;
+    std::string Text() const;
 };
 
 // A label and a figure as the calculator showed them ("Interest Paid",
@@ -90,6 +109,8 @@ public:
     // The longest text of a column, from the lines that hold its largest
     // figures: the first and last month of every year, the subtotals and the
     // total. The digits of a font are equally wide, so it is the widest.
+    // Only the largest amount and the most negative are written: a text
+    // grows with its amount's size, and a minus sign makes it longer.
     std::string WidestCell(int column) const;
     // The line that shows a month.
     std::size_t LineOfMonth(std::int32_t month) const { return monthLine_[static_cast<std::size_t>(month - 1)]; }
@@ -118,9 +139,9 @@ protected:
     // Lays out the lines of `months` months; a derived sheet calls it once.
     void BuildLines(std::int32_t months);
 
-    // The heading and the cell text of a money column (1 and up).
+    // The heading and the cell amount of a money column (1 and up).
     virtual std::string MoneyHeading(int column) const = 0;
-    virtual std::string MoneyCell(const SheetLine &line, int column) const = 0;
+    virtual SheetAmount MoneyAmount(const SheetLine &line, int column) const = 0;
 
     static std::int32_t YearOf(std::int32_t month) { return (month - 1) / 12 + 1; }
     // "Start" or "Month 14 (year 2)", as a readout begins.

@@ -9,6 +9,8 @@
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
+#include "schedule/CurrentCellDelegate.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
 #include "widgets/ValueLabel.h"
@@ -115,6 +117,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     table_->setModel(model_);
+    table_->setItemDelegate(new CurrentCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -240,14 +243,23 @@ void ScheduleWindow::showReadout(int month)
 {
     const QString text = ToQt(sheet_.Readout(month));
     readout_->setValue(text);
-    // A screen reader speaks a changed description of the focused chart.
     chart_->setAccessibleDescription(text);
+    // Orca drops the description change, so a readout moved by the keys is
+    // told by the notice.
+    if (chart_->hasFocus())
+        SpokenNotice::say(chart_, text);
 }
 
 bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+Tab, which Qt leaves to the table, leaves it as Tab does.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
+        // The window opens with the focus on the table; the first key shows
+        // which cell the keys are on.
+        if (!testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            table_->viewport()->update();
+        }
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && (key->modifiers() & Qt::ControlModifier)) {

@@ -49,6 +49,12 @@ void ChapterBandButton::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right:
         emit stepRequested(+1);
         break;
+    case Qt::Key_Home:
+        emit endRequested(false);
+        break;
+    case Qt::Key_End:
+        emit endRequested(true);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         click();

@@ -25,6 +25,7 @@ public:
 
 signals:
     void stepRequested(int step); // -1: the band above, +1: the band below
+    void endRequested(bool last); // Home: the first band, End: the last
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -114,6 +114,9 @@ void TChapter_000::buildLayout()
         connect(button, &ChapterBandButton::clicked, this, [this, chapter] { ChapterButtonClick(chapter); });
         connect(button, &ChapterBandButton::stepRequested, this,
                 [this, chapter](int step) { stepChapterFocus(chapter, step); });
+        connect(button, &ChapterBandButton::endRequested, this, [this, chapter](bool last) {
+            stepChapterFocus(chapter, (last ? static_cast<int>(ChapterBands.size()) : 1) - chapter);
+        });
         chapterButtons_.append(button);
     }
     // One type size for all titles, the largest at which the longest fits.
@@ -212,6 +215,9 @@ void TChapter_000::FormActivate()
         reminder_->exec();
         BtnQuit->setEnabled(true);
         BtnStart->setEnabled(true);
+        // A reader who closed it by keys goes on by keys: Start shows its mark.
+        if (reminder_->closedByKeys())
+            setAttribute(Qt::WA_KeyboardFocusChange);
         staleNoticeShown_ = true;
     }
     // The focus is on a named control the reader can use at once, never on

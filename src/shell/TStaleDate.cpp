@@ -6,6 +6,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,11 +58,42 @@ TStaleDate::TStaleDate(QWidget *parent)
     Label7 = letterLine(this, QRect(88, 196, 220, 18), QString::fromUtf8(SignatureSetting), PixelFont(12, true), left);
     Label8 = letterLine(this, QRect(88, 214, 220, 18), QStringLiteral(QUILLAMY_MAKER_NAME), PixelFont(12), left);
 
+    // A screen reader reads a dialog's unlabelled lines of three words or
+    // more as it opens, so the web address and the signature lines would be
+    // left out: the letter's first line and its closing carry the short
+    // lines in their accessible names, and the short lines, as their
+    // labels, are passed by.
+    Label2->setAccessibleName(Label2->text().simplified() + QStringLiteral(" ") + Label3->text() + QStringLiteral(" ")
+                              + Label4->text());
+    Label6->setAccessibleName(Label6->text() + QStringLiteral(" ") + Label7->text() + QStringLiteral(", ")
+                              + Label8->text());
+    for (QLabel *part : {Label3, Label4})
+        PageParts::readWithin(part, Label2);
+    for (QLabel *part : {Label7, Label8})
+        PageParts::readWithin(part, Label6);
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setFont(PixelFont(12, true));
     Button1->setGeometry(326, 222, 84, 28);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TStaleDate::Button1Click);
+    Button1->installEventFilter(this);
+    installEventFilter(this);
 
     CentreOnScreen(this);
+}
+
+void TStaleDate::showEvent(QShowEvent *event)
+{
+    closedByKeys_ = false;
+    QDialog::showEvent(event);
+}
+
+bool TStaleDate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        closedByKeys_ = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        closedByKeys_ = false;
+    return QDialog::eventFilter(watched, event);
 }

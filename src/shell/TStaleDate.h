@@ -26,4 +26,15 @@ public:
     QPushButton *Button1 = nullptr;
 
     void Button1Click() { accept(); }
+    // Whether the last showing was closed with a key (Enter, Space,
+    // Escape) rather than the mouse: the window under it then shows its
+    // focus mark.
+    bool closedByKeys() const { return closedByKeys_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool closedByKeys_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "content/ContentText.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ChapterHeading.h"
 #include "content/MakerSettings.h"
@@ -306,6 +307,9 @@ void ChapterFrame::buildWebPanel()
     address->setPalette(pal);
     address->adjustSize();
     address->move(lead->x() + lead->width() + 6, (panel->height() - address->height()) / 2);
+    // One line to a screen reader, which would leave the address out.
+    lead->setAccessibleName(lead->text() + QStringLiteral(" ") + address->text());
+    PageParts::readWithin(address, lead);
 }
 
 QWidget *ChapterFrame::Page(int k) const
@@ -612,16 +616,32 @@ void ChapterFrame::stepTo(int page)
     }
     orderFocusChain();
 
-    // A button that kept the focus through the step says the new page with
-    // the description-change event Qt raised as the line was set; one that
-    // received it (Next Chapter in the place of Next Page) says it with its
-    // focus event.
+    // A button that kept the focus through the step cannot say the new page
+    // itself (Orca drops the description change Qt raised as the line was
+    // set), so the page is told by the window's notice; one that received
+    // the focus (Next Chapter in the place of Next Page) says it with its
+    // focus event, as does a control on the new page.
     auto *now = qobject_cast<QPushButton *>(focusWidget());
     if (page != from && now && now == before && navBar().contains(now)
         && now->accessibleDescription() == heading_->line()) {
         QAccessibleEvent event(now, QAccessible::DescriptionChanged);
         AccessibleEvents::raisedByQt(event);
+        SpokenNotice::say(this, pageAnnouncement());
     }
+}
+
+QString ChapterFrame::pageAnnouncement() const
+{
+    QString text = QStringLiteral("Page %1 of %2").arg(currentPage_).arg(PageCount());
+    const QWidget *page = Notebook1->currentWidget();
+    const QList<QLabel *> labels = page ? page->findChildren<QLabel *>() : QList<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (PageParts::isHeading(label) && label->isVisibleTo(this) && !label->text().trimmed().isEmpty()) {
+            text += QStringLiteral(". ") + label->text().simplified();
+            break;
+        }
+    }
+    return text;
 }
 
 void ChapterFrame::setNavigationEnabled(bool enabled)

@@ -182,6 +182,8 @@ private:
     void writePageNumber();
     void orderFocusChain();
     void describeSteps();
+    // "Page 2 of 11" and the shown page's heading, if it has one.
+    QString pageAnnouncement() const;
     QList<QPushButton *> navBar() const;
     QPushButton *navHeir(QPushButton *hidden) const;
     QStackedWidget *&stackRef(Stack stack);

@@ -70,6 +70,12 @@ void HoverGraphItem::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up:
         step = -1;
         break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (keys_)
+            keys_->focusEnd(event->key() == Qt::Key_End);
+        event->accept();
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -125,6 +131,18 @@ bool HoverGraphKeys::step(HoverGraphItem *from, int step)
         return false;
     for (auto i = at + step; i >= 0 && i < items_.size(); i += step) {
         HoverGraphItem *item = items_.at(i);
+        if (item && item->isVisible() && item->isEnabled()) {
+            item->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HoverGraphKeys::focusEnd(bool last)
+{
+    for (qsizetype k = 0; k < items_.size(); ++k) {
+        HoverGraphItem *item = items_.at(last ? items_.size() - 1 - k : k);
         if (item && item->isVisible() && item->isEnabled()) {
             item->setFocus(Qt::OtherFocusReason);
             return true;

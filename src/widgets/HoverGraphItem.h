@@ -57,6 +57,8 @@ public:
     // Focuses the shown item `step` places from `from` (no wrap); false when
     // there is none.
     bool step(HoverGraphItem *from, int step);
+    // Focuses the first (or last) shown item; false when none is shown.
+    bool focusEnd(bool last);
     // Moves the focus to the first Tab stop after (or before) the group.
     bool leave(HoverGraphItem *from, bool forward);
     void focusLeft(QWidget *to);

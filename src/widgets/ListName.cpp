@@ -1,5 +1,7 @@
 #include "widgets/ListName.h"
 
+#include "widgets/SpokenNotice.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
@@ -28,3 +30,11 @@ void NameList(QComboBox *list, const QString &name)
 }
 
 bool IsNamedList(const QObject *object) { return object && object->property(NamedListProperty).toBool(); }
+
+void TellChoices(QComboBox *list)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        if (list->hasFocus())
+            SpokenNotice::say(list, list->currentText().trimmed());
+    });
+}

@@ -14,3 +14,8 @@ void NameList(QComboBox *list, const QString &name);
 
 // Whether NameList named `object`.
 bool IsNamedList(const QObject *object);
+
+// Makes a fixed list tell a screen reader each entry the arrow keys choose:
+// Orca reads a focused list by its label alone and hears no change of its
+// entry, so the new entry is told by the window's notice.
+void TellChoices(QComboBox *list);

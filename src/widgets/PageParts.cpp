@@ -2,6 +2,7 @@
 
 #include "widgets/Look.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +10,11 @@
 #include <QSvgRenderer>
 
 namespace PageParts {
+
+namespace {
+const char *const HeadingProperty = "quillamyPageHeading";
+const char *const WithinProperty = "quillamyReadWithin";
+}
 
 QFont pixelFont(int pixelSize, bool bold) { return PixelFont(pixelSize, bold); }
 
@@ -47,7 +53,24 @@ QLabel *heading(QWidget *parent, const QString &text, int top)
     auto *label = textLabel(parent, QRect(12, top, PageWidth - 24, 26), text, 18, true,
                             Colours::Maroon);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setProperty(HeadingProperty, true);
     return label;
+}
+
+bool isHeading(const QLabel *label) { return label && label->property(HeadingProperty).toBool(); }
+
+void readWithin(QLabel *part, QLabel *whole)
+{
+    part->setProperty(WithinProperty, QVariant::fromValue(static_cast<QObject *>(whole)));
+    // Qt keeps the interface it made as the text was set: drop it, so that
+    // the next ask reaches the book's factory.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(part))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QLabel *readWithinOf(const QObject *part)
+{
+    return part ? qobject_cast<QLabel *>(part->property(WithinProperty).value<QObject *>()) : nullptr;
 }
 
 QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,

@@ -42,6 +42,15 @@ QLabel *richText(QWidget *parent, const QRect &geometry, const QString &html, co
 // A page heading in bold maroon capitals or title case, as given, across
 // the page.
 QLabel *heading(QWidget *parent, const QString &text, int top = 4);
+// Whether `label` was made by heading(): a page turn names the page by it.
+bool isHeading(const QLabel *label);
+
+// A screen reader reads a dialog's loose lines as it opens but leaves out
+// those under three words: `part` (a web address, a signature) is read
+// within `whole`'s accessible name instead, and passed by itself.
+void readWithin(QLabel *part, QLabel *whole);
+// The label `part` is read within, or null.
+QLabel *readWithinOf(const QObject *part);
 
 // A label with a solid background.
 QLabel *colouredLabel(QWidget *parent, const QRect &geometry, const QString &text, const QColor &ink,

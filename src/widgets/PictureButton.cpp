@@ -52,9 +52,15 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
-    if (enabled && (keyboardOutlineOnly_ ? KeyboardFocusShown(this) : hasFocus())) {
-        QPen pen(ink, 1, Qt::DotLine);
-        p.setPen(pen);
+    if (!enabled)
+        return;
+    if (KeyboardFocusShown(this)) {
+        // Two pixels in the ink, which stands out from the face.
+        p.setPen(QPen(ink, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(4, 4, -4, -4));
+    } else if (!keyboardOutlineOnly_ && hasFocus()) {
+        p.setPen(QPen(ink, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }

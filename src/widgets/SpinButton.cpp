@@ -1,5 +1,7 @@
 #include "widgets/SpinButton.h"
 
+#include "widgets/SpokenNotice.h"
+
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -41,10 +43,14 @@ void SpinButton::setArrowNames(const QString &up, const QString &down)
 
 void SpinButton::setValueText(const QString &text)
 {
-    // The description of the focused arrow is what a screen reader says
-    // after each step.
+    // The description of the focused arrow is what a screen reader says as
+    // the focus arrives; a step under the focus is told by the notice, as
+    // Orca drops the description change.
+    const bool changed = up_->accessibleDescription() != text;
     up_->setAccessibleDescription(text);
     down_->setAccessibleDescription(text);
+    if (changed && (up_->hasFocus() || down_->hasFocus()))
+        SpokenNotice::say(this, text);
 }
 
 bool SpinButton::eventFilter(QObject *watched, QEvent *event)

@@ -1,362 +1,335 @@
-"""Reads the book through the accessibility bus, as a screen reader does.
+"""What Orca says as a reader goes through the book by keys alone.
 
-Starts the book, waits out the splash, and checks what a screen-reader user
-hears: the contents' nine chapter buttons, each focusable and named by its
-chapter; a page turn announced by an event that says which page is shown;
-a calculator's results after Calculate, each figure under a name that
-says what it is; and the planner's cards, each cell read by its card, its
-column and its value. Keys go through xdotool to the focused window, as a
-keyboard does. Exits non-zero with the reasons on any failure.
+Runs inside run-screenreader.sh (a virtual display with a window manager,
+a private session bus, the accessibility bus and a speech server). Starts
+Orca with its debug log, then for each check starts the book afresh, presses
+keys with xdotool as a keyboard does and reads what Orca spoke from the
+log's "SPEECH OUTPUT" lines. A check passes only on what Orca said: an event
+Orca drops, or a figure it never reads, fails it. Prints the transcript of
+each check, key by key, and exits non-zero with the reasons on any failure.
+
+To add a check for a window, write a function that takes a Reader, decorate
+it with @check("what it shows"), and drive the window with reader.press():
+
+    @check("the schedule window's chart")
+    def schedule_chart(reader):
+        reader.open_chapter(3)
+        reader.press("Right", "Month 2")          # fails unless Orca says it
+        reader.tab_until("Calculate")             # Tab until Orca says this
+
+Patterns are regular expressions, matched without regard to case against
+everything Orca said after the key. Run one check by its name with
+QUILLAMY_ORCA_ONLY="schedule" (a regular expression); QUILLAMY_ORCA_SHOTS=dir
+keeps the screenshots a check takes with reader.screenshot("name");
+QUILLAMY_ORCA_GO_ON=1 goes on past a miss to show every one in one run.
 """
 import os
 import re
+import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-import pyatspi
-from gi.repository import GLib
-
 BOOK = sys.argv[1]
-failures = []
+HOME = os.environ["HOME"]
+ORCA_LOG = os.path.join(HOME, "orca-debug.out")
+# Generous, bounded waits: the checks run beside a full build on a loaded
+# machine, and a fresh one starts Orca cold.
+START_TIMEOUT = float(os.environ.get("QUILLAMY_ORCA_START_TIMEOUT", "90"))
+HEAR_TIMEOUT = float(os.environ.get("QUILLAMY_ORCA_HEAR_TIMEOUT", "12"))
+QUIET = 0.4  # no speech for this long ends what a key made Orca say
+
+CHECKS = []
 
 
-def fail(text):
-    failures.append(text)
-    print("FAIL:", text, flush=True)
+def check(title):
+    def register(function):
+        CHECKS.append((title, function))
+        return function
+    return register
 
 
-def walk(node, depth=0):
-    if node is None or depth > 60:
-        return
-    yield node
-    for i in range(node.childCount):
+class CheckFailed(Exception):
+    pass
+
+
+ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$", re.S)
+
+
+class OrcaLog:
+    """Orca's debug log read as it grows: the utterances, in order."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.spoken = []
+
+    def poll(self):
         try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                f.seek(self.offset)
+                data = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return
+        text = self.partial + data
+        starts = [m.start() for m in ENTRY.finditer(text)]
+        if not starts:
+            self.partial = text
+            return
+        # The last entry may still be being written: keep it for the next poll.
+        self.partial = text[starts[-1]:]
+        for begin, end in zip(starts, starts[1:]):
+            self._entry(text[begin:end])
+
+    def _entry(self, entry):
+        body = ENTRY.sub("", entry, count=1).rstrip("\n")
+        if not body.startswith("SPEECH OUTPUT: '"):
+            return
+        # The utterance is quoted; the voice's settings follow its closing quote.
+        m = SPEECH.match(body)
+        said = " ".join((m.group(1) if m else body).split())
+        if said:
+            self.spoken.append(said)
+
+    def flush(self):
+        """Takes the last entry too, once Orca has gone quiet."""
+        self.poll()
+        if self.partial and self.partial.endswith("\n"):
+            self._entry(self.partial)
+            self.partial = ""
 
 
-def book_app(timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower().startswith("quillamy"):
-                return app
-        time.sleep(0.2)
-    return None
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30)
 
 
-def windows(app):
-    return [app.getChildAtIndex(i) for i in range(app.childCount)]
+class Reader:
+    """A keyboard reader listening to Orca: presses keys, checks what is said."""
 
+    def __init__(self, log, title):
+        self.log = log
+        self.title = title
+        self.transcript = []
+        self.keys = 0
+        self.book = None
+        self.misses = []
 
-def window_titled(app, pattern, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for w in windows(app):
-            if w is not None and re.search(pattern, w.name) and w.getState().contains(pyatspi.STATE_SHOWING):
-                return w
-        time.sleep(0.2)
-    return None
+    # What Orca said -------------------------------------------------------
 
+    def _since(self, mark):
+        self.log.poll()
+        return self.log.spoken[mark:]
 
-def text_of(node):
-    try:
-        t = node.queryText()
-        return t.getText(0, -1)
-    except Exception:
-        return ""
-
-
-def value_of(node):
-    try:
-        return str(node.queryValue().currentValue)
-    except Exception:
-        return ""
-
-
-def focused(app):
-    for w in windows(app):
-        for node in walk(w):
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-    return None
-
-
-def xdo(*args):
-    subprocess.run(["xdotool", *args], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def focus_window(title):
-    xdo("search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync")
-    time.sleep(0.3)
-
-
-def key(name):
-    xdo("key", "--clearmodifiers", name)
-    time.sleep(0.15)
-
-
-def tab_to(app, matches, limit=40):
-    for _ in range(limit):
-        node = focused(app)
-        if node is not None and matches(node):
-            return node
-        key("Tab")
-    return None
-
-
-def reminder_showing(app):
-    for w in windows(app):
-        if w is None or not w.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        for node in walk(w):
-            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK":
-                return True
-    return False
-
-
-def dismiss_reminder(app):
-    """From 1 July 1999 on the out-of-date reminder comes first; Enter on its OK."""
-    for _ in range(3):
-        if not reminder_showing(app):
-            return True
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillamy$"],
-                               capture_output=True, text=True).stdout.split()
-        for wid in found:
-            xdo("windowfocus", "--sync", wid)
-            key("Return")
-            time.sleep(0.5)
-            if not reminder_showing(app):
-                return True
-    return not reminder_showing(app)
-
-
-def figure(text):
-    return re.fullmatch(r"[\s$%+\-.,:/()\d]*\d[\s$%+\-.,:/()\d]*", text or "") is not None
-
-
-class Events:
-    """What the bus told a listener, as (type, source name, detail text)."""
-
-    def __init__(self):
-        self.heard = []
-        self.types = ["object:state-changed:focused", "object:property-change:accessible-name",
-                      "object:text-changed", "object:value-changed", "object:announcement"]
-        pyatspi.Registry.registerEventListener(self.on_event, *self.types)
-
-    def on_event(self, event):
-        try:
-            name = event.source.name if event.source is not None else ""
-        except Exception:
-            name = ""
-        detail = event.any_data if isinstance(event.any_data, str) else ""
-        self.heard.append((event.type, name or "", detail or ""))
-
-    def pump(self, seconds):
-        context = GLib.MainContext.default()
-        deadline = time.time() + seconds
+    def _settle(self, mark, limit=5.0):
+        """Waits until Orca has said nothing new for QUIET seconds."""
+        deadline = time.time() + limit
+        count, quiet_since = len(self._since(mark)), time.time()
         while time.time() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
+            time.sleep(0.1)
+            now = len(self._since(mark))
+            if now != count:
+                count, quiet_since = now, time.time()
+            elif time.time() - quiet_since >= QUIET:
+                break
+        self.log.flush()
+        return self._since(mark)
 
-    def close(self):
-        pyatspi.Registry.deregisterEventListener(self.on_event, *self.types)
+    def listen(self, *hear, label="(waiting)", timeout=None, refuse=()):
+        """Waits until Orca has said every pattern in `hear`, from the mark on."""
+        return self._await(len(self.log.spoken), label, hear, timeout, refuse, lambda: None)
+
+    def press(self, key, *hear, timeout=None, refuse=()):
+        """Presses `key` (xdotool's key names, "ctrl+Tab") and checks that Orca
+        says every pattern in `hear` afterwards and none in `refuse`."""
+        self.keys += 1
+        return self._await(len(self.log.spoken), key, hear, timeout, refuse,
+                           lambda: xdotool("key", "--clearmodifiers", key))
+
+    def type(self, text, *hear, timeout=None):
+        """Types `text`; counted as one key a character."""
+        self.keys += len(text)
+        return self._await(len(self.log.spoken), "type %r" % text, hear, timeout, (),
+                           lambda: xdotool("type", "--delay", "60", text))
+
+    def _await(self, mark, label, hear, timeout, refuse, act):
+        act()
+        deadline = time.time() + (timeout or HEAR_TIMEOUT)
+        patterns = [re.compile(p, re.I) for p in hear]
+        while True:
+            said = self._since(mark)
+            text = " | ".join(said)
+            if all(p.search(text) for p in patterns) or time.time() > deadline:
+                break
+            self._alive()
+            time.sleep(0.1)
+        said = self._settle(mark)
+        text = " | ".join(said)
+        self.transcript.append((label, said))
+        missing = [p.pattern for p in patterns if not p.search(text)]
+        if missing:
+            self._miss("after %s Orca never said %s; it said: %s"
+                       % (label, " and ".join(repr(m) for m in missing), text or "nothing"))
+        spoken_refused = [p for p in refuse if re.search(p, text, re.I)]
+        if spoken_refused:
+            self._miss("after %s Orca said %s, which it must not; it said: %s"
+                       % (label, " and ".join(repr(p) for p in spoken_refused), text))
+        return text
+
+    def _miss(self, what):
+        # QUILLAMY_ORCA_GO_ON=1 notes each miss and goes on, to see every
+        # one a build has in a single run; the check fails all the same.
+        if not os.environ.get("QUILLAMY_ORCA_GO_ON"):
+            raise CheckFailed(what)
+        self.misses.append(what)
+
+    def tab_until(self, pattern, key="Tab", limit=40):
+        """Presses `key` until Orca says `pattern`; each press counts."""
+        for _ in range(limit):
+            text = self.press(key)
+            if re.search(pattern, text, re.I):
+                return text
+        raise CheckFailed("%d presses of %s and Orca never said %r" % (limit, key, pattern))
+
+    def screenshot(self, name):
+        """With QUILLAMY_ORCA_SHOTS set to a folder, saves the screen there as
+        name.png, to see what a sighted keyboard reader sees at this point."""
+        folder = os.environ.get("QUILLAMY_ORCA_SHOTS")
+        if not folder:
+            return
+        import gi
+        gi.require_version("Gdk", "3.0")
+        from gi.repository import Gdk
+        root = Gdk.get_default_root_window()
+        shot = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
+        os.makedirs(folder, exist_ok=True)
+        shot.savev(os.path.join(folder, name + ".png"), "png", [], [])
+
+    # The book ------------------------------------------------------------
+
+    def _alive(self):
+        if self.book is not None and self.book.poll() is not None:
+            raise CheckFailed("the book ended (exit status %s)" % self.book.returncode)
+
+    def start_book(self, *hear):
+        """Starts the book and waits for the out-of-date reminder, which
+        comes first on any date from July 1999 on, and what else `hear` asks;
+        returns what Orca said."""
+        mark = len(self.log.spoken)
+        self.book = subprocess.Popen([BOOK], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self._await(mark, "(the book starts)", [r"Special Message", *hear], START_TIMEOUT, (), lambda: None)
+
+    def open_contents(self):
+        """Starts the book and closes the reminder with Enter: the contents."""
+        self.start_book()
+        return self.press("Return", r"\bStart\b")
+
+    def open_chapter(self, chapter):
+        """From a fresh book, by keys: to the chapter's button, then Enter."""
+        self.open_contents()
+        self.tab_until(r"Chapter 1\b")
+        for _ in range(chapter - 1):
+            self.press("Down")
+        return self.press("Return", r"Chapter %d\b.*\bPage 1 of" % chapter, timeout=30)
+
+    def close_book(self):
+        if self.book is not None and self.book.poll() is None:
+            self.book.kill()
+            self.book.wait()
+        self.book = None
+        time.sleep(0.5)
+
+
+def start_orca():
+    # Orca refuses to start while another Orca of the same user runs, which
+    # on a shared machine is another test's; this one has its own buses.
+    # Its own launcher is run with that test left out.
+    launcher = (
+        "import sys\n"
+        "source = open('/usr/bin/orca').read()\n"
+        "orca = {'__name__': 'orca_launcher', '__file__': '/usr/bin/orca'}\n"
+        "exec(compile(source, '/usr/bin/orca', 'exec'), orca)\n"
+        "orca['otherOrcas'] = lambda: []\n"
+        "orca['setProcessName'] = lambda name: None\n"
+        # Its debug log line by line, so each utterance is read as it is said.
+        "orca['open'] = lambda path, mode='r': open(path, mode, buffering=1)\n"
+        "sys.argv = ['orca'] + sys.argv[1:]\n"
+        "sys.exit(orca['main']())\n")
+    process = subprocess.Popen(
+        # No braille display here: Orca would look for one on every change.
+        [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs"),
+         "--disable", "braille"],
+        stdout=open(os.path.join(HOME, "orca-output.txt"), "w"), stderr=subprocess.STDOUT)
+    log = OrcaLog(ORCA_LOG)
+    deadline = time.time() + START_TIMEOUT
+    while time.time() < deadline:
+        log.poll()
+        if any("Screen reader on" in s for s in log.spoken):
+            return process, log
+        if process.poll() is not None:
+            break
+        time.sleep(0.2)
+    process.kill()
+    tail = open(os.path.join(HOME, "orca-output.txt"), errors="replace").read()[-1500:]
+    raise SystemExit("Orca did not start and say 'Screen reader on.' within %.0f s:\n%s" % (START_TIMEOUT, tail))
+
+
+def start_window_manager():
+    # A desktop's window manager gives the focus back to the window under a
+    # closed dialog, as the reader's own desktop does.
+    process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if xdotool("search", "--class", "openbox").returncode == 0 or process.poll() is not None:
+            break
+        time.sleep(0.1)
+    time.sleep(0.5)
+    return process
 
 
 def main():
-    # The book keeps its cards in a data folder of this run's own, not in that
-    # of the person running the tests, where another run may hold them.
-    with tempfile.TemporaryDirectory() as data:
-        book = subprocess.Popen([BOOK], env=dict(os.environ, XDG_DATA_HOME=data))
-        try:
-            run()
-        finally:
-            book.kill()
-            book.wait()
+    import screenreader_checks  # noqa: F401  the checks register themselves
+    # A test runner's timeout ends the run with SIGTERM: Orca, the window
+    # manager and the book are stopped on the way out.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("stopped by signal %d" % number))
+    only = re.compile(os.environ.get("QUILLAMY_ORCA_ONLY", ""), re.I)
+    # QUILLAMY_ORCA_PART=k/n runs every n-th check from the k-th on, so that
+    # n runs side by side share the checks.
+    part, parts = (int(x) for x in os.environ.get("QUILLAMY_ORCA_PART", "0/1").split("/"))
+    wm = start_window_manager()
+    orca, log = start_orca()
+    failures = []
+    try:
+        for number, (title, function) in enumerate(CHECKS):
+            if number % parts != part or not only.search(title):
+                continue
+            reader = Reader(log, title)
+            outcome = "heard"
+            try:
+                function(reader)
+                if reader.misses:
+                    raise CheckFailed("; ".join(reader.misses))
+            except CheckFailed as failure:
+                outcome = "FAILED: %s" % failure
+                failures.append("%s: %s" % (title, failure))
+            finally:
+                reader.close_book()
+            print("== %s (%d keys): %s" % (title, reader.keys, outcome))
+            for label, said in reader.transcript:
+                print("   %-22s %s" % (label, " | ".join(said) if said else "(silence)"))
+            sys.stdout.flush()
+    finally:
+        orca.kill()
+        wm.kill()
     if failures:
-        print("%d failures" % len(failures))
+        print("\n%d checks failed:" % len(failures))
+        for f in failures:
+            print("  " + f)
         sys.exit(1)
-    print("the book reads as a screen reader needs it")
+    print("\nevery check run was heard from Orca")
 
 
-def run():
-    time.sleep(3.5)  # the splash
-    app = book_app()
-    if app is None:
-        fail("the book never appeared on the accessibility bus")
-        return
-    contents = window_titled(app, r"^Quillamy$")
-    if contents is None:
-        fail("no contents window")
-        return
-
-    # The contents: nine chapter buttons, each named by its chapter and
-    # able to take the focus.
-    buttons = {}
-    for node in walk(contents):
-        m = re.match(r"Chapter (\d)\b", node.name or "")
-        if m and node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON):
-            buttons[int(m.group(1))] = node
-    if sorted(buttons) != list(range(1, 10)):
-        fail("chapter buttons found: %s" % sorted(buttons))
-    for n, node in sorted(buttons.items()):
-        if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
-            fail("the chapter %d button takes no focus" % n)
-
-    # Chapter 7 by keys.
-    time.sleep(0.5)
-    if not dismiss_reminder(app):
-        fail("Enter does not close the out-of-date reminder")
-        return
-    focus_window("^Quillamy$")
-    if tab_to(app, lambda node: (node.name or "").startswith("Chapter 7")) is None:
-        fail("Tab never reaches the chapter 7 button")
-        key("Escape")
-        return
-    key("Return")
-    chapter = window_titled(app, r"Chapter 7$", timeout=10)
-    if chapter is None:
-        fail("Enter on the chapter 7 button opened no chapter")
-        return
-    time.sleep(0.5)
-    focus_window("Chapter 7$")
-
-    # A page turn says which page is shown.
-    events = Events()
-    events.pump(0.3)
-    events.heard.clear()
-    if tab_to(app, lambda node: node.name == "Next Page") is None:
-        fail("Tab never reaches Next Page")
-        return
-    events.pump(0.3)
-    events.heard.clear()
-    key("Return")
-    events.pump(1.5)
-    said = [h for h in events.heard if re.search(r"\bpage 2\b|\b2 of 5\b", " ".join(h[1:]), re.I)]
-    if not said:
-        fail("turning to page 2 was not announced; heard: %s" % events.heard[:12])
-
-    # On to the calculator on page 5 and a card.
-    for _ in range(3):
-        if tab_to(app, lambda node: node.name == "Next Page", limit=20) is None:
-            fail("Tab never reaches Next Page on the way to the calculator")
-            return
-        key("Return")
-        time.sleep(0.3)
-    time.sleep(0.5)
-    for text in ("Visa", "17.9", "2100", "53"):
-        xdo("type", "--delay", "20", text)
-        key("Tab")
-    if tab_to(app, lambda node: node.name == "Calculate", limit=30) is None:
-        fail("Tab never reaches Calculate")
-        return
-    events.heard.clear()
-    key("Return")
-    events.pump(3)
-
-    # The results, each named by what it is.
-    found = {}
-    for node in walk(chapter):
-        name = node.name or ""
-        shown = " ".join([text_of(node), value_of(node), node.description or ""])
-        for want in ("$2,487.89", "$1,763.36", "$724.53"):
-            if want in shown and name and not figure(name) and want not in name:
-                found[want] = name
-    for want in ("$2,487.89", "$1,763.36", "$724.53"):
-        if want not in found:
-            fail("%s is not read under a name that says what it is" % want)
-    heard_figures = [h for h in events.heard if "$724.53" in " ".join(h[1:])]
-    moved_to_result = [h for h in events.heard if h[0].startswith("object:state-changed:focused") and h[1] in found.values()]
-    if not heard_figures and not moved_to_result:
-        fail("nothing was announced after Calculate")
-    events.close()
-    planner_cells(app)
-
-
-def planner_cells(app):
-    """The planner from chapter 8's last page: a card typed as a form, and each
-    cell read by its card, its column and its value, an empty one as blank."""
-    key("alt+t")  # back to the contents
-    time.sleep(0.5)
-    focus_window("^Quillamy$")
-    if tab_to(app, lambda node: (node.name or "").startswith("Chapter 8")) is None:
-        fail("Tab never reaches the chapter 8 button")
-        return
-    key("Return")
-    if window_titled(app, r"Chapter 8$", timeout=10) is None:
-        fail("Enter on the chapter 8 button opened no chapter")
-        return
-    time.sleep(0.5)
-    focus_window("Chapter 8$")
-    for _ in range(8):
-        key("alt+n")
-        time.sleep(0.3)
-    if tab_to(app, lambda node: node.name == "Plan my own cards...") is None:
-        fail("Tab never reaches Plan my own cards...")
-        return
-    key("Return")
-    planner = window_titled(app, r"Plan My Own Cards$", timeout=10)
-    if planner is None:
-        fail("Enter on Plan my own cards... opened no planner")
-        return
-    time.sleep(0.5)
-    focus_window("Plan My Own Cards$")
-    # The cell a key moves to is what the table says has the focus, with
-    # its card, its column and its value.
-    reached = []
-
-    def on_focus(event):
-        try:
-            source = event.any_data if event.type.startswith("object:active-descendant") else event.source
-            if event.type.startswith("object:active-descendant") or event.detail1:
-                reached.append(source.name)
-        except Exception:
-            pass
-
-    def pump_until(want, seconds=1.5):
-        context = GLib.MainContext.default()
-        deadline = time.time() + seconds
-        while time.time() < deadline and want not in reached:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
-
-    kinds = ("object:active-descendant-changed", "object:state-changed:focused")
-    pyatspi.Registry.registerEventListener(on_focus, *kinds)
-    for text in ("Visa", "22.9", "3200"):
-        xdo("type", "--delay", "20", text)
-        key("Tab")
-    key("Return")  # the editor closes on the payment, left empty
-    pump_until("Card 1 (Visa), payment, blank")
-    if "Card 1 (Visa), payment, blank" not in reached:
-        fail("after Return in the planner's cards the focus was on: %s" % reached)
-    table = next((n for n in walk(planner) if n.name == "Your cards" and n.getRole() == pyatspi.ROLE_TABLE), None)
-    if table is None:
-        fail("the planner has no table named Your cards")
-        return
-    cells = table.queryTable()
-    for row, column, want in ((0, 0, "Card 1, name, Visa"), (0, 2, "Card 1 (Visa), balance, 3200.00"),
-                              (0, 3, "Card 1 (Visa), payment, blank")):
-        name = cells.getAccessibleAt(row, column).name
-        if name != want:
-            fail("planner cell %d, %d reads %r, not %r" % (row, column, name, want))
-    # An arrow moves to the next cell without opening it.
-    reached.clear()
-    key("Left")
-    pump_until("Card 1 (Visa), balance, 3200.00")
-    pyatspi.Registry.deregisterEventListener(on_focus, *kinds)
-    if "Card 1 (Visa), balance, 3200.00" not in reached:
-        fail("Left in the planner's cards made active: %s" % reached)
-    now = focused(app)
-    if now is None or now.name != "Your cards":
-        fail("Left in the planner's cards gave the focus to %r, not to the table's next cell" % (now.name if now is not None else None))
-
-
-main()
+if __name__ == "__main__":
+    sys.modules["screenreader"] = sys.modules["__main__"]
+    main()

@@ -207,7 +207,9 @@ void TestCalculatorRun::resultFieldsAreNamedAndReadByTabAfterTheirCaptions()
         QCOMPARE(accessibleText(field, QAccessible::Name), names[i]);
         QVERIFY(field->isReadOnly());
         // Its caption comes first in the tree and is its label; the months
-        // share the payoff time's caption with the years.
+        // share the payoff time's caption with the years. Chapter 7's two
+        // panels show the same captions, so there a field is heard by its
+        // name, which says its panel, and no caption labels it.
         int captions = 0;
         const QObjectList &siblings = field->parentWidget()->children();
         for (QLabel *caption : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
@@ -215,7 +217,7 @@ void TestCalculatorRun::resultFieldsAreNamedAndReadByTabAfterTheirCaptions()
                 ++captions;
                 QVERIFY2(siblings.indexOf(caption) < siblings.indexOf(field), qPrintable(fields[i]));
             }
-        QCOMPARE(captions, fields[i].startsWith("Months") || fields[i] == "EditStdMo" ? 0 : 1);
+        QCOMPARE(captions, chapter == 7 || fields[i].startsWith("Months") || fields[i] == "EditStdMo" ? 0 : 1);
     }
     // Tab from Calculate reads every result in order and comes round again.
     QStringList reached;

@@ -1,6 +1,7 @@
 #include "chapters/ChapterFactory.h"
 #include "support/FrameControls.h"
 #include "content/ContentText.h"
+#include "widgets/SpokenNotice.h"
 #include "widgets/ChapterFrame.h"
 #include "support/FakePlatform.h"
 #include "support/AccessibleSpy.h"
@@ -679,6 +680,14 @@ void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
         QCOMPARE(heard, QStringList{focused + QLatin1String(": ") + line});
     else
         QCOMPARE(heard, QStringList{});
+    // Orca drops that description change, so a button that kept the focus
+    // has the window's notice say the page ("Page 3 of 11", its heading).
+    if (focused == button) {
+        const auto *notice = w->findChild<SpokenNotice *>();
+        QVERIFY(notice);
+        const QString pageOf = line.mid(line.lastIndexOf(QLatin1String("page ")) + 1); // "age 3 of 11"
+        QVERIFY2(notice->message().startsWith(QLatin1Char('P') + pageOf), qPrintable(notice->message()));
+    }
     // Every button that turns pages or chapters says where the reader is.
     for (const char *name : {"BtnPrevChapt", "BtnBack", "BtnNext", "BtnNextChapt"})
         if (QPushButton *b = child(*w, name))

@@ -66,6 +66,8 @@ private slots:
     void planCsvKeepsCardNamesAsText();
     void planSheetShowsEachCardUntilItIsPaid();
     void planSheetShowsAOneTimePaymentAndAChangedPledge();
+    void widestCellIsAsLongAsTheLongestTextOfItsColumn_data();
+    void widestCellIsAsLongAsTheLongestTextOfItsColumn();
     void readoutNamesTheMonthAndItsBalance();
     void chartAxesCoverTheRun();
 };
@@ -367,6 +369,42 @@ void TestPayoffSchedule::planSheetShowsAOneTimePaymentAndAChangedPledge()
     QCOMPARE(csv[1], QString("1,101.00,0.00,69.00,133.00,0.00,50.00,3.00"));
     QCOMPARE(csv[2], QString("2,,,130.00,4.33,10.00,0.00,1.33"));
     QCOMPARE(sheet.NoteLines(), std::vector<std::string>{"One-time payment of $50.00 in month 1"});
+}
+
+void TestPayoffSchedule::widestCellIsAsLongAsTheLongestTextOfItsColumn_data()
+{
+    QTest::addColumn<std::shared_ptr<const ScheduleSheet>>("sheet");
+    static const Recorded two = record(MakeRun(17.9, 2100, 53));
+    static const Recorded longRun = record(MakeRun(18.08, 21474836.47, 334292.00));
+    static const Recorded shortRun = record(MakeRun(12, 300, 60));
+    QTest::newRow("card 2") << std::shared_ptr<const ScheduleSheet>(new PayoffSheet({"", true}, *two.schedule));
+    QTest::newRow("20,955 months") << std::shared_ptr<const ScheduleSheet>(new PayoffSheet({"", true}, *longRun.schedule));
+    QTest::newRow("two runs, one ended")
+        << std::shared_ptr<const ScheduleSheet>(new PayoffSheet({"", false}, *two.schedule, *shortRun.schedule));
+    // The one-time column is blank in most months and largest in one.
+    const std::vector<PlanCard> cards{{"A", StoreReal(12), StoreReal(100), StoreReal(60)},
+                                      {"B", StoreReal(12), StoreReal(2000), StoreReal(60)}};
+    PlanMoney money(0);
+    money.LumpSums = {{30, StoreReal(12345.67)}};
+    QTest::newRow("plan with a one-time payment")
+        << std::shared_ptr<const ScheduleSheet>(new PlanSheet(
+               PlanTerms{{"A", "B"}, 0, PlanOrder::ReadersOrder, {}, {}, money, {}, PlanBaseline::OwnPayments},
+               RunSnowballPlan(cards, money, PlanOrder::ReadersOrder)));
+}
+
+void TestPayoffSchedule::widestCellIsAsLongAsTheLongestTextOfItsColumn()
+{
+    // The window and the printout size columns from it; a digit is as wide
+    // as any other, so the length is what must be right.
+    QFETCH(std::shared_ptr<const ScheduleSheet>, sheet);
+    QVERIFY(sheet->MonthCount() > 0);
+    for (int c = 0; c < sheet->ColumnCount(); ++c) {
+        std::size_t longest = 0;
+        for (std::size_t line = 0; line < sheet->LineCount(); ++line)
+            longest = std::max(longest, sheet->Cell(line, c).size());
+        QVERIFY2(sheet->WidestCell(c).size() == longest,
+                 qPrintable(QString("column %1: %2").arg(c).arg(q(sheet->WidestCell(c)))));
+    }
 }
 
 void TestPayoffSchedule::readoutNamesTheMonthAndItsBalance()

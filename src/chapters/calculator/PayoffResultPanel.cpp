@@ -103,7 +103,10 @@ QLineEdit *PayoffResultPanel::addField(Field field, const QString &name, QLabel 
     auto *e = new QLineEdit(this);
     e->setObjectName(naming_.objectNames[field]);
     e->setAccessibleName(field == Extra ? name : name + naming_.subject);
-    if (caption)
+    // A screen reader says a field by its caption label when it has one, so
+    // in a panel beside another (with and without extra money) the field is
+    // not the caption's buddy: it is heard by its name, which says the panel.
+    if (caption && naming_.subject.isEmpty())
         caption->setBuddy(e);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::TabFocus); // read by Tab; a click keeps the focus where it was, as it always did

@@ -4,8 +4,10 @@
 #include "platform/Platform.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/Look.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -17,6 +19,7 @@ RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationE
 
 void RunButtons::begin()
 {
+    startedOnCalculate_ = calculate_->window()->focusWidget() == calculate_;
     stop_->show();
     if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
         stop_->setFocus(Qt::OtherFocusReason); // Enter in a field started the run
@@ -41,6 +44,19 @@ void RunButtons::end(Platform &platform, bool processPending)
     if (!focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible())
         calculate_->setFocus(Qt::OtherFocusReason);
     setNavigationEnabled_(true);
+    announceOutcome();
+}
+
+void RunButtons::announceOutcome()
+{
+    if (abortLabel_ && abortLabel_->isVisibleTo(calculate_->window())) {
+        // The stars frame the text for the eye; read aloud they are noise.
+        SpokenNotice::say(calculate_, abortLabel_->text().remove(QLatin1Char('*')).simplified());
+        return;
+    }
+    const QString summary = calculate_->accessibleDescription();
+    if (startedOnCalculate_ && !summary.isEmpty() && calculate_->window()->focusWidget() == calculate_)
+        SpokenNotice::say(calculate_, summary);
 }
 
 void RunButtons::endDirectRun()

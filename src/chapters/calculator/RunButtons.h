@@ -3,6 +3,7 @@
 #include <functional>
 
 class Platform;
+class QLabel;
 class QPushButton;
 class QString;
 struct PayoffRun;
@@ -22,8 +23,10 @@ struct PayoffRun;
 //
 // What a completed run found is spoken with Calculate: its accessible
 // description carries the figures, set before the focus comes back to it, so
-// a screen reader reads them as the focus arrives (and hears the change when
-// Calculate already has the focus).
+// a screen reader reads them as the focus arrives from a field. A run started
+// on Calculate itself (Space, Enter, a click) ends with the focus where it
+// began, which a screen reader does not read again, so the figures are told
+// by the window's notice; so is a stop ("Calculation Aborted by User").
 class RunButtons {
 public:
     using SetNavigationEnabled = std::function<void(bool enabled)>;
@@ -52,8 +55,14 @@ public:
     // The figures of the last completed run, or empty when the results are
     // gone or out of date.
     void setResultSummary(const QString &summary);
+    // The label shown when a run is stopped, told as the run ends.
+    void setAbortLabel(QLabel *label) { abortLabel_ = label; }
 
 private:
+    void announceOutcome();
+
+    QLabel *abortLabel_ = nullptr;
+    bool startedOnCalculate_ = false;
     QPushButton *calculate_;
     QPushButton *stop_;
     SetNavigationEnabled setNavigationEnabled_;

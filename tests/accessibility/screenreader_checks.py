@@ -1,0 +1,174 @@
+"""What Orca must say in each window: the checks screenreader.py runs.
+
+Each check starts the book afresh and goes by keys alone. The patterns are
+what a listener must hear; see screenreader.py for how to add one.
+"""
+import os
+import time
+
+from screenreader import CheckFailed, check
+
+
+@check("the reminder and the contents")
+def contents(reader):
+    reader.start_book(r"Please visit our website at www\.fenwright\.example and download the latest copy",
+                      r"Every release stays free\. Sincerely, The Fenwright Team, Fenwright")
+    reader.press("Return", r"\bStart push button")
+    reader.screenshot("start-after-the-reminder")
+    reader.tab_until(r"Chapter 1: Quillamy Introduction push button")
+    reader.screenshot("chapter-1-button")
+    reader.press("Down", r"Chapter 2: Terms and Definitions")
+    reader.press("End", r"Chapter 9: A Computer Based Rapid Debt Program")
+    reader.press("Home", r"Chapter 1: Quillamy Introduction")
+
+
+def fill_chapter7_card(reader):
+    reader.open_chapter(7)
+    for _ in range(3):
+        reader.press("space")
+    reader.press("space", r"Creditor Name")
+    for text in ("Visa", "17.9", "2100"):
+        reader.type(text)
+        reader.press("Tab")
+    reader.type("53")
+
+
+@check("chapter 7's calculator, Enter in a field")
+def chapter7_enter(reader):
+    fill_chapter7_card(reader)
+    reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30)
+
+
+@check("a page turn under Next Page")
+def page_turn(reader):
+    reader.open_chapter(7)
+    reader.press("space", r"Page 2 of 5")
+    reader.press("space", r"Page 3 of 5")
+
+
+@check("chapter 1's quiz")
+def quiz(reader):
+    reader.open_chapter(1)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 5")
+    reader.press("Tab", r"More years push button.*Years: 1")
+    reader.press("space", r"Years: 2")
+    reader.press("Up", r"Years: 3")
+    reader.tab_until(r"Check Answer push button")
+    reader.press("space", r"Wrong!!! Increase the number of years.*Check Again")
+
+
+@check("chapter 3's Next Pmt")
+def next_payment(reader):
+    reader.open_chapter(3)
+    reader.press("space", r"Page 2 of")
+    reader.press("Tab", r"Next Pmt push button")
+    reader.press("space", r"Payment 2: balance \$2078\.33, payment \$52\.00, interest \$31\.00")
+
+
+@check("chapter 7's Calculate by Space")
+def chapter7_space(reader):
+    fill_chapter7_card(reader)
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Without extra money: 15 years 3 months.*\$2,487\.89.*Money saved \$724\.53",
+                 timeout=30)
+
+
+@check("chapter 9's hot spots and the order form")
+def hot_spots_and_order(reader):
+    reader.open_chapter(9)
+    reader.press("space", r"Page 2 of 3")
+    reader.tab_until(r"Pledge Money push button")
+    reader.press("space", r"Pledge money is an amount you promise to add every month")
+    reader.press("Right", r"Repayment Plan push button")
+    reader.press("space", r"Snowball keeps your total monthly payment the same")
+    reader.tab_until(r"Order push button")
+    reader.press("space", r"Special Message")
+    reader.press("Return", r"Kestrune Order Form dialog.*Invoice Information: Software Cost \d.*"
+                           r"Total Amount Due \d")
+    reader.tab_until(r"Quantity text")
+    reader.type("30")
+    reader.press("Return", r"Discount \d.*Total Amount Due \d")
+
+
+@check("chapter 7's lists and results by column")
+def chapter7_columns(reader):
+    fill_chapter7_card(reader)
+    reader.press("Tab", r"Extra Money Amount combo box")
+    reader.press("Down", r"\b10\b")
+    reader.press("Up", r"\b5\b")
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Money saved \$724\.53", timeout=30)
+    reader.tab_until(r"Interest paid without extra money")
+    reader.tab_until(r"Interest paid with extra money")
+
+
+
+
+@check("the schedule window's chart and table")
+def schedule_window(reader):
+    fill_chapter7_card(reader)
+    reader.tab_until(r"Calculate push button")
+    reader.press("space", r"Money saved", timeout=30)
+    reader.press("Tab", r"Schedule\.\.\. push button")
+    reader.press("space", r"Payoff Schedule for Visa dialog")
+    reader.tab_until(r"Balance month by month")
+    reader.press("Right", r"Month 1 \(year 1\): Without Extra Money \$2,078\.33; With \$5 Extra \$2,073\.33")
+    reader.press("Next", r"Month 13 \(year 2\)")
+    reader.press("End", r"Month 183 \(year 16\).*paid off in month 124")
+    reader.tab_until(r"Payoff schedule, month by month")
+    reader.press("Down", r"2,057\.33")
+    reader.press("Right", r"Payment column header 52\.00")
+    reader.screenshot("schedule-current-cell")
+
+
+
+@check("trip: chapter 8's pies and bars, then the order form's total and a print to PDF")
+def trip_chapter8_to_order(reader):
+    reader.open_chapter(8)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 9")
+    reader.press("Tab", r"Stage 1: the \$158 a month in five slices")
+    reader.press("End", r"Stage 5: 4 cards paid off")
+    reader.tab_until(r"Next Page push button")
+    for page in (4, 5, 6, 7):
+        reader.press("space", r"Page %d of 9" % page)
+    reader.tab_until(r"Card 5 in the \$25 graph: 20 payments of \$44")
+    reader.press("End")
+    reader.press("Home", r"Card 5 in the \$25 graph")
+    reader.tab_until(r"Next Page push button")
+    reader.press("space", r"Page 8 of 9")
+    reader.press("space", r"Next Chapter push button")
+    reader.press("space", r"Chapter 9")
+    reader.tab_until(r"Order push button")
+    reader.press("space", r"Special Message")
+    reader.press("Return", r"Kestrune Order Form")
+    reader.tab_until(r"Quantity text")
+    reader.type("3")
+    reader.press("Return", r"Total Amount Due \d")
+    reader.tab_until(r"Print push button")
+    reader.press("space", r"Print dialog.*Name: combo box")
+    pdf = os.path.join(os.environ["HOME"], "Kestrune - Order Form.pdf")
+    reader.press("Return")
+    deadline = time.time() + 30
+    while not os.path.exists(pdf) and time.time() < deadline:
+        time.sleep(0.2)
+    if not os.path.exists(pdf):
+        raise CheckFailed("Enter in the print dialog wrote no %s" % pdf)
+
+
+@check("the planner's cards")
+def planner_cards(reader):
+    reader.open_chapter(8)
+    for page in range(2, 10):
+        reader.press("alt+n", r"Page %d of 9|Next Chapter" % page)
+    reader.tab_until(r"Plan my own cards\.\.\. push button")
+    reader.press("Return", r"Plan My Own Cards")
+    for text in ("Visa", "22.9", "3200"):
+        reader.type(text)
+        reader.press("Tab")
+    # Return closes the editor on the payment, left empty; an arrow moves to
+    # the next cell without opening it, read by its card, its column and its
+    # value.
+    reader.press("Return")
+    reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
