@@ -14,6 +14,7 @@
 #include "chapters/TChapter_008.h"
 #include "widgets/HoverGraphItem.h"
 #include "numeric/NumberText.h"
+#include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerFile.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
@@ -437,6 +438,19 @@ void TestMyCards::keepThisCardAddsTheCalculatorsCard()
     MyCardsStore again(reader.platform);
     QCOMPARE(QString::fromStdString(CardSummaryText(again.Cards()[1])),
              QStringLiteral("Visa: $3,200.00 at 22.90 %, $96.00 a month"));
+
+    // While a planner window has the cards open, the card waits for it.
+    {
+        SnowballPlanner planner(reader.platform);
+        click(keep);
+        QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Error);
+        QVERIFY(reader.platform.boxes.back().text.contains(
+            QLatin1String("open in the snowball planner in another window or copy of the book")));
+        QCOMPARE(MyCardsStore(reader.platform).Cards().size(), std::size_t(2));
+    }
+    click(keep);
+    QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Information);
+    QCOMPARE(MyCardsStore(reader.platform).Cards().size(), std::size_t(3));
 
     // A file of cards that cannot be read is never written over.
     QFile f(reader.cardsFile());
