@@ -149,6 +149,30 @@ BookCard card(const char *name, Working apr, Working balance, Working payment)
     return {name, StoreReal(apr), StoreReal(balance), StoreReal(payment)};
 }
 
+// 0 % to 29.99 %, $50 to $25,000, and a payment from `aboveInterest` cents
+// over the first month's interest (or the whole balance, when that is less)
+// up to the whole balance, most of them near the low end.
+BookCard randomCard(QRandomGenerator &random, const char *name, qint64 aboveInterest)
+{
+    const qint64 aprHundredths = random.bounded(3000);
+    const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+    const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+    const qint64 low = std::min(balance, interest + aboveInterest);
+    const double u = random.generateDouble();
+    const qint64 payment = low + qint64(double(balance - low) * u * u * u);
+    return card(name, Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+}
+
+// One to five random cards, named Card 1 to Card 5.
+std::vector<BookCard> randomCards(QRandomGenerator &random, qint64 aboveInterest)
+{
+    std::vector<BookCard> cards;
+    const int count = 1 + int(random.bounded(5));
+    for (int k = 0; k < count; ++k)
+        cards.push_back(randomCard(random, ("Card " + std::to_string(k + 1)).c_str(), aboveInterest));
+    return cards;
+}
+
 // "$2,100.00" and "$2100.00" alike, in cents.
 qint64 cents(QString money)
 {
@@ -286,15 +310,7 @@ void TestMyCards::randomCardsProseAgreesWithTheTables()
     };
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        // 0 % to 29.99 %, $50 to $25,000, a payment from a cent above the
-        // first month's interest to the whole balance.
-        const qint64 aprHundredths = random.bounded(3000);
-        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-        const qint64 low = std::min(balance, interest + 1), span = balance - low;
-        const double u = random.generateDouble();
-        const qint64 payment = low + qint64(double(span) * u * u * u);
-        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        const BookCard c = randomCard(random, "Card", 1);
         reader.keep({c});
         reader.store->Reload();
         const QString what = QString::fromStdString(CardSummaryText(c));
@@ -570,18 +586,8 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
     const QString money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
     const QRegularExpression barName(QStringLiteral("^(.*), (minimum|constant) payments: (.*)$"));
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 100);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 100);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
@@ -778,20 +784,8 @@ void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
     QStringList faults;
     int notes = 0, sentences = 0;
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            // 0 % to 29.99 %, $50 to $25,000, a payment from a cent above the
-            // first month's interest to the whole balance.
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 1);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 1);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
@@ -950,18 +944,8 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
     reader.readWith(ReadWith::MyCards);
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 100);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 100);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
