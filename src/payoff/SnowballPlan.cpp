@@ -252,7 +252,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, const PlanMoney &
         // A month that paid the last card has finished the plan: it is not
         // offered to the progress callback, which may stop a plan there.
         if (progress && month % PlanProgressMonths == 0 && std::any_of(line.begin(), line.end(), unpaid) &&
-            !progress(month, false)) {
+            !progress(month, PlanStage::Planning)) {
             stopped = true;
             break;
         }
@@ -318,7 +318,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
                     debt.push_back(0);
                 debt[std::size_t(alone.Months - 1)] += alone.Balance.value();
             }
-            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, PlanStage::OwnPayments)) {
                 result.Compared = PlanResult::Comparison::Stopped;
                 return;
             }
@@ -372,7 +372,7 @@ void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, cons
                     debt.push_back(0);
                 debt[std::size_t(r.Months - 1)] += balance;
             }
-            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, PlanStage::IssuerMinimum)) {
                 m.Compared = Outcome::Stopped;
                 return;
             }
