@@ -499,7 +499,7 @@ void SnowballPlanner::runPlan()
     FramePacer pacer(platform_, {progress_});
     bool emptied = false;
     std::int64_t lastSaid = platform_.tickCount();
-    const PlannerVerdict v = session_.RunPlan([&](std::int32_t, bool) {
+    const PlannerVerdict v = session_.RunPlan([&](std::int32_t, PlanStage) {
         if (!pacer.due())
             return !stopRequested_;
         // The plan shown before stays through the run's first frame: a plan
