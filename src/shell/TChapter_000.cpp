@@ -223,6 +223,11 @@ void TChapter_000::FormActivate()
         reminder_->exec();
         BtnQuit->setEnabled(true);
         BtnStart->setEnabled(true);
+        // The window system may leave the input focus on the closed box (no
+        // window manager, or a slow one): the reader's keys and the screen
+        // reader's focus event come back here only once this window is active.
+        if (!isActiveWindow())
+            activateWindow();
         // A reader who closed it by keys goes on by keys: Start shows its mark.
         if (reminder_->closedByKeys())
             setAttribute(Qt::WA_KeyboardFocusChange);
