@@ -4,6 +4,7 @@
 #include "platform/ToQt.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "schedule/SnowballPlannerKeptCards.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,21 +68,16 @@ QString MyCardsStore::SetChoice(ReadWith choice)
 
 QString MyCardsStore::KeepCard(const BookCard &card)
 {
-    const QString path = CardsPath();
-    if (path.isEmpty())
+    // Through the planner's lock, so a planner window open on the same cards
+    // never writes over the card kept here, nor this over its edits.
+    PlannerKeptCards kept(platform_, platform_);
+    if (kept.path().isEmpty())
         return QStringLiteral("There is no folder to keep the card in.");
-    PlannerEntries entries;
-    if (QFile::exists(path)) {
-        const PlannerFileRead read = ReadKeptPlannerFile(platform_, path);
-        if (!read.Entries) // never written over: the reader's cards may still be in it
-            return QStringLiteral("Your kept cards could not be read, so nothing was added to them.\n\n%1")
-                .arg(read.Error);
-        entries = *read.Entries;
-    }
-    const std::optional<PlannerEntries> kept = WithCardKept(entries, card);
-    if (!kept)
-        return QStringLiteral("My cards already holds %1 cards, as many as the planner takes.").arg(MaximumPlanCards);
-    const QString error = platform_.writeKeptFile(path, PlannerFileBytes(*kept));
+    if (!kept.lock())
+        return QStringLiteral("My cards are open in the snowball planner in another window or copy of the book, so "
+                              "nothing was added to them. Close the planner there, then keep this card again.");
+    const QString error =
+        kept.addCard(KeptCardRow(card), {platform_.today().year(), platform_.today().month()});
     if (error.isEmpty())
         Reload();
     return error;

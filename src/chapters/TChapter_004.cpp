@@ -1,12 +1,18 @@
 #include "chapters/TChapter_004.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
+
+#include "content/ContentText.h"
+#include "payoff/PageProse.h"
 
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -30,6 +36,20 @@ const QRect LowerBox(0, 216, ChapterFrame::PageWidth, ChapterFrame::PageHeight -
 // The closing picture and its grey shadow strips.
 const QRect PictureBox(382, 36, 221, 258);
 const int ShadowWidth = 4;
+
+const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
+const QRect PickerLabelBox(24, 312, 90, 22);
+const QRect PickerBox(116, 311, 300, 24);
+
+QString cellText(const std::string &mine, const char *book, bool showingMine)
+{
+    return showingMine ? ToQt(mine) : QString::fromLatin1(book);
+}
+
+bool sameTerms(const BookCard &a, const BookCard &b)
+{
+    return a.Apr.value() == b.Apr.value() && a.Balance.value() == b.Balance.value() && a.Payment.value() == b.Payment.value();
+}
 
 
 // A table of heading row plus five rows at grid row `top`, named by `name`.
@@ -78,14 +98,108 @@ ChapterPlan TChapter_004::Plan()
     return plan;
 }
 
-TChapter_004::TChapter_004(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_004::TChapter_004(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards), card_(TheBooksCard())
 {
     PageParts::heading(Page(0), QStringLiteral("Five Years of Payments"));
-    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter4/page1.html"));
+    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter4/page1.html"));
+    pickerLabel_ = PageParts::textLabel(Page(0), PickerLabelBox, QStringLiteral("Card shown:"), 12, true);
+    picker_ = new QComboBox(Page(0));
+    picker_->setObjectName(QStringLiteral("CardPicker"));
+    picker_->setAccessibleName(QStringLiteral("Card shown"));
+    picker_->setGeometry(PickerBox);
+    picker_->setFont(PixelFont(12));
+    pickerLabel_->setBuddy(picker_);
+    connect(picker_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index == picked_)
+            return;
+        picked_ = index;
+        cardsChanged();
+    });
     buildDecemberPage(Page(1));
     buildYearlyPage(Page(2));
     buildClosingPage(Page(3));
+    if (myCards_) {
+        switch_ = new ReadWithSwitch(*myCards_, this);
+        switch_->setGeometry(SwitchBox);
+        showingLine_ = AddShowingLine(this);
+        connect(myCards_, &MyCardsStore::changed, this, &TChapter_004::cardsChanged);
+    }
+    readCards();
+    fillTables();
+    fillProse();
+}
+
+QLabel *TChapter_004::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
+{
+    QLabel *label = addProse(page, box, resource, pixelSize);
+    prose_.append({label, label->text()});
+    return label;
+}
+
+void TChapter_004::readCards()
+{
+    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
+    if (showingMine_) {
+        const std::vector<BookCard> &cards = myCards_->Cards();
+        picked_ = std::clamp(picked_, 0, int(cards.size()) - 1);
+        card_ = cards[std::size_t(picked_)];
+    } else {
+        card_ = TheBooksCard();
+    }
+    figures_ = ComputeScheduleFigures(card_);
+    const QSignalBlocker block(picker_);
+    picker_->clear();
+    if (myCards_)
+        for (const BookCard &c : myCards_->Cards())
+            picker_->addItem(ToQt(CardSummaryText(c)));
+    picker_->setCurrentIndex(showingMine_ ? picked_ : -1);
+    const bool choosing = showingMine_ && picker_->count() > 1;
+    picker_->setVisible(choosing);
+    pickerLabel_->setVisible(choosing);
+}
+
+// Book mode keeps the stored tables; a row the reader's card does not reach
+// is left empty.
+void TChapter_004::fillTables()
+{
+    const FiveYears &card = figures_.cardYears, &loan = figures_.loanYears;
+    for (std::size_t r = 0; r < std::size_t(YearCount); ++r) {
+        const int row = int(r) + 1;
+        for (std::size_t c = 0; c < 6; ++c) {
+            december_->cell(int(c), row)->setText(cellText(card.december[r][c], DecemberCard()[r][c], showingMine_));
+            december_->cell(int(c), row + 7)->setText(cellText(loan.december[r][c], DecemberLoan()[r][c], showingMine_));
+        }
+        for (std::size_t c = 0; c < 7; ++c) {
+            yearly_->cell(int(c), row)->setText(cellText(card.yearly[r][c], YearlyCard()[r][c], showingMine_));
+            yearly_->cell(int(c), row + 7)->setText(cellText(loan.yearly[r][c], YearlyLoan()[r][c], showingMine_));
+        }
+    }
+    for (std::size_t c = 0; c < 6; ++c) {
+        payment60_[0]->cell(int(c), 1)->setText(cellText(card.payment60[c], Payment60Card()[c], showingMine_));
+        payment60_[1]->cell(int(c), 1)->setText(cellText(loan.payment60[c], Payment60Loan()[c], showingMine_));
+    }
+    // The closing picture draws the book's own card.
+    picture_->setVisible(sameTerms(card_, TheBooksCard()));
+}
+
+void TChapter_004::fillProse()
+{
+    const ProseFigures figures = Chapter4Prose(card_, figures_);
+    for (const auto &[label, text] : std::as_const(prose_))
+        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    const QString line = showingMine_ ? ToQt(ShowingCardsText({card_})) : QString();
+    if (showingLine_)
+        SetShowingLine(showingLine_, line);
+    if (switch_)
+        switch_->setShowingLine(line);
+}
+
+void TChapter_004::cardsChanged()
+{
+    readCards();
+    fillTables();
+    fillProse();
 }
 
 void TChapter_004::buildDecemberPage(QWidget *page)
@@ -107,7 +221,7 @@ void TChapter_004::buildDecemberPage(QWidget *page)
     QStackedWidget *lower = notebook(Stack::Notebook2);
     lower->setGeometry(LowerBox);
     for (int k = 0; k < lower->count(); ++k)
-        addProse(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+        addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
                  QStringLiteral(":/content/chapter4/page%1.html").arg(k + 2), 12);
 }
 
@@ -138,7 +252,7 @@ void TChapter_004::buildYearlyPage(QWidget *page)
             buildPayment60(inner, k == 4);
         // Beside the payment-60 table where there is one.
         const int proseLeft = payment60 ? 12 + 386 + 12 : 12;
-        addProse(inner, QRect(proseLeft, 2, PageWidth - proseLeft - 12, LowerBox.height() - 4),
+        addTemplate(inner, QRect(proseLeft, 2, PageWidth - proseLeft - 12, LowerBox.height() - 4),
                  QStringLiteral(":/content/chapter4/page%1.html").arg(k + 5), 12);
     }
 }
@@ -151,6 +265,7 @@ void TChapter_004::buildPayment60(QWidget *page, bool loan)
     caption->setAlignment(Qt::AlignCenter);
     auto *table = new CellTable(Payment60Widths, 2, page, 18);
     table->move(12, 28);
+    payment60_[loan ? 1 : 0] = table;
     const QString prefix = loan ? QStringLiteral("LoanPmt60_") : QStringLiteral("CardPmt60_");
     const auto &headings = Payment60Headings();
     const auto &row = loan ? Payment60Loan() : Payment60Card();
@@ -164,7 +279,7 @@ void TChapter_004::buildPayment60(QWidget *page, bool loan)
 void TChapter_004::buildClosingPage(QWidget *page)
 {
     PageParts::heading(page, QStringLiteral("The Bottom Line"));
-    addProse(page, QRect(24, 40, PictureBox.left() - 40, PageHeight - 50), QStringLiteral(":/content/chapter4/page10.html"));
+    addTemplate(page, QRect(24, 40, PictureBox.left() - 40, PageHeight - 50), QStringLiteral(":/content/chapter4/page10.html"));
 
     auto *shadowRight = new QFrame(page);
     shadowRight->setGeometry(PictureBox.right() + 1, PictureBox.top() + ShadowWidth, ShadowWidth, PictureBox.height());
@@ -173,7 +288,7 @@ void TChapter_004::buildClosingPage(QWidget *page)
     shadowBottom->setGeometry(PictureBox.left() + ShadowWidth, PictureBox.bottom() + 1, PictureBox.width(), ShadowWidth);
     SetColours(shadowBottom, Colours::Grey, Qt::black);
 
-    auto *picture = new QLabel(page);
+    auto *picture = picture_ = new QLabel(page);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(PictureBox);
     picture->setAccessibleName(QStringLiteral("Principal paid in five years: card and loan"));

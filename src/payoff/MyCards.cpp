@@ -44,18 +44,23 @@ std::vector<BookCard> CardsForTheSet(const std::vector<BookCard> &cards, PlanOrd
     return set;
 }
 
+PlannerRow KeptCardRow(const BookCard &card)
+{
+    PlannerRow row;
+    row[PlannerColumn::Name] = card.Name;
+    row[PlannerColumn::Apr] = RealToFixed2(card.Apr);
+    row[PlannerColumn::Balance] = RealToFixed2(card.Balance);
+    row[PlannerColumn::Payment] = RealToFixed2(card.Payment);
+    return row;
+}
+
 std::optional<PlannerEntries> WithCardKept(PlannerEntries entries, const BookCard &card)
 {
     if (entries.Rows.size() == 1 && entries.Rows.front().Empty())
         entries.Rows.clear();
     if (int(entries.Rows.size()) >= MaximumPlanCards)
         return std::nullopt;
-    PlannerRow row;
-    row[PlannerColumn::Name] = card.Name;
-    row[PlannerColumn::Apr] = RealToFixed2(card.Apr);
-    row[PlannerColumn::Balance] = RealToFixed2(card.Balance);
-    row[PlannerColumn::Payment] = RealToFixed2(card.Payment);
-    entries.Rows.push_back(row);
+    entries.Rows.push_back(KeptCardRow(card));
     return entries;
 }
 

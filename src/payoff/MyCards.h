@@ -24,6 +24,9 @@ std::vector<BookCard> MyCardsFrom(const PlannerEntries &entries);
 // planner's line takes them.
 std::vector<BookCard> CardsForTheSet(const std::vector<BookCard> &cards, PlanOrder order);
 
+// The planner's row for `card`.
+PlannerRow KeptCardRow(const BookCard &card);
+
 // The entries with `card` added as a row of its own (in place of the one
 // empty row a new planner starts with); nothing when the planner is full.
 std::optional<PlannerEntries> WithCardKept(PlannerEntries entries, const BookCard &card);

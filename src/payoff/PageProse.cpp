@@ -293,6 +293,222 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
 
 namespace {
 
+// A money cell of the tables in cents; -1 for a row the card does not reach.
+std::int64_t cellCents(const std::string &text)
+{
+    if (text.empty())
+        return -1;
+    std::int64_t c = 0;
+    for (char ch : text)
+        if (ch >= '0' && ch <= '9')
+            c = c * 10 + (ch - '0');
+    return text.find('-') != std::string::npos ? -c : c;
+}
+
+// "59.24%" in hundredths.
+std::int64_t shareHundredths(const std::string &text) { return cellCents(text); }
+
+// "59.24%" as the prose sets it: "59.24&nbsp;%".
+std::string shareWords(std::string text)
+{
+    text.pop_back();
+    return text + "&nbsp;%";
+}
+
+// How a way of paying ends within the five years: "is paid off with
+// payment 41" or "still owes $1,126.05 after payment 60".
+std::string endOf(const Schedules::FiveYears &y)
+{
+    return y.paidOffMonth ? "is paid off with payment " + number(y.paidOffMonth)
+                          : "still owes " + y.yearly.back()[6] + " after payment 60";
+}
+
+// The amount still owed after five years, 0 when paid off.
+std::int64_t owedAt60(const Schedules::FiveYears &y) { return cellCents(y.yearly.back()[6]); }
+
+} // namespace
+
+ProseFigures Chapter4Prose(const BookCard &card, const Schedules::ScheduleFigures &f)
+{
+    using Schedules::FiveYears;
+    const FiveYears &c = f.cardYears, &l = f.loanYears;
+    ProseFigures p;
+    const std::int64_t first = ToCents(card.Payment), borrowed = ToCents(card.Balance);
+    p["balance"] = RealToDollars(card.Balance);
+    p["apr"] = AprText(card.Apr);
+    p["payment"] = money(first);
+
+    // Page 1.
+    p["fiveYearsStory"] = c.yearly == l.yearly
+                              ? "On this card the minimum never falls below the first payment, so over five years "
+                                "too the two ways come out alike."
+                              : "A year of payments showed only a small difference between the two methods. Over "
+                                "five years the difference becomes hard to miss.";
+
+    // Page 2: payment 60 on each.
+    const bool card60 = !c.december.back()[0].empty(), loan60 = !l.december.back()[0].empty();
+    if (card60 && loan60) {
+        const std::int64_t cardPays = cellCents(c.december.back()[2]), loanPays = cellCents(l.december.back()[2]);
+        const std::int64_t loanLeft = cellCents(l.december.back()[5]);
+        p["payment60Story"] = "By payment 60 the card asks for " + std::string(cardPays < loanPays ? "only " : "") +
+                              c.december.back()[2] + " a month, while the loan still pays " + l.december.back()[2] +
+                              (loanLeft < loanPays ? " and is nearly paid off." : " and still owes " +
+                                                                                       l.december.back()[5] + ".");
+    } else {
+        p["payment60Story"] = "Within the five years the card " + endOf(c) + ", and the loan " + endOf(l) +
+                              "; a December after the last payment has an empty row.";
+    }
+
+    // Page 3: payment 24, and where the principal overtakes the interest.
+    const auto &c24 = c.december[1], &l24 = l.december[1];
+    if (!c24[0].empty() && !l24[0].empty()) {
+        const bool cardLess = cellCents(c24[4]) < cellCents(c24[3]);
+        p["payment24Story"] = "Look at payment 24 in both tables. On the card, " + c24[3] + " of the " + c24[2] +
+                              " payment is interest and " + (cardLess ? "only " : "") + c24[4] +
+                              " is principal. On the loan, " + l24[3] + " of the " + l24[2] + " is interest and " +
+                              l24[4] + " is principal.";
+    } else {
+        p["payment24Story"] = "Payment 24 is not reached on both: the card " + endOf(c) + ", and the loan " +
+                              endOf(l) + ".";
+    }
+    // "In the loan" / "On the card": where the principal first outweighs
+    // the interest, if it does within the five years.
+    const auto aheadStory = [](const FiveYears &y, const std::string &where, const std::string &more) {
+        const int paid = y.paidOffMonth ? y.paidOffMonth : 60;
+        if (y.principalAheadFrom == 1)
+            return where + ", the principal is more than the interest from the first payment on" + more + ".";
+        if (y.principalAheadFrom > 1)
+            return where + ", interest takes less than half of the payment from payment " + number(y.principalAheadFrom) +
+                   " on" + more + ".";
+        if (y.interestAheadThroughout)
+            return where + ", the interest stays above the principal in every one of the " +
+                   (paid == 60 ? std::string("sixty") : "its " + number(paid)) + " payments.";
+        return where + ", the principal gets ahead of the interest now and then, but does not stay ahead.";
+    };
+    p["aheadStory"] = aheadStory(l, "In the loan", ", and its share keeps falling") + " " + aheadStory(c, "On the card", "");
+
+    // Page 4: two years paid.
+    const auto &cy2 = c.yearly[1], &ly2 = l.yearly[1];
+    const bool cardOwes24 = cellCents(cy2[6]) > 0;
+    p["cardYear2"] = "When payment 24 is made, the card has been paid " + cy2[1] + " over two years" +
+                     (!cardOwes24 ? ", and it is paid off." : std::string(2 * cellCents(cy2[6]) > borrowed ? ", yet the balance is still " : ", and the balance is ") + cy2[6] + ".");
+    // Told only where the minimum has fallen and still goes mostly to interest.
+    const bool slow = cardOwes24 && !c24[0].empty() && cellCents(c24[2]) < first && cellCents(c24[3]) > cellCents(c24[4]);
+    p["minimumLead"] = slow ? "This is why paying only the minimum takes so long. " : "";
+    p["minimumWhy"] = slow ? " Every time the balance goes down, the minimum payment goes down with it, so most of each "
+                             "payment keeps going to interest."
+                           : "";
+    {
+        const std::int64_t difference = cellCents(ly2[1]) - cellCents(cy2[1]);
+        std::string than = difference > 0   ? (4 * difference < cellCents(cy2[1]) ? ", only " : ", ") + money(difference) + " more"
+                           : difference < 0 ? ", " + money(-difference) + " less"
+                                            : ", the same";
+        p["loanYear2"] = "The loan has been paid " + ly2[1] + " by then" + than +
+                         (cellCents(ly2[6]) > 0 ? ", but its balance is down to " + ly2[6] + "." : ", and it is paid off.");
+    }
+
+    // Page 5.
+    p["cardPaid1"] = c.yearly[0][1];
+    p["loanPaid1"] = l.yearly[0][1];
+
+    // Pages 6 and 7: the principal columns to year 5.
+    const auto &c5 = c.yearly.back(), &l5 = l.yearly.back();
+    const std::int64_t cardPaid = cellCents(c5[1]), cardPrincipal = cellCents(c5[4]);
+    const std::int64_t loanPrincipal = cellCents(l5[4]);
+    if (c.paidOffMonth) {
+        p["cardPrincipalStory"] = "The card is paid off with payment " + number(c.paidOffMonth) + ", after payments totalling " +
+                                  c5[1] + ": " + c5[4] + " to the principal.";
+        p["cardInterestStory"] = "The other " + c5[2] + " went to interest, and nothing is left to pay.";
+    } else {
+        const std::string against = cardPaid > borrowed ? ", more than the " : cardPaid < borrowed ? ", less than the " : ", the same as the ";
+        p["cardPrincipalStory"] = "After sixty payments totalling " + c5[1] + against + p["balance"] +
+                                  " that was borrowed, " + (2 * cardPrincipal < cardPaid ? "only " : "") + "<b>" + c5[4] +
+                                  "</b> has gone to the principal. That is <b>" + money((cardPrincipal + 30) / 60) + " a month</b>.";
+        p["cardInterestStory"] = "The other " + c5[2] + " went to interest, and the card still has " + c5[6] + " to pay.";
+    }
+    {
+        std::string against = loanPrincipal >= 2 * cardPrincipal && cardPrincipal > 0 ? ", more than twice as much as the card"
+                               : loanPrincipal > cardPrincipal                    ? ", more than the card's " + c5[4]
+                               : loanPrincipal < cardPrincipal                    ? ", less than the card's " + c5[4]
+                                                                                  : ", as much as the card";
+        p["loanPrincipalStory"] = "In the same five years the constant payment paid off <b>" + l5[4] + "</b> of principal" +
+                                  (l.paidOffMonth ? " by payment " + number(l.paidOffMonth)
+                                                  : ", <b>" + money((loanPrincipal + 30) / 60) + " a month</b>") +
+                                  against + ".";
+        const std::int64_t left = owedAt60(l);
+        p["loanInterestStory"] = "The loan paid " + l5[1] + " in all, of which " + l5[2] + " was interest, and " +
+                                 (left == 0         ? std::string("nothing is left.")
+                                  : left < first    ? "only " + l5[6] + " is left: less than one more payment."
+                                                    : l5[6] + " is left.");
+    }
+
+    // Pages 8 and 9: the shares.
+    const auto shareCourse = [](const FiveYears &y, int column) {
+        std::int64_t low = shareHundredths(y.yearly[0][std::size_t(column)]), high = low;
+        bool rising = true;
+        for (std::size_t k = 1; k < y.yearly.size(); ++k) {
+            const std::int64_t s = shareHundredths(y.yearly[k][std::size_t(column)]);
+            rising = rising && s > shareHundredths(y.yearly[k - 1][std::size_t(column)]);
+            low = std::min(low, s);
+            high = std::max(high, s);
+        }
+        return std::pair{rising, high - low};
+    };
+    {
+        const auto [rising, spread] = shareCourse(c, 3);
+        (void)rising;
+        const std::int64_t interest = shareHundredths(c.yearly[0][3]);
+        p["cardShareStory"] =
+            spread < 100 ? "barely move: every year about " + percent(interest, 10000) + "&nbsp;% of the money paid goes to interest and " +
+                               percent(10000 - interest, 10000) + "&nbsp;% to principal."
+                         : "move: the interest's share goes from " + shareWords(c.yearly[0][3]) + " in year 1 to " + shareWords(c.yearly.back()[3]) +
+                               " over five years.";
+        std::string p60;
+        if (card60) {
+            const bool smallest = cellCents(c.payment60[1]) < first;
+            p60 = std::string(smallest ? "Even payment 60, the smallest yet, is " : "Payment 60 is ") +
+                  shareWords(c.payment60[3]) + " interest: " + c.payment60[2] + " of " +
+                  c.payment60[1] + ".";
+        } else {
+            p60 = "The card is paid off with payment " + number(c.paidOffMonth) + ", before payment 60.";
+        }
+        p["cardPayment60"] = p60;
+    }
+    {
+        const auto [rising, spread] = shareCourse(l, 5);
+        (void)spread;
+        p["loanShareStory"] = std::string(rising ? "rises every year, from " : "goes from ") + shareWords(l.yearly[0][5]) +
+                              " in year 1 to " + shareWords(l.yearly.back()[5]) + " over five years" +
+                              (rising ? ", while the interest's share falls." : ".");
+        if (loan60) {
+            const std::int64_t share = l.payment60InterestShare;
+            p["loanPayment60"] = "Payment 60 is " + std::string(2 * share < 10000 ? "only " : "") + "about " +
+                                 percent(share, 10000) + "&nbsp;% interest: " + l.payment60[2] + " of the " + l.payment60[1] + ".";
+        } else {
+            p["loanPayment60"] = "The loan is paid off with payment " + number(l.paidOffMonth) + ", before payment 60.";
+        }
+    }
+
+    // Page 10.
+    const std::int64_t cardLeft = owedAt60(c), loanLeft = owedAt60(l);
+    p["cardBottom"] = c.paidOffMonth
+                          ? "With minimum payments the card is paid off with payment " + number(c.paidOffMonth) + ", after " + c5[1] + " in all."
+                          : "After five years of minimum payments the card has been paid " + c5[1] + " and still owes <b>" + c5[6] +
+                                "</b>" + (2 * cardLeft > borrowed ? ", more than half of what was borrowed." : ".");
+    p["loanBottom"] = l.paidOffMonth
+                          ? "With constant payments the loan is paid off with payment " + number(l.paidOffMonth) + ", after " + l5[1] + " in all."
+                          : "After five years of constant payments the loan has been paid " + l5[1] + " and owes " +
+                                (loanLeft < cardLeft ? "only " : "") + "<b>" + l5[6] + "</b>.";
+    const bool cardBehind = cardLeft > loanLeft || (c.paidOffMonth && l.paidOffMonth && c.paidOffMonth > l.paidOffMonth);
+    p["bottomLine"] = cardBehind ? "The bottom line: a payment that shrinks with your balance keeps you in debt. Keeping your "
+                                   "payment the same as the balance falls is the simplest way to get out."
+                                 : "On this card the minimum payment does not fall behind the constant one, so the two ways "
+                                   "end alike; on most cards a payment that shrinks with the balance keeps you in debt far longer.";
+    return p;
+}
+
+namespace {
+
 std::string smallNumber(std::int64_t n)
 {
     static const char *const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};

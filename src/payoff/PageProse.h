@@ -25,6 +25,9 @@ std::string FillProse(std::string_view text, const ProseFigures &figures);
 // Chapter 3's figures and statements for a card.
 ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);
 
+// Chapter 4's for a card: its five years paid both ways.
+ProseFigures Chapter4Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);
+
 // Chapter 6's for one to five cards.
 ProseFigures Chapter6Prose(const CardSetFigures &figures);
 

@@ -94,6 +94,14 @@ FiveYears fiveYears(PaymentMethod method, const BookCard &card)
         const bool paying = !s.PaidOff();
         if (paying) {
             last = s.Step();
+            const std::int64_t interest = cents(last.interest), principal = cents(last.payment) - interest;
+            // A minimum rounded to dollars can put the principal ahead and
+            // behind again: only the run that lasts counts.
+            if (principal <= interest)
+                f.principalAheadFrom = 0;
+            else if (f.principalAheadFrom == 0)
+                f.principalAheadFrom = month;
+            f.interestAheadThroughout = f.interestAheadThroughout && interest > principal;
             if (s.PaidOff())
                 f.paidOffMonth = month;
         }

@@ -28,6 +28,11 @@ struct FiveYears {
     // Payment 60's shares of interest and principal in hundredths of a
     // percent (0 when not reached).
     int payment60InterestShare = 0;
+    // The payment from which every payment's principal is more than its
+    // interest to the end of the five years (0: none).
+    int principalAheadFrom = 0;
+    // Interest above principal in every payment made in the five years.
+    bool interestAheadThroughout = true;
 };
 
 struct ScheduleFigures {

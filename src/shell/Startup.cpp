@@ -115,8 +115,10 @@ int RunBook(Platform &platform, const BookFactories &factories, int zoom, std::o
 {
     std::unique_ptr<TChapter_000> contents = StartBook(platform, factories, reopenedAt.has_value());
     contents->setZoom(zoom);
-    if (reopenedAt)
+    if (reopenedAt) {
         contents->setReminderAnswered();
+        contents->sayZoomAt(reopenedAt->chapter);
+    }
     contents->show();
     if (reopenedAt && reopenedAt->chapter >= FirstChapter && reopenedAt->chapter <= LastChapter)
         QTimer::singleShot(0, contents.get(),

@@ -13,6 +13,7 @@
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "widgets/ShowingTracker.h"
+#include "widgets/SpokenNotice.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -147,6 +149,8 @@ void TChapter_000::buildLayout()
     BtnZoom->setAutoDefault(false);
     BtnZoom->setGeometry(408, 403, 100, 26);
     auto *steps = new QMenu(BtnZoom);
+    steps->setObjectName(QStringLiteral("ZoomSteps"));
+    steps->setAccessibleName(QStringLiteral("Zoom"));
     for (int percent : BookZoom::Steps) {
         QAction *step = steps->addAction(QStringLiteral("%1 %").arg(percent));
         step->setData(percent);
@@ -161,6 +165,10 @@ void TChapter_000::buildLayout()
             if (step->data().toInt() == zoom_)
                 current = step;
         steps->popup(BtnZoom->mapToGlobal(QPoint(0, BtnZoom->height())), current);
+        // Opened by keys, on the setting in effect, so the arrows start from
+        // it and a screen reader says it at once; a click shows it as ever.
+        if (keysInUse_)
+            steps->setActiveAction(current);
     });
     zoomSteps_ = steps;
     setZoom(BookZoom::Normal);
@@ -280,6 +288,8 @@ void TChapter_000::OpenAt(int chapter, int page)
     RunChapters();
 }
 
+void TChapter_000::sayZoomAt(int chapter) { zoomToSayAt_ = chapter; }
+
 void TChapter_000::BtnMyCardsClick()
 {
     if (runnerActive_)
@@ -348,6 +358,22 @@ bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
     }
     else if (event->type() == QEvent::MouseButtonPress)
         keysInUse_ = false;
+    else if (event->type() == QEvent::WindowActivate && zoomToSayAt_ >= 0) {
+        auto *frame = qobject_cast<ChapterFrame *>(watched);
+        const bool atPlace = zoomToSayAt_ == 0 ? watched == this : frame && frame->chapterNumber() == zoomToSayAt_;
+        if (atPlace) {
+            zoomToSayAt_ = -1;
+            QWidget *window = static_cast<QWidget *>(watched);
+            // After the focus the activation gives, which a screen reader
+            // speaks first and would otherwise cut short.
+            QTimer::singleShot(0, window, [this, window, frame] {
+                QString text = QStringLiteral("Zoom %1 %").arg(zoom_);
+                if (frame)
+                    text += QStringLiteral(". ") + frame->pageAnnouncement();
+                SpokenNotice::say(window, text);
+            });
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -55,6 +55,9 @@ public:
     void ChangeZoom(int percent);
     // Opens chapter `chapter` at page `page`, as the reopened book does.
     void OpenAt(int chapter, int page);
+    // The reopened book tells a screen reader its new zoom, with the page,
+    // once the window at the reader's place (chapter 0: this one) is active.
+    void sayZoomAt(int chapter);
 
     ChapterBandButton *SBtn01 = nullptr;
     ChapterBandButton *SBtn02 = nullptr;
@@ -114,6 +117,7 @@ private:
     bool keysInUse_ = false;
     int zoom_ = 100;
     bool reopening_ = false;
+    int zoomToSayAt_ = -1; // the chapter whose window says the zoom; -1: none
     MyCardsStore *myCards_ = nullptr;
     QPushButton *BtnMyCards = nullptr;
     QPushButton *BtnZoom = nullptr; // opens the zoom steps

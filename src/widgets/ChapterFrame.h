@@ -96,6 +96,8 @@ public:
     int CurrentPage() const { return currentPage_; }
     int PageCount() const { return static_cast<int>(plan_.pages.size()); }
     int chapterNumber() const { return plan_.number; }
+    // "Page 2 of 11" and the shown page's heading, if it has one.
+    QString pageAnnouncement() const;
 
     // Makes `page` current (clamped to 1..PageCount) and shows it: writes the
     // page number, runs SetNavButtons, switches the stacks to the page's
@@ -182,8 +184,6 @@ private:
     void writePageNumber();
     void orderFocusChain();
     void describeSteps();
-    // "Page 2 of 11" and the shown page's heading, if it has one.
-    QString pageAnnouncement() const;
     QList<QPushButton *> navBar() const;
     QPushButton *navHeir(QPushButton *hidden) const;
     QStackedWidget *&stackRef(Stack stack);

@@ -115,6 +115,8 @@ class Reader:
         self.transcript = []
         self.keys = 0
         self.book = None
+        self.reopening = False
+        self.successor = None  # the pid of the copy a reopening book started
         self.misses = []
 
     # What Orca said -------------------------------------------------------
@@ -210,8 +212,39 @@ class Reader:
     # The book ------------------------------------------------------------
 
     def _alive(self):
-        if self.book is not None and self.book.poll() is not None:
+        if self.book is None or self.book.poll() is None:
+            return
+        if not (self.reopening and self.book.returncode == 0):
             raise CheckFailed("the book ended (exit status %s)" % self.book.returncode)
+        if self.successor is None:
+            self.successor = self._reopened_copy()
+
+    @staticmethod
+    def _reopened_copy():
+        """The copy of the book on this display that a reopening started."""
+        book = os.path.realpath(BOOK)
+        display = ("DISPLAY=" + os.environ.get("DISPLAY", "")).encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    args = f.read().split(b"\0")
+                with open("/proc/%s/environ" % pid, "rb") as f:
+                    environment = f.read().split(b"\0")
+            except OSError:
+                continue
+            if (os.path.realpath(args[0].decode(errors="replace")) == book
+                    and any(a.startswith(b"--open-at=") for a in args) and display in environment):
+                return int(pid)
+        return None
+
+    def press_reopening(self, key, *hear, timeout=None):
+        """Presses a key that makes the book reopen itself (a new zoom) and
+        listens to the copy it starts, which later keys then go to."""
+        self.reopening = True
+        said = self.press(key, *hear, timeout=timeout or START_TIMEOUT)
+        if self.successor is None:
+            raise CheckFailed("after %s the book did not reopen itself" % key)
+        return said
 
     def start_book(self, *hear):
         """Starts the book and waits for the out-of-date reminder, which
@@ -239,6 +272,12 @@ class Reader:
             self.book.kill()
             self.book.wait()
         self.book = None
+        if self.successor is not None:
+            try:
+                os.kill(self.successor, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.successor = None
         time.sleep(0.5)
 
 

@@ -172,3 +172,31 @@ def planner_cards(reader):
     # value.
     reader.press("Return")
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
+
+
+def forget_zoom():
+    """The zoom a check chose is kept in the data folder: the next check
+    starts the book at 100 % again."""
+    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.environ["HOME"], ".local", "share")
+    try:
+        os.remove(os.path.join(data, "Quillamy", "zoom"))
+    except FileNotFoundError:
+        pass
+
+
+@check("the zoom: its menu, then Ctrl+Plus on a chapter page")
+def zoom(reader):
+    try:
+        reader.open_contents()
+        reader.tab_until(r"Zoom push button.*\b100 %")
+        reader.press("space", r"\b100 % checked")
+        reader.press("Down", r"\b125 %", refuse=[r"125 % checked"])
+        reader.press("Escape", r"Zoom push button.*\b100 %")
+        reader.press("shift+Tab", r"Chapter 9\b")
+        reader.press("Up", r"Chapter 8\b")
+        reader.press("Up", r"Chapter 7\b")
+        reader.press("Return", r"Chapter 7\b.*\bPage 1 of 5", timeout=30)
+        reader.press("space", r"Page 2 of 5")
+        reader.press_reopening("ctrl+plus", r"Zoom 125 %.*Page 2 of 5")
+    finally:
+        forget_zoom()

@@ -9,11 +9,13 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/ChapterFactory.h"
 #include "chapters/TChapter_003.h"
+#include "chapters/TChapter_004.h"
 #include "chapters/TChapter_006.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/TChapter_008.h"
 #include "widgets/HoverGraphItem.h"
 #include "numeric/NumberText.h"
+#include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerFile.h"
 #include "support/FakePlatform.h"
 #include "support/FrameControls.h"
@@ -31,6 +33,7 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -171,6 +174,8 @@ private slots:
     void chapterEightReproducesItself();
     void chapterEightRandomCardsProseAgreesWithTheGraphs();
     void keysSwitchAndReachTheReadersPies();
+    void chapterFourReproducesItself();
+    void chapterFourRandomCardsProseAgreesWithTheTables();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -438,6 +443,19 @@ void TestMyCards::keepThisCardAddsTheCalculatorsCard()
     QCOMPARE(QString::fromStdString(CardSummaryText(again.Cards()[1])),
              QStringLiteral("Visa: $3,200.00 at 22.90 %, $96.00 a month"));
 
+    // While a planner window has the cards open, the card waits for it.
+    {
+        SnowballPlanner planner(reader.platform);
+        click(keep);
+        QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Error);
+        QVERIFY(reader.platform.boxes.back().text.contains(
+            QLatin1String("open in the snowball planner in another window or copy of the book")));
+        QCOMPARE(MyCardsStore(reader.platform).Cards().size(), std::size_t(2));
+    }
+    click(keep);
+    QCOMPARE(reader.platform.boxes.back().kind, FakeBoxes::Box::Information);
+    QCOMPARE(MyCardsStore(reader.platform).Cards().size(), std::size_t(3));
+
     // A file of cards that cannot be read is never written over.
     QFile f(reader.cardsFile());
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -467,6 +485,18 @@ void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid_data()
     QTest::newRow("3.9 grows") << 3 << 9 << "Instead of shrinking as it did on the card, it grows with every payment: from $21.67 in payment 1 to $25.51 in payment 12.";
     QTest::newRow("3.10 shares") << 3 << 10 << "about 41 %, went to principal. By payment 12 it is $25.51 of the $53.00, about 48 %. On the card the share stayed between 40 % and 41.2 % all year.";
     QTest::newRow("3.10 lower") << 3 << 10 << "ends with a balance of $1,817.47, $37.94 lower than the card's $1,855.41, while paying $1.94 less interest.";
+    QTest::newRow("4.1 story") << 4 << 1 << "A year of payments showed only a small difference between the two methods. Over five years the difference becomes hard to miss.";
+    QTest::newRow("4.2 payment 60") << 4 << 2 << "By payment 60 the card asks for only $29.00 a month, while the loan still pays $53.00 and is nearly paid off.";
+    QTest::newRow("4.3 payment 24") << 4 << 3 << "Look at payment 24 in both tables. On the card, $24.70 of the $42.00 payment is interest and only $17.30 is principal. On the loan, $22.53 of the $53.00 is interest and $30.47 is principal.";
+    QTest::newRow("4.3 ahead") << 4 << 3 << "In the loan, interest takes less than half of the payment from payment 15 on, and its share keeps falling. On the card, the interest stays above the principal in every one of the sixty payments.";
+    QTest::newRow("4.4 slow") << 4 << 4 << "This is why paying only the minimum takes so long. When payment 24 is made, the card has been paid $1,131.00 over two years, yet the balance is still $1,638.38. Every time the balance goes down,";
+    QTest::newRow("4.4 loan") << 4 << 4 << "The loan has been paid $1,272.00 by then, only $141.00 more, but its balance is down to $1,479.98.";
+    QTest::newRow("4.5 first rows") << 4 << 5 << "$600.00 paid on the card and $636.00 on the loan.";
+    QTest::newRow("4.6 card") << 4 << 6 << "After sixty payments totalling $2,381.00, more than the $2,100.00 that was borrowed, only $973.95 has gone to the principal. That is $16.23 a month. The other $1,407.05 went to interest, and the card still has $1,126.05 to pay.";
+    QTest::newRow("4.7 loan") << 4 << 7 << "paid off $2,079.67 of principal, $34.66 a month, more than twice as much as the card. The loan paid $3,180.00 in all, of which $1,100.33 was interest, and only $20.33 is left: less than one more payment.";
+    QTest::newRow("4.8 shares") << 4 << 8 << "columns barely move: every year about 59 % of the money paid goes to interest and 41 % to principal. Even payment 60, the smallest yet, is 58.55 % interest: $16.98 of $29.00.";
+    QTest::newRow("4.9 shares") << 4 << 9 << "On the loan the principal's share rises every year, from 44.43 % in year 1 to 65.40 % over five years, while the interest's share falls. Payment 60 is only about 2 % interest: $1.08 of the $53.00.";
+    QTest::newRow("4.10 bottom") << 4 << 10 << "After five years of minimum payments the card has been paid $2,381.00 and still owes $1,126.05, more than half of what was borrowed. After five years of constant payments the loan has been paid $3,180.00 and owes only $20.33. The bottom line:";
     QTest::newRow("6.2 together") << 6 << 2 << "Together the five balances come to more than $7,000 and the five first payments to $158 a month.";
     QTest::newRow("6.3 costs") << 6 << 3 << "Card 1 alone costs $3,936.39 in interest, far more than its balance of $1,543.68. The five cards together cost $9,897.00 in interest.";
     QTest::newRow("6.4 less") << 6 << 4 << "Every card costs less. Card 1's interest falls from $3,936.39 to $1,564.17";
@@ -655,7 +685,7 @@ void TestMyCards::everyPageFitsWithMyCards_data()
     // minimum payments never pay off.
     QTest::addColumn<int>("chapter");
     QTest::addColumn<int>("set");
-    for (int chapter : {2, 3, 6, 7, 8})
+    for (int chapter : {2, 3, 4, 6, 7, 8})
         for (int set : {0, 1})
             QTest::addRow("chapter %d, %s", chapter, set ? "five long cards" : "one card") << chapter << set;
     QTest::addRow("chapter 7, never paid off") << 7 << 2;
@@ -1014,4 +1044,172 @@ void TestMyCards::keysSwitchAndReachTheReadersPies()
 }
 
 QTEST_MAIN(TestMyCards)
+void TestMyCards::chapterFourReproducesItself()
+{
+    Reader book({}, 4);
+    Reader mine({card("Card", 17.9L, 2100, 53)}, 4);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(qobject_cast<TChapter_004 *>(mine.frame.get())->ShowingMyCards());
+    for (int p = 1; p <= book.frame->PageCount(); ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+        QCOMPARE(mine.showing(), QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month"));
+        QCOMPARE(book.showing(), QString());
+    }
+    QVERIFY(child<QLabel>(*mine.frame, "Image1")->isVisible());
+    // Another card: its own tables, and no picture of the book's card.
+    mine.keep({card("Visa", 22.9L, 3200, 96)});
+    mine.store->Reload();
+    const BookCard visa = card("Visa", 22.9L, 3200, 96);
+    QCOMPARE(mine.text("Pmt", 1).toStdString(), Schedules::ComputeScheduleFigures(visa).cardYears.december[0][2]);
+    QVERIFY(mine.text("Pmt", 1) != QLatin1String("$47.00"));
+    QVERIFY(!child<QLabel>(*mine.frame, "Image1")->isVisible());
+}
+
+// Chapter 4's prose read for figures against the tables beside it.
+void TestMyCards::chapterFourRandomCardsProseAgreesWithTheTables()
+{
+    QRandomGenerator random(44);
+    Reader reader({card("Card", 17.9L, 2100, 53)}, 4);
+    reader.readWith(ReadWith::MyCards);
+    const auto money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
+    QStringList faults;
+    for (int n = 0; n < 200; ++n) {
+        const qint64 aprHundredths = random.bounded(3000);
+        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+        const qint64 low = std::min(balance, interest + 1), span = balance - low;
+        const double u = random.generateDouble();
+        const qint64 payment = low + qint64(double(span) * u * u * u);
+        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        reader.keep({c});
+        reader.store->Reload();
+        QString prose;
+        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
+            reader.frame->ShowPage(p);
+            prose += reader.prose();
+        }
+        prose = prose.simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+        const QString what = QString::fromStdString(CardSummaryText(c));
+        const auto cell = [&](const char *prefix, int row) { return cents(reader.text(prefix, row)); };
+        const auto share = [&](const char *prefix, int row) {
+            return qRound64(reader.text(prefix, row).remove(QLatin1Char('%')).toDouble() * 100);
+        };
+        const auto p60 = [&](bool loan, int column) {
+            return child<QLabel>(*reader.frame, QStringLiteral("%1Pmt60_%2").arg(loan ? "Loan" : "Card").arg(column).toLatin1())->text();
+        };
+        const auto check = [&](bool ok, const QString &fault) {
+            if (!ok)
+                faults << QStringLiteral("%1: %2").arg(what, fault);
+        };
+        // Each sentence the prose may say, with what its figures must be.
+        const auto when = [&](const QString &pattern, const std::function<bool(const QRegularExpressionMatch &)> &holds) {
+            const QRegularExpressionMatch m = QRegularExpression(QString(pattern).replace(QLatin1String("$M"), money)).match(prose);
+            if (m.hasMatch())
+                check(holds(m), m.captured(0));
+            return m.hasMatch();
+        };
+        const auto c_ = [](const QRegularExpressionMatch &m, int k) { return cents(m.captured(k)); };
+        check(reader.showing() == QStringLiteral("Showing your card ") + what, "no line naming the card");
+        check(when(R"(Chapter 3 followed the $M balance)", [&](auto &m) { return c_(m, 1) == balance; }), "page 1");
+        when(R"(the card asks for (only )?$M a month, while the loan still pays $M and (is nearly paid off|still owes $M))", [&](auto &m) {
+            return c_(m, 2) == cell("Pmt", 5) && c_(m, 3) == cell("Pmt", 15) &&
+                   (m.captured(1).isEmpty() != (c_(m, 2) < c_(m, 3))) &&
+                   (m.captured(5).isEmpty() ? cell("NBal", 15) < cell("Pmt", 15) : c_(m, 5) == cell("NBal", 15));
+        });
+        for (const auto &[who, owes] : {std::pair{QStringLiteral("card"), 35}, std::pair{QStringLiteral("loan"), 45}})
+            when(QStringLiteral(R"(the %1 (is paid off with payment (\d+)|still owes $M after payment 60))").arg(who), [&](auto &m) {
+                return m.captured(2).isEmpty() ? c_(m, 3) == cell("Unpd", owes) && c_(m, 3) > 0
+                                               : cell("Unpd", owes) == 0 && m.captured(2).toInt() <= 60 &&
+                                                     reader.text("Num", owes - 30).isEmpty() == (m.captured(2).toInt() < 60);
+            });
+        when(R"(On the card, $M of the $M payment is interest and (only )?$M is principal. On the loan, $M of the $M is interest and $M is principal)",
+             [&](auto &m) {
+                 return c_(m, 1) == cell("Int", 2) && c_(m, 2) == cell("Pmt", 2) && c_(m, 4) == cell("Prin", 2) &&
+                        m.captured(3).isEmpty() == (c_(m, 4) >= c_(m, 1)) && c_(m, 5) == cell("Int", 12) &&
+                        c_(m, 6) == cell("Pmt", 12) && c_(m, 7) == cell("Prin", 12);
+             });
+        // Where the principal gets ahead, against every December shown.
+        for (const auto &[who, base] : {std::pair{QStringLiteral("In the loan"), 10}, std::pair{QStringLiteral("On the card"), 0}}) {
+            when(who + QStringLiteral(R"(, interest takes less than half of the payment from payment (\d+) on)"), [&](auto &m) {
+                bool ok = true;
+                for (int y = 1; y <= 5; ++y)
+                    if (!reader.text("Num", base + y).isEmpty() && 12 * y >= m.captured(1).toInt())
+                        ok = ok && cell("Prin", base + y) > cell("Int", base + y);
+                return ok;
+            });
+            when(who + QStringLiteral(R"(, the interest stays above the principal in every one)"), [&](auto &) {
+                bool ok = true;
+                for (int y = 1; y <= 5; ++y)
+                    if (!reader.text("Num", base + y).isEmpty())
+                        ok = ok && cell("Int", base + y) > cell("Prin", base + y);
+                return ok;
+            });
+        }
+        when(R"(the card has been paid $M over two years(?:(?:, yet the balance is still|, and the balance is) $M|, and it is paid off))", [&](auto &m) {
+            return c_(m, 1) == cell("Total", 32) && (m.captured(2).isEmpty() ? cell("Unpd", 32) == 0 : c_(m, 2) == cell("Unpd", 32));
+        });
+        when(R"(The loan has been paid $M by then, (only )?($M (more|less)|the same))", [&](auto &m) {
+            const qint64 d = cell("Total", 42) - cell("Total", 32);
+            return c_(m, 1) == cell("Total", 42) &&
+                   (m.captured(5) == QLatin1String("more") ? c_(m, 4) == d : m.captured(5) == QLatin1String("less") ? c_(m, 4) == -d : d == 0);
+        });
+        when(R"(but its balance is down to $M)", [&](auto &m) { return c_(m, 1) == cell("Unpd", 42); });
+        check(when(R"($M paid on the card and $M on the loan)", [&](auto &m) {
+                  return c_(m, 1) == cell("Total", 31) && c_(m, 2) == cell("Total", 41);
+              }), "page 5");
+        when(R"(After sixty payments totalling $M, (more|less) than the $M that was borrowed, (only )?$M has gone to the principal. That is $M a month. The other $M went to interest, and the card still has $M to pay)",
+             [&](auto &m) {
+                 return c_(m, 1) == cell("Total", 35) && (m.captured(2) == QLatin1String("more")) == (c_(m, 1) > balance) &&
+                        c_(m, 5) == cell("Prin", 35) && c_(m, 6) == (c_(m, 5) + 30) / 60 && c_(m, 7) == cell("Int", 35) &&
+                        c_(m, 8) == cell("Unpd", 35);
+             });
+        when(R"(the constant payment paid off $M of principal(, $M a month| by payment \d+), (more than twice as much as the card|more than the card's $M|less than the card's $M|as much as the card))",
+             [&](auto &m) {
+                 const qint64 loan = c_(m, 1), card = cell("Prin", 35);
+                 const QString how = m.captured(4);
+                 return loan == cell("Prin", 45) && (m.captured(3).isEmpty() || c_(m, 3) == (loan + 30) / 60) &&
+                        (how.startsWith(QLatin1String("more than twice")) ? loan >= 2 * card
+                         : how.startsWith(QLatin1String("more")) ? loan > card && c_(m, 5) == card
+                         : how.startsWith(QLatin1String("less")) ? loan < card && c_(m, 6) == card
+                                                                  : loan == card);
+             });
+        when(R"(The loan paid $M in all, of which $M was interest, and (only )?($M is left|nothing))", [&](auto &m) {
+            return c_(m, 1) == cell("Total", 45) && c_(m, 2) == cell("Int", 45) &&
+                   (m.captured(5).isEmpty() ? cell("Unpd", 45) == 0 : c_(m, 5) == cell("Unpd", 45));
+        });
+        when(R"(every year about (\d+) % of the money paid goes to interest)", [&](auto &m) {
+            bool ok = true;
+            for (int y = 31; y <= 35; ++y)
+                ok = ok && std::abs(share("IPct", y) - m.captured(1).toInt() * 100) <= 150;
+            return ok;
+        });
+        when(R"(payment 60(, the smallest yet,)? is ([\d.]+) % interest: $M of $M)", [&](auto &m) {
+            return m.captured(2) + QLatin1Char('%') == p60(false, 3) && m.captured(3) == p60(false, 2) && m.captured(4) == p60(false, 1);
+        });
+        when(R"(principal's share (rises every year, from|goes from) ([\d.]+) % in year 1 to ([\d.]+) %)", [&](auto &m) {
+            bool rising = true;
+            for (int y = 42; y <= 45; ++y)
+                rising = rising && share("PPct", y) > share("PPct", y - 1);
+            return m.captured(2) + QLatin1Char('%') == reader.text("PPct", 41) && m.captured(3) + QLatin1Char('%') == reader.text("PPct", 45) &&
+                   rising == m.captured(1).startsWith(QLatin1String("rises"));
+        });
+        when(R"(Payment 60 is (only )?about (\d+) % interest: $M of the $M)", [&](auto &m) {
+            return m.captured(3) == p60(true, 2) && m.captured(4) == p60(true, 1) &&
+                   std::abs(qRound64(p60(true, 3).remove(QLatin1Char('%')).toDouble() * 100) -
+                            m.captured(2).toInt() * 100) <= 50;
+        });
+        when(R"(the card has been paid $M and still owes $M(, more than half)?)", [&](auto &m) {
+            return c_(m, 1) == cell("Total", 35) && c_(m, 2) == cell("Unpd", 35) && m.captured(3).isEmpty() != (2 * c_(m, 2) > balance);
+        });
+        when(R"(the loan has been paid $M and owes (only )?$M)", [&](auto &m) {
+            return c_(m, 1) == cell("Total", 45) && c_(m, 3) == cell("Unpd", 45) &&
+                   m.captured(2).isEmpty() == (c_(m, 3) >= cell("Unpd", 35));
+        });
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
 #include "tst_mycards.moc"

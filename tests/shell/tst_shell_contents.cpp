@@ -8,16 +8,19 @@
 #include "content/MakerSettings.h"
 #include "widgets/ChapterFrame.h"
 #include "widgets/PictureButton.h"
+#include "widgets/SpokenNotice.h"
 #include "shell/TPleaseStandBy.h"
 #include "shell/TSplashScreen.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -61,6 +64,9 @@ private slots:
     void zoomKeysKeepTheZoomAndReopenAtThePage();
     void zoomThatCannotReopenIsKeptForNextTime();
     void reopenedBookOpensAtThePage();
+    void reopenedBookSaysTheZoom_data();
+    void reopenedBookSaysTheZoom();
+    void zoomMenuIsWorkedByKeys();
     void windowTexts_data();
     void windowTexts();
     void farewellEmphasis();
@@ -270,6 +276,102 @@ void ContentsTest::reopenedBookOpensAtThePage()
     contents.OpenAt(8, 3);
     QCOMPARE(book.chapters.openedChapters(), QList<int>{8});
     QCOMPARE(shownPage, 3);
+}
+
+void ContentsTest::reopenedBookSaysTheZoom_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a chapter's page") << 3 << 2 << "Zoom 150 %. Page 2 of 11"; // a page without a heading
+    QTest::newRow("the contents") << 0 << 0 << "Zoom 150 %";
+}
+
+// Said by the window at the reader's place once it is active, with the page,
+// since the reader pressed the key in a copy of the book that has gone.
+void ContentsTest::reopenedBookSaysTheZoom()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, page);
+    QFETCH(QString, said);
+    BookFixture book;
+    book.chapters.realChapters = true;
+    TChapter_000 &contents = *book.contents;
+    contents.setZoom(150);
+    contents.sayZoomAt(chapter);
+    book.showContents();
+    const auto message = [](const QWidget &window) {
+        const auto *notice = window.findChild<SpokenNotice *>(QString(), Qt::FindDirectChildrenOnly);
+        return notice ? notice->message() : QString();
+    };
+    if (chapter == 0) {
+        contents.activateWindow();
+        QTRY_COMPARE(message(contents), said);
+        return;
+    }
+    QString heard;
+    book.chapters.setSteps({[&](QDialog &frame) {
+        frame.activateWindow();
+        if (QTest::qWaitFor([&] { return message(frame).startsWith("Zoom"); }, 2000))
+            heard = message(frame);
+        return int(crContents);
+    }});
+    contents.OpenAt(chapter, page);
+    QCOMPARE(heard, said);
+    QVERIFY(message(contents).isEmpty());
+}
+
+// Space opens the steps on the setting in effect; the arrows move, Escape
+// closes them unchanged, Enter takes the step.
+void ContentsTest::zoomMenuIsWorkedByKeys()
+{
+    QTemporaryDir data;
+    BookFixture book;
+    book.platform.dataFolder = data.path();
+    TChapter_000 &contents = *book.contents;
+    contents.setZoom(150);
+    book.showContents();
+    contents.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    auto *button = contents.findChild<QPushButton *>("BtnZoom");
+    auto *steps = contents.findChild<QMenu *>("ZoomSteps");
+    QVERIFY(button && steps);
+    QCOMPARE(button->text(), "Zoom 150 %");
+    QCOMPARE(button->accessibleName(), "Zoom");
+    QVERIFY(button->accessibleDescription().startsWith("150 %."));
+    QCOMPARE(steps->accessibleName(), "Zoom");
+    QStringList named;
+    const QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(steps);
+    for (int i = 0; i < menu->childCount(); ++i)
+        named << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(named, QStringList({"100 %", "125 %", "150 %", "175 %", "200 %"}));
+
+    const auto open = [&] {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        return QTest::qWaitForWindowExposed(steps);
+    };
+    QVERIFY(open());
+    QVERIFY(steps->activeAction());
+    QCOMPARE(steps->activeAction()->text(), "150 %");
+    QVERIFY(steps->activeAction()->isChecked());
+    QTest::keyClick(steps, Qt::Key_Down);
+    QCOMPARE(steps->activeAction()->text(), "175 %");
+    QTest::keyClick(steps, Qt::Key_Up);
+    QTest::keyClick(steps, Qt::Key_Up);
+    QCOMPARE(steps->activeAction()->text(), "125 %");
+    QTest::keyClick(steps, Qt::Key_Escape);
+    QTRY_VERIFY(!steps->isVisible());
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(book.platform.reopenings.isEmpty());
+
+    QVERIFY(open());
+    QTest::keyClick(steps, Qt::Key_Up);
+    QTest::keyClick(steps, Qt::Key_Return);
+    QTRY_COMPARE(book.platform.reopenings, QList<QStringList>{{"--open-at=0:0"}});
+    QFile file(QDir(data.path()).filePath(QStringLiteral("zoom")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("125\n"));
 }
 
 void ContentsTest::keysReachAndOpenEveryChapter()
