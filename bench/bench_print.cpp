@@ -9,6 +9,7 @@
 #include "order/QtOrderPrinter.h"
 #include "print/PrintProgressWindow.h"
 #include "schedule/QtSchedulePrinter.h"
+#include "support/OrderSheets.h"
 
 #include <QElapsedTimer>
 #include <QPageSize>
@@ -49,17 +50,7 @@ BENCHMARK(BM_SixtyBlankPages)->Unit(benchmark::kMillisecond);
 void BM_PrintOrderForm(benchmark::State &state)
 {
     QtPlatform platform;
-    OrderSheet sheet;
-    sheet.name = "Ada Okafor";
-    sheet.address1 = "12 Linden Row";
-    sheet.city = "Easton";
-    sheet.state = "MD";
-    sheet.zipCode = "21601";
-    sheet.country = "USA";
-    sheet.quantityText = "50";
-    sheet.quantity = 50;
-    sheet.panels = {"1750.00", "437.50", "1312.50", "65.63", "26.50", "1404.63"};
-    sheet.date = "1/3/2027";
+    const OrderSheet sheet = FiftyToMaryland();
     const MakerTexts maker{"Copyright", "orders@example.org", "Payee", "100 Example Way", "Sampleton, MD 20999",
                            "(555) 555-0147"};
     QTemporaryDir dir;

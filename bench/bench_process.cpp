@@ -8,6 +8,7 @@
 // Run it under X (Xvfb) for the figures a reader would see.
 
 #include "LongSheets.h"
+#include "PlannerCards.h"
 #include "WindowBenchmarks.h"
 #include "chapters/ChapterFactory.h"
 #include "order/TOrderForm1.h"
@@ -21,10 +22,8 @@
 #include "shell/Startup.h"
 #include "shell/TChapter_000.h"
 
-#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTableView>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -130,19 +129,7 @@ int Child(const std::string &mode)
     }
     if (auto *form = contents->findChild<TOrderForm1 *>())
         SettleEach(*form);
-    {
-        SnowballPlanner typing(platform);
-        QAbstractItemModel *cards = typing.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
-        for (int r = cards->rowCount(); r < MaximumPlanCards; ++r)
-            typing.BtnAddCardClick();
-        for (int r = 0; r < MaximumPlanCards; ++r) {
-            const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"),
-                                    QStringLiteral("10000"), QStringLiteral("100.85")};
-            for (int c = 0; c < texts.size(); ++c)
-                cards->setData(cards->index(r, c), texts[c]);
-        }
-        SettleWindow(Until::Idle);
-    }
+    TypeTwelveCards(platform);
     SnowballPlanner planner(platform, contents.get());
     SettleEach(planner);
     const std::unique_ptr<PayoffSheet> sheet = LongestCompletingSheet();

@@ -6,6 +6,7 @@
 // reader would see; offscreen, painting costs next to nothing.
 
 #include "LongSheets.h"
+#include "PlannerCards.h"
 #include "WindowBenchmarks.h"
 #include "chapters/ChapterFactory.h"
 #include "order/TOrderForm1.h"
@@ -64,23 +65,11 @@ void BM_PleaseStandBy(benchmark::State &state)
 }
 BENCHMARK(BM_PleaseStandBy)->Unit(benchmark::kMillisecond);
 
-// Twelve cards typed into a planner, which keeps them in its data folder
-// (the run's own) for the next to open with.
+// Twelve cards kept in the run's own data folder for the next planner to open
+// with, as it reads them.
 bool KeepTwelveCards(Platform &platform)
 {
-    {
-        SnowballPlanner window(platform);
-        QAbstractItemModel *cards = window.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
-        for (int r = cards->rowCount(); r < MaximumPlanCards; ++r)
-            window.BtnAddCardClick();
-        for (int r = 0; r < MaximumPlanCards; ++r) {
-            const QStringList texts{QStringLiteral("Card %1").arg(r + 1), QStringLiteral("12"),
-                                    QStringLiteral("10000"), QStringLiteral("100.85")};
-            for (int c = 0; c < texts.size(); ++c)
-                cards->setData(cards->index(r, c), texts[c]);
-        }
-        SettleWindow(Until::Idle);
-    }
+    TypeTwelveCards(platform);
     SnowballPlanner again(platform);
     QAbstractItemModel *cards = again.findChild<QTableView *>(QStringLiteral("PlanCards"))->model();
     return cards->rowCount() >= MaximumPlanCards &&

@@ -18,7 +18,7 @@ ChapterFrame *CreateChapterWindow(int number, Platform &platform, QWidget *paren
     case 2: return new TChapter_002(platform, parent, services.myCards);
     case 3: return new TChapter_003(platform, parent, services.myCards);
     case 4: return new TChapter_004(platform, parent, services.myCards);
-    case 5: return new TChapter_005(platform, parent);
+    case 5: return new TChapter_005(platform, parent, services.myCards);
     case 6: return new TChapter_006(platform, parent, services.myCards);
     case 7: return new TChapter_007(platform, parent, services.myCards);
     case 8: return new TChapter_008(platform, parent, services.myCards);

@@ -1,12 +1,17 @@
 #include "chapters/TChapter_005.h"
 
+#include "chapters/MyCardsStore.h"
+#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
+
+#include "payoff/PageProse.h"
 
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -31,6 +36,15 @@ QString named(const char *prefix, int row) { return QStringLiteral("%1%2").arg(Q
 
 const char *const ColumnPrefixes[6] = {"Num", "Bal", "Pmt", "Int", "Prin", "NBal"};
 
+const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
+const QRect PickerLabelBox(24, 312, 90, 22);
+const QRect PickerBox(116, 311, 300, 24);
+
+QString cellText(const std::string &mine, const char *book, bool showingMine)
+{
+    return showingMine ? ToQt(mine) : QString::fromLatin1(book);
+}
+
 } // namespace
 
 ChapterPlan TChapter_005::Plan()
@@ -46,15 +60,105 @@ ChapterPlan TChapter_005::Plan()
     return plan;
 }
 
-TChapter_005::TChapter_005(Platform &platform, QWidget *parent)
-    : ChapterFrame(Plan(), platform, parent)
+TChapter_005::TChapter_005(Platform &platform, QWidget *parent, MyCardsStore *myCards)
+    : ChapterFrame(Plan(), platform, parent), myCards_(myCards), card_(TheBooksCard())
 {
     PageParts::heading(Page(0), QStringLiteral("Charging and Skipping"));
-    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page1.html"));
+    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter5/page1.html"));
+    pickerLabel_ = PageParts::textLabel(Page(0), PickerLabelBox, QStringLiteral("Card shown:"), 12, true);
+    picker_ = new QComboBox(Page(0));
+    picker_->setObjectName(QStringLiteral("CardPicker"));
+    picker_->setAccessibleName(QStringLiteral("Card shown"));
+    picker_->setGeometry(PickerBox);
+    picker_->setFont(PixelFont(12));
+    pickerLabel_->setBuddy(picker_);
+    connect(picker_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index == picked_)
+            return;
+        picked_ = index;
+        cardsChanged();
+    });
     buildPurchasePage(Page(1));
     PageParts::heading(Page(2), QStringLiteral("Skip a Payment?"));
-    addProse(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page6.html"));
+    addTemplate(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page6.html"));
     buildSkippedPage(Page(3));
+    if (myCards_) {
+        switch_ = new ReadWithSwitch(*myCards_, this);
+        switch_->setGeometry(SwitchBox);
+        showingLine_ = AddShowingLine(this);
+        connect(myCards_, &MyCardsStore::changed, this, &TChapter_005::cardsChanged);
+    }
+    readCards();
+    fillTables();
+    fillProse();
+}
+
+QLabel *TChapter_005::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
+{
+    QLabel *label = addProse(page, box, resource, pixelSize);
+    prose_.append({label, label->text()});
+    return label;
+}
+
+void TChapter_005::readCards()
+{
+    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
+    if (showingMine_) {
+        const std::vector<BookCard> &cards = myCards_->Cards();
+        picked_ = std::clamp(picked_, 0, int(cards.size()) - 1);
+        card_ = cards[std::size_t(picked_)];
+    } else {
+        card_ = TheBooksCard();
+    }
+    figures_ = ComputeScheduleFigures(card_);
+    const QSignalBlocker block(picker_);
+    picker_->clear();
+    if (myCards_)
+        for (const BookCard &c : myCards_->Cards())
+            picker_->addItem(ToQt(CardSummaryText(c)));
+    picker_->setCurrentIndex(showingMine_ ? picked_ : -1);
+    const bool choosing = showingMine_ && picker_->count() > 1;
+    picker_->setVisible(choosing);
+    pickerLabel_->setVisible(choosing);
+}
+
+// Book mode keeps the stored tables; a row the reader's card does not reach
+// is left empty.
+void TChapter_005::fillTables()
+{
+    const bool mine = showingMine_;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const auto at = std::size_t(r), col = std::size_t(c);
+            purchases_->cell(c, 1 + r)->setText(cellText(figures_.purchasesFirst[at][col], PurchasesFirstBlock()[at][col], mine));
+            purchases_->cell(c, 6 + r)->setText(cellText(figures_.purchasesSecond[at][col], PurchasesSecondBlock()[at][col], mine));
+            skipped_->cell(c, 1 + r)->setText(cellText(figures_.noSkip[at][col], NoSkippedPayment()[at][col], mine));
+            skipped_->cell(c, 6 + r)->setText(cellText(figures_.skip[at][col], SkippedPayment12()[at][col], mine));
+        }
+    for (int k : {1, 2}) {
+        purchases_->cell(named("Purchase", k))->setText(cellText(figures_.purchaseText, PurchaseText, mine));
+        purchases_->cell(named("NewBal", k))
+            ->setText(cellText(k == 1 ? figures_.newBalance1Text : figures_.newBalance2Text, k == 1 ? NewBalance1Text : NewBalance2Text, mine));
+    }
+}
+
+void TChapter_005::fillProse()
+{
+    const ProseFigures figures = Chapter5Prose(card_, figures_);
+    for (const auto &[label, text] : std::as_const(prose_))
+        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    const QString line = showingMine_ ? ToQt(ShowingCardsText({card_})) : QString();
+    if (showingLine_)
+        SetShowingLine(showingLine_, line);
+    if (switch_)
+        switch_->setShowingLine(line);
+}
+
+void TChapter_005::cardsChanged()
+{
+    readCards();
+    fillTables();
+    fillProse();
 }
 
 void TChapter_005::buildPurchasePage(QWidget *page)
@@ -96,14 +200,14 @@ void TChapter_005::buildPurchasePage(QWidget *page)
     QStackedWidget *lower = notebook(Stack::Notebook2);
     lower->setGeometry(LowerBox);
     for (int k = 0; k < lower->count(); ++k)
-        addProse(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+        addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
                  QStringLiteral(":/content/chapter5/page%1.html").arg(k + 2), 12);
 }
 
 void TChapter_005::buildSkippedPage(QWidget *page)
 {
     PageParts::heading(page, QStringLiteral("Skipping Payment 12"), 2);
-    auto *table = new CellTable(SkipWidths, 9, page, SkipRow);
+    auto *table = skipped_ = new CellTable(SkipWidths, 9, page, SkipRow);
     table->setRowHeight(4, SkipGap);
     table->move(SkipTableAt);
     const auto &headings = ScheduleHeadings();
@@ -136,7 +240,7 @@ void TChapter_005::buildSkippedPage(QWidget *page)
             l->setAlignment(Qt::AlignCenter);
         }
     }
-    addProse(page, QRect(24, SkipTableAt.y() + 8 * SkipRow + SkipGap + 10, PageWidth - 48, 130),
+    addTemplate(page, QRect(24, SkipTableAt.y() + 8 * SkipRow + SkipGap + 10, PageWidth - 48, 130),
              QStringLiteral(":/content/chapter5/page7.html"), 12);
 }
 

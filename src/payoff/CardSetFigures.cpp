@@ -87,25 +87,11 @@ std::string interestReadout(const CardRun &run)
 CardGraphBar graphBar(CardGraphKind kind, int card, const std::string &name, CardMethod method, const CardRun &run,
                       int scaleTop)
 {
-    const bool minimum = method == CardMethod::Minimum;
-    CardGraphBar b;
-    b.name = minimum ? "Card" : "Loan";
-    if (kind == CardGraphKind::Time)
-        b.name += '0';
-    b.name += std::to_string(card);
-    b.card = card;
-    b.method = method;
-    b.left = 59 + 45 * (card - 1) + (minimum ? 0 : 10);
     const Working figure = !run.PaidOff ? Working(scaleTop)
                            : kind == CardGraphKind::Interest ? run.Interest.value()
                                                              : Working(run.Months);
-    b.height = CardBarHeight(figure, scaleTop);
-    b.rgb = !minimum ? 0xFFFF80 : kind == CardGraphKind::Interest ? 0x008080 : 0x00FFFF;
-    b.figure = kind == CardGraphKind::Interest ? interestReadout(run) : monthsReadout(run);
-    b.accessibleName = name;
-    b.accessibleName += minimum ? ", minimum payments: " : ", constant payments: ";
-    b.accessibleName += b.figure;
-    return b;
+    return CardBar(kind, card, method, CardBarHeight(figure, scaleTop),
+                   kind == CardGraphKind::Interest ? interestReadout(run) : monthsReadout(run), name);
 }
 
 CardGraph graphOf(CardGraphKind kind, const std::vector<BookCard> &cards, const std::vector<CardRuns> &minimum,

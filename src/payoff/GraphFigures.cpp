@@ -31,22 +31,8 @@ std::string months(int count)
 
 CardGraphBar bar(CardGraphKind kind, int card, CardMethod method, int height, std::string figure)
 {
-    const bool minimum = method == CardMethod::Minimum;
-    CardGraphBar b;
-    b.name = minimum ? "Card" : "Loan";
-    if (kind == CardGraphKind::Time)
-        b.name += '0';
-    b.name += std::to_string(card);
-    b.card = card;
-    b.method = method;
-    b.left = 59 + 45 * (card - 1) + (minimum ? 0 : 10);
-    b.height = height;
-    b.rgb = !minimum ? LightYellow : kind == CardGraphKind::Interest ? Teal : Aqua;
-    b.figure = std::move(figure);
-    b.accessibleName = SampleCards[static_cast<std::size_t>(card - 1)].name;
-    b.accessibleName += minimum ? ", minimum payments: " : ", constant payments: ";
-    b.accessibleName += b.figure;
-    return b;
+    return CardBar(kind, card, method, height, std::move(figure),
+                   SampleCards[static_cast<std::size_t>(card - 1)].name);
 }
 
 CardGraph makeInterestGraph()
@@ -164,6 +150,27 @@ const std::array<int, GraphCardCount> &PayoffMonths(CardMethod method)
 int CardBarHeight(Working figure, int scaleTop)
 {
     return static_cast<int>(std::floor(figure * 200 / scaleTop + 0.5L));
+}
+
+CardGraphBar CardBar(CardGraphKind kind, int card, CardMethod method, int height, std::string figure,
+                     const std::string &cardName)
+{
+    const bool minimum = method == CardMethod::Minimum;
+    CardGraphBar b;
+    b.name = minimum ? "Card" : "Loan";
+    if (kind == CardGraphKind::Time)
+        b.name += '0';
+    b.name += std::to_string(card);
+    b.card = card;
+    b.method = method;
+    b.left = 59 + 45 * (card - 1) + (minimum ? 0 : 10);
+    b.height = height;
+    b.rgb = !minimum ? LightYellow : kind == CardGraphKind::Interest ? Teal : Aqua;
+    b.figure = std::move(figure);
+    b.accessibleName = cardName;
+    b.accessibleName += minimum ? ", minimum payments: " : ", constant payments: ";
+    b.accessibleName += b.figure;
+    return b;
 }
 
 const CardGraphPage *CardGraphPageFor(int page)

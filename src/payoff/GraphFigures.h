@@ -72,6 +72,11 @@ const std::array<int, GraphCardCount> &PayoffMonths(CardMethod method);
 // A bar's height in pixels: figure * 200 / scaleTop, rounded half up.
 int CardBarHeight(Working figure, int scaleTop);
 
+// Card `card`'s bar for `method`, placed and coloured as every card graph
+// draws it, read out as `figure` and named for `cardName`.
+CardGraphBar CardBar(CardGraphKind kind, int card, CardMethod method, int height, std::string figure,
+                     const std::string &cardName);
+
 inline constexpr int CardArrowTop(int card) { return 25 + 14 * (card - 1); }
 
 // What a graph page shows (pages 3 to 8; the title set on entering it).

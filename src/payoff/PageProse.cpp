@@ -507,6 +507,92 @@ ProseFigures Chapter4Prose(const BookCard &card, const Schedules::ScheduleFigure
     return p;
 }
 
+ProseFigures Chapter5Prose(const BookCard &card, const Schedules::ScheduleFigures &f)
+{
+    ProseFigures p;
+    const std::int64_t start = ToCents(card.Balance);
+    p["balance"] = RealToDollars(card.Balance);
+    p["apr"] = AprText(card.Apr);
+    const std::string purchase = f.purchaseText.substr(f.purchaseText.find('$'));
+    const std::int64_t bought = cellCents(purchase);
+    p["purchase"] = purchase;
+    p["newBalance1"] = f.newBalance1Text;
+
+    // Pages 2 to 5: the purchases. A row the card does not reach is empty.
+    const auto &a = f.purchasesFirst, &b = f.purchasesSecond;
+    const bool firstBlock = !a[2][0].empty(), bothBlocks = firstBlock && !b[2][0].empty();
+    const auto paidIn = [](const std::array<Schedules::TextRow6, 3> &rows, std::size_t column) {
+        std::int64_t sum = 0;
+        for (const auto &r : rows)
+            sum += std::max<std::int64_t>(cellCents(r[column]), 0);
+        return sum;
+    };
+    const std::int64_t new1 = cellCents(f.newBalance1Text), new2 = cellCents(f.newBalance2Text);
+    const auto against = [&](std::int64_t balance) {
+        return balance < start ? money(start - balance) + "</b> less than" : balance > start ? money(balance - start) + "</b> more than" : "nothing</b> less than";
+    };
+    if (firstBlock) {
+        p["firstThree"] = "three minimum payments of " + a[0][2] + ", " + a[1][2] + " and " + a[2][2] +
+                          " take the balance from " + p["balance"] + " down to " + a[2][5] + ".";
+        const std::int64_t paid = paidIn(a, 2), principal = paidIn(a, 4);
+        p["firstBalance"] = "After three payments and one " + purchase + " purchase it stands at <b>" + f.newBalance1Text + "</b>, " +
+                            (new1 < start && 10 * (start - new1) < paid ? "only <b>" : "<b>") + against(new1) + " where it started.";
+        p["firstPaid"] = 10 * (start - new1) < paid
+                             ? "Three payments totalling " + money(paid) + " were made, but nearly all of that went to interest and to paying for the new purchases."
+                             : "Three payments totalling " + money(paid) + " were made: " + money(principal) + " of it went to principal, and the purchase took " +
+                                   money(std::min(bought, principal)) + " of that back.";
+    } else {
+        p["firstThree"] = "on this card the minimum payments pay the balance off within three payments, before any purchase is added.";
+        p["firstBalance"] = "With the card paid off, the purchase is the whole new balance: <b>" + f.newBalance1Text + "</b>.";
+        p["firstPaid"] = "";
+    }
+    if (bothBlocks) {
+        const std::int64_t paid = paidIn(a, 2) + paidIn(b, 2), interest = paidIn(a, 3) + paidIn(b, 3);
+        const std::int64_t principal = paid - interest;
+        p["secondBalance"] = "The new balance is <b>" + f.newBalance2Text + "</b>: " +
+                             (new2 < start ? std::string(10 * (start - new2) < paid ? "just <b>" : "<b>") + money(start - new2) + "</b> below"
+                              : new2 > start ? "<b>" + money(new2 - start) + "</b> above" : "the same as") + " the " + p["balance"] + " of the start.";
+        p["sixMonths"] = "In six months <b>" + money(paid) + "</b> has been paid on this card: " + money(interest) + " of it went to interest and " +
+                         money(principal) + " to principal, and " + money(2 * bought) + " of new purchases " +
+                         (2 * bought > principal             ? std::string("took all of that principal back and more.")
+                          : 10 * (principal - 2 * bought) < principal ? std::string("took almost all of that principal back.")
+                                                                     : "took " + percent(2 * bought, principal) + "&nbsp;% of that principal back.");
+        p["hardlyMoves"] = new2 >= start ? "the debt does not go down at all" : 20 * (start - new2) < start ? "the debt hardly moves"
+                                                                                                           : "the debt goes down far more slowly than the payments alone would take it";
+    } else {
+        p["secondBalance"] = "On this card the minimum payments pay the balance off within six payments; the new balance after the second purchase is <b>" +
+                             f.newBalance2Text + "</b>.";
+        p["sixMonths"] = "";
+        p["hardlyMoves"] = "the purchases come back as new debt";
+    }
+
+    // Page 7: payment 12 skipped.
+    const auto &n = f.noSkip, &k = f.skip;
+    if (!n[2][0].empty() && !k[2][0].empty()) {
+        const std::int64_t skipped = cellCents(k[2][5]), b10 = cellCents(n[0][1]), b11 = cellCents(n[1][1]), b12 = cellCents(n[2][1]);
+        p["skipStory"] = "In the upper table payment 12 of " + n[2][2] + " is made, and the balance falls to " + n[2][5] +
+                         ". In the lower table payment 12 is skipped: nothing is paid, the " + k[2][3] +
+                         " of interest is still charged, and the balance grows to <b>" + k[2][5] + "</b>, " +
+                         money(skipped - cellCents(n[2][5])) + " more than if the payment had been made.";
+        std::string where;
+        if (skipped >= b10)
+            where = k[2][5] + " is more than the balance of month 10 (" + n[0][1] + "). One skipped payment set the balance back more than two months.";
+        else if (skipped >= b11)
+            where = k[2][5] + " lies between the balances of months 10 and 11 (" + n[0][1] + " and " + n[1][1] +
+                    "). One skipped payment set the balance back about two months.";
+        else if (skipped >= b12)
+            where = k[2][5] + " lies between the balances of months 11 and 12 (" + n[1][1] + " and " + n[2][1] +
+                    "). One skipped payment set the balance back about one month.";
+        else
+            where = "One skipped payment added " + money(skipped - cellCents(n[2][5])) + " to the balance.";
+        p["skipWhere"] = where;
+    } else {
+        p["skipStory"] = "On this card the minimum payments pay the balance off before payment 12, so there is no payment 12 to skip.";
+        p["skipWhere"] = "";
+    }
+    return p;
+}
+
 namespace {
 
 std::string smallNumber(std::int64_t n)

@@ -28,6 +28,10 @@ ProseFigures Chapter3Prose(const BookCard &card, const Schedules::ScheduleFigure
 // Chapter 4's for a card: its five years paid both ways.
 ProseFigures Chapter4Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);
 
+// Chapter 5's for a card: purchases added after payments 3 and 6, and
+// payment 12 skipped.
+ProseFigures Chapter5Prose(const BookCard &card, const Schedules::ScheduleFigures &figures);
+
 // Chapter 6's for one to five cards.
 ProseFigures Chapter6Prose(const CardSetFigures &figures);
 

@@ -291,6 +291,23 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, const PlanMoney &
 
 namespace {
 
+// A comparison's debt over the months: `balance` added to month `month`'s.
+void AddDebt(std::vector<Working> &debt, int month, Working balance)
+{
+    if (debt.size() < std::size_t(month))
+        debt.push_back(0);
+    debt[std::size_t(month - 1)] += balance;
+}
+
+std::vector<SixByteReal> StoredDebt(const std::vector<Working> &debt)
+{
+    std::vector<SixByteReal> stored;
+    stored.reserve(debt.size());
+    for (Working d : debt)
+        stored.push_back(StoreReal(d));
+    return stored;
+}
+
 void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
                   bool keepDebt)
 {
@@ -313,11 +330,8 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
             }
             EnterMonth(alone, card);
             Pay(alone, card.Payment);
-            if (keepDebt) {
-                if (debt.size() < std::size_t(alone.Months))
-                    debt.push_back(0);
-                debt[std::size_t(alone.Months - 1)] += alone.Balance.value();
-            }
+            if (keepDebt)
+                AddDebt(debt, alone.Months, alone.Balance.value());
             if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, true)) {
                 result.Compared = PlanResult::Comparison::Stopped;
                 return;
@@ -334,8 +348,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
     result.AlonePaid = StoreReal(alonePaid);
     result.Compared = PlanResult::Comparison::Done;
     if (keepDebt)
-        for (Working d : debt)
-            result.AloneDebt.push_back(StoreReal(d));
+        result.AloneDebt = StoredDebt(debt);
 }
 
 void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
@@ -367,11 +380,8 @@ void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, cons
                 m.NeverPaidCard = c.Card;
                 return;
             }
-            if (keepDebt) {
-                if (debt.size() < std::size_t(r.Months))
-                    debt.push_back(0);
-                debt[std::size_t(r.Months - 1)] += balance;
-            }
+            if (keepDebt)
+                AddDebt(debt, r.Months, balance);
             if (progress && ++steps % reportEvery == 0 && !progress(r.Months, true)) {
                 m.Compared = Outcome::Stopped;
                 return;
@@ -388,8 +398,7 @@ void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, cons
     m.Paid = StoreReal(paid);
     m.Compared = Outcome::Done;
     if (keepDebt)
-        for (Working d : debt)
-            m.Debt.push_back(StoreReal(d));
+        m.Debt = StoredDebt(debt);
 }
 
 } // namespace

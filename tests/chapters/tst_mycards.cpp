@@ -10,6 +10,7 @@
 #include "chapters/ChapterFactory.h"
 #include "chapters/TChapter_003.h"
 #include "chapters/TChapter_004.h"
+#include "chapters/TChapter_005.h"
 #include "chapters/TChapter_006.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/TChapter_008.h"
@@ -144,6 +145,30 @@ BookCard card(const char *name, Working apr, Working balance, Working payment)
     return {name, StoreReal(apr), StoreReal(balance), StoreReal(payment)};
 }
 
+// 0 % to 29.99 %, $50 to $25,000, and a payment from `aboveInterest` cents
+// over the first month's interest (or the whole balance, when that is less)
+// up to the whole balance, most of them near the low end.
+BookCard randomCard(QRandomGenerator &random, const char *name, qint64 aboveInterest)
+{
+    const qint64 aprHundredths = random.bounded(3000);
+    const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+    const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+    const qint64 low = std::min(balance, interest + aboveInterest);
+    const double u = random.generateDouble();
+    const qint64 payment = low + qint64(double(balance - low) * u * u * u);
+    return card(name, Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+}
+
+// One to five random cards, named Card 1 to Card 5.
+std::vector<BookCard> randomCards(QRandomGenerator &random, qint64 aboveInterest)
+{
+    std::vector<BookCard> cards;
+    const int count = 1 + int(random.bounded(5));
+    for (int k = 0; k < count; ++k)
+        cards.push_back(randomCard(random, ("Card " + std::to_string(k + 1)).c_str(), aboveInterest));
+    return cards;
+}
+
 // "$2,100.00" and "$2100.00" alike, in cents.
 qint64 cents(QString money)
 {
@@ -176,6 +201,8 @@ private slots:
     void keysSwitchAndReachTheReadersPies();
     void chapterFourReproducesItself();
     void chapterFourRandomCardsProseAgreesWithTheTables();
+    void chapterFiveReproducesItself();
+    void chapterFiveRandomCardsProseAgreesWithTheTables();
 };
 
 void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
@@ -279,15 +306,7 @@ void TestMyCards::randomCardsProseAgreesWithTheTables()
     };
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        // 0 % to 29.99 %, $50 to $25,000, a payment from a cent above the
-        // first month's interest to the whole balance.
-        const qint64 aprHundredths = random.bounded(3000);
-        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-        const qint64 low = std::min(balance, interest + 1), span = balance - low;
-        const double u = random.generateDouble();
-        const qint64 payment = low + qint64(double(span) * u * u * u);
-        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        const BookCard c = randomCard(random, "Card", 1);
         reader.keep({c});
         reader.store->Reload();
         const QString what = QString::fromStdString(CardSummaryText(c));
@@ -497,6 +516,11 @@ void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid_data()
     QTest::newRow("4.8 shares") << 4 << 8 << "columns barely move: every year about 59 % of the money paid goes to interest and 41 % to principal. Even payment 60, the smallest yet, is 58.55 % interest: $16.98 of $29.00.";
     QTest::newRow("4.9 shares") << 4 << 9 << "On the loan the principal's share rises every year, from 44.43 % in year 1 to 65.40 % over five years, while the interest's share falls. Payment 60 is only about 2 % interest: $1.08 of the $53.00.";
     QTest::newRow("4.10 bottom") << 4 << 10 << "After five years of minimum payments the card has been paid $2,381.00 and still owes $1,126.05, more than half of what was borrowed. After five years of constant payments the loan has been paid $3,180.00 and owes only $20.33. The bottom line:";
+    QTest::newRow("5.2 first three") << 5 << 2 << "three minimum payments of $53.00, $52.00 and $52.00 take the balance from $2,100.00 down to $2,036.02. Then $60.00 of new purchases";
+    QTest::newRow("5.3 compare") << 5 << 3 << "The card started at $2,100.00. After three payments and one $60.00 purchase it stands at $2,096.02, only $3.98 less than where it started. Three payments totalling $157.00 were made, but nearly all of that went to interest";
+    QTest::newRow("5.4 six months") << 5 << 4 << "The new balance is $2,093.89: just $6.11 below the $2,100.00 of the start. In six months $312.00 has been paid on this card: $185.89 of it went to interest and $126.11 to principal, and $120.00 of new purchases took almost all of that principal back.";
+    QTest::newRow("5.5 moves") << 5 << 5 << "the card is paid every month, and the debt hardly moves.";
+    QTest::newRow("5.7 skipped") << 5 << 7 << "In the upper table payment 12 of $47.00 is made, and the balance falls to $1,855.41. In the lower table payment 12 is skipped: nothing is paid, the $27.96 of interest is still charged, and the balance grows to $1,902.41, $47.00 more than if the payment had been made. $1,902.41 lies between the balances of months 10 and 11 ($1,913.64 and $1,894.19). One skipped payment set the balance back about two months.";
     QTest::newRow("6.2 together") << 6 << 2 << "Together the five balances come to more than $7,000 and the five first payments to $158 a month.";
     QTest::newRow("6.3 costs") << 6 << 3 << "Card 1 alone costs $3,936.39 in interest, far more than its balance of $1,543.68. The five cards together cost $9,897.00 in interest.";
     QTest::newRow("6.4 less") << 6 << 4 << "Every card costs less. Card 1's interest falls from $3,936.39 to $1,564.17";
@@ -558,18 +582,8 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
     const QString money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
     const QRegularExpression barName(QStringLiteral("^(.*), (minimum|constant) payments: (.*)$"));
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 100);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 100);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
@@ -685,7 +699,7 @@ void TestMyCards::everyPageFitsWithMyCards_data()
     // minimum payments never pay off.
     QTest::addColumn<int>("chapter");
     QTest::addColumn<int>("set");
-    for (int chapter : {2, 3, 4, 6, 7, 8})
+    for (int chapter : {2, 3, 4, 5, 6, 7, 8})
         for (int set : {0, 1})
             QTest::addRow("chapter %d, %s", chapter, set ? "five long cards" : "one card") << chapter << set;
     QTest::addRow("chapter 7, never paid off") << 7 << 2;
@@ -766,20 +780,8 @@ void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
     QStringList faults;
     int notes = 0, sentences = 0;
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            // 0 % to 29.99 %, $50 to $25,000, a payment from a cent above the
-            // first month's interest to the whole balance.
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 1);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 1);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
@@ -938,18 +940,8 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
     reader.readWith(ReadWith::MyCards);
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        std::vector<BookCard> cards;
-        const int count = 1 + int(random.bounded(5));
-        for (int k = 0; k < count; ++k) {
-            const qint64 aprHundredths = random.bounded(3000);
-            const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-            const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-            const qint64 low = std::min(balance, interest + 100);
-            const double u = random.generateDouble();
-            const qint64 payment = low + qint64(double(balance - low) * u * u * u);
-            const std::string name = "Card " + std::to_string(k + 1);
-            cards.push_back(card(name.c_str(), Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100));
-        }
+        const std::vector<BookCard> cards = randomCards(random, 100);
+        const int count = int(cards.size());
         reader.keep(cards);
         reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
@@ -1206,6 +1198,107 @@ void TestMyCards::chapterFourRandomCardsProseAgreesWithTheTables()
         when(R"(the loan has been paid $M and owes (only )?$M)", [&](auto &m) {
             return c_(m, 1) == cell("Total", 45) && c_(m, 3) == cell("Unpd", 45) &&
                    m.captured(2).isEmpty() == (c_(m, 3) >= cell("Unpd", 35));
+        });
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TestMyCards::chapterFiveReproducesItself()
+{
+    Reader book({}, 5);
+    Reader mine({card("Card", 17.9L, 2100, 53)}, 5);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(qobject_cast<TChapter_005 *>(mine.frame.get())->ShowingMyCards());
+    for (int p = 1; p <= book.frame->PageCount(); ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+        QCOMPARE(mine.showing(), QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month"));
+    }
+}
+
+// Chapter 5's prose read for figures against its tables.
+void TestMyCards::chapterFiveRandomCardsProseAgreesWithTheTables()
+{
+    QRandomGenerator random(55);
+    Reader reader({card("Card", 17.9L, 2100, 53)}, 5);
+    reader.readWith(ReadWith::MyCards);
+    const auto money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
+    QStringList faults;
+    for (int n = 0; n < 200; ++n) {
+        const qint64 aprHundredths = random.bounded(3000);
+        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
+        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
+        const qint64 low = std::min(balance, interest + 1), span = balance - low;
+        const double u = random.generateDouble();
+        const qint64 payment = low + qint64(double(span) * u * u * u);
+        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        reader.keep({c});
+        reader.store->Reload();
+        QString prose;
+        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
+            reader.frame->ShowPage(p);
+            prose += reader.prose();
+        }
+        prose = prose.simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+        const QString what = QString::fromStdString(CardSummaryText(c));
+        const auto cell = [&](const char *prefix, int row) { return cents(reader.text(prefix, row)); };
+        const auto skipCell = [&](const char *prefix, int row) {
+            return cents(child<QLabel>(*reader.frame, (QLatin1String(prefix) + QString::number(row)).toLatin1())->text());
+        };
+        const auto check = [&](bool ok, const QString &fault) {
+            if (!ok)
+                faults << QStringLiteral("%1: %2").arg(what, fault);
+        };
+        const auto when = [&](const QString &pattern, const std::function<bool(const QRegularExpressionMatch &)> &holds) {
+            const QRegularExpressionMatch m = QRegularExpression(QString(pattern).replace(QLatin1String("$M"), money)).match(prose);
+            if (m.hasMatch())
+                check(holds(m), m.captured(0));
+            return m.hasMatch();
+        };
+        const auto c_ = [](const QRegularExpressionMatch &m, int k) { return cents(m.captured(k)); };
+        check(reader.showing() == QStringLiteral("Showing your card ") + what, "no line naming the card");
+        when(R"(three minimum payments of $M, $M and $M take the balance from $M down to $M)", [&](auto &m) {
+            return c_(m, 1) == cell("Pmt", 1) && c_(m, 2) == cell("Pmt", 2) && c_(m, 3) == cell("Pmt", 3) && c_(m, 4) == balance &&
+                   c_(m, 5) == cell("NBal", 3);
+        });
+        check(when(R"(starts from the new balance of $M)", [&](auto &m) { return c_(m, 1) == cell("NewBal", 1); }), "page 2");
+        when(R"(it stands at $M, (only )?(?:$M|nothing) (less|more) than where it started)", [&](auto &m) {
+            const qint64 d = balance - c_(m, 1);
+            return c_(m, 1) == cell("NewBal", 1) && (m.captured(4) == QLatin1String("less") ? d >= 0 && (d == 0 || c_(m, 3) == d) : c_(m, 3) == -d);
+        });
+        when(R"(Three payments totalling $M were made)", [&](auto &m) {
+            return c_(m, 1) == cell("Pmt", 1) + cell("Pmt", 2) + cell("Pmt", 3);
+        });
+        when(R"(The new balance is $M: (just )?($M (below|above)|the same as) the $M of the start)", [&](auto &m) {
+            const qint64 d = balance - c_(m, 1);
+            return c_(m, 1) == cell("NewBal", 2) && c_(m, 6) == balance &&
+                   (m.captured(5) == QLatin1String("below") ? c_(m, 4) == d : m.captured(5) == QLatin1String("above") ? c_(m, 4) == -d : d == 0);
+        });
+        when(R"(In six months $M has been paid on this card: $M of it went to interest and $M to principal, and $M of new purchases)", [&](auto &m) {
+            qint64 paid = 0, interestPaid = 0;
+            for (int r = 1; r <= 6; ++r) {
+                paid += cell("Pmt", r);
+                interestPaid += cell("Int", r);
+            }
+            return c_(m, 1) == paid && c_(m, 2) == interestPaid && c_(m, 3) == paid - interestPaid &&
+                   c_(m, 4) == 2 * cents(reader.text("Purchase", 1).remove(QLatin1Char('+')).trimmed());
+        });
+        when(R"(and the debt (hardly moves|does not go down at all))", [&](auto &m) {
+            const qint64 left = cell("NewBal", 2);
+            return m.captured(1).startsWith(QLatin1String("hardly")) ? left < balance && 20 * (balance - left) < balance : left >= balance;
+        });
+        when(R"(payment 12 of $M is made, and the balance falls to $M. In the lower table payment 12 is skipped: nothing is paid, the $M of interest is still charged, and the balance grows to $M, $M more)",
+             [&](auto &m) {
+                 return c_(m, 1) == skipCell("NoSkipPmt", 3) && c_(m, 2) == skipCell("NoSkipNBal", 3) && c_(m, 3) == skipCell("SkipInt", 3) &&
+                        c_(m, 4) == skipCell("SkipNBal", 3) && c_(m, 5) == c_(m, 4) - c_(m, 2);
+             });
+        when(R"(lies between the balances of months (10 and 11|11 and 12) \($M and $M\))", [&](auto &m) {
+            const int first = m.captured(1).startsWith(QLatin1String("10")) ? 1 : 2;
+            const qint64 grown = skipCell("SkipNBal", 3);
+            return c_(m, 2) == skipCell("NoSkipBal", first) && c_(m, 3) == skipCell("NoSkipBal", first + 1) && grown <= c_(m, 2) &&
+                   grown >= c_(m, 3);
         });
     }
     faults.removeDuplicates();

@@ -1,8 +1,8 @@
 #include "schedule/SnowballPlannerFile.h"
 #include "schedule/SnowballPlannerKeptCards.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,23 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Md5(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 PlannerEntries Visa()
 {

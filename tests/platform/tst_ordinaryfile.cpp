@@ -1,6 +1,6 @@
 #include "platform/OrdinaryFile.h"
+#include "support/FileBytes.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,23 +11,6 @@
 #include <sys/types.h>
 
 namespace {
-
-QByteArray Md5(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A folder holding a decoy the test must not see changed, and the places
 // that lead to it or are not files at all.
