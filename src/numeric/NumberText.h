@@ -1,6 +1,8 @@
 #pragma once
 
-// Every number the book writes as text, and money text read back. An amount
+// The book's money, grouped numbers, payoff times and payment runs as text,
+// and money text read back; counts, month and card numbers and a few whole
+// dollars inside sentences are written where they are used. An amount
 // becomes text in three steps: it is rounded to whole cents (a kept amount
 // by its decimal expansion cut to 18 digits, half a cent up; a sum of cents
 // is already whole), its whole dollars get their thousands commas from

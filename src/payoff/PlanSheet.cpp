@@ -25,7 +25,7 @@ std::vector<std::string> PlanSheet::TermsLines() const
     if (terms_.Start)
         second += "    first payment " + CalendarMonthText(*terms_.Start) + ", debt-free " +
                   CalendarMonthText(PlanCalendarMonth(*terms_.Start, plan_.Months));
-    return {std::to_string(plan_.Cards.size()) + " cards in payoff order: " + names, second};
+    return {PlainIntText(std::int64_t(plan_.Cards.size())) + " cards in payoff order: " + names, second};
 }
 
 std::vector<std::string> PlanSheet::NoteLines() const
@@ -201,7 +201,7 @@ std::string PlanSheet::Csv() const
         return out; // a plan too long to keep its months has none to write
     for (std::int32_t m = 1; m <= p.Months; ++m) {
         const PlanMonth &month = p.Schedule[static_cast<std::size_t>(m - 1)];
-        out += std::to_string(m);
+        out += PlainIntText(m);
         if (terms_.Start)
             out += ',' + CalendarMonthText(PlanCalendarMonth(*terms_.Start, m));
         for (const PlanCardResult &c : p.Cards) {

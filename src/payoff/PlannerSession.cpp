@@ -37,7 +37,7 @@ std::string PlannerSession::SpokenCell(int row, PlannerColumn column) const
     for (char c : text)
         blank = blank && std::isspace(static_cast<unsigned char>(c));
     // The name cell is the card's name: no need to say it twice.
-    const std::string card = column == PlannerColumn::Name ? "Card " + std::to_string(row + 1) : CardLabel(row);
+    const std::string card = column == PlannerColumn::Name ? "Card " + PlainIntText(row + 1) : CardLabel(row);
     return card + ", " + PlannerColumnWord(column) + ", " + (blank ? std::string("blank") : text);
 }
 
@@ -147,7 +147,7 @@ PlannerVerdict PlannerSession::AddLumpSum(PlannerMonth month, std::int64_t cents
             cents < 1 ? "Type the one-time payment, a cent or more, before adding it."
             : cents > MaximumLumpSumCents
                 ? "A one-time payment is at most " + CentsText(MaximumLumpSumCents, DollarMoney) + "."
-                : "The plan takes at most " + std::to_string(MaximumPlanExtras) + " one-time payments."};
+                : "The plan takes at most " + PlainIntText(std::int64_t(MaximumPlanExtras)) + " one-time payments."};
         return v;
     }
     entries_.LumpSums.push_back({month, cents});
@@ -159,7 +159,7 @@ PlannerVerdict PlannerSession::AddPledgeChange(PlannerMonth from, std::int32_t p
     if (entries_.PledgeChanges.size() >= MaximumPlanExtras || pledge < 0 || pledge > MaximumPledge) {
         PlannerVerdict v;
         v.Message = PlannerMessage{true, "Error",
-                                   "The plan takes at most " + std::to_string(MaximumPlanExtras) +
+                                   "The plan takes at most " + PlainIntText(std::int64_t(MaximumPlanExtras)) +
                                        " pledge changes, each from $0 to " +
                                        WholeDollarsText(std::int64_t(MaximumPledge)) + " a month."};
         return v;
@@ -268,7 +268,7 @@ PlannerVerdict PlannerSession::PrepareCalculate()
 
 std::string PlannerSession::RunningText(std::int32_t months, bool comparing)
 {
-    return (comparing ? "Comparing with each card paid alone... month " : "Planning... month ") + std::to_string(months);
+    return (comparing ? "Comparing with each card paid alone... month " : "Planning... month ") + PlainIntText(months);
 }
 
 PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)

@@ -121,7 +121,7 @@ std::string Quoted(std::string_view s)
 
 std::string MonthsAndYears(std::int32_t months)
 {
-    return std::to_string(months) + (months == 1 ? " month (" : " months (") + MonthsText(months) + ")";
+    return PlainIntText(months) + (months == 1 ? " month (" : " months (") + MonthsText(months) + ")";
 }
 
 } // namespace
@@ -141,7 +141,7 @@ std::string PlannerColumnWord(PlannerColumn column)
 
 std::string PlannerCellName(int row, PlannerColumn column)
 {
-    return "Card " + std::to_string(row + 1) + ", " + PlannerColumnWord(column);
+    return "Card " + PlainIntText(row + 1) + ", " + PlannerColumnWord(column);
 }
 
 namespace {
@@ -162,7 +162,7 @@ bool NameTooLong(std::string_view name) { return Characters(name) > std::size_t(
 std::string PlannerCardLabel(int row, std::string_view typedName)
 {
     const std::string_view name = Trimmed(typedName);
-    std::string label = "Card " + std::to_string(row + 1);
+    std::string label = "Card " + PlainIntText(row + 1);
     if (!name.empty() && !NameTooLong(name))
         label += " (" + std::string(name) + ")";
     return label;
@@ -174,7 +174,7 @@ PlannerCellVerdict ReadPlannerCell(PlannerColumn column, std::string_view typed,
     const std::string_view text = Trimmed(typed);
     if (column == PlannerColumn::Name && NameTooLong(text)) {
         v = Refuse(cardLabel, column,
-                   "the name is longer than the " + std::to_string(MaximumCardNameLength) +
+                   "the name is longer than the " + PlainIntText(MaximumCardNameLength) +
                        " characters a card's name may have. Shorten it.");
         v.shown = std::string(typed);
         return v;

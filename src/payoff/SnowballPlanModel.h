@@ -1,12 +1,13 @@
 #pragma once
 
-// The snowball planner without its window. The reader types cards into a
+// The rules of the snowball planner, which PlannerSession applies for its
+// window. The reader types cards into a
 // table of texts (`PlannerEntries`); each cell is read when it is left
 // (`ReadPlannerCell`: the calculators' amounts and rate cap, with "$", ","
 // and "%" read as a reader means them and anything else refused with a
 // message naming the card and the column). Calculate gathers the rows into
 // the cards of a plan (`GatherPlan`), stopping at the first cell that cannot
-// be planned, runs `RunSnowballPlan`, and the window shows the texts made
+// be planned, runs `RunSnowballPlan`, and the texts of the plan are made
 // here: the cards in the order they are paid off, the totals, the three
 // orders side by side, the pledge a target month needs and the graph of
 // months laid out as bars. The window decides nothing of its own.

@@ -10,11 +10,13 @@ class ScheduleModel;
 class ScheduleSheet;
 class ValueLabel;
 
-// A calculator's payoff month by month: the card's terms and the totals the
-// calculator showed, the balance chart with a readout of the month under the
-// pointer, and the table of months with a subtotal at the end of every year.
-// Print... prints it; Save as CSV... writes it to a file the reader chooses,
-// the one file the book ever writes. Escape closes the window.
+// A sheet month by month (a calculator's payoff, or a snowball plan from
+// the planner): the terms and the totals the calculator or planner showed,
+// the balance chart with a readout of the month under the pointer, and the
+// table of months with a subtotal at the end of every year, a band naming
+// each group of columns when there is more than one run or card. Print...
+// prints it; Save as CSV... writes it, whole or not at all, to a file the
+// reader chooses. Escape closes the window.
 //
 // By keys: Tab goes chart, table, Print..., Save as CSV..., Close; the
 // arrow keys move within the chart (its readout follows) and the table.
@@ -22,7 +24,8 @@ class ValueLabel;
 //
 // Controls: ScheduleTitle, ScheduleTerms, FigureLabel<b>_<n> and
 // Figure<b>_<n> (block b, line n, from 1), ScheduleChart, ScheduleReadout,
-// ScheduleTable, BtnPrint, BtnSaveCsv, BtnClose.
+// ScheduleTable, ScheduleGroups, ScheduleTotals, BtnPrint, BtnSaveCsv,
+// BtnClose.
 class ScheduleWindow : public QDialog {
     Q_OBJECT
 public:

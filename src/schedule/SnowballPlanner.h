@@ -20,18 +20,22 @@ class SnowballPlannerResults;
 
 // The reader's own cards in a snowball plan: the window over a
 // PlannerSession, which decides everything and makes every text shown here.
-// A table of up to twelve cards (name, rate, balance, payment) read as the
-// reader types them, the pledge money, the order and the month of the first
-// payment, Calculate and Stop, then the cards in the order they are paid off,
-// the three orders side by side, a bar graph of months in chapter 8's
-// colours, a chart of all the debt month by month and the totals with and
-// without the plan; a target month finds the pledge it takes. What is typed
+// A table of up to twelve cards (name, rate, balance, payment, and a
+// promotional rate with its last month) read as the reader types them, the
+// pledge money, extra money (one-time payments, pledge changes), the order,
+// the month of the first payment and what the plan is compared with (the
+// issuer's minimums or the cards' own payments), Calculate and Stop, then a
+// headline, the cards in the order they are paid off, the three orders side
+// by side, a bar graph of months in chapter 8's colours, a chart of all the
+// debt month by month and the totals with and without the plan; a target
+// month finds the pledge it takes. What is typed
 // is kept in the application data folder as it is typed (by one window at a
 // time) and comes back on the next visit; Save As... and Open... keep and
 // fetch a file of the reader's own.
 //
 // Controls: PlanCards, BtnAddCard, BtnRemoveCard, BtnMoveUp, BtnMoveDown,
-// BtnSampleCards, Pledge, PlanOrder, PlanStart, BtnPlanCalculate,
+// BtnSampleCards, BtnExtraMoney, Pledge, PlanOrder, PlanStart, PlanBaseline,
+// PlanKeptWhere, PlanHeadline, PlanResultsScroll, BtnPlanCalculate,
 // BtnPlanStop, BtnPlanSchedule, PlanTarget, BtnFindPledge, PlanTargetResult,
 // BtnOpenCards, BtnSaveCardsAs, PlanProgress, PlanMessage, PlanResults,
 // PlanOrders, PlanGraph (bars PlanBar<row>Own / PlanBar<row>Snowball,

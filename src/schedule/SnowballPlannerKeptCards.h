@@ -13,7 +13,7 @@
 // beside it first ("snowball-cards.refused-2027-01-03.json"). A file of a
 // newer version of the planner is left for that version, and this one
 // keeps its cards in a copy of its own beside it
-// ("snowball-cards.version-1.json").
+// ("snowball-cards.version-2.json", named by the version it writes).
 
 #include "payoff/SnowballPlanModel.h"
 

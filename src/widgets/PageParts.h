@@ -11,7 +11,8 @@ class QLabel;
 class QWidget;
 
 // The label builders every window uses: plain text lines, rich-text prose,
-// pictures from the content resources and their drop shadows. One place, so
+// headings, pictures from the content resources and their drop shadows, and
+// short lines read within another label. One place, so
 // that every window sets text format, font and colour the same way.
 namespace PageParts {
 
