@@ -12,6 +12,7 @@
 #include "platform/ToQt.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -39,6 +40,8 @@ const char *const ColumnPrefixes[6] = {"Num", "Bal", "Pmt", "Int", "Prin", "NBal
 const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 const QRect PickerLabelBox(24, 312, 90, 22);
 const QRect PickerBox(116, 311, 300, 24);
+const QRect PurchaseLabelBox(428, 312, 84, 22);
+const QRect PurchaseBox(514, 311, 100, 24);
 
 QString cellText(const std::string &mine, const char *book, bool showingMine)
 {
@@ -78,6 +81,19 @@ TChapter_005::TChapter_005(Platform &platform, QWidget *parent, MyCardsStore *my
         picked_ = index;
         cardsChanged();
     });
+    purchaseLabel_ = PageParts::textLabel(Page(0), PurchaseLabelBox, QStringLiteral("Purchases:"), 12, true);
+    purchase_ = new QDoubleSpinBox(Page(0));
+    purchase_->setObjectName(QStringLiteral("PurchaseAmount"));
+    purchase_->setAccessibleName(QStringLiteral("New purchases after payments 3 and 6"));
+    purchase_->setGeometry(PurchaseBox);
+    purchase_->setFont(PixelFont(12));
+    purchase_->setPrefix(QStringLiteral("$"));
+    purchase_->setRange(0, 25000);
+    purchase_->setDecimals(2);
+    purchase_->setValue(60);
+    purchase_->setKeyboardTracking(false); // recompute once the amount is typed, not at every digit
+    purchaseLabel_->setBuddy(purchase_);
+    connect(purchase_, &QDoubleSpinBox::valueChanged, this, &TChapter_005::cardsChanged);
     buildPurchasePage(Page(1));
     PageParts::heading(Page(2), QStringLiteral("Skip a Payment?"));
     addTemplate(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page6.html"));
@@ -110,7 +126,10 @@ void TChapter_005::readCards()
     } else {
         card_ = TheBooksCard();
     }
-    figures_ = ComputeScheduleFigures(card_);
+    // The book's own example always buys $60.00.
+    figures_ = ComputeScheduleFigures(card_, StoreReal(showingMine_ ? Working(purchase_->value()) : Working(60)));
+    purchase_->setVisible(showingMine_);
+    purchaseLabel_->setVisible(showingMine_);
     const QSignalBlocker block(picker_);
     picker_->clear();
     if (myCards_)

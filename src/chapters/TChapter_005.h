@@ -11,6 +11,7 @@
 class CellTable;
 class MyCardsStore;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QWidget;
 class ReadWithSwitch;
@@ -55,6 +56,8 @@ private:
     QLabel *showingLine_ = nullptr;
     QComboBox *picker_ = nullptr;
     QLabel *pickerLabel_ = nullptr;
+    QDoubleSpinBox *purchase_ = nullptr; // the reader's own purchase amount
+    QLabel *purchaseLabel_ = nullptr;
     QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
     BookCard card_;
     bool showingMine_ = false;

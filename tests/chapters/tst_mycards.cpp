@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -92,6 +93,9 @@ struct Reader {
         QStringList out;
         for (QLabel *l : frame->findChildren<QLabel *>()) {
             if (!l->isVisible() || l->text().isEmpty() || l->parentWidget()->objectName() == QLatin1String("ReadWith"))
+                continue;
+            // A label of a control only my cards have (picker, purchase amount).
+            if (l->buddy())
                 continue;
             QString t = plain(l);
             // The line naming the cards shown: at the top of the prose, or
@@ -1216,6 +1220,16 @@ void TestMyCards::chapterFiveReproducesItself()
         QCOMPARE(mine.page(), book.page());
         QCOMPARE(mine.showing(), QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month"));
     }
+    // An amount of the reader's own goes into both purchases and the prose.
+    QVERIFY(!child<QWidget>(*book.frame, "PurchaseAmount")->isVisible());
+    mine.frame->ShowPage(1);
+    auto *amount = child<QDoubleSpinBox>(*mine.frame, "PurchaseAmount");
+    QVERIFY(amount->isVisible());
+    amount->setValue(125.5);
+    QCOMPARE(mine.text("Purchase", 1), QStringLiteral("+   $125.50"));
+    QCOMPARE(cents(mine.text("NewBal", 1)), cents(mine.text("NBal", 3)) + 12550);
+    QCOMPARE(cents(mine.text("Bal", 4)), cents(mine.text("NewBal", 1)));
+    QVERIFY(mine.prose().contains(QLatin1String("$125.50 of new purchases")));
 }
 
 // Chapter 5's prose read for figures against its tables.
