@@ -166,7 +166,7 @@ PledgeGraphFigures pledgeGraphOf(const std::vector<BookCard> &cards, int pledge)
     PledgeGraphFigures g;
     g.pledge = pledge;
     g.title = " $" + std::to_string(pledge) + " Pledge Money ";
-    const PlanProgress progress = [](std::int32_t months, bool) { return months < ExampleMonthLimit; };
+    const PlanProgress progress = [](std::int32_t months, PlanStage) { return months < ExampleMonthLimit; };
     const PlanResult plan = RunSnowballPlan(planCards(cards), pledge, PlanOrder::HighestRate, progress, false, false);
     g.completed = plan.Completed;
     g.interest = plan.TotalInterest;

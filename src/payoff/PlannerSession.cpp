@@ -266,9 +266,12 @@ PlannerVerdict PlannerSession::PrepareCalculate()
     return v;
 }
 
-std::string PlannerSession::RunningText(std::int32_t months, bool comparing)
+std::string PlannerSession::RunningText(std::int32_t months, PlanStage stage)
 {
-    return (comparing ? "Comparing with each card paid alone... month " : "Planning... month ") + PlainIntText(months);
+    const std::string doing = stage == PlanStage::OwnPayments     ? "Comparing with each card at its own payment"
+                              : stage == PlanStage::IssuerMinimum ? "Comparing with only the issuer's minimum"
+                                                                  : "Planning";
+    return doing + "... month " + PlainIntText(months);
 }
 
 PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
@@ -288,9 +291,9 @@ PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
     const PlanOrder order = entries_.Order;
     const PlannerMonth start = entries_.Start;
     const PlanMoney money = PlannerPlanMoney(entries_);
-    PlanResult plan = RunSnowballPlan(gathered.Cards, money, order, [&](std::int32_t months, bool comparing) {
-        progress_ = RunningText(months, comparing);
-        return progress ? progress(months, comparing) : true;
+    PlanResult plan = RunSnowballPlan(gathered.Cards, money, order, [&](std::int32_t months, PlanStage stage) {
+        progress_ = RunningText(months, stage);
+        return progress ? progress(months, stage) : true;
     });
     running_ = false;
     v.ResultsChanged = true;
@@ -346,7 +349,7 @@ const std::vector<PlanCard> &PlannerSession::PlannedCards() const
 
 std::vector<PlanResultRow> PlannerSession::ResultRows() const
 {
-    return shown_ ? PlanResultRows(shown_->Plan, shown_->Cards, shown_->Start) : std::vector<PlanResultRow>();
+    return shown_ ? PlanResultRows(shown_->Plan, shown_->Cards, shown_->Start, shown_->Baseline) : std::vector<PlanResultRow>();
 }
 
 std::string PlannerSession::TotalsText() const

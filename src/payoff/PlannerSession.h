@@ -105,7 +105,7 @@ public:
     // The schedule window's sheet of the plan shown; none without months kept.
     std::optional<PlanSheet> Schedule() const;
 
-    static std::string RunningText(std::int32_t months, bool comparing);
+    static std::string RunningText(std::int32_t months, PlanStage stage);
     static constexpr const char *AbortedText = " ** Calculation Aborted by User ** ";
     static constexpr const char *ChangedText =
         "The cards changed while the plan ran: press Calculate to plan them again.";

@@ -252,7 +252,7 @@ PlanResult RunSnowballPlan(const std::vector<PlanCard> &cards, const PlanMoney &
         // A month that paid the last card has finished the plan: it is not
         // offered to the progress callback, which may stop a plan there.
         if (progress && month % PlanProgressMonths == 0 && std::any_of(line.begin(), line.end(), unpaid) &&
-            !progress(month, false)) {
+            !progress(month, PlanStage::Planning)) {
             stopped = true;
             break;
         }
@@ -332,7 +332,7 @@ void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const 
             Pay(alone, card.Payment);
             if (keepDebt)
                 AddDebt(debt, alone.Months, alone.Balance.value());
-            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, PlanStage::OwnPayments)) {
                 result.Compared = PlanResult::Comparison::Stopped;
                 return;
             }
@@ -382,7 +382,7 @@ void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, cons
             }
             if (keepDebt)
                 AddDebt(debt, r.Months, balance);
-            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, true)) {
+            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, PlanStage::IssuerMinimum)) {
                 m.Compared = Outcome::Stopped;
                 return;
             }

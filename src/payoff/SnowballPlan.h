@@ -170,14 +170,18 @@ std::vector<int> PlanLine(const std::vector<PlanCard> &cards, PlanOrder order);
 // Checks every card's payment against its first month's interest.
 std::vector<PlanProblem> PlanProblems(const std::vector<PlanCard> &cards);
 
+// What a run is doing when it reports: the plan, or one of the two ways the
+// cards are paid without it.
+enum class PlanStage { Planning, OwnPayments, IssuerMinimum };
+
 // How a long plan talks to its window: called after every `ProgressMonths`
 // months of the plan with the months so far, and as often while the cards
-// are paid alone for the comparison (`comparing`, with the months of the card
-// being paid); returning false stops the plan, or only the comparison when
-// the plan is done.
+// are paid without it for a comparison (with the months of the card being
+// paid); returning false stops the plan, or only the comparisons when the
+// plan is done.
 inline constexpr std::int32_t PlanProgressMonths = 84;
 inline constexpr std::size_t PlanScheduleLimit = 120000; // ten thousand years
-using PlanProgress = std::function<bool(std::int32_t months, bool comparing)>;
+using PlanProgress = std::function<bool(std::int32_t months, PlanStage stage)>;
 
 // Runs the plan. Pledges are whole dollars, 0 or more. A plan runs until every
 // card is paid or `progress` stops it (or the month counter would overflow).

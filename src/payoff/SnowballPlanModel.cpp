@@ -358,10 +358,12 @@ std::string Ordinal(int n)
 }
 
 std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
-                                          PlannerMonth start)
+                                          PlannerMonth start, PlanBaseline baseline)
 {
     std::vector<PlanResultRow> rows;
-    const bool compared = plan.Compared == PlanResult::Comparison::Done;
+    const bool minimum = baseline == PlanBaseline::IssuerMinimum;
+    const bool compared = minimum ? plan.Minimum.Compared == PlanMinimumResult::Outcome::Done
+                                  : plan.Compared == PlanResult::Comparison::Done;
     for (int k : plan.PaidOffOrder) {
         const PlanCardResult &c = plan.Cards[std::size_t(k)];
         PlanResultRow row;
@@ -373,12 +375,19 @@ std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vec
         row.PaidOff = CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
                       std::to_string(c.PaidOffMonth) + ")";
         row.Interest = RealToDollars(c.Interest);
-        if (compared)
-            row.Alone = std::to_string(c.AloneMonths) + (c.AloneMonths == 1 ? " month, " : " months, ") +
-                        RealToDollars(c.AloneInterest);
+        if (compared) {
+            const std::int32_t months = minimum ? c.MinimumMonths : c.AloneMonths;
+            row.Alone = std::to_string(months) + (months == 1 ? " month, " : " months, ") +
+                        RealToDollars(minimum ? c.MinimumInterest : c.AloneInterest);
+        }
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string PlanAloneHeading(PlanBaseline baseline)
+{
+    return baseline == PlanBaseline::IssuerMinimum ? "Minimum Only" : "Alone";
 }
 
 std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start, PlanBaseline baseline)
@@ -619,7 +628,7 @@ std::optional<std::int32_t> SmallestPledgeFor(const std::vector<PlanCard> &cards
     const auto inTime = [&](std::int32_t pledge) {
         trial.Pledge = pledge;
         const PlanResult plan =
-            RunSnowballPlan(cards, trial, order, [&](std::int32_t m, bool) { return m < months; }, false, false);
+            RunSnowballPlan(cards, trial, order, [&](std::int32_t m, PlanStage) { return m < months; }, false, false);
         return plan.Completed && plan.Months <= months;
     };
     if (!inTime(MaximumPledge))

@@ -176,10 +176,14 @@ struct PlanResultRow {
     std::string SnowballPayments;
     std::string PaidOff; // "March 2029 (month 39)"
     std::string Interest;
-    std::string Alone; // "61 months, $1,234.56" or "" without a comparison
+    // The card paid without the plan, as the comparison chosen pays it:
+    // "61 months, $1,234.56", or "" when that comparison was not done.
+    std::string Alone;
 };
 std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
-                                          PlannerMonth start);
+                                          PlannerMonth start, PlanBaseline baseline);
+// The heading over PlanResultRow::Alone: "Alone", "Minimum Only".
+std::string PlanAloneHeading(PlanBaseline baseline);
 // The totals with the plan and with what it is compared with, two lines.
 std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start,
                            PlanBaseline baseline = PlanBaseline::OwnPayments);

@@ -484,7 +484,7 @@ void SnowballPlanner::runPlan()
     stop_->setEnabled(true);
     FramePacer pacer(platform_, {progress_});
     bool emptied = false;
-    const PlannerVerdict v = session_.RunPlan([&](std::int32_t, bool) {
+    const PlannerVerdict v = session_.RunPlan([&](std::int32_t, PlanStage) {
         if (!pacer.due())
             return !stopRequested_;
         // The plan shown before stays through the run's first frame: a plan

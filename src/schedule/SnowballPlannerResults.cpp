@@ -114,6 +114,7 @@ int HeadingsWidth(const QTableView *table)
 }
 
 const std::vector<int> kStretchedResults{2, 3}; // the payment texts
+constexpr int kAloneColumn = 6;
 const std::vector<int> kStretchedOrders{0, 1, 2, 3, 4};
 
 } // namespace
@@ -123,7 +124,9 @@ SnowballPlannerResults::SnowballPlannerResults(QWidget *parent) : QScrollArea(pa
     setObjectName(QStringLiteral("PlanResultsScroll"));
     resultsModel_ = new SnowballPlannerTextModel(
         {QStringLiteral("Card"), QStringLiteral("In Line"), QStringLiteral("At Its Own Payment"),
-         QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"), QStringLiteral("Alone")},
+         QStringLiteral("Snowballed"), QStringLiteral("Paid Off"), QStringLiteral("Interest"),
+         // the default comparison's heading, the wider of the two
+         ToQt(PlanAloneHeading(PlanBaseline::IssuerMinimum))},
         this);
     results_ = ResultTable(QStringLiteral("PlanResults"), QStringLiteral("Cards in the order they are paid off"),
                            resultsModel_, this);
@@ -220,6 +223,7 @@ void SnowballPlannerResults::showPlan(const PlannerSession &session)
     for (const PlanResultRow &r : session.ResultRows())
         rows.push_back({ToQt(r.Card), ToQt(r.Line), ToQt(r.OwnPayments), ToQt(r.SnowballPayments), ToQt(r.PaidOff),
                         ToQt(r.Interest), ToQt(r.Alone)});
+    resultsModel_->setHeading(kAloneColumn, ToQt(PlanAloneHeading(session.Entries().Baseline)));
     resultsModel_->setRows(std::move(rows));
     FitTable(results_, kStretchedResults);
     std::vector<QStringList> orders;

@@ -50,6 +50,14 @@ QVariant SnowballPlannerTextModel::data(const QModelIndex &index, int role) cons
     }
 }
 
+void SnowballPlannerTextModel::setHeading(int column, const QString &heading)
+{
+    if (column < 0 || column >= headings_.size() || headings_[column] == heading)
+        return;
+    headings_[column] = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant SnowballPlannerTextModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())

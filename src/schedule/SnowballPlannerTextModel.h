@@ -19,6 +19,7 @@ public:
     void setRows(std::vector<QStringList> rows, int emphasised = -1);
     const std::vector<QStringList> &rows() const { return rows_; }
     const QStringList &headings() const { return headings_; }
+    void setHeading(int column, const QString &heading);
     // The font of the row that stands out: the view's own, in bold.
     void setEmphasisFont(const QFont &font) { bold_ = font; }
 

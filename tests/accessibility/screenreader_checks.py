@@ -4,6 +4,7 @@ Each check starts the book afresh and goes by keys alone. The patterns are
 what a listener must hear; see screenreader.py for how to add one.
 """
 import os
+import re
 import time
 
 from screenreader import CheckFailed, check
@@ -70,8 +71,11 @@ def next_payment(reader):
 def chapter7_space(reader):
     fill_chapter7_card(reader)
     reader.tab_until(r"Calculate push button")
-    reader.press("space", r"Without extra money: 15 years 3 months.*\$2,487\.89.*Money saved \$724\.53",
-                 timeout=30)
+    # The focus stays on Calculate: no Stop step, and the figures said once.
+    said = reader.press("space", r"Without extra money: 15 years 3 months.*\$2,487\.89.*Money saved \$724\.53",
+                        timeout=30, refuse=(r"\bStop\b",))
+    if len(re.findall(r"Money saved \$724\.53", said, re.I)) != 1:
+        raise CheckFailed("after space on Calculate the figures were not said once: " + said)
 
 
 @check("chapter 9's hot spots and the order form")

@@ -83,6 +83,10 @@ private slots:
     void enterInAFieldRunsCalculateOnce();
     void completedRunIsSpokenWithCalculate_data();
     void completedRunIsSpokenWithCalculate();
+    void calculateKeepsTheFocusAndItsLookThroughARun_data();
+    void calculateKeepsTheFocusAndItsLookThroughARun();
+    void stopAnswersAltSAndTab_data();
+    void stopAnswersAltSAndTab();
     void longNameShowsItsStartOnceLeft_data();
     void longNameShowsItsStartOnceLeft();
 };
@@ -271,6 +275,108 @@ void TestCalculatorRun::enterInAFieldRunsCalculateOnce()
     QCOMPARE(w->focusWidget(), calculateButton(*w));
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("key");
+    // The pauses of one Calculate, as for Enter in a field.
+    QTest::addColumn<int>("pauses");
+    for (int chapter : {2, 7})
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::addRow("chapter %d, %s", chapter, key == Qt::Key_Space ? "Space" : "Enter")
+                << chapter << int(key) << (chapter == 2 ? 183 / 7 + 1 : 183 / 7 + 124 / 7 + 1);
+}
+
+void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, key);
+    QFETCH(int, pauses);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    QPushButton *calculate = calculateButton(*w);
+    enter(*w, "17.9", "2100", "53");
+    // How a disabled Calculate looks, taken while it has no focus to lose.
+    calculate->setEnabled(false);
+    const QImage disabledLook = calculate->grab().toImage();
+    calculate->setEnabled(true);
+    const QImage enabledLook = calculate->grab().toImage();
+    QVERIFY(disabledLook != enabledLook); // the fixture needs two looks
+    calculate->setFocus(Qt::TabFocusReason);
+    int seen = 0;
+    QStringList focusDuringRun;
+    bool greyed = true;
+    platform.onPendingEvents = [&] {
+        if (++seen == 3) // a second press while the run goes starts nothing
+            QTest::keyClick(calculate, Qt::Key(key));
+        if (QWidget *f = w->focusWidget(); f != calculate)
+            focusDuringRun << (f ? f->objectName() : QString("none"));
+        if (child(*w, "BtnStop")->isVisible())
+            greyed &= calculate->grab().toImage() == disabledLook;
+    };
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(calculate);
+    QTest::keyClick(calculate, Qt::Key(key));
+    QVERIFY2(focusDuringRun.isEmpty(), qPrintable(focusDuringRun.join(QLatin1Char(' '))));
+    QCOMPARE(seen, pauses);
+    QVERIFY(greyed);
+    QCOMPARE(w->focusWidget(), calculate);
+    QVERIFY(calculate->grab().toImage() != disabledLook);
+    QVERIFY(!button->state().disabled);
+    QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
+}
+
+void TestCalculatorRun::stopAnswersAltSAndTab_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<bool>("byTab"); // else Alt+S
+    for (int chapter : {2, 7})
+        for (bool byTab : {false, true})
+            QTest::addRow("chapter %d, %s", chapter, byTab ? "Tab then Space" : "Alt+S") << chapter << byTab;
+}
+
+void TestCalculatorRun::stopAnswersAltSAndTab()
+{
+    QFETCH(int, chapter);
+    QFETCH(bool, byTab);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    QPushButton *calculate = calculateButton(*w);
+    QPushButton *stop = child(*w, "BtnStop");
+    enter(*w, "30", "10000", "256");
+    calculate->setFocus(Qt::TabFocusReason);
+    int pauses = 0;
+    QString reached;
+    bool missed = false;
+    platform.onPendingEvents = [&] {
+        if (pauses > 20) { // a run Stop missed: end it so the test fails, not hangs
+            missed = true;
+            stop->click();
+        }
+        if (++pauses != 5)
+            return;
+        if (byTab) {
+            // Chapter 2's result fields come between, in reading order.
+            for (int tabs = 0; tabs < 8 && w->focusWidget() != stop; ++tabs)
+                QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            reached = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+            QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+        } else {
+            QTest::keyClick(w->focusWidget(), Qt::Key_S, Qt::AltModifier);
+        }
+    };
+    QTest::keyClick(calculate, Qt::Key_Space);
+    if (byTab)
+        QCOMPARE(reached, QString("BtnStop"));
+    QVERIFY(!missed);
+    QVERIFY(child<QLabel>(*w, "LblAbort")->isVisible());
+    QVERIFY(stop->isHidden());
+    QCOMPARE(w->focusWidget(), calculate);
+    // With no run going the key reaches nothing.
+    const int after = pauses;
+    QTest::keyClick(calculate, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(pauses, after);
 }
 
 void TestCalculatorRun::longNameShowsItsStartOnceLeft_data()

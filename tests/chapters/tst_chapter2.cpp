@@ -211,11 +211,11 @@ void TestChapter2::navigationLockedDuringARun()
     QList<bool> enabled;
     c.platform.onPendingEvents = [&] {
         if (enabled.isEmpty())
-            for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt"), c.button("BtnGoFigure")})
+            for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt")})
                 enabled << b->isEnabled();
     };
     click(c.button("BtnGoFigure"));
-    QCOMPARE(enabled, (QList<bool>{false, false, false, false, false}));
+    QCOMPARE(enabled, (QList<bool>{false, false, false, false}));
     for (QPushButton *b : {child(*c.w, "BtnQuit"), child(*c.w, "BtnContents"), child(*c.w, "BtnBack"), child(*c.w, "BtnNextChapt")})
         QVERIFY(b->isEnabled());
 }

@@ -145,6 +145,7 @@ private slots:
     void aLongPlanShowsItsProgressAndStops();
     void theOldPlanStaysOnlyThroughTheRunsFirstFrame();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
+    void theAloneColumnFollowsTheComparisonChosen();
     void aPlanThatChangesNothingSavesZero();
     void aChangeEmptiesThePlanShown_data();
     void aChangeEmptiesThePlanShown();
@@ -686,6 +687,22 @@ void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
     QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in April 2017"));
     QVERIFY(!p.label("PlanTotals")->text().contains("saved"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());
+}
+
+void TestSnowballPlanner::theAloneColumnFollowsTheComparisonChosen()
+{
+    // Chapter 2's card: 183 months and $2,487.89 paid only the minimum.
+    Planner p;
+    p.setRow(0, {"Card 2", "17.9", "2100", "53"});
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    auto *results = p.w->findChild<QTableView *>("PlanResults");
+    QCOMPARE(results->model()->headerData(6, Qt::Horizontal).toString(), QString("Minimum Only"));
+    QCOMPARE(p.column("PlanResults", 6), (QStringList{"183 months, $2,487.89"}));
+    // The same plan against the card at its own $53 a month.
+    p.compareWithOwnPayments();
+    QCOMPARE(results->model()->headerData(6, Qt::Horizontal).toString(), QString("Alone"));
+    QCOMPARE(p.column("PlanResults", 6), (QStringList{"61 months, $1,100.63"}));
 }
 
 void TestSnowballPlanner::aPlanThatChangesNothingSavesZero()

@@ -39,6 +39,7 @@ private slots:
     void everyEditEmptiesThePlanShown();
     void anEditDuringTheRunKeepsThePlanFromBeingShown();
     void calculateSaysWhatStopsIt();
+    void theProgressNamesTheComparisonRunning();
     void aScreenReaderHearsCardColumnAndValue();
     void theScheduleIsThePlanShown();
 };
@@ -100,7 +101,7 @@ void TestPlannerSession::anEditDuringTheRunKeepsThePlanFromBeingShown()
     PlannerSession s = Typed({{"Slow", "30", "10000", "250.01"}});
     QVERIFY(s.PrepareCalculate().Run);
     std::optional<PlannerVerdict> edit;
-    s.RunPlan([&](std::int32_t, bool) {
+    s.RunPlan([&](std::int32_t, PlanStage) {
         if (!edit)
             edit = s.SetCell(0, PlannerColumn::Name, "Renamed");
         return true;
@@ -111,9 +112,29 @@ void TestPlannerSession::anEditDuringTheRunKeepsThePlanFromBeingShown()
     QCOMPARE(s.Cell(0, PlannerColumn::Name), std::string("Renamed"));
     // Stopped, it says so.
     QVERIFY(s.PrepareCalculate().Run);
-    s.RunPlan([](std::int32_t, bool) { return false; });
+    s.RunPlan([](std::int32_t, PlanStage) { return false; });
     QVERIFY(!s.HasPlan());
     QCOMPARE(s.ProgressText(), std::string(PlannerSession::AbortedText));
+}
+
+void TestPlannerSession::theProgressNamesTheComparisonRunning()
+{
+    // Long enough, paid either way, for each part of the run to report.
+    PlannerSession s = Typed({{"Visa", "17.9", "21000", "330"}});
+    QVERIFY(s.PrepareCalculate().Run);
+    std::vector<std::pair<PlanStage, std::string>> seen;
+    s.RunPlan([&](std::int32_t, PlanStage stage) {
+        const std::string text = s.ProgressText();
+        if (seen.empty() || seen.back().first != stage)
+            seen.emplace_back(stage, text.substr(0, text.find("...")));
+        return true;
+    });
+    QVERIFY(s.HasPlan());
+    const std::vector<std::pair<PlanStage, std::string>> expected{
+        {PlanStage::Planning, "Planning"},
+        {PlanStage::OwnPayments, "Comparing with each card at its own payment"},
+        {PlanStage::IssuerMinimum, "Comparing with only the issuer's minimum"}};
+    QCOMPARE(seen, expected);
 }
 
 void TestPlannerSession::calculateSaysWhatStopsIt()

@@ -3,10 +3,12 @@
 #include "payoff/PayoffFixtures.h"
 #include "payoff/SampleCards.h"
 #include "payoff/SnowballPlan.h"
+#include "payoff/SnowballPlanModel.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -176,6 +178,7 @@ private slots:
     void promotionsLumpSumsAndPledgeChangesAgreeWithExactCents();
     void theIssuersMinimumIsChapterTwosDecliningPayment();
     void aMinimumBelowTheRegularRateNeverPays();
+    void eachCardsRowShowsTheChosenComparison();
     void aPaymentThatStopsCoveringInterestAfterAPromotionIsNamed();
 };
 
@@ -322,7 +325,7 @@ void TestSnowballPlan::stoppedPlanIsNotComplete()
 {
     int calls = 0;
     const PlanResult plan = RunSnowballPlan({Card("Slow", 30, 10000, 251)}, 0, PlanOrder::HighestRate,
-                                            [&](std::int32_t months, bool) {
+                                            [&](std::int32_t months, PlanStage) {
                                                 ++calls;
                                                 return months < 2 * PlanProgressMonths;
                                             });
@@ -391,7 +394,8 @@ void TestSnowballPlan::aStoppedComparisonKeepsTheFinishedPlan()
     // with $100,000 of pledge money is done in 215.
     const std::vector<PlanCard> cards{Card("Big", 0, 21474836.47L, 0.01L)};
     int comparing = 0;
-    const PlanResult stopped = RunSnowballPlan(cards, 100000, PlanOrder::HighestRate, [&](std::int32_t, bool alone) {
+    const PlanResult stopped = RunSnowballPlan(cards, 100000, PlanOrder::HighestRate, [&](std::int32_t, PlanStage stage) {
+        const bool alone = stage != PlanStage::Planning;
         comparing += alone;
         return !alone;
     });
@@ -553,6 +557,48 @@ void TestSnowballPlan::aMinimumBelowTheRegularRateNeverPays()
     QVERIFY(plan.Compared == PlanResult::Comparison::Done);
     QVERIFY(plan.Minimum.Compared == PlanMinimumResult::Outcome::NeverPays);
     QCOMPARE(plan.Minimum.NeverPaidCard, 0);
+}
+
+void TestSnowballPlan::eachCardsRowShowsTheChosenComparison()
+{
+    // Two cards, one promotional, with a pledge so the plan differs from
+    // both ways of paying without it; each row's "without" figures are the
+    // exact model's for the card alone.
+    const ExactCard transfer = Exact(2499, 640000, 16000, 0, 12), visa = Exact(1999, 900000, 22500);
+    const std::vector<PlanCard> cards{Planned("Transfer", transfer, 2499, 0), Planned("Visa", visa, 1999, 0)};
+    const PlanResult plan = RunSnowballPlan(cards, 50, PlanOrder::ReadersOrder);
+    QVERIFY(plan.Compared == PlanResult::Comparison::Done);
+    QVERIFY(plan.Minimum.Compared == PlanMinimumResult::Outcome::Done);
+    const auto text = [](std::size_t months, std::int64_t cents) {
+        return std::to_string(months) + " months, " + CentsText(cents, DollarMoney);
+    };
+    const auto ownPayment = [&](const ExactCard &c) {
+        const std::vector<ExactMonth> months = ExactPlan({c}, {0}, 0, {}, {});
+        std::int64_t paid = 0;
+        for (const ExactMonth &m : months)
+            paid += m.Payments[0];
+        return text(months.size(), paid - c.Balance);
+    };
+    const auto minimum = [&](const ExactCard &c) {
+        const auto [months, interest] = ExactMinimum(c);
+        return text(std::size_t(months), interest);
+    };
+    const std::map<std::string, std::pair<std::string, std::string>> expected{
+        {"Transfer", {minimum(transfer), ownPayment(transfer)}}, {"Visa", {minimum(visa), ownPayment(visa)}}};
+    for (const PlanResultRow &row : PlanResultRows(plan, cards, {2027, 1}, PlanBaseline::IssuerMinimum))
+        QCOMPARE(row.Alone, expected.at(row.Card).first);
+    for (const PlanResultRow &row : PlanResultRows(plan, cards, {2027, 1}, PlanBaseline::OwnPayments))
+        QCOMPARE(row.Alone, expected.at(row.Card).second);
+    QVERIFY(expected.at("Visa").first != expected.at("Visa").second);
+
+    // A card the minimum never pays off has no minimum figures to show,
+    // though its own payment does pay it.
+    PlanCard store("Store", StoreReal(99.99L), StoreReal(10000), StoreReal(600));
+    store.PromoApr = StoreReal(0);
+    store.PromoMonths = 6;
+    const PlanResult never = RunSnowballPlan({store}, 0, PlanOrder::HighestRate);
+    QCOMPARE(PlanResultRows(never, {store}, {2027, 1}, PlanBaseline::IssuerMinimum).at(0).Alone, std::string());
+    QVERIFY(!PlanResultRows(never, {store}, {2027, 1}, PlanBaseline::OwnPayments).at(0).Alone.empty());
 }
 
 void TestSnowballPlan::aPaymentThatStopsCoveringInterestAfterAPromotionIsNamed()

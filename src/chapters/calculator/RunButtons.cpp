@@ -3,6 +3,7 @@
 #include "payoff/PayoffEngine.h"
 #include "platform/Platform.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/BusyLook.h"
 #include "widgets/Look.h"
 #include "widgets/SpokenNotice.h"
 
@@ -10,21 +11,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationEnabled setNavigationEnabled)
-    : calculate_(calculate), stop_(stop), setNavigationEnabled_(std::move(setNavigationEnabled))
+    : busyLook_(new BusyLook(calculate)), calculate_(calculate), stop_(stop),
+      setNavigationEnabled_(std::move(setNavigationEnabled))
 {
+    // The captions stay as printed; the key works without an underline.
+    auto *stopKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), stop);
+    stopKey->setContext(Qt::WindowShortcut);
+    QObject::connect(stopKey, &QShortcut::activated, stop, [stop] {
+        if (stop->isVisible())
+            stop->click();
+    });
 }
 
 void RunButtons::begin()
 {
+    begun_ = true;
     startedOnCalculate_ = calculate_->window()->focusWidget() == calculate_;
     stop_->show();
     if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
         stop_->setFocus(Qt::OtherFocusReason); // Enter in a field started the run
-    ReleaseFocus(calculate_, stop_);
-    calculate_->setEnabled(false);
+    busyLook_->setBusy(true);
     calculate_->repaint();
     stop_->repaint();
     setNavigationEnabled_(false);
@@ -38,7 +48,8 @@ void RunButtons::end(Platform &platform, bool processPending)
     stop_->hide();
     if (processPending)
         platform.processPendingEvents();
-    calculate_->setEnabled(true);
+    begun_ = false;
+    busyLook_->setBusy(false);
     // A field the reader clicked into during the run keeps the focus.
     const QWidget *focus = calculate_->window()->focusWidget();
     if (!focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible())

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class BusyLook;
 class Platform;
 class QLabel;
 class QPushButton;
@@ -9,17 +10,19 @@ class QString;
 struct PayoffRun;
 
 // The Calculate and Stop buttons of a calculator and the payoff run between
-// them. While a run is in progress Calculate is disabled, Stop is shown and
-// the chapter's navigation is locked; Stop and closing the window ask the
-// run to stop at its next pause for input.
+// them. While a run is in progress Calculate looks disabled and a press on it
+// does nothing, Stop is shown and the chapter's navigation is locked; Stop
+// (Alt+S or Tab from Calculate) and closing the window ask the run to stop at
+// its next pause for input.
 //
-// The focus never falls into a field: disabling or hiding a focused button
-// would pass the focus down the tab chain into the creditor's name with its
-// text selected, where the reader's next keys would replace it. So the focus
-// moves from Calculate to Stop as the run begins and comes back to Calculate
-// when it ends, however it ends (unless the reader has meanwhile clicked into
-// a field, which keeps it). A run started by Enter in a field moves the focus
-// to Stop as well, so Space stops it.
+// Calculate is not really disabled: Qt would move its focus to Stop and back,
+// and a screen reader skips such steps as superseded and then treats
+// Calculate as the focus it already had, never reading its figures. So a run
+// started on Calculate keeps the focus there throughout. A run started by
+// Enter in a field moves the focus to Stop, so Space stops it, and the focus
+// comes to Calculate when the run ends (unless the reader has meanwhile
+// clicked into a field, which keeps it); the focus never falls into a field
+// with its text selected, where the reader's next keys would replace it.
 //
 // What a completed run found is spoken with Calculate: its accessible
 // description carries the figures, set before the focus comes back to it, so
@@ -33,12 +36,13 @@ public:
 
     RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationEnabled setNavigationEnabled);
 
-    // Disables Calculate, shows Stop, paints both at once and locks the
+    // Greys Calculate, shows Stop, paints both at once and locks the
     // navigation.
     void begin();
-    // Hides Stop; when processPending, lets pending input run while Calculate
-    // is still disabled (a click queued on it finds nothing to do); enables
-    // Calculate with the focus on it and unlocks the navigation.
+    // Hides Stop; when processPending, lets pending input run while the run
+    // still counts as going (a click queued on Calculate finds nothing to
+    // do); gives Calculate back its look and the focus and unlocks the
+    // navigation.
     void end(Platform &platform, bool processPending);
 
     // After a run that needed no Stop (a zero rate) started by Enter in a
@@ -48,7 +52,8 @@ public:
     // The run that Stop and closing the window reach, or null.
     void track(PayoffRun *run) { run_ = run; }
     PayoffRun *run() const { return run_; }
-    bool running() const { return run_ != nullptr; }
+    // From begin() to end(), and while a run is tracked.
+    bool running() const { return begun_ || run_ != nullptr; }
     // Asks the tracked run, if any, to stop.
     void requestStop();
 
@@ -62,6 +67,8 @@ private:
     void announceOutcome();
 
     QLabel *abortLabel_ = nullptr;
+    BusyLook *busyLook_;
+    bool begun_ = false;
     bool startedOnCalculate_ = false;
     QPushButton *calculate_;
     QPushButton *stop_;
