@@ -21,7 +21,7 @@ class ReadWithSwitch;
 // year of loan payments, in one schedule table that the reader fills a row
 // at a time or all at once; the pages under it light the columns they
 // discuss. Read with my cards, the tables and the prose are the reader's
-// card's (CardShown picks which), under a line naming it.
+// card's (the CardPicker list picks which), under a line naming it.
 class TChapter_003 : public ChapterFrame {
     Q_OBJECT
 public:

@@ -19,8 +19,8 @@ class ReadWithSwitch;
 // Year to Date Totals: the card and the loan of chapter 3 carried on to five
 // years, as each December's payment and as yearly totals, with the rows and
 // columns the text discusses lit as the reader pages on. Read with my
-// cards, the tables and the prose are the reader's card's (CardShown picks
-// which), under a line naming it.
+// cards, the tables and the prose are the reader's card's (the CardPicker list
+// picks which), under a line naming it.
 class TChapter_004 : public ChapterFrame {
     Q_OBJECT
 public:

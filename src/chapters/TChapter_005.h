@@ -19,7 +19,8 @@ class ReadWithSwitch;
 // New Purchases & Skipped Payments: the card of chapter 3 with $60.00 of
 // new purchases after every three payments, its balances lit as the text
 // compares them, and what skipping payment 12 does. Read with my cards, the
-// tables and the prose are the reader's card's (CardShown picks which),
+// tables and the prose are the reader's card's (the CardPicker list picks which) with
+// purchases of the reader's own amount (PurchaseAmount, $60.00 at first),
 // under a line naming it.
 class TChapter_005 : public ChapterFrame {
     Q_OBJECT
