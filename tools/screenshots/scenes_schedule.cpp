@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -138,6 +139,9 @@ const SceneRegistration planner("snowball-planner", [](ShotContext &shot) {
     w.BtnSampleCardsClick(); // chapter 8's five cards
     w.findChild<QSpinBox *>(QStringLiteral("Pledge"))->setValue(50);
     w.show();
+    // As a 1280 x 1024 desktop opens it: the window keeps within the offscreen
+    // screen's 800 x 600 otherwise, and the picture would show its scroll bars.
+    w.resize(std::max(1000, w.sizeHint().width()), 984);
     w.BtnCalculateClick();
     QCoreApplication::processEvents();
     if (QWidget *bar = w.findChild<QWidget *>(QStringLiteral("PlanBar3Snowball"))) {
