@@ -53,6 +53,12 @@ class CheckFailed(Exception):
     pass
 
 
+def any_orca(pattern):
+    """The checks are written in the words of Debian 12's Orca; Debian 13's
+    says "button" where the older one says "push button"."""
+    return pattern.replace("push button", "(?:push )?button")
+
+
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$", re.S)
 
@@ -159,7 +165,7 @@ class Reader:
     def _await(self, mark, label, hear, timeout, refuse, act):
         act()
         deadline = time.time() + (timeout or HEAR_TIMEOUT)
-        patterns = [re.compile(p, re.I) for p in hear]
+        patterns = [re.compile(any_orca(p), re.I) for p in hear]
         while True:
             said = self._since(mark)
             text = " | ".join(said)
@@ -191,7 +197,7 @@ class Reader:
         """Presses `key` until Orca says `pattern`; each press counts."""
         for _ in range(limit):
             text = self.press(key)
-            if re.search(pattern, text, re.I):
+            if re.search(any_orca(pattern), text, re.I):
                 return text
         raise CheckFailed("%d presses of %s and Orca never said %r" % (limit, key, pattern))
 

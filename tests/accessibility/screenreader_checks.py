@@ -98,7 +98,8 @@ def hot_spots_and_order(reader):
 @check("chapter 7's lists and results by column")
 def chapter7_columns(reader):
     fill_chapter7_card(reader)
-    reader.press("Tab", r"Extra Money Amount combo box")
+    # Debian 12's Orca reads the caption, Debian 13's the list's own name
+    reader.press("Tab", r"(Extra Money Amount|Extra money each month) combo box")
     reader.press("Down", r"\b10\b")
     reader.press("Up", r"\b5\b")
     reader.tab_until(r"Calculate push button")
