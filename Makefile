@@ -24,8 +24,10 @@ run: build
 
 test: WERROR = ON
 test: BENCH = ON
+# CTEST_ARGS picks tests for ctest, as `.ci/debian13` does.
+CTEST_ARGS ?=
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUILLAMY_BENCH=ON
