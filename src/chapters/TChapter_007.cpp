@@ -236,7 +236,10 @@ QString TChapter_007::cellText(bool constant, int choice, int row) const
         bool allPaid = true;
         for (std::size_t i = 0; i < runs.size(); ++i)
             allPaid = allPaid && paid(i);
-        if (row == SampleCardCount ? !allPaid : !paid(std::size_t(row)))
+        // Rows past the reader's last card are empty, not unpaid.
+        const bool unpaid = row == SampleCardCount ? !allPaid
+                                                   : std::size_t(row) < runs.size() && !paid(std::size_t(row));
+        if (unpaid)
             return QStringLiteral("Never paid   ");
     }
     return ToQt(SampleCellText(column[std::size_t(row)]));
