@@ -6,9 +6,12 @@
 #include "platform/ToQt.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/SpokenNotice.h"
+#include "platform/Platform.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -79,6 +82,76 @@ void CardsShown::addPicker(QWidget *page, const QRect &labelBox, const QRect &bo
     fillPicker();
 }
 
+void CardsShown::addChooser(QWidget *page, const QRect &labelBox, const QRect &box)
+{
+    chooserLabel_ = PageParts::textLabel(page, labelBox, QStringLiteral("Cards shown, one to five:"), 12, true);
+    chooserLabel_->setWordWrap(true);
+    chooserLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chooser_ = new QListWidget(page);
+    chooser_->setObjectName(QStringLiteral("CardsShown"));
+    chooser_->setAccessibleName(QStringLiteral("Cards shown"));
+    chooser_->setGeometry(box);
+    chooserBox_ = box;
+    chooser_->setFont(PixelFont(12));
+    chooser_->setSelectionMode(QAbstractItemView::SingleSelection);
+    chooserLabel_->setBuddy(chooser_);
+    connect(chooser_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        toggleChosen(chooser_->row(item));
+    });
+    fillChooser();
+}
+
+void CardsShown::fillChooser()
+{
+    if (!chooser_)
+        return;
+    const QSignalBlocker block(chooser_);
+    const std::vector<BookCard> none;
+    const std::vector<BookCard> &kept = store_ ? store_->Cards() : none;
+    // Refilled in place while the count holds, so a toggle keeps the
+    // reader's row and the item that changed is never deleted under Qt.
+    if (chooser_->count() != int(kept.size())) {
+        chooser_->clear();
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            chooser_->addItem(QString());
+        chooser_->setCurrentRow(kept.empty() ? -1 : 0);
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        QListWidgetItem *item = chooser_->item(int(k));
+        item->setText(ToQt(CardSummaryText(kept[k])));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        const CardChoice &chosen = store_->Chosen();
+        const bool on = std::find(chosen.begin(), chosen.end(), int(k)) != chosen.end();
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    // Whole rows only, up to the height the page gives it.
+    const int frame = 2 * chooser_->frameWidth(), row = std::max(chooser_->sizeHintForRow(0), 1);
+    const int rows = std::clamp(int(kept.size()), 1, std::max((chooserBox_.height() - frame) / row, 1));
+    chooser_->resize(chooserBox_.width(), frame + rows * row);
+    const bool choosing = mine_ && kept.size() > 1;
+    chooser_->setVisible(choosing);
+    chooserLabel_->setVisible(choosing);
+}
+
+void CardsShown::toggleChosen(int place)
+{
+    if (!store_ || place < 0)
+        return;
+    const std::string refusal = CardChoiceRefusal(store_->Chosen(), place);
+    if (!refusal.empty()) {
+        fillChooser(); // the check goes back
+        SpokenNotice::say(window_, ToQt(refusal));
+        return;
+    }
+    // A choice that cannot be kept still holds for this run.
+    const QString error = store_->SetChosen(ToggledCardChoice(store_->Chosen(), place));
+    SpokenNotice::say(window_, line());
+    if (!error.isEmpty())
+        store_->platform().errorBox(window_, QStringLiteral("The cards shown change until you close the book, but "
+                                                            "the choice could not be kept for next time.\n\n%1")
+                                                 .arg(error));
+}
+
 void CardsShown::addShowingLine()
 {
     if (store_ && !showingLine_)
@@ -98,6 +171,7 @@ void CardsShown::readCards()
         cards_ = {TheBooksCard()};
     }
     fillPicker();
+    fillChooser();
 }
 
 void CardsShown::fillPicker()

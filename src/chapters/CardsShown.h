@@ -13,6 +13,7 @@
 
 class MyCardsStore;
 class QComboBox;
+class QListWidget;
 class QLabel;
 class QWidget;
 class ReadWithSwitch;
@@ -20,9 +21,14 @@ class ReadWithSwitch;
 // The card or cards a worked-example window shows: the book's own, or the
 // reader's under "Read with: my cards". It owns the switch in the window's
 // corner, the line naming the cards, the list that picks one card (chapters
-// 3 to 5) and the page's prose templates; the chapter keeps its tables and
+// 3 to 5) or the cards of the set (6 to 8) and the page's prose templates; the chapter keeps its tables and
 // figures and redraws them on changed(). Without a store the book's
 // examples are shown and nothing is added.
+// Where chapters 6 to 8 put the list of cards shown: under the first
+// page's prose.
+inline const QRect ChooserLabelBox(24, 272, 96, 36);
+inline const QRect ChooserBox(124, 270, 376, 70);
+
 class CardsShown : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +39,10 @@ public:
     // "Card shown:" and its list on `page`, shown while more than one card
     // is kept and my cards are read.
     void addPicker(QWidget *page, const QRect &labelBox, const QRect &box);
+    // "Cards shown:" and the list of my cards on `page`, each checked that
+    // the set shows (chapters 6 to 8 share one choice); shown while more
+    // than one card is kept and my cards are read.
+    void addChooser(QWidget *page, const QRect &labelBox, const QRect &box);
     // The line naming the cards, over the window's web address.
     void addShowingLine();
 
@@ -64,6 +74,8 @@ signals:
 private:
     void readCards();
     void fillPicker();
+    void fillChooser();
+    void toggleChosen(int place);
 
     Reads reads_;
     MyCardsStore *store_ = nullptr;
@@ -72,6 +84,9 @@ private:
     QLabel *showingLine_ = nullptr;
     QComboBox *picker_ = nullptr;
     QLabel *pickerLabel_ = nullptr;
+    QListWidget *chooser_ = nullptr;
+    QLabel *chooserLabel_ = nullptr;
+    QRect chooserBox_;
     QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
     std::vector<BookCard> cards_;
     bool mine_ = false;

@@ -120,8 +120,10 @@ void TChapter_006::cardsChanged()
 void TChapter_006::buildOverviewPages()
 {
     heading(Page(0), QStringLiteral("More Than One Card"));
-    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 48), QStringLiteral(":/content/chapter6/page1.html"),
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, ChooserBox.top() - 44), QStringLiteral(":/content/chapter6/page1.html"),
                         ProsePixelSize);
+
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
 
     tableHeading_ = heading(Page(1), tableHeading(SampleCardCount));
     shown_->addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"),

@@ -235,7 +235,9 @@ TChapter_007::~TChapter_007() = default;
 void TChapter_007::buildOverviewPages()
 {
     heading(Page(0), QStringLiteral("A Few Dollars More"));
-    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter7/page1.html"));
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, ChooserBox.top() - 44),
+                        QStringLiteral(":/content/chapter7/page1.html"), ProsePixelSize);
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
 
     listHeading_ = heading(Page(1), QStringLiteral("The Five Sample Cards"));
     shown_->addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 90),

@@ -186,6 +186,7 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *my
 
     readCards();
     buildAll();
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
     shown_->addShowingLine();
     connect(shown_, &CardsShown::changed, this, &TChapter_008::cardsChanged);
     fillProse();
@@ -305,7 +306,9 @@ void TChapter_008::buildProsePages()
     for (const auto &p : pages) {
         QWidget *page = part(Page(p.page));
         heading(page, ToQt(p.heading));
-        shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, PageHeight - 48), ToQt(p.prose), ProsePixelSize);
+        // The first page makes room for the list of cards shown.
+        const int height = p.page == 0 ? ChooserBox.top() - 44 : PageHeight - 48;
+        shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, height), ToQt(p.prose), ProsePixelSize);
     }
 }
 
