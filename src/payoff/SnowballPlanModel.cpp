@@ -411,7 +411,7 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start, PlanBasel
                 MonthsAndYears(plan.AloneMonths) + ", interest " + RealToDollars(plan.AloneInterest) + ", paid " +
                 RealToDollars(plan.AlonePaid) + ".   Interest saved: " + InterestSavedText(plan);
     else
-        text += "\n" + ComparisonNote(plan);
+        text += "\n" + OwnPaymentsNote(plan);
     return text;
 }
 
@@ -457,7 +457,7 @@ std::string MinimumNote(const PlanResult &plan)
            " years, so there is no comparison.";
 }
 
-std::string ComparisonNote(const PlanResult &plan)
+std::string OwnPaymentsNote(const PlanResult &plan)
 {
     switch (plan.Compared) {
     case PlanResult::Comparison::Done: return {};
@@ -467,6 +467,11 @@ std::string ComparisonNote(const PlanResult &plan)
     }
     return "Without the plan a card paid alone at its own payment takes more than " +
            IntToCommaStr(PlanComparisonLimit / 12) + " years, so there is no comparison.";
+}
+
+std::string ComparisonNote(const PlanResult &plan, PlanBaseline baseline)
+{
+    return baseline == PlanBaseline::IssuerMinimum ? MinimumNote(plan) : OwnPaymentsNote(plan);
 }
 
 std::string BaselineText(PlanBaseline baseline)
