@@ -1,4 +1,5 @@
 #include "numeric/NumberText.h"
+#include "payoff/CalculatorPayoff.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSheet.h"
 #include "payoff/PlanSheet.h"
@@ -58,6 +59,7 @@ private slots:
     void totalsAreTheCardCalculatorsFigures();
     void comparisonTotalsAreTheExtraMoneyCalculatorsFigures_data();
     void comparisonTotalsAreTheExtraMoneyCalculatorsFigures();
+    void aThousandDollarsOfExtraMoneyKeepsItsComma();
     void recordedMonthsAreTheRunsOwnMonths();
     void firstAndLastRowsOfCardTwo();
     void everyYearEndsInASubtotalLine();
@@ -183,6 +185,22 @@ void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures()
     const QStringList total = cells(sheet, sheet.LineCount() - 1);
     QCOMPARE(total[1], without[3].section('$', 1));
     QCOMPARE(total[6], with[3].section('$', 1));
+}
+
+void TestPayoffSchedule::aThousandDollarsOfExtraMoneyKeepsItsComma()
+{
+    // $1,000, the extra money calculator's largest choice, is written as
+    // every other amount is, on screen, on paper and aloud.
+    Recorded a = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0), PayoffVariant::ExtraMoneyCalculator);
+    Recorded b = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 1000), PayoffVariant::ExtraMoneyCalculator);
+    QVERIFY(a.schedule && b.schedule);
+    const PayoffSheet sheet({"Card 2", false}, *a.schedule, *b.schedule);
+    QCOMPARE(q(sheet.GroupHeading(6)), QString("With $1,000 Extra"));
+    QCOMPARE(q(sheet.SeriesNames()[1]), QString("With $1,000 Extra"));
+    QCOMPARE(q(sheet.TermsLines()[1]),
+             QString("Treated like a credit card (declining minimum payments)    Extra Money $1,000 on every payment"));
+    const QString spoken = q(ExtraMoneyResultsSpoken(a.run, b.run));
+    QVERIFY2(spoken.contains(". With $1,000 extra: 3 months, 3 payments,"), qPrintable(spoken));
 }
 
 void TestPayoffSchedule::recordedMonthsAreTheRunsOwnMonths()
