@@ -414,7 +414,10 @@ void SnowballPlanner::apply(const PlannerVerdict &verdict)
 void SnowballPlanner::showResults()
 {
     SayOrHide(message_, ToQt(session_.MessageText()));
-    Say(progress_, ToQt(session_.ProgressText()));
+    // Shown only while a plan runs or its note has something to say; it
+    // appears and goes as the results are emptied and filled, so the window
+    // is laid out again only when it changes anyway.
+    SayOrHide(progress_, ToQt(session_.ProgressText()));
     showTarget();
     if (session_.HasPlan()) {
         showPlan();
