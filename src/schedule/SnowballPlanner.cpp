@@ -11,6 +11,7 @@
 #include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/DollarSpinBox.h"
 #include "widgets/FramePacer.h"
 #include "widgets/Look.h"
 #include "widgets/RoomyScrollArea.h"
@@ -215,11 +216,10 @@ void SnowballPlanner::buildControls()
 void SnowballPlanner::buildForm(QHBoxLayout *top)
 {
     auto *form = new QGridLayout;
-    pledge_ = new QSpinBox(this);
+    pledge_ = new DollarSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
     pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
-    pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
     order_->setFont(DesktopFont());
