@@ -1,15 +1,20 @@
 #include "FocusMark.h"
 #include "WindowTour.h"
 
+#include "chapters/MyCardsStore.h"
+#include "schedule/SnowballPlanner.h"
+#include "shell/TChapter_000.h"
 #include "support/ThemePalettes.h"
 #include "widgets/FocusMarkStyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Every control the keys reach shows where the focus is once the reader
@@ -160,6 +165,8 @@ private slots:
     void theMeasureTellsAMarkFromALine();
     void everyTabStopShowsItsFocus_data();
     void everyTabStopShowsItsFocus();
+    void windowsOffTheTourShowTheirFocus_data();
+    void windowsOffTheTourShowTheirFocus();
     void aMouseReaderSeesEveryWindowAsBefore_data();
     void aMouseReaderSeesEveryWindowAsBefore();
 };
@@ -260,6 +267,50 @@ void TestFocusMarks::everyTabStopShowsItsFocus()
     QVERIFY2(toured, qPrintable(stop + " could not be opened"));
     qInfo("%s under the %s palette: %d Tab stops measured", qPrintable(stop), qPrintable(palette), measured);
     faults.removeDuplicates();
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 Tab stops show no focus mark").arg(faults.size())));
+}
+
+void TestFocusMarks::windowsOffTheTourShowTheirFocus_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("window");
+    for (const char *palette : Palettes)
+        for (const char *window : {"contents with a kept card", "planner's extra money"})
+            QTest::addRow("%s, %s", palette, window) << QString::fromLatin1(palette) << QString::fromLatin1(window);
+}
+
+// The reading choice, shown once the reader keeps a card, and a dialog the
+// book makes.
+void TestFocusMarks::windowsOffTheTourShowTheirFocus()
+{
+    QFETCH(QString, palette);
+    QFETCH(QString, window);
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(paletteNamed(palette));
+    FakePlatform platform;
+    QTemporaryDir folder;
+    platform.dataFolder = folder.path();
+    QStringList faults;
+    int measured = 0;
+    bool opened = false;
+    if (window.startsWith(QLatin1String("contents"))) {
+        TChapter_000 contents(platform, [](int, Platform &, QWidget *) { return nullptr; });
+        contents.myCards()->KeepCard({"Visa", StoreReal(22.9L), StoreReal(3200.0L), StoreReal(96.0L)});
+        opened = WindowTour::ShowActive(contents) && contents.findChild<QWidget *>(QStringLiteral("ReadWithBook"))
+                 && contents.findChild<QWidget *>(QStringLiteral("ReadWithBook"))->isVisible();
+        if (opened)
+            faults << markFaults(contents, window, palette, &measured);
+    } else {
+        SnowballPlanner planner(platform);
+        opened = WindowTour::ShowActive(planner)
+                 && WindowTour::WithModal([&] { planner.findChild<QPushButton *>(QStringLiteral("BtnExtraMoney"))->click(); },
+                                          [&](QWidget &dialog) { faults << markFaults(dialog, window, palette, &measured); });
+    }
+    QApplication::setPalette(desktop);
+    QVERIFY2(opened, qPrintable(window + " could not be opened"));
+    QVERIFY(measured > 0);
     for (const QString &fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 Tab stops show no focus mark").arg(faults.size())));
