@@ -11,10 +11,12 @@
 #include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/DollarSpinBox.h"
 #include "widgets/FramePacer.h"
 #include "widgets/Look.h"
 #include "widgets/RoomyScrollArea.h"
 #include "widgets/SpokenNotice.h"
+#include "widgets/WrappedLabel.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -44,11 +46,10 @@ using PlannerControls::Caption;
 // what it is, its text its description.
 QLabel *SayingLabel(const QString &name, const QString &accessibleName, qreal scale, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
     label->setFont(DesktopFont(scale, true));
-    label->setWordWrap(true);
     return label;
 }
 
@@ -128,7 +129,7 @@ void SnowballPlanner::buildControls()
     title->setFont(DesktopFont(1.4, true));
     SetAccentInk(title, Colours::Maroon);
     column->addWidget(title);
-    QLabel *note = new QLabel(
+    QLabel *note = new WrappedLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
                        "first and the month of the first payment, then press Calculate. Your cards are kept as you "
                        "type them, as My cards: chapters 3 to 8 can be read with them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
@@ -138,13 +139,11 @@ void SnowballPlanner::buildControls()
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
     note->setFont(DesktopFont());
-    note->setWordWrap(true);
     column->addWidget(note);
     if (!kept_.path().isEmpty()) {
-        auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
+        auto *where = new WrappedLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
         where->setObjectName(QStringLiteral("PlanKeptWhere"));
         where->setFont(DesktopFont());
-        where->setWordWrap(true);
         where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(where);
     }
@@ -217,11 +216,10 @@ void SnowballPlanner::buildControls()
 void SnowballPlanner::buildForm(QHBoxLayout *top)
 {
     auto *form = new QGridLayout;
-    pledge_ = new QSpinBox(this);
+    pledge_ = new DollarSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
     pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
-    pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
     order_->setFont(DesktopFont());
@@ -414,7 +412,10 @@ void SnowballPlanner::apply(const PlannerVerdict &verdict)
 void SnowballPlanner::showResults()
 {
     SayOrHide(message_, ToQt(session_.MessageText()));
-    Say(progress_, ToQt(session_.ProgressText()));
+    // Shown only while a plan runs or its note has something to say; it
+    // appears and goes as the results are emptied and filled, so the window
+    // is laid out again only when it changes anyway.
+    SayOrHide(progress_, ToQt(session_.ProgressText()));
     showTarget();
     if (session_.HasPlan()) {
         showPlan();
