@@ -129,18 +129,21 @@ void FocusMarkStyle::unpolish(QWidget *widget)
 
 bool FocusMarkStyle::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *widget = static_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::Hide: {
-        // After the event: a table takes its current cell as the focus comes.
-        QPointer<QWidget> widget = static_cast<QWidget *>(watched);
-        QMetaObject::invokeMethod(this, [widget] { follow(widget); }, Qt::QueuedConnection);
+    case QEvent::Hide:
+        // Only a focused control the keys reach wears the ring (a page turn
+        // moves and hides a great many texts); after the event, since a
+        // table takes its current cell as the focus comes.
+        if ((widget->focusPolicy() & Qt::TabFocus)
+            && (widget->hasFocus() || event->type() == QEvent::FocusOut))
+            QMetaObject::invokeMethod(this, [w = QPointer<QWidget>(widget)] { follow(w); }, Qt::QueuedConnection);
         break;
-    }
     default: break;
     }
     return QProxyStyle::eventFilter(watched, event);
