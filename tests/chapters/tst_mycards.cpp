@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -254,6 +255,7 @@ private slots:
     void theReaderChoosesTheCardsOfChaptersSixToEight();
     void aChoiceOfCardsIsKeptOnlyWhenChanged();
     void keysWorkTheCardsShown();
+    void keysGraphAPledgeOfTheReadersOwn();
     void chapterFourReproducesItself();
     void chapterFourRandomCardsProseAgreesWithTheTables();
     void chapterFiveReproducesItself();
@@ -983,6 +985,13 @@ void TestMyCards::chapterEightReproducesItself()
     for (const QString &d : differ)
         QVERIFY2(d.contains(QLatin1String("$88")) || d.contains(QLatin1String("$95")), qPrintable(d));
     QVERIFY(!differ.isEmpty() && differ.size() <= 6);
+    // A pledge of the reader's own that is one of the book's changes no word.
+    child<QSpinBox>(*mine.frame, "OwnPledge")->setValue(50);
+    for (int p = 1; p <= 6; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+    }
 }
 
 void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
@@ -999,14 +1008,31 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
             if (!ok)
                 faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
         };
-        // The three graphs' totals as their panels show them.
+        // One set in four with a pledge of the reader's own.
+        const int own = n % 4 == 3 ? 1 + int(random.bounded(OwnPledgeLimit)) : 0;
+        child<QSpinBox>(*reader.frame, "OwnPledge")->setValue(own);
+        const PledgeAmounts pledges = PledgesWith(own);
+        const QList<int> graphed{pledges[0], pledges[1], pledges[2]};
+        const QString pledgeList = QStringLiteral("with $%1, $%2 and $%3 of pledge money")
+                                       .arg(QString::fromStdString(IntToCommaStr(pledges[0])),
+                                            QString::fromStdString(IntToCommaStr(pledges[1])),
+                                            QString::fromStdString(IntToCommaStr(pledges[2])));
+        // The three graphs' totals as their panels show them, under the
+        // titles of their pledges.
         QStringList totals;
         for (int p = 7; p <= 9; ++p) {
             reader.frame->ShowPage(p);
             QString shown;
-            for (QLabel *l : reader.frame->findChildren<QLabel *>())
-                if (l->isVisible() && l->text().startsWith(QLatin1String("Total Interest Paid")))
+            bool titled = false;
+            for (QLabel *l : reader.frame->findChildren<QLabel *>()) {
+                if (!l->isVisible())
+                    continue;
+                if (l->text().startsWith(QLatin1String("Total Interest Paid")))
                     shown = l->text().mid(21);
+                titled |= l->text().trimmed() ==
+                          QStringLiteral("$%1 Pledge Money").arg(QString::fromStdString(IntToCommaStr(graphed[p - 7])));
+            }
+            check(titled, "the graph's title", p);
             totals << shown;
         }
         // The sorted table's names, top to bottom.
@@ -1021,18 +1047,31 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
             check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
             check(reader.showing() == what, "no line naming the cards", p);
             if (p == 4) {
+                // The same money as $5, $10 and $20 on each card: the graph's
+                // total where a graph has that pledge, else the plan's.
+                const auto interestOf = [&](int pledge) {
+                    const qsizetype graph = graphed.indexOf(pledge);
+                    return graph >= 0 ? totals.value(graph)
+                                      : QString::fromStdString(WholeDollarsText(PledgeGraphFor(cards, pledge).interest));
+                };
                 const QRegularExpression pledged(QStringLiteral(R"(cost (\$[\d,]+) in interest\.)"));
                 const auto m = pledged.match(prose, prose.indexOf(QLatin1String("of pledge money with")));
                 if (m.hasMatch())
-                    check(m.captured(1) == totals.value(0), "the first pledge's interest " + m.captured(1), p);
+                    check(m.captured(1) == interestOf(5 * count), "the first pledge's interest " + m.captured(1), p);
+                check(prose.contains(QStringLiteral("$%1 of pledge money with").arg(5 * count)), "the first pledge", p);
+                check(prose.contains(QLatin1String("The graphs at the end")) == graphed.contains(5 * count),
+                      "where the plan is shown", p);
                 const QRegularExpression against(QStringLiteral(R"(against (\$[\d,]+) for \$(\d+) of pledge money)"));
                 int k = 1;
                 for (auto it = against.globalMatch(prose); it.hasNext(); ++k) {
                     const auto a = it.next();
-                    check(a.captured(1) == totals.value(k) && a.captured(2).toInt() == count * (k == 1 ? 10 : 20),
-                          "pledge " + a.captured(2), p);
+                    const int pledge = count * (k == 1 ? 10 : 20);
+                    check(a.captured(1) == interestOf(pledge) && a.captured(2).toInt() == pledge, "pledge " + a.captured(2), p);
                 }
-            } else if (p == 6 && count > 1) {
+            } else if (p == 6) {
+                check(prose.contains(pledgeList), "the pledges", p);
+            }
+            if (p == 6 && count > 1) {
                 const QRegularExpression order(QStringLiteral("the order is ([^;.]*)[;.]"));
                 const auto m = order.match(prose);
                 check(m.hasMatch() &&
@@ -1244,6 +1283,62 @@ void TestMyCards::keysWorkTheCardsShown()
     // Tab leaves the list for the next control.
     QTest::keyClick(list, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != list);
+}
+
+void TestMyCards::keysGraphAPledgeOfTheReadersOwn()
+{
+    Reader reader({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25), card("Discover", 15.5L, 5400, 108)}, 8);
+    ChapterFrame &w = *reader.frame;
+    w.ShowPage(5);
+    auto *own = child<QSpinBox>(w, "OwnPledge");
+    QVERIFY(!own->isVisible()); // the book's examples keep the book's pledges
+    reader.readWith(ReadWith::MyCards);
+    QVERIFY(own->isVisible());
+    QCOMPARE(own->accessibleName(), QStringLiteral("Pledge money of your own, a month"));
+    QCOMPARE(own->text(), QStringLiteral(" ")); // empty: the three standard graphs
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The page's one control before the bar: Shift+Tab from Quit.
+    child<QWidget>(w, "BtnQuit")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), own);
+    QTest::keyClicks(own, QStringLiteral("40"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 40);
+    QCOMPARE(reader.heard(), QStringLiteral("The pledge graphs show $25, $40 and $100 a month"));
+    QCOMPARE(QApplication::focusWidget(), own);
+    // $40 takes the place of $50: its graph, its bars and the prose.
+    w.ShowPage(6);
+    QVERIFY(reader.prose().contains(QLatin1String("with $25, $40 and $100 of pledge money")));
+    w.ShowPage(8);
+    const CardSetFigures f = ComputeCardSetFigures(reader.store->CardSet(), PledgesWith(40));
+    QStringList titles, names, expected;
+    for (QLabel *l : w.findChildren<QLabel *>())
+        if (l->isVisible() && l->text().contains(QLatin1String("Pledge Money")))
+            titles << l->text().trimmed();
+    QVERIFY(titles.contains(QStringLiteral("$40 Pledge Money")));
+    for (HoverGraphItem *bar : reader.bars())
+        names << bar->accessibleName();
+    for (const PledgeBarFigures &b : f.pledgeGraphs[1].bars)
+        expected << QString::fromStdString(b.accessibleName);
+    QCOMPARE(names, expected);
+    QVERIFY(names.first().contains(QLatin1String("$40")));
+    // Up to the cap and no further; back to empty gives the three standard graphs.
+    w.ShowPage(5);
+    own->setFocus();
+    QTest::keyClick(own, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(own, QStringLiteral("9999"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 999);
+    QCOMPARE(OwnPledgeLimit, 5000);
+    QTest::keyClick(own, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(own, QStringLiteral("0"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 0);
+    QCOMPARE(own->text(), QStringLiteral(" "));
+    QCOMPARE(reader.heard(), QStringLiteral("The pledge graphs show $25, $50 and $100 a month"));
+    w.ShowPage(6);
+    QVERIFY(reader.prose().contains(QLatin1String("with $25, $50 and $100 of pledge money")));
 }
 
 QTEST_MAIN(TestMyCards)
