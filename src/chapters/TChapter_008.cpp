@@ -8,6 +8,7 @@
 #include "payoff/PageProse.h"
 #include "schedule/SnowballPlanner.h"
 
+#include "widgets/DollarSpinBox.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
@@ -328,12 +329,11 @@ void TChapter_008::buildProsePages()
 void TChapter_008::buildOwnPledge(QWidget *page)
 {
     ownPledgeLabel_ = textLabel(page, OwnPledgeLabelBox, QStringLiteral("Graph a pledge of your own:"), 12, true);
-    ownPledge_ = new QSpinBox(page);
+    ownPledge_ = new DollarSpinBox(page);
     ownPledge_->setObjectName(QStringLiteral("OwnPledge"));
     ownPledge_->setAccessibleName(QStringLiteral("Pledge money of your own, a month"));
     ownPledge_->setGeometry(OwnPledgeBox);
     ownPledge_->setFont(PixelFont(12));
-    ownPledge_->setPrefix(QStringLiteral("$"));
     ownPledge_->setRange(0, OwnPledgeLimit);
     ownPledge_->setSingleStep(5);
     // Empty at 0: the three standard pledges. A space, since Qt takes an

@@ -1229,6 +1229,7 @@ void TestMyCards::theReaderChoosesTheCardsOfChaptersSixToEight()
     QCOMPARE(reader.heard(), QStringLiteral("Showing your cards Store, Gas and Union"));
     QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Gas and Union"));
     QCOMPARE(child<QRadioButton>(*reader.frame, "ReadWithMyCards")->accessibleDescription(), reader.showing());
+    QCOMPARE(list->accessibleDescription(), reader.showing());
     // The bars, the table heading and the prose follow.
     reader.frame->ShowPage(5);
     QCOMPARE(reader.barCards(), (QStringList{QStringLiteral("Store"), QStringLiteral("Gas"), QStringLiteral("Union")}));
