@@ -5,7 +5,6 @@
 #include "widgets/ChapterFrame.h"
 
 #include <QList>
-#include <QPair>
 
 #include <array>
 

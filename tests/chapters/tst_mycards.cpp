@@ -199,11 +199,12 @@ std::vector<BookCard> randomCards(QRandomGenerator &random, qint64 aboveInterest
 // to five of them.
 std::vector<BookCard> keepRandomSet(Reader &reader, QRandomGenerator &random, qint64 aboveInterest, int n)
 {
-    QFile::remove(reader.chosenFile());
     if (n % 3 != 2) {
+        // All of them, as the reader checks them after a chosen few.
         std::vector<BookCard> cards = randomCards(random, aboveInterest);
         reader.keep(cards);
         reader.store->Reload();
+        reader.store->SetChosen(DefaultCardChoice(cards, PlanOrder::HighestRate));
         return cards;
     }
     std::vector<BookCard> kept;
@@ -1293,14 +1294,19 @@ void TestMyCards::aChoiceOfCardsIsKeptOnlyWhenChanged()
                  QStringLiteral("Showing your cards Store, Gas and Mastercard"));
     }
     {
-        // A choice that cannot be kept still holds, and the reader is told.
+        // A choice that cannot be kept still holds, also when the cards are
+        // read again after the planner, and the reader is told; what stands
+        // in the file's place is left as it is.
         Reader reader(sevenCards(), 8);
         reader.readWith(ReadWith::MyCards);
-        reader.platform.dataFolder = reader.folder.path() + QStringLiteral("/missing/deeper");
+        QVERIFY(QDir(reader.folder.path()).mkdir(QStringLiteral("cards-shown.txt")));
         toggle(child<QListWidget>(*reader.frame, "CardsShown"), 0);
         QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
         QCOMPARE(reader.platform.boxes.size(), qsizetype(1));
         QVERIFY(reader.platform.boxes.front().text.contains(QLatin1String("could not be kept")));
+        reader.store->Reload();
+        QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
+        QVERIFY(QFileInfo(reader.chosenFile()).isDir());
     }
     {
         // With one card there is nothing to choose.
