@@ -24,6 +24,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlanner.h"
 #include "shell/Startup.h"
+#include "shell/TStaleDate.h"
 #include "shell/TChapter_000.h"
 
 #include <QElapsedTimer>
@@ -119,10 +120,7 @@ bool SettleEach(QWidget &window)
     } paint;
     paint.window = &window;
     QCoreApplication::instance()->installEventFilter(&paint);
-    // Raised: with no window manager, a window the others cover is never
-    // exposed.
     window.show();
-    window.raise();
     QElapsedTimer clock;
     clock.start();
     while (!paint.painted && clock.elapsed() < 2000)
@@ -161,8 +159,8 @@ void Sample(const QString &step, bool painted = true)
 {
     const Resident r = ResidentNow();
     char line[200];
-    std::snprintf(line, sizeof line, "  %-24s %5.1f MB  (anon %4.1f, file %4.1f, shmem %4.1f)%s\n",
-                  step.toUtf8().constData(), r.all, r.anon, r.file, r.shmem, painted ? "" : "  NOT PAINTED");
+    std::snprintf(line, sizeof line, "  %-24s %5.1f MB  (anon %4.1f, file %4.1f, shmem %4.1f; peak so far %4.1f)%s\n",
+                  step.toUtf8().constData(), r.all, r.anon, r.file, r.shmem, r.peak, painted ? "" : "  NOT PAINTED");
     Curve += line;
 }
 
@@ -212,11 +210,12 @@ int Child(const std::string &mode)
         return QApplication::exec();
     }
     // The tour: every page of every chapter, then the windows beyond them,
-    // all left open. A reminder the book raises on the way is closed.
+    // all left open. The out-of-date reminder the book raises on the way is
+    // closed; the planner and the schedule window are modal too, and stay.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        if (auto *reminder = qobject_cast<TStaleDate *>(QApplication::activeModalWidget()))
+            reminder->close();
     });
     closer.start(20);
     Sample(QStringLiteral("started"));
@@ -230,32 +229,38 @@ int Child(const std::string &mode)
         }
         Sample(QStringLiteral("chapter %1, all pages").arg(chapter), painted);
     }
-    auto *form = contents->findChild<TOrderForm1 *>();
+    TOrderForm1 *form = contents->orderForm();
     Sample(QStringLiteral("order form"), form && SettleEach(*form));
     TypeTwelveCards(platform);
     SnowballPlanner planner(platform, contents.get());
     Sample(QStringLiteral("planner, 12 cards"), SettleEach(planner));
     const std::unique_ptr<PayoffSheet> sheet = LongestCompletingSheet();
+    Sample(QStringLiteral("20,955 months worked out"));
     ScheduleWindow schedule(platform, *sheet, contents.get());
     Sample(QStringLiteral("schedule window"), SettleEach(schedule));
-    // The peak first, for the parent; the curve and the mappings after it.
-    std::printf("%.3f\n%s  largest mappings at the end:\n%s", ResidentNow().peak, Curve.c_str(),
-                LargestMappings(12).c_str());
+    // The peak first, for the parent, taken before the mappings are read
+    // (reading them takes memory); the curve and the mappings after it.
+    const double peak = ResidentNow().peak;
+    const std::string mappings = LargestMappings(12);
+    std::printf("%.3f\n%s  largest mappings at the end:\n%s", peak, Curve.c_str(), mappings.c_str());
     std::fflush(stdout);
     std::_Exit(0);
 }
 
 std::string Self;
 
-// Starts a child; the time until it reported (its window painted), and what
-// it reported.
+// Starts a child (this program in `mode`, or the program `mode` names); the
+// time until it reported (its window painted), and what it reported.
 std::pair<double, double> RunChild(const char *mode, QByteArray *rest = nullptr)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QString::fromStdString(Self), {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
+    if (mode[0] == '/')
+        child.start(QString::fromUtf8(mode), {});
+    else
+        child.start(QString::fromStdString(Self), {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
     if (!child.waitForReadyRead(30000))
         return {-1, -1};
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -267,7 +272,7 @@ std::pair<double, double> RunChild(const char *mode, QByteArray *rest = nullptr)
     return {seconds, value};
 }
 
-std::vector<double> BarePeaks, TourPeaks;
+std::vector<double> BarePeaks, TourPeaks, BareProgramPeaks;
 std::vector<std::pair<double, QByteArray>> TourCurves; // each tour's peak and curve
 
 template <int Mode>
@@ -298,6 +303,9 @@ void BM_TourPeakMemory(benchmark::State &state)
         TourPeaks.push_back(peak);
         TourCurves.emplace_back(peak, curve);
         last = peak;
+        // The floor beside it, in the same run.
+        if (const double floor = RunChild(QUILLAMY_BARE_QT_WINDOW).second; floor > 0)
+            BareProgramPeaks.push_back(floor);
     }
     state.counters["peak MB"] = last;
 }
@@ -331,10 +339,11 @@ int main(int argc, char **argv)
         // The curve of the tour whose peak is the median is the one shown.
         std::sort(TourCurves.begin(), TourCurves.end());
         const auto &[median, curve] = TourCurves[(TourCurves.size() - 1) / 2];
-        std::printf("BM_TourPeakMemory peak (min / median / max) %s MB, a bare Qt window in this program %s MB  "
-                    "goal <= 50 MB: %s\nThe median tour, step by step:\n%s",
-                    Spread(TourPeaks).c_str(), Spread(BarePeaks).c_str(), median <= 50 ? "met" : "MISSED",
-                    curve.constData());
+        std::printf("BM_TourPeakMemory peak (min / median / max) %s MB  goal <= 50 MB: %s\n"
+                    "  a bare Qt window: %s MB in this program (all the book's libraries loaded), %s MB in a "
+                    "program of one label (bare_qt_window)\nThe median tour, step by step:\n%s",
+                    Spread(TourPeaks).c_str(), median <= 50 ? "met" : "MISSED", Spread(BarePeaks).c_str(),
+                    Spread(BareProgramPeaks).c_str(), curve.constData());
     }
     return result;
 }
