@@ -59,6 +59,13 @@ def any_orca(pattern):
     return pattern.replace("push button", "(?:push )?button")
 
 
+def list_named(caption, entry):
+    """A list as the focus reaches it: Debian 12's Orca says its caption
+    ("Name: combo box"), Debian 13's its caption and chosen entry ("Name:
+    Print to File (PDF) combo box"). Both are regular expressions."""
+    return "%s(?: %s)? combo box" % (caption, entry)
+
+
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?\s*$", re.S)
 

@@ -7,7 +7,7 @@ import os
 import re
 import time
 
-from screenreader import CheckFailed, check
+from screenreader import CheckFailed, check, list_named
 
 
 @check("the reminder and the contents")
@@ -56,7 +56,8 @@ def quiz(reader):
     reader.press("space", r"Years: 2")
     reader.press("Up", r"Years: 3")
     reader.tab_until(r"Check Answer push button")
-    reader.press("space", r"Wrong!!! Increase the number of years.*Check Again")
+    # the verdict and the new caption, in either order
+    reader.press("space", r"Wrong!!! Increase the number of years", r"Check Again")
 
 
 @check("chapter 3's Next Pmt")
@@ -152,7 +153,7 @@ def trip_chapter8_to_order(reader):
     reader.type("3")
     reader.press("Return", r"Total Amount Due \d")
     reader.tab_until(r"Print push button")
-    reader.press("space", r"Print dialog.*Name: combo box")
+    reader.press("space", r"Print dialog.*" + list_named(r"Name:", r"Print to File \(PDF\)"))
     pdf = os.path.join(os.environ["HOME"], "Kestrune - Order Form.pdf")
     reader.press("Return")
     deadline = time.time() + 30

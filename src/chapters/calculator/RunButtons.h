@@ -69,6 +69,7 @@ private:
     QLabel *abortLabel_ = nullptr;
     BusyLook *busyLook_;
     bool begun_ = false;
+    bool summaryChanged_ = false; // new figures set on Calculate since begin()
     bool startedOnCalculate_ = false;
     QPushButton *calculate_;
     QPushButton *stop_;
