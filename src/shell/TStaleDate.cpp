@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -96,6 +97,18 @@ void TStaleDate::showEvent(QShowEvent *event)
 {
     closedByKeys_ = false;
     QDialog::showEvent(event);
+}
+
+void TStaleDate::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Kept for its next showing, it needs no window on the screen meanwhile:
+    // its native window and the buffer drawn for it (half a megabyte) go
+    // once the loop that showed it has ended, and come back when it shows.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 bool TStaleDate::eventFilter(QObject *watched, QEvent *event)
