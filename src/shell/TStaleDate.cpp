@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -73,14 +72,6 @@ TStaleDate::TStaleDate(QWidget *parent)
         PageParts::readWithin(part, Label2);
     for (QLabel *part : {Label7, Label8})
         PageParts::readWithin(part, Label6);
-    // A screen reader that reads a dialog's description in the place of its
-    // lines (Orca 48) reads the whole letter from it as it opens, however
-    // far it has learnt of the lines; one that reads the lines (Orca 43)
-    // passes the description by.
-    setAccessibleDescription(QStringList{Label1->text(), Label2->accessibleName(), Label5->text(),
-                                         Label6->accessibleName()}
-                                 .join(QLatin1Char(' '))
-                                 .simplified());
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setFont(PixelFont(12, true));

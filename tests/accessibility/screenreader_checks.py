@@ -155,6 +155,8 @@ def trip_chapter8_to_order(reader):
     reader.tab_until(r"Print push button")
     reader.press("space", r"Print dialog.*" + list_named(r"Name:", r"Print to File \(PDF\)"))
     pdf = os.path.join(os.environ["HOME"], "Kestrune - Order Form.pdf")
+    if os.path.exists(pdf):  # left by an earlier try
+        os.remove(pdf)
     reader.press("Return")
     deadline = time.time() + 30
     while not os.path.exists(pdf) and time.time() < deadline:
@@ -201,6 +203,8 @@ def planner_trip(reader):
     if len(re.findall(r"Paid off first", said)) != 1:
         raise CheckFailed("Orca said the results %d times: %s" % (len(re.findall(r"Paid off first", said)), said))
     saved = os.path.join(os.environ["HOME"], "my-cards.json")
+    if os.path.exists(saved):  # left by an earlier try
+        os.remove(saved)
     reader.press("alt+a", r"Save Cards As")
     reader.press("ctrl+a")
     reader.type(saved)
