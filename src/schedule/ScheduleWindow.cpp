@@ -9,7 +9,6 @@
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
-#include "schedule/CurrentCellDelegate.h"
 #include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
@@ -123,7 +122,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rows.height() + 4);
     table_->setModel(model_);
-    table_->setItemDelegate(new CurrentCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
