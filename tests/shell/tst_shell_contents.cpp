@@ -57,6 +57,7 @@ private slots:
     void keysChooseMyCardsOnTheContents();
     void reminderAtActivation_data();
     void reminderAtActivation();
+    void aClosedReminderLeavesNoWindowUntilShownAgain();
     void chapterButtons();
     void keysReachAndOpenEveryChapter();
     void chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed();
@@ -95,8 +96,11 @@ void ContentsTest::reminderAtActivation()
     QFETCH(QList<bool>, reminders);
     BookFixture book;
     TChapter_000 &contents = *book.contents;
+    PaintCount painted;
+    contents.installEventFilter(&painted);
     bool contentsShownUnderReminder = true;
-    book.watcher->onReminder = [&] { contentsShownUnderReminder &= contents.isVisible(); };
+    // Over the contents as the reader sees them: shown and painted.
+    book.watcher->onReminder = [&] { contentsShownUnderReminder &= contents.isVisible() && painted.paints > 0; };
 
     for (int i = 0; i < dates.size(); ++i) {
         book.platform.date = dates[i];
@@ -121,6 +125,21 @@ void ContentsTest::reminderAtActivation()
     }
     QVERIFY(contentsShownUnderReminder);
     QCOMPARE(contents.StaleNoticeShown(), reminders.contains(true));
+}
+
+void ContentsTest::aClosedReminderLeavesNoWindowUntilShownAgain()
+{
+    // The reminder lives for the whole run; hidden, it should not keep the
+    // buffer its window is drawn in.
+    QWidget owner;
+    auto *reminder = new TStaleDate(&owner);
+    for (int showing = 1; showing <= 2; ++showing) {
+        reminder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reminder));
+        reminder->Button1->click();
+        QVERIFY(!reminder->isVisible());
+        QTRY_VERIFY(!reminder->windowHandle());
+    }
 }
 
 void ContentsTest::chapterButtons()
