@@ -9,7 +9,6 @@
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
-#include "schedule/CurrentCellDelegate.h"
 #include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
@@ -117,7 +116,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     table_->setModel(model_);
-    table_->setItemDelegate(new CurrentCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -243,10 +241,11 @@ void ScheduleWindow::showReadout(int month)
 {
     const QString text = ToQt(sheet_.Readout(month));
     readout_->setValue(text);
+    const bool changed = chart_->accessibleDescription() != text;
     chart_->setAccessibleDescription(text);
-    // Orca drops the description change, so a readout moved by the keys is
-    // told by the notice.
-    if (chart_->hasFocus())
+    // A readout moved by the keys is told by the notice where the focused
+    // chart cannot say its new description itself.
+    if (chart_->hasFocus() && !(changed && SpokenNotice::focusSpeaksItsChanges()))
         SpokenNotice::say(chart_, text);
 }
 

@@ -96,10 +96,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     restoreKept();
     showEntries();
     showResults();
-    // Tall enough, where the screen allows, for a plan of chapter 8's five
-    // cards to show its bar graph without scrolling.
-    // On a smaller screen the window takes the screen and its page scrolls.
-    QSize size(PlanGraphWidth + 140, 1000);
+    // As wide as the page asks and tall enough for a plan of chapter 8's
+    // five cards to show its bar graph, where the screen allows; on a smaller
+    // screen the window takes the screen and its page scrolls.
+    QSize size(std::max(PlanGraphWidth + 140, sizeHint().width()), 1000);
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
     resize(size);
@@ -525,11 +525,13 @@ void SnowballPlanner::runPlan()
         calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, through the window's notice (Orca drops a changed
-    // description), and kept on the button the reader pressed.
+    // Said once and kept on the button the reader pressed: by the window's
+    // notice, unless the focused button says its new description itself.
     const QString summary = ToQt(session_.RunSummary());
+    const bool changed = calculate_->accessibleDescription() != summary;
     calculate_->setAccessibleDescription(summary);
-    SpokenNotice::say(calculate_, summary);
+    if (!(changed && calculate_->hasFocus() && SpokenNotice::focusSpeaksItsChanges()))
+        SpokenNotice::say(calculate_, summary);
 }
 
 void SnowballPlanner::done(int result)

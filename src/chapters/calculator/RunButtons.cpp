@@ -30,6 +30,7 @@ RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationE
 void RunButtons::begin()
 {
     begun_ = true;
+    summaryChanged_ = false;
     startedOnCalculate_ = calculate_->window()->focusWidget() == calculate_;
     stop_->show();
     if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
@@ -66,6 +67,10 @@ void RunButtons::announceOutcome()
         return;
     }
     const QString summary = calculate_->accessibleDescription();
+    // Where the bridge carries a description's change, the focused
+    // Calculate has said new figures already.
+    if (summaryChanged_ && SpokenNotice::focusSpeaksItsChanges())
+        return;
     if (startedOnCalculate_ && !summary.isEmpty() && calculate_->window()->focusWidget() == calculate_)
         SpokenNotice::say(calculate_, summary);
 }
@@ -81,8 +86,10 @@ void RunButtons::setResultSummary(const QString &summary)
     if (calculate_->accessibleDescription() == summary)
         return;
     calculate_->setAccessibleDescription(summary);
+    if (begun_ && !summary.isEmpty())
+        summaryChanged_ = true;
     QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
-    AccessibleEvents::raise(changed);
+    AccessibleEvents::raisedByQt(changed);
 }
 
 void RunButtons::requestStop()

@@ -29,7 +29,9 @@ struct PayoffRun;
 // a screen reader reads them as the focus arrives from a field. A run started
 // on Calculate itself (Space, Enter, a click) ends with the focus where it
 // began, which a screen reader does not read again, so the figures are told
-// by the window's notice; so is a stop ("Calculation Aborted by User").
+// by the window's notice, unless the bridge carries Calculate's description
+// change (SpokenNotice::focusSpeaksItsChanges); a stop ("Calculation Aborted
+// by User") is told by the notice.
 class RunButtons {
 public:
     using SetNavigationEnabled = std::function<void(bool enabled)>;
@@ -69,6 +71,7 @@ private:
     QLabel *abortLabel_ = nullptr;
     BusyLook *busyLook_;
     bool begun_ = false;
+    bool summaryChanged_ = false; // new figures set on Calculate since begin()
     bool startedOnCalculate_ = false;
     QPushButton *calculate_;
     QPushButton *stop_;
