@@ -23,15 +23,15 @@ def contents(reader):
     reader.press("Home", r"Chapter 1: Quillamy Introduction")
 
 
-def fill_chapter7_card(reader):
+def fill_chapter7_card(reader, apr="17.9", balance="2100", payment="53"):
     reader.open_chapter(7)
     for _ in range(3):
         reader.press("space")
     reader.press("space", r"Creditor Name")
-    for text in ("Visa", "17.9", "2100"):
+    for text in ("Visa", apr, balance):
         reader.type(text)
         reader.press("Tab")
-    reader.type("53")
+    reader.type(payment)
 
 
 @check("chapter 7's calculator, Enter in a field")
@@ -237,3 +237,62 @@ def zoom(reader):
         reader.press_reopening("ctrl+plus", r"Zoom 125 %.*Page 2 of 5")
     finally:
         forget_zoom()
+
+
+def chapter2_card(reader, apr, balance, payment):
+    """Chapter 2's calculator page, its card typed in, the focus on its
+    payment."""
+    reader.open_chapter(2)
+    for page in range(2, 9):
+        reader.press("alt+n", r"Page %d of 8|Creditor Name" % page)
+    for text in ("Slow", apr, balance):
+        reader.type(text)
+        reader.press("Tab")
+    reader.type(payment)
+
+
+@check("chapter 2's long run: progress, then Stop")
+def chapter2_stop(reader):
+    # A card that never gets much below its start: the run goes on until
+    # the reader stops it.
+    chapter2_card(reader, "30", "10000", "256")
+    reader.press("Tab", r"Calculate push button")
+    reader.press("space")
+    # Said every few seconds while it goes.
+    said = reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid.*Calculating\.\.\. month", timeout=10)
+    if len(re.findall(r"Calculating", said)) > 3:
+        raise CheckFailed("the run's progress was said more often than every few seconds: " + said)
+    reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+
+
+@check("chapter 7's long run, then Stop")
+def chapter7_stop(reader):
+    fill_chapter7_card(reader, "30", "10000", "256")
+    reader.tab_until(r"Calculate push button")
+    reader.press("space")
+    reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid", timeout=8)
+    reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+
+
+def open_planner(reader):
+    reader.open_chapter(8)
+    for page in range(2, 10):
+        reader.press("alt+n", r"Page %d of 9|Next Chapter" % page)
+    reader.tab_until(r"Plan my own cards\.\.\. push button")
+    reader.press("Return", r"Plan My Own Cards")
+
+
+def keep_cards(cards, pledge=0):
+    """Puts `cards` (name, rate, balance, payment) in the planner's kept
+    cards in the book's private data folder, as if typed before: the
+    planner opens with them and the chapters read with them."""
+    import json
+    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.environ["HOME"], ".local", "share")
+    os.makedirs(os.path.join(data, "Quillamy"), exist_ok=True)
+    rows = [dict(zip(("name", "rate", "balance", "payment", "promo rate", "promo last"), card + ("", "")))
+            for card in cards]
+    kept = {"planner": "snowball cards", "version": 2, "cards": rows, "pledge": pledge, "order": "highest rate",
+            "start": {"year": 2027, "month": 2}, "one-time payments": [], "pledge changes": [],
+            "comparison": "issuer minimum"}
+    with open(os.path.join(data, "Quillamy", "snowball-cards.json"), "w") as f:
+        json.dump(kept, f)

@@ -3,10 +3,12 @@
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/CalculatorRun.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
@@ -73,8 +75,10 @@ QString accessibleText(QObject *o, QAccessible::Text t)
 class TestCalculatorRun : public QObject {
     Q_OBJECT
 private slots:
-    void paintsAtMostEvery16ms_data();
-    void paintsAtMostEvery16ms();
+    void paintsAtMostFourTimesASecond_data();
+    void paintsAtMostFourTimesASecond();
+    void aLongRunSaysHowFarItHasComeEveryFewSeconds_data();
+    void aLongRunSaysHowFarItHasComeEveryFewSeconds();
     void finalFiguresAreOnScreen_data();
     void finalFiguresAreOnScreen();
     void resultFieldsAreNamedAndReadByTabAfterTheirCaptions_data();
@@ -91,16 +95,16 @@ private slots:
     void longNameShowsItsStartOnceLeft();
 };
 
-void TestCalculatorRun::paintsAtMostEvery16ms_data()
+void TestCalculatorRun::paintsAtMostFourTimesASecond_data()
 {
     QTest::addColumn<int>("msPerReport");
     QTest::addColumn<int>("paints");
     QTest::newRow("clock stands still") << 0 << 1;
-    QTest::newRow("5 ms a report") << 5 << 1 + 99 / 4; // every fourth report reaches 16 ms
-    QTest::newRow("20 ms a report") << 20 << 100;
+    QTest::newRow("16 ms a report") << 16 << 1 + 99 / 16; // every sixteenth report reaches 250 ms
+    QTest::newRow("300 ms a report") << 300 << 100;
 }
 
-void TestCalculatorRun::paintsAtMostEvery16ms()
+void TestCalculatorRun::paintsAtMostFourTimesASecond()
 {
     QFETCH(int, msPerReport);
     QFETCH(int, paints);
@@ -121,7 +125,41 @@ void TestCalculatorRun::paintsAtMostEvery16ms()
     QVERIFY(!field.updatesEnabled()); // held back between paintings
     run.paintNow();
     QCOMPARE(field.text(), QString("100")); // the run's end shows its last report
-    QCOMPARE(shown, paints + (msPerReport < 16 ? 1 : 0));
+    QCOMPARE(shown, paints + (msPerReport < CalculatorRun::FigureIntervalMs ? 1 : 0));
+}
+
+void TestCalculatorRun::aLongRunSaysHowFarItHasComeEveryFewSeconds_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::newRow("chapter 2") << 2;
+    QTest::newRow("chapter 7") << 7;
+}
+
+void TestCalculatorRun::aLongRunSaysHowFarItHasComeEveryFewSeconds()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    enter(*w, "30", "10000", "256"); // never paid off: it runs until stopped
+    const auto said = [&] {
+        const auto *notice = w->findChild<SpokenNotice *>();
+        return notice ? notice->message() : QString();
+    };
+    QStringList progress;
+    int pauses = 0;
+    platform.onPendingEvents = [&] {
+        if (said().startsWith("Calculating") && (progress.isEmpty() || progress.last() != said()))
+            progress << said();
+        platform.now += 100;
+        if (++pauses == 100) // ten seconds
+            child(*w, "BtnStop")->click();
+    };
+    click(calculateButton(*w));
+    QCOMPARE(progress.size(), 3); // at 3, 6 and 9 s
+    const QRegularExpression spoken(R"(^Calculating\.\.\. month [1-9][\d,]*, [1-9]\d?% paid$)");
+    for (const QString &p : progress)
+        QVERIFY2(spoken.match(p).hasMatch(), qPrintable(p));
+    QCOMPARE(said(), QString("Calculation Aborted by User"));
 }
 
 void TestCalculatorRun::finalFiguresAreOnScreen_data()
