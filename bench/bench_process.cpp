@@ -5,7 +5,11 @@
 // chapter visited, the order form, the planner with twelve cards kept and
 // the schedule window of the longest run open). Each measurement is a new
 // process: this program started again with --child=bare, book or tour.
-// Run it under X (Xvfb) for the figures a reader would see.
+// Run it under X (Xvfb) for the figures a reader would see. The tour also
+// reports its resident memory after each step, split into private memory
+// (anon: the heap), mapped files (the libraries' code, fonts) and shared
+// memory (the window buffers shared with the X server), and the mappings
+// that hold most of it at the end.
 
 #include "LongSheets.h"
 #include "PlannerCards.h"
@@ -23,15 +27,20 @@
 #include "shell/TChapter_000.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,10 +98,102 @@ private:
     bool sent_ = false;
 };
 
-void SettleEach(QWidget &window)
+// Shows `window` and runs the event loop until the window itself, not just
+// some window, has been painted on the screen, and nothing is left to do:
+// its buffer is then in the figures. A paint before the window is exposed
+// (a widget grabbed into a picture) does not count. Says whether the window
+// was painted within two seconds.
+bool SettleEach(QWidget &window)
 {
+    struct OwnPaint : QObject {
+        QWidget *window = nullptr;
+        bool painted = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->window() == window && window->windowHandle() &&
+                window->windowHandle()->isExposed())
+                painted = true;
+            return false;
+        }
+    } paint;
+    paint.window = &window;
+    QCoreApplication::instance()->installEventFilter(&paint);
+    // Raised: with no window manager, a window the others cover is never
+    // exposed.
     window.show();
-    SettleWindow(Until::Exposed);
+    window.raise();
+    QElapsedTimer clock;
+    clock.start();
+    while (!paint.painted && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::instance()->removeEventFilter(&paint);
+    SettleWindow(Until::Idle);
+    return paint.painted;
+}
+
+// Megabytes of the process's resident memory, read from /proc/self/status.
+struct Resident {
+    double all = 0, anon = 0, file = 0, shmem = 0, peak = 0;
+};
+
+Resident ResidentNow()
+{
+    Resident r;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return r;
+    const std::pair<const char *, double *> fields[] = {
+        {"VmRSS:", &r.all}, {"RssAnon:", &r.anon}, {"RssFile:", &r.file}, {"RssShmem:", &r.shmem}, {"VmHWM:", &r.peak}};
+    for (const QByteArray &line : status.readAll().split('\n'))
+        for (const auto &[name, value] : fields)
+            if (line.startsWith(name))
+                *value = line.mid(static_cast<qsizetype>(std::strlen(name))).simplified().split(' ').value(0).toDouble() /
+                         1024.0;
+    return r;
+}
+
+std::string Curve;
+
+// One step of the tour's curve; a window the window system never showed has
+// no buffer in it, which the curve says.
+void Sample(const QString &step, bool painted = true)
+{
+    const Resident r = ResidentNow();
+    char line[200];
+    std::snprintf(line, sizeof line, "  %-24s %5.1f MB  (anon %4.1f, file %4.1f, shmem %4.1f)%s\n",
+                  step.toUtf8().constData(), r.all, r.anon, r.file, r.shmem, painted ? "" : "  NOT PAINTED");
+    Curve += line;
+}
+
+// The mappings that hold the most resident memory, from /proc/self/smaps:
+// each library or file by its name, private memory as [heap] or [anon].
+std::string LargestMappings(int count)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QByteArray, double> resident;
+    QByteArray current;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !line.endsWith(" kB"))
+            current = fields.size() >= 6 ? fields.mid(5).join(' ') : QByteArray("[anon]");
+        else if (line.startsWith("Rss:"))
+            resident[current] += fields.value(1).toDouble() / 1024.0;
+    }
+    std::vector<std::pair<double, QByteArray>> largest;
+    for (const auto &[name, megabytes] : resident)
+        largest.emplace_back(megabytes, name);
+    std::sort(largest.rbegin(), largest.rend());
+    std::string out;
+    for (int i = 0; i < count && i < static_cast<int>(largest.size()); ++i) {
+        char line[300];
+        std::snprintf(line, sizeof line, "    %5.2f MB  %s\n", largest[static_cast<std::size_t>(i)].first,
+                      largest[static_cast<std::size_t>(i)].second.constData());
+        out += line;
+    }
+    return out;
 }
 
 int Child(const std::string &mode)
@@ -118,24 +219,29 @@ int Child(const std::string &mode)
             modal->close();
     });
     closer.start(20);
-    SettleEach(*contents);
+    Sample(QStringLiteral("started"));
+    Sample(QStringLiteral("contents"), SettleEach(*contents));
     for (int chapter = 1; chapter <= 9; ++chapter) {
         std::unique_ptr<ChapterFrame> window(CreateChapterWindow(chapter, platform, contents.get()));
-        SettleEach(*window);
+        const bool painted = SettleEach(*window);
         for (int page = 1; page <= window->PageCount(); ++page) {
             window->ShowPage(page);
             SettleWindow(Until::Idle);
         }
+        Sample(QStringLiteral("chapter %1, all pages").arg(chapter), painted);
     }
-    if (auto *form = contents->findChild<TOrderForm1 *>())
-        SettleEach(*form);
+    auto *form = contents->findChild<TOrderForm1 *>();
+    Sample(QStringLiteral("order form"), form && SettleEach(*form));
     TypeTwelveCards(platform);
     SnowballPlanner planner(platform, contents.get());
-    SettleEach(planner);
+    Sample(QStringLiteral("planner, 12 cards"), SettleEach(planner));
     const std::unique_ptr<PayoffSheet> sheet = LongestCompletingSheet();
     ScheduleWindow schedule(platform, *sheet, contents.get());
-    SettleEach(schedule);
-    Report(PeakMegabytes());
+    Sample(QStringLiteral("schedule window"), SettleEach(schedule));
+    // The peak first, for the parent; the curve and the mappings after it.
+    std::printf("%.3f\n%s  largest mappings at the end:\n%s", ResidentNow().peak, Curve.c_str(),
+                LargestMappings(12).c_str());
+    std::fflush(stdout);
     std::_Exit(0);
 }
 
@@ -143,7 +249,7 @@ std::string Self;
 
 // Starts a child; the time until it reported (its window painted), and what
 // it reported.
-std::pair<double, double> RunChild(const char *mode)
+std::pair<double, double> RunChild(const char *mode, QByteArray *rest = nullptr)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -156,10 +262,13 @@ std::pair<double, double> RunChild(const char *mode)
     const double value = child.readLine().trimmed().toDouble();
     if (!child.waitForFinished(30000))
         child.kill();
+    if (rest)
+        *rest = child.readAll();
     return {seconds, value};
 }
 
-double BarePeak = 0, TourPeak = 0;
+std::vector<double> BarePeaks, TourPeaks;
+std::vector<std::pair<double, QByteArray>> TourCurves; // each tour's peak and curve
 
 template <int Mode>
 void BM_Start(benchmark::State &state)
@@ -171,7 +280,7 @@ void BM_Start(benchmark::State &state)
             state.SkipWithError("the program did not report");
         state.SetIterationTime(std::max(seconds, 1e-9));
         if (Mode == 0)
-            BarePeak = peak;
+            BarePeaks.push_back(peak);
     }
 }
 BENCHMARK_TEMPLATE(BM_Start, 0)->Name("BM_StartBareQtWindow")->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -179,14 +288,30 @@ BENCHMARK_TEMPLATE(BM_Start, 1)->Name("BM_StartBook")->UseManualTime()->Unit(ben
 
 void BM_TourPeakMemory(benchmark::State &state)
 {
+    double last = 0;
     for (auto _ : state) {
-        const auto [seconds, peak] = RunChild("tour");
+        QByteArray curve;
+        const auto [seconds, peak] = RunChild("tour", &curve);
         if (seconds < 0)
             state.SkipWithError("the tour did not report");
         state.SetIterationTime(std::max(seconds, 1e-9));
-        TourPeak = peak;
+        TourPeaks.push_back(peak);
+        TourCurves.emplace_back(peak, curve);
+        last = peak;
     }
-    state.counters["peak MB"] = TourPeak;
+    state.counters["peak MB"] = last;
+}
+
+// "min / median / max" of the figures.
+std::string Spread(std::vector<double> figures)
+{
+    if (figures.empty())
+        return "none";
+    std::sort(figures.begin(), figures.end());
+    char text[80];
+    std::snprintf(text, sizeof text, "%.1f / %.1f / %.1f", figures.front(), figures[(figures.size() - 1) / 2],
+                  figures.back());
+    return text;
 }
 BENCHMARK(BM_TourPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -202,8 +327,14 @@ int main(int argc, char **argv)
     Self = argv[0];
     const int result = RunWindowBenchmarks(
         argc, argv, {{"BM_StartBook/manual_time", "BM_StartBareQtWindow/manual_time", 1.4}});
-    if (TourPeak > 0)
-        std::printf("BM_TourPeakMemory peak %.1f MB, a bare Qt window %.1f MB  goal <= 50 MB: %s\n", TourPeak,
-                    BarePeak, TourPeak <= 50 ? "met" : "MISSED");
+    if (!TourPeaks.empty()) {
+        // The curve of the tour whose peak is the median is the one shown.
+        std::sort(TourCurves.begin(), TourCurves.end());
+        const auto &[median, curve] = TourCurves[(TourCurves.size() - 1) / 2];
+        std::printf("BM_TourPeakMemory peak (min / median / max) %s MB, a bare Qt window in this program %s MB  "
+                    "goal <= 50 MB: %s\nThe median tour, step by step:\n%s",
+                    Spread(TourPeaks).c_str(), Spread(BarePeaks).c_str(), median <= 50 ? "met" : "MISSED",
+                    curve.constData());
+    }
     return result;
 }

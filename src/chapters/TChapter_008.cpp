@@ -4,6 +4,7 @@
 #include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
 #include "content/ContentText.h"
+#include "numeric/NumberText.h"
 #include "payoff/PageProse.h"
 #include "schedule/SnowballPlanner.h"
 
@@ -378,7 +379,7 @@ void TChapter_008::buildPiePage(QWidget *page)
             strip->setGeometry(PaintBox2Box);
             connect(strip, &HoverGraphZone::pointed, this, &TChapter_008::PiePaintBox1MouseMove);
         }
-        QLabel *caption = textLabel(s.panel, StageCaptionBox, QStringLiteral("Stage %1").arg(k), 12, true);
+        QLabel *caption = textLabel(s.panel, StageCaptionBox, QStringLiteral("Stage ") + ToQt(PlainIntText(k)), 12, true);
         caption->setAlignment(Qt::AlignCenter);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 

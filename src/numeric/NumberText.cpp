@@ -2,6 +2,7 @@
 
 #include "numeric/DecimalScan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -106,7 +107,7 @@ std::string CentsText(std::int64_t cents, MoneyStyle style)
     return Compose({cents < 0, std::to_string(magnitude / 100), static_cast<unsigned>(magnitude % 100)}, style);
 }
 
-std::string IntToCommaStr(std::int32_t value)
+std::string IntToCommaStr(std::int64_t value)
 {
     std::string text = GroupThousands(std::to_string(Magnitude(value)));
     return value < 0 ? "-" + text : text;
@@ -116,6 +117,17 @@ std::string PlainIntText(std::int64_t value)
 {
     std::string text = std::to_string(Magnitude(value));
     return value < 0 ? "-" + text : text;
+}
+
+std::string DecimalText(std::int64_t scaled, int decimals)
+{
+    std::string digits = std::to_string(Magnitude(scaled));
+    const auto places = static_cast<std::size_t>(std::max(decimals, 0));
+    if (digits.size() <= places)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    if (places > 0)
+        digits.insert(digits.size() - places, 1, '.');
+    return scaled < 0 ? "-" + digits : digits;
 }
 
 std::string WholeDollarsText(std::int64_t dollars)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The book's money, grouped numbers, payoff times and payment runs as text,
-// and money text read back; counts, month and card numbers and a few whole
-// dollars inside sentences are written where they are used. An amount
+// Every figure the book shows, prints or saves as text: money, whole
+// numbers with or without commas, rates and shares, payoff times and
+// payment runs; and money text read back. An amount
 // becomes text in three steps: it is rounded to whole cents (a kept amount
 // by its decimal expansion cut to 18 digits, half a cent up; a sum of cents
 // is already whole), its whole dollars get their thousands commas from
@@ -57,13 +57,18 @@ std::string CentsText(std::int64_t cents, MoneyStyle style);
 // ---- Whole numbers ----------------------------------------------------------
 
 // A whole number with thousands commas: "2,147,483,647", "-1,234".
-std::string IntToCommaStr(std::int32_t value);
+std::string IntToCommaStr(std::int64_t value);
 
 // A whole number without commas, as a field the reader types into, a
 // schedule's month column and a page's number show it: "41210", "-5".
 std::string PlainIntText(std::int64_t value);
 
-// Whole dollars as the graphs and chart axes show them: "$1,234", "-$5".
+// A whole number of tenths, hundredths ... with that many decimals and no
+// commas, as rates and shares are written: (1790, 2) gives "17.90", (30, 1)
+// "3.0", (-5, 2) "-0.05".
+std::string DecimalText(std::int64_t scaled, int decimals);
+
+// Whole dollars as the graphs, chart axes and sentences show them: "$1,234", "-$5".
 std::string WholeDollarsText(std::int64_t dollars);
 // A kept amount rounded to whole dollars, halves away from zero.
 std::string WholeDollarsText(SixByteReal amount);

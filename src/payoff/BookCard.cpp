@@ -1,10 +1,8 @@
 #include "payoff/BookCard.h"
-
 #include "numeric/NumberText.h"
 #include "payoff/SampleCards.h"
 
 #include <cmath>
-#include <cstdio>
 
 BookCard TheBooksCard()
 {
@@ -21,13 +19,8 @@ std::vector<BookCard> TheBooksSampleCards()
 
 std::string AprText(SixByteReal apr)
 {
-    const auto hundredths = std::llround(apr.value() * 100);
-    char buf[32];
-    if (hundredths % 10 == 0)
-        std::snprintf(buf, sizeof buf, "%lld.%lld", hundredths / 100, (hundredths / 10) % 10);
-    else
-        std::snprintf(buf, sizeof buf, "%lld.%02lld", hundredths / 100, hundredths % 100);
-    return buf;
+    const std::int64_t hundredths = std::llround(apr.value() * 100);
+    return hundredths % 10 == 0 ? DecimalText(hundredths / 10, 1) : DecimalText(hundredths, 2);
 }
 
 std::string CardSummaryText(const BookCard &card)
@@ -36,9 +29,7 @@ std::string CardSummaryText(const BookCard &card)
     s += ": ";
     s += RealToDollars(card.Balance);
     s += " at ";
-    char apr[32];
-    std::snprintf(apr, sizeof apr, "%.2f", double(std::llround(card.Apr.value() * 100)) / 100);
-    s += apr;
+    s += DecimalText(std::llround(card.Apr.value() * 100), 2);
     s += " %, ";
     s += RealToDollars(card.Payment);
     s += " a month";

@@ -8,7 +8,7 @@
 
 ResultFigures FiguresOf(const PayoffRun &run, PayoffVariant variant)
 {
-    ResultFigures f{std::to_string(run.Years),   std::to_string(run.RemMonths), IntToCommaStr(run.Months),
+    ResultFigures f{PlainIntText(run.Years), PlainIntText(run.RemMonths), IntToCommaStr(run.Months),
                     RealToDollars(run.TotalInterest), RealToDollars(run.TotalPaid), std::string()};
     if (variant == PayoffVariant::CardCalculator)
         f.AveragePayment = RealToDollars(run.AveragePayment);
@@ -118,7 +118,7 @@ std::string RunProgressSpoken(const PayoffRun &run)
 std::string ExtraMoneyResultsSpoken(const PayoffRun &without, const PayoffRun &with)
 {
     constexpr PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator;
-    return "Without extra money: " + SpokenFigures(FiguresOf(without, variant)) + ". With $" +
-           std::to_string(with.Extra) + " extra: " + SpokenFigures(FiguresOf(with, variant)) + ". Money saved " +
+    return "Without extra money: " + SpokenFigures(FiguresOf(without, variant)) + ". With " +
+           WholeDollarsText(std::int64_t(with.Extra)) + " extra: " + SpokenFigures(FiguresOf(with, variant)) + ". Money saved " +
            RealToDollars(MoneySaved(without.TotalPaid, with.TotalPaid)) + ".";
 }

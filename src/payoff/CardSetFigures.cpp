@@ -1,5 +1,4 @@
 #include "payoff/CardSetFigures.h"
-
 #include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 #include "payoff/SnowballPlan.h"
@@ -74,7 +73,7 @@ std::string monthsReadout(const CardRun &run)
 {
     if (!run.PaidOff)
         return "Over 100 Yrs";
-    std::string s = std::to_string(run.Months);
+    std::string s = PlainIntText(run.Months);
     s += " Months";
     return s;
 }
@@ -135,10 +134,10 @@ std::vector<PlanCard> planCards(const std::vector<BookCard> &cards)
 
 void readoutOf(PledgeBarFigures &bar, const std::vector<PaymentRun> &runs)
 {
-    bar.count1 = std::to_string(runs.front().Count);
+    bar.count1 = PlainIntText(runs.front().Count);
     bar.amount1 = WholeDollarsText(runs.front().Amount);
     if (runs.size() > 1) {
-        bar.count2 = std::to_string(runs.back().Count);
+        bar.count2 = PlainIntText(runs.back().Count);
         bar.amount2 = WholeDollarsText(runs.back().Amount);
     }
 }
@@ -146,8 +145,8 @@ void readoutOf(PledgeBarFigures &bar, const std::vector<PaymentRun> &runs)
 std::string barName(const std::string &card, int pledge, const PledgeBarFigures &bar)
 {
     std::string s = card;
-    s += " in the $";
-    s += std::to_string(pledge);
+    s += " in the ";
+    s += WholeDollarsText(std::int64_t(pledge));
     s += " graph: ";
     s += bar.count1;
     s += bar.count1 == "1" ? " payment of " : " payments of ";
@@ -165,7 +164,9 @@ PledgeGraphFigures pledgeGraphOf(const std::vector<BookCard> &cards, int pledge)
 {
     PledgeGraphFigures g;
     g.pledge = pledge;
-    g.title = " $" + std::to_string(pledge) + " Pledge Money ";
+    g.title = WholeDollarsText(std::int64_t(pledge));
+    g.title.insert(0, 1, ' ');
+    g.title += " Pledge Money ";
     const PlanProgress progress = [](std::int32_t months, PlanStage) { return months < ExampleMonthLimit; };
     const PlanResult plan = RunSnowballPlan(planCards(cards), pledge, PlanOrder::HighestRate, progress, false, false);
     g.completed = plan.Completed;
@@ -247,7 +248,7 @@ std::string PieStageName(const std::vector<BookCard> &inLine, int stage)
             cents += ToCents(inLine[std::size_t(k)].Payment);
         return PaymentDollarsText(StoreReal(Working(cents) / 100));
     };
-    std::string s = "Stage " + std::to_string(stage) + ": ";
+    std::string s = "Stage " + PlainIntText(stage) + ": ";
     if (stage == 1) {
         s += "the " + sum(count) + " a month in " + countWord(count) + (count == 1 ? " slice, " : " slices, ");
         for (int k = 0; k < count; ++k)
@@ -256,7 +257,7 @@ std::string PieStageName(const std::vector<BookCard> &inLine, int stage)
         return s;
     }
     const int paid = stage - 1;
-    s += std::to_string(paid) + (paid == 1 ? " card" : " cards") + " paid off (" + names(0, paid) + "); ";
+    s += PlainIntText(paid) + (paid == 1 ? " card" : " cards") + " paid off (" + names(0, paid) + "); ";
     if (stage == count)
         return s + "the whole " + sum(count) + " goes to " + inLine[std::size_t(paid)].Name;
     return s + inLine[std::size_t(paid)].Name + " gets " + sum(stage) + " a month; slices for " + names(paid, count);

@@ -1,5 +1,4 @@
 #include "payoff/GraphFigures.h"
-
 #include "numeric/NumberText.h"
 #include "payoff/SampleCardTables.h"
 
@@ -24,7 +23,7 @@ constexpr std::uint32_t LightYellow = 0xFFFF80;
 
 std::string months(int count)
 {
-    std::string s = std::to_string(count);
+    std::string s = PlainIntText(count);
     s += " Months";
     return s;
 }
@@ -185,8 +184,8 @@ const std::array<PledgeGraph, PledgeGraphCount> &PledgeGraphs() { return kPledge
 std::string PledgeBarAccessibleName(const PledgeGraph &graph, const PledgeBar &bar)
 {
     std::string s = SampleCards[static_cast<std::size_t>(PriorityOrder()[static_cast<std::size_t>(bar.row - 1)])].name;
-    s += " in the $";
-    s += std::to_string(graph.pledge);
+    s += " in the ";
+    s += WholeDollarsText(std::int64_t(graph.pledge));
     s += " graph: ";
     s += bar.count1;
     s += " payments of ";

@@ -22,7 +22,7 @@ std::vector<BookCard> MyCardsFrom(const PlannerEntries &entries)
         name.erase(0, name.find_first_not_of(' '));
         name.erase(name.find_last_not_of(' ') + 1);
         if (name.empty())
-            name = "Card " + std::to_string(r + 1);
+            name = "Card " + PlainIntText(r + 1);
         cards.push_back({name, apr.value, balance.value, payment.value});
     }
     return cards;

@@ -53,7 +53,7 @@ struct Year {
     int fullMonths() const { return paidOff && months > 1 && payment.back() < payment.front() ? months - 1 : months; }
 };
 
-std::string number(std::int64_t n) { return std::to_string(n); }
+std::string number(std::int64_t n) { return PlainIntText(n); }
 
 // A share to the nearest whole percent: "41".
 std::string percent(std::int64_t part, std::int64_t whole)
@@ -817,7 +817,7 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
     // The pledges against chapter 7's extra money on every card.
     const auto extra = [&](int k) { return ToCents(f.constantTables.withExtra[std::size_t(k)][SampleCardCount]); };
     const auto pledgeInterest = [&](int k) { return WholeDollarsText(f.pledgeGraphs[std::size_t(k)].interest); };
-    const auto pledge = [&](int k) { return "$" + number(f.pledgeGraphs[std::size_t(k)].pledge); };
+    const auto pledge = [&](int k) { return WholeDollarsText(std::int64_t(f.pledgeGraphs[std::size_t(k)].pledge)); };
     bool pledgeBetter = true;
     for (int k = 0; k < PledgeGraphCount; ++k)
         pledgeBetter = pledgeBetter && f.pledgeGraphs[std::size_t(k)].completed &&
@@ -846,7 +846,7 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
                                 " in interest."
                           : "The plan does not pay the cards off within a hundred years.";
     const auto against = [&](int k, const char *inInterest) {
-        return "$" + number(ExtraChoiceDollars[std::size_t(k)]) + " on each card costs " + money(extra(k)) +
+        return WholeDollarsText(std::int64_t(ExtraChoiceDollars[std::size_t(k)])) + " on each card costs " + money(extra(k)) +
                inInterest + " against " + pledgeInterest(k) + " for " + pledge(k) + " of pledge money";
     };
     p["largerAmounts"] = (pledgeBetter ? "The same holds for larger amounts: " : "For larger amounts: ") +
@@ -1056,7 +1056,7 @@ std::string Chapter7SummaryNote(const CardSetFigures &f, bool constant, int choi
         return std::string(one ? "This card charges" : "These cards charge") +
                " no interest, so extra money saves none: it only pays " + (one ? "it" : "them") + " off sooner.";
     if (constant && without >= declining)
-        return "Here the constant payments save nothing over minimum payments. Adding $" +
-               number(ExtraChoiceDollars[k]) + " to each payment saves " + money(without - with) + " in interest.";
+        return "Here the constant payments save nothing over minimum payments. Adding " +
+               WholeDollarsText(std::int64_t(ExtraChoiceDollars[k])) + " to each payment saves " + money(without - with) + " in interest.";
     return {};
 }

@@ -27,11 +27,11 @@ std::string MethodText(const PayoffRun &run, bool cardCalculator)
                                                    : "Treated like a credit card (declining minimum payments)";
 }
 
-std::string WithExtraName(const PayoffRun &run) { return "With $" + std::to_string(run.Extra) + " Extra"; }
+std::string WithExtraName(const PayoffRun &run) { return "With " + WholeDollarsText(std::int64_t(run.Extra)) + " Extra"; }
 
 std::string ExtraMoneyText(const PayoffRun &run)
 {
-    return "    Extra Money $" + std::to_string(run.Extra) + " on every payment";
+    return "    Extra Money " + WholeDollarsText(std::int64_t(run.Extra)) + " on every payment";
 }
 
 void RowFigures(const ScheduleRow &row, SixByteReal (&values)[FieldCount])
@@ -196,7 +196,7 @@ std::string PayoffSheet::Csv() const
     const std::int32_t months = MonthCount();
     out.reserve(out.size() + static_cast<std::size_t>(months) * static_cast<std::size_t>(columns) * 10);
     for (std::int32_t month = 1; month <= months; ++month) {
-        out += std::to_string(month);
+        out += PlainIntText(month);
         for (const PayoffSchedule &s : schedules_) {
             const bool has = month <= s.MonthCount();
             SixByteReal values[FieldCount];
@@ -238,7 +238,7 @@ std::string PayoffSheet::Readout(std::int32_t month) const
         if (month == 0)
             return RealToDollars(s.Run().StartBalance);
         if (month > s.MonthCount())
-            return "paid off in month " + std::to_string(s.MonthCount());
+            return "paid off in month " + PlainIntText(s.MonthCount());
         return RealToDollars(s.Row(month).Balance);
     };
     if (!Comparison()) {

@@ -38,37 +38,28 @@ std::vector<std::string> PlanSheet::NoteLines() const
 std::vector<SheetFigureBlock> PlanSheet::Totals() const
 {
     const PlanResult &p = plan_;
-    if (p.Compared != PlanResult::Comparison::Done)
-        return {{"With the Plan",
-                 {{"Payoff Time", MonthsText(p.Months)},
-                  {"Interest Paid", RealToDollars(p.TotalInterest)},
-                  {"Money Paid", RealToDollars(p.TotalPaid)}}}};
+    std::vector<SheetFigureBlock> blocks{{"With the Plan",
+                                          {{"Payoff Time", MonthsText(p.Months)},
+                                           {"Interest Paid", RealToDollars(p.TotalInterest)},
+                                           {"Money Paid", RealToDollars(p.TotalPaid)}}}};
+    // Beside it the comparison the reader chose, when it was made; one
+    // comparison can be made while the other is not.
     if (terms_.Baseline == PlanBaseline::IssuerMinimum) {
         const PlanMinimumResult &m = p.Minimum;
-        if (m.Compared != PlanMinimumResult::Outcome::Done)
-            return {{"With the Plan",
-                     {{"Payoff Time", MonthsText(p.Months)},
-                      {"Interest Paid", RealToDollars(p.TotalInterest)},
-                      {"Money Paid", RealToDollars(p.TotalPaid)}}}};
-        return {{"With the Plan",
-                 {{"Payoff Time", MonthsText(p.Months)},
-                  {"Interest Paid", RealToDollars(p.TotalInterest)},
-                  {"Money Paid", RealToDollars(p.TotalPaid)}}},
-                {"Paying Only the Minimum",
-                 {{"Payoff Time", MonthsText(m.Months)},
-                  {"Interest Paid", RealToDollars(m.Interest)},
-                  {"Money Paid", RealToDollars(m.Paid)},
-                  {"INTEREST SAVED", CentsText(m.InterestCents - p.InterestCents, DollarMoney)}}}};
+        if (m.Compared == PlanMinimumResult::Outcome::Done)
+            blocks.push_back({"Paying Only the Minimum",
+                              {{"Payoff Time", MonthsText(m.Months)},
+                               {"Interest Paid", RealToDollars(m.Interest)},
+                               {"Money Paid", RealToDollars(m.Paid)},
+                               {"INTEREST SAVED", CentsText(m.InterestCents - p.InterestCents, DollarMoney)}}});
+    } else if (p.Compared == PlanResult::Comparison::Done) {
+        blocks.push_back({"Without the Plan",
+                          {{"Payoff Time", MonthsText(p.AloneMonths)},
+                           {"Interest Paid", RealToDollars(p.AloneInterest)},
+                           {"Money Paid", RealToDollars(p.AlonePaid)},
+                           {"INTEREST SAVED", InterestSavedText(p)}}});
     }
-    return {{"With the Plan",
-             {{"Payoff Time", MonthsText(p.Months)},
-              {"Interest Paid", RealToDollars(p.TotalInterest)},
-              {"Money Paid", RealToDollars(p.TotalPaid)}}},
-            {"Without the Plan",
-             {{"Payoff Time", MonthsText(p.AloneMonths)},
-              {"Interest Paid", RealToDollars(p.AloneInterest)},
-              {"Money Paid", RealToDollars(p.AlonePaid)},
-              {"INTEREST SAVED", InterestSavedText(p)}}}};
+    return blocks;
 }
 
 int PlanSheet::ColumnCount() const

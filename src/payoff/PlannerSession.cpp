@@ -130,8 +130,10 @@ PlannerVerdict PlannerSession::SetBaseline(PlanBaseline baseline)
     if (baseline == entries_.Baseline)
         return {};
     entries_.Baseline = baseline;
-    if (shown_)
+    if (shown_) {
         shown_->Baseline = baseline; // the same plan, compared another way
+        progress_ = ComparisonNote(shown_->Plan, baseline);
+    }
     PlannerVerdict v;
     v.Keep = true;
     v.ResultsChanged = true;
@@ -305,7 +307,7 @@ PlannerVerdict PlannerSession::RunPlan(const PlanProgress &progress)
         progress_ = ChangedText;
         return v;
     }
-    progress_ = ComparisonNote(plan);
+    progress_ = ComparisonNote(plan, entries_.Baseline);
     orders_ = CompareOrders(gathered.Cards, money, order, plan, start);
     shown_ = ShownPlan{std::move(plan), gathered.Cards, pledge, order, start, money, PlanMoneyLines(entries_),
                        entries_.Baseline};

@@ -39,9 +39,7 @@ SampleColumn column(const Figures &figures)
 
 std::string extraText(int choice)
 {
-    std::string text = "$";
-    text += std::to_string(ExtraChoiceDollars[static_cast<std::size_t>(choice)]);
-    return text;
+    return WholeDollarsText(std::int64_t(ExtraChoiceDollars[static_cast<std::size_t>(choice)]));
 }
 
 // before + text + after, built by appending (GCC 12 misreads the

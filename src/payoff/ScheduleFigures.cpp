@@ -1,10 +1,8 @@
 #include "payoff/ScheduleFigures.h"
-
 #include "numeric/NumberText.h"
 #include "payoff/PayoffEngine.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace Schedules {
 
@@ -64,7 +62,7 @@ int shareOf(SixByteReal part, SixByteReal whole, bool cut = false)
 
 TextRow6 monthRow(int number, const Month &m)
 {
-    return {std::to_string(number), MoneyCell(m.opening), MoneyCell(m.payment), MoneyCell(m.interest),
+    return {PlainIntText(number), MoneyCell(m.opening), MoneyCell(m.payment), MoneyCell(m.interest),
             MoneyCell(StoreReal(m.payment - m.interest)), MoneyCell(m.closing)};
 }
 
@@ -121,7 +119,7 @@ FiveYears fiveYears(PaymentMethod method, const BookCard &card)
         // table has them; every other share is rounded.
         const int interestShare =
             shareOf(last.totalInterest, last.totalPaid, method == PaymentMethod::pmConstant);
-        f.yearly[year] = {std::to_string(month / 12), MoneyCell(last.totalPaid), MoneyCell(last.totalInterest),
+        f.yearly[year] = {PlainIntText(month / 12), MoneyCell(last.totalPaid), MoneyCell(last.totalInterest),
                           ShareText(interestShare), MoneyCell(last.principalPaid), ShareText(10000 - interestShare),
                           MoneyCell(last.closing)};
     }
@@ -148,9 +146,7 @@ std::string MoneyCell(SixByteReal amount)
 
 std::string ShareText(int hundredths)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d.%02d%%", hundredths / 100, hundredths % 100);
-    return buf;
+    return DecimalText(hundredths, 2) + "%";
 }
 
 ScheduleFigures ComputeScheduleFigures(const BookCard &card, SixByteReal purchase)
@@ -165,7 +161,7 @@ ScheduleFigures ComputeScheduleFigures(const BookCard &card, SixByteReal purchas
     // payment's share of the first balance, to a tenth of a percent.
     f.purchaseText = "+   " + MoneyCell(purchase);
     const std::int64_t tenths = std::llround(card.Payment.value() * 1000 / card.Balance.value());
-    f.minimumShareText = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    f.minimumShareText = DecimalText(tenths, 1);
     Stepper p(card, PaymentMethod::pmDeclining);
     f.purchasesFirst = rows(p, 1);
     p.AddToBalance(purchase);

@@ -168,7 +168,7 @@ ScheduleRowText PaymentSchedule::ShowNext()
     totalPrincipal_ += principal_[k];
     // "$" and two decimals, no separators: "$2100.00".
     const auto money = [](double amount) { return MoneyText(StoreReal(amount), PlainDollarMoney); };
-    return {std::to_string(paymentNo_[k]), money(balance_[k]),   money(payment_[k]),
+    return {PlainIntText(paymentNo_[k]), money(balance_[k]),   money(payment_[k]),
             money(interest_[k]),           money(principal_[k]), money(newBalance_[k]),
             money(totalPayment_),          money(totalInterest_), money(totalPrincipal_)};
 }

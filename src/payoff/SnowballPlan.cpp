@@ -308,97 +308,127 @@ std::vector<SixByteReal> StoredDebt(const std::vector<Working> &debt)
     return stored;
 }
 
-void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
-                  bool keepDebt)
+// How one comparison pays each card without the plan.
+struct WithoutPlan {
+    PlanStage Stage;
+    PaymentMethod Method;
+    // Pays the month entered; false once the card can never be paid off.
+    bool (*PayMonth)(PayoffRun &r, const PlanCard &card);
+    std::int32_t PlanCardResult::*CardMonths;
+    SixByteReal PlanCardResult::*CardInterest;
+};
+
+// What a comparison came to; the months and cents so far even when it ended
+// early.
+struct WithoutPlanTotals {
+    PlanMinimumResult::Outcome Compared = PlanMinimumResult::Outcome::Done;
+    int NeverPaidCard = -1;
+    std::int32_t Months = 0;
+    SixByteReal Interest, Paid;
+    std::int64_t InterestCents = 0;
+    std::vector<SixByteReal> Debt;
+};
+
+WithoutPlanTotals PayEachCard(const WithoutPlan &way, const std::vector<PlanCard> &cards, PlanResult &result,
+                              const PlanProgress &progress, bool keepDebt)
 {
+    using Outcome = PlanMinimumResult::Outcome;
+    WithoutPlanTotals totals;
     std::vector<Working> debt;
-    Working aloneInterest = 0, alonePaid = 0;
+    Working interest = 0, paid = 0;
     // The window hears from the comparison as often as from the plan: after
     // as many card-months as the plan steps between its reports.
     const std::int64_t reportEvery = std::int64_t(PlanProgressMonths) * std::int64_t(result.Cards.size());
     std::int64_t steps = 0;
     for (PlanCardResult &c : result.Cards) {
         const PlanCard &card = cards[std::size_t(c.Card)];
-        // The card alone at its own payment; it pays off, as its payment
-        // covers the first month's interest, but perhaps only after longer
-        // than the reader would wait for the comparison.
-        PayoffRun alone = CardRun(card);
-        while (alone.Balance.value() > 0) {
-            if (alone.Months == PlanComparisonLimit) {
-                result.Compared = PlanResult::Comparison::TooLong;
-                return;
+        // The card may pay off only after longer than the reader would wait
+        // for the comparison.
+        PayoffRun r = CardRun(card, way.Method);
+        while (r.Balance.value() > 0) {
+            if (r.Months == PlanComparisonLimit) {
+                totals.Compared = Outcome::TooLong;
+                return totals;
             }
-            EnterMonth(alone, card);
-            Pay(alone, card.Payment);
+            EnterMonth(r, card);
+            if (!way.PayMonth(r, card)) {
+                totals.Compared = Outcome::NeverPays;
+                totals.NeverPaidCard = c.Card;
+                return totals;
+            }
             if (keepDebt)
-                AddDebt(debt, alone.Months, alone.Balance.value());
-            if (progress && ++steps % reportEvery == 0 && !progress(alone.Months, PlanStage::OwnPayments)) {
-                result.Compared = PlanResult::Comparison::Stopped;
-                return;
+                AddDebt(debt, r.Months, r.Balance.value());
+            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, way.Stage)) {
+                totals.Compared = Outcome::Stopped;
+                return totals;
             }
         }
-        c.AloneMonths = alone.Months;
-        c.AloneInterest = alone.TotalInterest;
-        result.AloneMonths = std::max(result.AloneMonths, alone.Months);
-        aloneInterest += alone.TotalInterest.value();
-        alonePaid += alone.TotalPaid.value();
-        result.AloneInterestCents += ToCents(alone.TotalInterest);
+        c.*way.CardMonths = r.Months;
+        c.*way.CardInterest = r.TotalInterest;
+        totals.Months = std::max(totals.Months, r.Months);
+        interest += r.TotalInterest.value();
+        paid += r.TotalPaid.value();
+        totals.InterestCents += ToCents(r.TotalInterest);
     }
-    result.AloneInterest = StoreReal(aloneInterest);
-    result.AlonePaid = StoreReal(alonePaid);
-    result.Compared = PlanResult::Comparison::Done;
+    totals.Interest = StoreReal(interest);
+    totals.Paid = StoreReal(paid);
     if (keepDebt)
-        result.AloneDebt = StoredDebt(debt);
+        totals.Debt = StoredDebt(debt);
+    return totals;
+}
+
+void CompareAlone(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
+                  bool keepDebt)
+{
+    // At its own payment, which covers the first month's interest, a card
+    // always pays off.
+    const WithoutPlan ownPayment{PlanStage::OwnPayments, PaymentMethod::pmConstant,
+                                 [](PayoffRun &r, const PlanCard &card) {
+                                     Pay(r, card.Payment);
+                                     return true;
+                                 },
+                                 &PlanCardResult::AloneMonths, &PlanCardResult::AloneInterest};
+    WithoutPlanTotals t = PayEachCard(ownPayment, cards, result, progress, keepDebt);
+    using Outcome = PlanMinimumResult::Outcome;
+    result.Compared = t.Compared == Outcome::Done      ? PlanResult::Comparison::Done
+                      : t.Compared == Outcome::Stopped ? PlanResult::Comparison::Stopped
+                                                       : PlanResult::Comparison::TooLong;
+    result.AloneMonths = t.Months;
+    result.AloneInterestCents = t.InterestCents;
+    if (t.Compared != Outcome::Done)
+        return;
+    result.AloneInterest = t.Interest;
+    result.AlonePaid = t.Paid;
+    result.AloneDebt = std::move(t.Debt);
 }
 
 void CompareMinimum(const std::vector<PlanCard> &cards, PlanResult &result, const PlanProgress &progress,
                     bool keepDebt)
 {
+    const WithoutPlan issuerMinimum{PlanStage::IssuerMinimum, PaymentMethod::pmDeclining,
+                                    [](PayoffRun &r, const PlanCard &card) {
+                                        MonthStep(r, PayoffVariant::CardCalculator);
+                                        // At the regular rate, a balance this large is charged
+                                        // more than its rounded share, above the floor: it never
+                                        // falls again.
+                                        const Working rate = r.Rate.value(), ratio = r.PaymentRatio.value();
+                                        const Working balance = r.Balance.value();
+                                        return !(r.Months > card.PromoMonths && rate > ratio &&
+                                                 balance * (rate - ratio) > 0.51L &&
+                                                 balance * ratio >= MinimumPaymentFloor + 0.5L);
+                                    },
+                                    &PlanCardResult::MinimumMonths, &PlanCardResult::MinimumInterest};
+    WithoutPlanTotals t = PayEachCard(issuerMinimum, cards, result, progress, keepDebt);
     PlanMinimumResult &m = result.Minimum;
-    using Outcome = PlanMinimumResult::Outcome;
-    std::vector<Working> debt;
-    Working interest = 0, paid = 0;
-    const std::int64_t reportEvery = std::int64_t(PlanProgressMonths) * std::int64_t(result.Cards.size());
-    std::int64_t steps = 0;
-    for (PlanCardResult &c : result.Cards) {
-        const PlanCard &card = cards[std::size_t(c.Card)];
-        PayoffRun r = CardRun(card, PaymentMethod::pmDeclining);
-        while (r.Balance.value() > 0) {
-            if (r.Months == PlanComparisonLimit) {
-                m.Compared = Outcome::TooLong;
-                return;
-            }
-            EnterMonth(r, card);
-            MonthStep(r, PayoffVariant::CardCalculator);
-            // At the regular rate, a balance this large is charged more than
-            // its rounded share, above the floor: it never falls again.
-            const Working rate = r.Rate.value(), ratio = r.PaymentRatio.value();
-            const Working balance = r.Balance.value();
-            if (r.Months > card.PromoMonths && rate > ratio && balance * (rate - ratio) > 0.51L &&
-                balance * ratio >= MinimumPaymentFloor + 0.5L) {
-                m.Compared = Outcome::NeverPays;
-                m.NeverPaidCard = c.Card;
-                return;
-            }
-            if (keepDebt)
-                AddDebt(debt, r.Months, balance);
-            if (progress && ++steps % reportEvery == 0 && !progress(r.Months, PlanStage::IssuerMinimum)) {
-                m.Compared = Outcome::Stopped;
-                return;
-            }
-        }
-        c.MinimumMonths = r.Months;
-        c.MinimumInterest = r.TotalInterest;
-        m.Months = std::max(m.Months, r.Months);
-        interest += r.TotalInterest.value();
-        paid += r.TotalPaid.value();
-        m.InterestCents += ToCents(r.TotalInterest);
-    }
-    m.Interest = StoreReal(interest);
-    m.Paid = StoreReal(paid);
-    m.Compared = Outcome::Done;
-    if (keepDebt)
-        m.Debt = StoredDebt(debt);
+    m.Compared = t.Compared;
+    m.NeverPaidCard = t.NeverPaidCard;
+    m.Months = t.Months;
+    m.InterestCents = t.InterestCents;
+    if (t.Compared != PlanMinimumResult::Outcome::Done)
+        return;
+    m.Interest = t.Interest;
+    m.Paid = t.Paid;
+    m.Debt = std::move(t.Debt);
 }
 
 } // namespace

@@ -244,7 +244,7 @@ PlannerMonth PlanCalendarMonth(PlannerMonth start, std::int32_t planMonth)
 
 std::string CalendarMonthText(PlannerMonth month)
 {
-    return std::string(kMonthNames[std::clamp(month.Month, 1, 12) - 1]) + " " + std::to_string(month.Year);
+    return std::string(kMonthNames[std::clamp(month.Month, 1, 12) - 1]) + " " + PlainIntText(month.Year);
 }
 
 std::int32_t MonthsThrough(PlannerMonth start, PlannerMonth last)
@@ -333,7 +333,7 @@ PlanGathering GatherPlan(const PlannerEntries &entries)
         }
         std::string name(Trimmed(row[PlannerColumn::Name]));
         if (name.empty())
-            name = "Card " + std::to_string(r + 1);
+            name = "Card " + PlainIntText(r + 1);
         PlanCard card(name, values[std::size_t(PlannerColumn::Apr)], values[std::size_t(PlannerColumn::Balance)],
                       values[std::size_t(PlannerColumn::Payment)]);
         if (promoLast) {
@@ -354,7 +354,7 @@ std::string Ordinal(int n)
                          : n % 10 == 2              ? "nd"
                          : n % 10 == 3              ? "rd"
                                                     : "th";
-    return std::to_string(n) + suffix;
+    return PlainIntText(n) + suffix;
 }
 
 std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vector<PlanCard> &cards,
@@ -373,11 +373,11 @@ std::vector<PlanResultRow> PlanResultRows(const PlanResult &plan, const std::vec
         row.OwnPayments = PaymentRunsText(c.OwnRuns);
         row.SnowballPayments = PaymentRunsText(c.SnowballRuns);
         row.PaidOff = CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) + " (month " +
-                      std::to_string(c.PaidOffMonth) + ")";
+                      PlainIntText(c.PaidOffMonth) + ")";
         row.Interest = RealToDollars(c.Interest);
         if (compared) {
             const std::int32_t months = minimum ? c.MinimumMonths : c.AloneMonths;
-            row.Alone = std::to_string(months) + (months == 1 ? " month, " : " months, ") +
+            row.Alone = PlainIntText(months) + (months == 1 ? " month, " : " months, ") +
                         RealToDollars(minimum ? c.MinimumInterest : c.AloneInterest);
         }
         rows.push_back(std::move(row));
@@ -411,7 +411,7 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start, PlanBasel
                 MonthsAndYears(plan.AloneMonths) + ", interest " + RealToDollars(plan.AloneInterest) + ", paid " +
                 RealToDollars(plan.AlonePaid) + ".   Interest saved: " + InterestSavedText(plan);
     else
-        text += "\n" + ComparisonNote(plan);
+        text += "\n" + OwnPaymentsNote(plan);
     return text;
 }
 
@@ -428,7 +428,7 @@ std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector
                                   FieldText(card.Apr) + "% APR, balance " + RealToDollars(card.Balance) +
                                   ", own payment " + RealToDollars(card.Payment) + ";";
         const std::string results = "paid off in " + CalendarMonthText(PlanCalendarMonth(start, c.PaidOffMonth)) +
-                                    " (month " + std::to_string(c.PaidOffMonth) + "), interest " +
+                                    " (month " + PlainIntText(c.PaidOffMonth) + "), interest " +
                                     RealToDollars(c.Interest);
         // A promotional rate makes the line too long for the page: its
         // results go on a line of their own.
@@ -457,7 +457,7 @@ std::string MinimumNote(const PlanResult &plan)
            " years, so there is no comparison.";
 }
 
-std::string ComparisonNote(const PlanResult &plan)
+std::string OwnPaymentsNote(const PlanResult &plan)
 {
     switch (plan.Compared) {
     case PlanResult::Comparison::Done: return {};
@@ -467,6 +467,11 @@ std::string ComparisonNote(const PlanResult &plan)
     }
     return "Without the plan a card paid alone at its own payment takes more than " +
            IntToCommaStr(PlanComparisonLimit / 12) + " years, so there is no comparison.";
+}
+
+std::string ComparisonNote(const PlanResult &plan, PlanBaseline baseline)
+{
+    return baseline == PlanBaseline::IssuerMinimum ? MinimumNote(plan) : OwnPaymentsNote(plan);
 }
 
 std::string BaselineText(PlanBaseline baseline)
@@ -568,7 +573,7 @@ std::string Against(std::int32_t months, std::int64_t cents, std::int32_t otherM
     const std::int64_t dc = otherCents - cents;
     if (dm == 0 && dc == 0)
         return "the same months and interest as " + other;
-    const std::string when = std::to_string(std::abs(dm)) + (std::abs(dm) == 1 ? " month " : " months ") +
+    const std::string when = PlainIntText(std::abs(dm)) + (std::abs(dm) == 1 ? " month " : " months ") +
                              (dm > 0 ? "sooner" : "later");
     const std::string cost = CentsText(dc > 0 ? dc : -dc, DollarMoney) + (dc > 0 ? " less" : " more") + " interest";
     if (dm == 0)
@@ -601,7 +606,7 @@ std::string PlanHeadline(const PlanResult &plan, const std::vector<OrderComparis
     }
     std::string text = (chosen ? chosen->OrderText : std::string("The plan")) + ": debt-free in " +
                        CalendarMonthText(PlanCalendarMonth(start, plan.Months)) + " (" +
-                       std::to_string(plan.Months) + (plan.Months == 1 ? " month" : " months") + "), " +
+                       PlainIntText(plan.Months) + (plan.Months == 1 ? " month" : " months") + "), " +
                        CentsText(plan.InterestCents, DollarMoney) + " interest";
     std::vector<std::string> parts;
     if (best)
@@ -705,7 +710,7 @@ PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCa
         return kAxisX + static_cast<int>(std::llround(double(m) * (kAxisEnd - kAxisX) / axisMonths));
     };
     for (int m = step; m <= axisMonths; m += step)
-        g.Ticks.push_back({x(m), std::to_string(m)});
+        g.Ticks.push_back({x(m), PlainIntText(m)});
     for (int r = 0; r < rows; ++r) {
         const PlanCardResult &c = plan.Cards[std::size_t(r)];
         const int bottom = kFirstRowBottom + r * kRowPitch;
@@ -725,10 +730,10 @@ PlanGraphLayout LayOutPlanGraph(const PlanResult &plan, const std::vector<PlanCa
             b.X = x(from);
             b.Y = bottom - b.Height;
             b.Width = std::max(2, x(from + count) - x(from));
-            b.Count1 = std::to_string(runs.front().Count);
+            b.Count1 = PlainIntText(runs.front().Count);
             b.Amount1 = RealToDollars(runs.front().Amount);
             if (runs.size() > 1) {
-                b.Count2 = std::to_string(runs.back().Count);
+                b.Count2 = PlainIntText(runs.back().Count);
                 b.Amount2 = RealToDollars(runs.back().Amount);
             }
             b.Runs = PaymentRunsText(runs);
@@ -778,7 +783,7 @@ PlanDebtChart PlanDebt(const PlanResult &plan, const std::vector<PlanCard> &card
     const int step = TickStep(months);
     c.Months.Maximum = (months + step - 1) / step * step;
     for (int m = step; m <= c.Months.Maximum; m += step)
-        c.Months.Ticks.push_back({double(m), std::to_string(m)});
+        c.Months.Ticks.push_back({double(m), PlainIntText(m)});
     const double top = std::max(1.0, static_cast<double>(start));
     const double money = AxisStep(top, 8); // whole dollars, at most eight steps
     c.Money.Maximum = std::ceil(top / money) * money;
@@ -792,7 +797,7 @@ std::string PlanDebtReadout(const PlanDebtChart &chart, int month, PlannerMonth 
     month = std::clamp(month, 0, std::max(0, chart.LastMonth()));
     const auto money = [](double v) { return RealToDollars(StoreReal(static_cast<Working>(v))); };
     std::string text = month == 0 ? "Before the first payment: " + money(At(chart.With, 0)) + " owed"
-                                  : "Month " + std::to_string(month) + ", " +
+                                  : "Month " + PlainIntText(month) + ", " +
                                         CalendarMonthText(PlanCalendarMonth(start, month)) + ": " +
                                         money(At(chart.With, month)) + " owed with the plan";
     if (!chart.Without.empty() && month > 0)

@@ -193,10 +193,12 @@ std::string PlanTotalsText(const PlanResult &plan, PlannerMonth start,
 // takes two lines, its results indented on the second.
 std::vector<std::string> PlanCardLines(const PlanResult &plan, const std::vector<PlanCard> &cards, PlannerMonth start);
 // Nothing, or why the comparison with every card paid alone is missing.
-std::string ComparisonNote(const PlanResult &plan);
+std::string OwnPaymentsNote(const PlanResult &plan);
 // Nothing, or why the comparison with paying only the issuer's minimum is
 // missing.
 std::string MinimumNote(const PlanResult &plan);
+// The note of the comparison the reader chose.
+std::string ComparisonNote(const PlanResult &plan, PlanBaseline baseline);
 
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th".
 std::string Ordinal(int n);

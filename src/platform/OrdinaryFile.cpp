@@ -1,9 +1,11 @@
 #include "platform/OrdinaryFile.h"
 
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cerrno>
 #include <algorithm>
@@ -77,7 +79,7 @@ QString ReadFailure(const QString &path, int error)
 QString TooLarge(const QString &path, qint64 maxBytes)
 {
     return QStringLiteral("%1 is larger than any file the book reads (more than %2 bytes), so it is not read.")
-        .arg(Shown(path), QLocale(QLocale::English, QLocale::UnitedStates).toString(maxBytes));
+        .arg(Shown(path), ToQt(IntToCommaStr(maxBytes)));
 }
 
 QString WriteFailure(const QString &path, int error)

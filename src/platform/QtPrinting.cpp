@@ -1,5 +1,7 @@
 #include "platform/QtPrinting.h"
 
+#include "platform/CupsLibrary.h"
+
 #include <QAbstractPrintDialog>
 #include <QComboBox>
 #include <QDir>
@@ -7,8 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
-
-#include <cups/cups.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -46,36 +46,41 @@ namespace {
 class Connection {
 public:
     Connection()
-        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kTimeoutMs, nullptr))
+        : cups_(CupsLibrary::Get()),
+          http_(cups_ ? cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
+                                            cups_->cupsEncryption(), 1, kTimeoutMs, nullptr)
+                      : nullptr)
     {
     }
     ~Connection()
     {
         if (http_)
-            httpClose(http_);
+            cups_->httpClose(http_);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
     http_t *get() const { return http_; }
+    const CupsLibrary &cups() const { return *cups_; } // only while get() is not null
 
 private:
     static constexpr int kTimeoutMs = 10000; // a loaded machine's print system still answers in time
+    const CupsLibrary *cups_;
     http_t *http_;
 };
 
 // A queue as the print system describes it, freed when it goes.
 class Destination {
 public:
-    Destination(http_t *http, const QString &queue)
+    Destination(const Connection &http, const QString &queue) : cups_(http.cups())
     {
         const QByteArray name = queue.toLocal8Bit();
-        dest_ = cupsGetNamedDest(http, name.isEmpty() ? nullptr : name.constData(), nullptr);
-        missing_ = !dest_ && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+        dest_ = cups_.cupsGetNamedDest(http.get(), name.isEmpty() ? nullptr : name.constData(), nullptr);
+        missing_ = !dest_ && cups_.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
     }
     ~Destination()
     {
         if (dest_)
-            cupsFreeDests(1, dest_);
+            cups_.cupsFreeDests(1, dest_);
     }
     Destination(const Destination &) = delete;
     Destination &operator=(const Destination &) = delete;
@@ -83,7 +88,7 @@ public:
     bool missing() const { return missing_; } // the print system answered that there is no such queue
     bool is(const char *option, std::initializer_list<const char *> values) const
     {
-        const char *value = cupsGetOption(option, dest_->num_options, dest_->options);
+        const char *value = cups_.cupsGetOption(option, dest_->num_options, dest_->options);
         for (const char *v : values)
             if (value && std::strcmp(value, v) == 0)
                 return true;
@@ -93,6 +98,7 @@ public:
     bool paused() const { return is("printer-state", {"5"}); } // IPP's "stopped"
 
 private:
+    const CupsLibrary &cups_;
     cups_dest_t *dest_ = nullptr;
     bool missing_ = false;
 };
@@ -106,11 +112,11 @@ const QString kRefusing = QStringLiteral("The queue is not accepting jobs, so no
 // The ids of the reader's jobs on `dest` titled `title` and created since
 // `since` that the queue did not abort; nothing when the print system does
 // not answer.
-std::optional<QList<int>> JobsSince(http_t *http, const cups_dest_t &dest, const QString &title, const QDateTime &since,
-                                    bool *held = nullptr)
+std::optional<QList<int>> JobsSince(const Connection &http, const cups_dest_t &dest, const QString &title,
+                                    const QDateTime &since, bool *held = nullptr)
 {
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(http, &jobs, dest.name, 1, CUPS_WHICHJOBS_ALL);
+    const int count = http.cups().cupsGetJobs2(http.get(), &jobs, dest.name, 1, CUPS_WHICHJOBS_ALL);
     if (count < 0)
         return std::nullopt;
     const QByteArray wanted = title.toLocal8Bit();
@@ -123,7 +129,7 @@ std::optional<QList<int>> JobsSince(http_t *http, const cups_dest_t &dest, const
             if (held && jobs[i].state == IPP_JSTATE_HELD)
                 *held = true;
         }
-    cupsFreeJobs(count, jobs);
+    http.cups().cupsFreeJobs(count, jobs);
     return ids;
 }
 
@@ -138,7 +144,7 @@ QString QtPrinting::printQueueRefusal(const QString &queue)
     const Connection http;
     if (!http.get())
         return kUnreachable;
-    const Destination dest(http.get(), queue);
+    const Destination dest(http, queue);
     if (!dest.get())
         return dest.missing() ? kGone : kUnreachable;
     return dest.refusing() ? kRefusing : QString();
@@ -155,13 +161,13 @@ PrintJobAnswer QtPrinting::printJobAnswer(const QString &queue, const QString &t
     const Connection http;
     if (!http.get())
         return unknown;
-    const Destination dest(http.get(), queue);
+    const Destination dest(http, queue);
     if (!dest.get())
         return dest.missing() ? PrintJobAnswer{PrintJobAnswer::Kind::NotTaken,
                                                QStringLiteral("The queue was removed during the job.")}
                               : unknown;
     bool held = false;
-    const std::optional<QList<int>> jobs = JobsSince(http.get(), *dest.get(), title, since, &held);
+    const std::optional<QList<int>> jobs = JobsSince(http, *dest.get(), title, since, &held);
     if (!jobs)
         return unknown;
     if (jobs->isEmpty())
@@ -179,11 +185,11 @@ int QtPrinting::withdrawPrintJobs(const QString &queue, const QString &title, co
     const Connection http;
     if (!http.get())
         return 0;
-    const Destination dest(http.get(), queue);
+    const Destination dest(http, queue);
     if (!dest.get())
         return 0;
     int withdrawn = 0;
-    for (const int id : JobsSince(http.get(), *dest.get(), title, since).value_or(QList<int>()))
-        withdrawn += cupsCancelJob2(http.get(), dest.get()->name, id, 0) == IPP_STATUS_OK ? 1 : 0;
+    for (const int id : JobsSince(http, *dest.get(), title, since).value_or(QList<int>()))
+        withdrawn += http.cups().cupsCancelJob2(http.get(), dest.get()->name, id, 0) == IPP_STATUS_OK ? 1 : 0;
     return withdrawn;
 }

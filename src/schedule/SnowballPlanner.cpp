@@ -15,6 +15,7 @@
 #include "widgets/Look.h"
 #include "widgets/RoomyScrollArea.h"
 #include "widgets/SpokenNotice.h"
+#include "widgets/WrappedLabel.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -42,11 +43,10 @@ using PlannerControls::Caption;
 // what it is, its text its description.
 QLabel *SayingLabel(const QString &name, const QString &accessibleName, qreal scale, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
     label->setFont(DesktopFont(scale, true));
-    label->setWordWrap(true);
     return label;
 }
 
@@ -126,7 +126,7 @@ void SnowballPlanner::buildControls()
     title->setFont(DesktopFont(1.4, true));
     SetAccentInk(title, Colours::Maroon);
     column->addWidget(title);
-    QLabel *note = new QLabel(
+    QLabel *note = new WrappedLabel(
         QStringLiteral("Enter each card and its own monthly payment, choose your pledge money, which card to pay off "
                        "first and the month of the first payment, then press Calculate. Your cards are kept as you "
                        "type them, as My cards: chapters 3 to 8 can be read with them. Chapter 8's Cards fills in the chapter's five cards: the plan then makes every "
@@ -136,13 +136,11 @@ void SnowballPlanner::buildControls()
         this);
     note->setObjectName(QStringLiteral("PlanNote"));
     note->setFont(DesktopFont());
-    note->setWordWrap(true);
     column->addWidget(note);
     if (!kept_.path().isEmpty()) {
-        auto *where = new QLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
+        auto *where = new WrappedLabel(QStringLiteral("My cards are kept in %1").arg(QDir::toNativeSeparators(kept_.path())), this);
         where->setObjectName(QStringLiteral("PlanKeptWhere"));
         where->setFont(DesktopFont());
-        where->setWordWrap(true);
         where->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(where);
     }

@@ -1,4 +1,5 @@
 #include "schedule/SnowballPlannerFile.h"
+#include "numeric/NumberText.h"
 #include "platform/Files.h"
 #include "platform/ToQt.h"
 
@@ -84,7 +85,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return damaged(QStringLiteral("its text breaks off or is garbled at byte %1").arg(parse.offset));
+        return damaged(QStringLiteral("its text breaks off or is garbled at byte %1").arg(ToQt(PlainIntText(parse.offset))));
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("planner").toString() != QLatin1String("snowball cards")) {
         read.Error = QStringLiteral("The file does not hold cards of the snowball planner.");
@@ -98,8 +99,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
         read.Newer = true;
         read.Error = QStringLiteral("The file was written by a newer version of the planner (file version %1; "
                                     "this one reads version %2), so its cards cannot be read safely.")
-                         .arg(QString::number(number, 'g', 15))
-                         .arg(PlannerFileVersion);
+                         .arg(QString::number(number, 'g', 15), ToQt(PlainIntText(PlannerFileVersion)));
         return read;
     }
     PlannerEntries e;
@@ -109,8 +109,7 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
     if (cards.size() > MaximumPlanCards) {
         read.Error = QStringLiteral("The file holds %1 cards, more than %2 cards, which is as many as the planner "
                                     "takes, so its cards cannot be read.")
-                         .arg(cards.size())
-                         .arg(MaximumPlanCards);
+                         .arg(ToQt(PlainIntText(cards.size())), ToQt(PlainIntText(MaximumPlanCards)));
         return read;
     }
     e.Rows.clear();
@@ -128,8 +127,8 @@ PlannerFileRead ReadPlannerFile(const QByteArray &bytes)
                 cell.toString().toUcs4().size() > MaximumCardNameLength) {
                 read.Error = QStringLiteral("Card %1's name in the file is longer than the %2 characters a card's name "
                                             "may have, so its cards cannot be read.")
-                                 .arg(e.Rows.size() + 1)
-                                 .arg(MaximumCardNameLength);
+                                 .arg(ToQt(PlainIntText(std::int64_t(e.Rows.size()) + 1)),
+                                      ToQt(PlainIntText(MaximumCardNameLength)));
                 return read;
             }
             row.Texts[std::size_t(c)] = cell.toString().toStdString();

@@ -1,7 +1,9 @@
 #include "schedule/SnowballPlannerKeptCards.h"
 
+#include "numeric/NumberText.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/ToQt.h"
 #include "schedule/SnowballPlannerFile.h"
 
 #include <QDir>
@@ -169,7 +171,7 @@ QString PlannerKeptCards::addCard(const PlannerRow &card, PlannerMonth firstPaym
         if (entries.Rows.size() == 1 && entries.Rows.front().Empty())
             entries.Rows.clear();
         if (entries.Rows.size() >= std::size_t(MaximumPlanCards))
-            reason = QStringLiteral("The planner already holds %1 cards.").arg(MaximumPlanCards);
+            reason = QStringLiteral("The planner already holds %1 cards.").arg(ToQt(PlainIntText(MaximumPlanCards)));
     }
     if (reason.isEmpty()) {
         entries.Rows.push_back(card);

@@ -136,41 +136,15 @@ SnowballPlannerResults::SnowballPlannerResults(QWidget *parent) : QScrollArea(pa
                                                  QStringLiteral("Debt-Free"), QStringLiteral("Interest"),
                                                  QStringLiteral("Interest Saved")},
                                                 this);
-    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
-                          this);
     FitTable(results_, kStretchedResults);
     // The payment columns change width with the window, and their rows'
     // heights with them.
     results_->installEventFilter(this);
-    orders_->installEventFilter(this);
-
-    graphHolder_ = new QWidget(this);
-    graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
-    graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
-    graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
-    debtReadout_ = new QLabel(this);
-    debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
-    debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
-    debtReadout_->setFont(DesktopFont(1.0, true));
-    debtChart_ = new SnowballPlannerDebtChart(this);
-    debtChart_->setFixedHeight(280);
-    connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
 
     auto *place = new QWidget;
     auto *column = new QVBoxLayout(place);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(results_);
-    // What a plan adds below its cards is shown and hidden as one.
-    planShown_ = new QWidget(this);
-    planShown_->setObjectName(QStringLiteral("PlanShown"));
-    auto *shown = new QVBoxLayout(planShown_);
-    shown->setContentsMargins(0, 0, 0, 0);
-    shown->addWidget(orders_);
-    shown->addWidget(graphHolder_);
-    shown->addWidget(debtChart_);
-    shown->addWidget(debtReadout_);
-    planShown_->hide();
-    column->addWidget(planShown_);
     column->addStretch(1);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -180,6 +154,36 @@ SnowballPlannerResults::SnowballPlannerResults(QWidget *parent) : QScrollArea(pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidget(place);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void SnowballPlannerResults::buildPlanShown()
+{
+    // Built with the first plan, the first time it has anything to show: a
+    // window opened to type cards in never pays for the chart.
+    planShown_ = new QWidget;
+    planShown_->setObjectName(QStringLiteral("PlanShown"));
+    orders_ = ResultTable(QStringLiteral("PlanOrders"), QStringLiteral("The three orders side by side"), ordersModel_,
+                          planShown_);
+    orders_->installEventFilter(this);
+    graphHolder_ = new QWidget(planShown_);
+    graphHolder_->setObjectName(QStringLiteral("PlanGraphPlace"));
+    graphHolder_->setFixedHeight(0); // as tall as the graph once there is one
+    graphHolder_->setMinimumWidth(PlanGraphWidth + 6);
+    debtReadout_ = new QLabel(planShown_);
+    debtReadout_->setObjectName(QStringLiteral("PlanDebtReadout"));
+    debtReadout_->setAccessibleName(QStringLiteral("Debt in the month marked"));
+    debtReadout_->setFont(DesktopFont(1.0, true));
+    debtChart_ = new SnowballPlannerDebtChart(planShown_);
+    debtChart_->setFixedHeight(280);
+    connect(debtChart_, &SnowballPlannerDebtChart::monthRead, debtReadout_, &QLabel::setText);
+    // What a plan adds below its cards is shown and hidden as one.
+    auto *shown = new QVBoxLayout(planShown_);
+    shown->setContentsMargins(0, 0, 0, 0);
+    shown->addWidget(orders_);
+    shown->addWidget(graphHolder_);
+    shown->addWidget(debtChart_);
+    shown->addWidget(debtReadout_);
+    static_cast<QVBoxLayout *>(widget()->layout())->insertWidget(1, planShown_);
 }
 
 bool SnowballPlannerResults::eventFilter(QObject *watched, QEvent *event)
@@ -196,7 +200,10 @@ bool SnowballPlannerResults::eventFilter(QObject *watched, QEvent *event)
 
 QList<QWidget *> SnowballPlannerResults::tabStops() const
 {
-    QList<QWidget *> stops{results_, orders_};
+    QList<QWidget *> stops{results_};
+    if (!planShown_)
+        return stops;
+    stops << orders_;
     if (graph_) // the bars are one Tab stop, the arrows step among them
         for (int b = 0; b < graph_->barCount(); ++b)
             stops << graph_->bar(b);
@@ -209,6 +216,8 @@ void SnowballPlannerResults::clear()
     resultsModel_->setRows({});
     FitTable(results_, kStretchedResults);
     ordersModel_->setRows({});
+    if (!planShown_)
+        return;
     planShown_->hide();
     delete graph_;
     graph_ = nullptr;
@@ -217,6 +226,8 @@ void SnowballPlannerResults::clear()
 
 void SnowballPlannerResults::showPlan(const PlannerSession &session)
 {
+    if (!planShown_)
+        buildPlanShown();
     // Shown first: the orders are fitted to the width they are shown at.
     planShown_->show();
     std::vector<QStringList> rows;

@@ -32,11 +32,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildPlanShown();
+
     SnowballPlannerTextModel *resultsModel_ = nullptr;
     SnowballPlannerTextModel *ordersModel_ = nullptr;
     QTableView *results_ = nullptr;
     QTableView *orders_ = nullptr;
-    QWidget *planShown_ = nullptr; // the orders, the graph and the debt chart
+    QWidget *planShown_ = nullptr; // the orders, the graph and the debt chart, from the first plan on
     QWidget *graphHolder_ = nullptr;
     HoverGraph *graph_ = nullptr;
     SnowballPlannerDebtChart *debtChart_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/ChapterBandButton.h"
 
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
 #include "widgets/Look.h"
 
 #include <QKeyEvent>
@@ -17,8 +19,8 @@ ChapterBandButton::ChapterBandButton(int chapter, const QString &title, const QC
 {
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    setText(QStringLiteral("%1  %2").arg(chapter).arg(title));
-    setAccessibleName(QStringLiteral("Chapter %1: %2").arg(chapter).arg(title));
+    setText(QStringLiteral("%1  %2").arg(ToQt(PlainIntText(chapter)), title));
+    setAccessibleName(QStringLiteral("Chapter %1: %2").arg(ToQt(PlainIntText(chapter)), title));
     setFont(PixelFont(13, true));
 }
 
@@ -119,7 +121,7 @@ void ChapterBandButton::paintEvent(QPaintEvent *)
     const QColor ink = isEnabled() ? QColor(Qt::white) : face.lighter(150);
     p.setFont(font());
     p.setPen(ink);
-    p.drawText(numberBox, Qt::AlignCenter, QString::number(chapter_));
+    p.drawText(numberBox, Qt::AlignCenter, ToQt(PlainIntText(chapter_)));
 
     QFont titleFont = font();
     titleFont.setPixelSize(fittingTitleSize());

@@ -1,6 +1,8 @@
 #include "shell/ChapterRunner.h"
 
+#include "numeric/NumberText.h"
 #include "platform/Platform.h"
+#include "platform/ToQt.h"
 #include "shell/TPleaseStandBy.h"
 #include "widgets/ChapterFrame.h"
 
@@ -41,7 +43,7 @@ ChapterResult ChapterRunner::RunChapters(QWidget *contents, const QList<QWidget 
         const std::int64_t noticeDeadline = platform_.tickCount() + LoadingMinimum;
 
         auto *notice = new TPleaseStandBy(contents);
-        notice->ChapterNumber->setText(QString::number(currentChapter_));
+        notice->ChapterNumber->setText(ToQt(PlainIntText(currentChapter_)));
         notice->ChapterNumber->repaint();
         setEnabled(locked, false);
         platform_.showAtOnce(notice);

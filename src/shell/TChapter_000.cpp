@@ -2,20 +2,22 @@
 
 #include "chapters/MyCardsStore.h"
 #include "chapters/ReadWithSwitch.h"
+#include "content/MakerSettings.h"
+#include "numeric/NumberText.h"
 #include "platform/Platform.h"
-#include "widgets/CentreOnScreen.h"
+#include "platform/ToQt.h"
 #include "shell/BookZoom.h"
 #include "shell/ChapterBandButton.h"
-#include "widgets/ChapterFrame.h"
-#include "content/MakerSettings.h"
-#include "widgets/PictureButton.h"
 #include "shell/ShellArt.h"
-#include "widgets/Look.h"
-#include "widgets/PageParts.h"
-#include "widgets/ShowingTracker.h"
-#include "widgets/SpokenNotice.h"
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
+#include "widgets/CentreOnScreen.h"
+#include "widgets/ChapterFrame.h"
+#include "widgets/Look.h"
+#include "widgets/PageParts.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ShowingTracker.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,7 +154,7 @@ void TChapter_000::buildLayout()
     steps->setObjectName(QStringLiteral("ZoomSteps"));
     steps->setAccessibleName(QStringLiteral("Zoom"));
     for (int percent : BookZoom::Steps) {
-        QAction *step = steps->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction *step = steps->addAction(ToQt(PlainIntText(percent)) + QStringLiteral(" %"));
         step->setData(percent);
         step->setCheckable(true);
         connect(step, &QAction::triggered, this, [this, percent] { ChangeZoom(percent); });
@@ -247,12 +249,12 @@ void TChapter_000::FormActivate()
 void TChapter_000::setZoom(int percent)
 {
     zoom_ = percent;
-    BtnZoom->setText(QStringLiteral("Zoom %1 %").arg(percent));
+    BtnZoom->setText(QStringLiteral("Zoom %1 %").arg(ToQt(PlainIntText(percent))));
     // Named for what it is; what it is set to is said with it.
     BtnZoom->setAccessibleDescription(
         QStringLiteral("%1 %. Draws the whole book larger; the book reopens at the same page. Also Control Plus, "
                        "Control Minus and Control 0.")
-            .arg(percent));
+            .arg(ToQt(PlainIntText(percent))));
     for (QAction *step : zoomSteps_->actions())
         step->setChecked(step->data().toInt() == percent);
 }
@@ -372,7 +374,7 @@ bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
             // After the focus the activation gives, which a screen reader
             // speaks first and would otherwise cut short.
             QTimer::singleShot(0, window, [this, window, frame] {
-                QString text = QStringLiteral("Zoom %1 %").arg(zoom_);
+                QString text = QStringLiteral("Zoom %1 %").arg(ToQt(PlainIntText(zoom_)));
                 if (frame)
                     text += QStringLiteral(". ") + frame->pageAnnouncement();
                 SpokenNotice::say(window, text);

@@ -1,15 +1,17 @@
 #include "widgets/ChapterFrame.h"
 
 #include "content/ContentText.h"
+#include "content/MakerSettings.h"
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
 #include "widgets/AccessibleEvents.h"
-#include "widgets/SpokenNotice.h"
 #include "widgets/CentreOnScreen.h"
 #include "widgets/ChapterHeading.h"
-#include "content/MakerSettings.h"
-#include "widgets/PictureButton.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ShowingTracker.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -170,7 +172,7 @@ QList<PageLocation> InnerGroup(int notebook1Page, Stack stack, int count)
 ChapterFrame::ChapterFrame(const ChapterPlan &plan, Platform &platform, QWidget *parent)
     : QDialog(parent), plan_(plan), platform_(platform), showings_(new ShowingTracker(this))
 {
-    setWindowTitle(QStringLiteral("Chapter %1").arg(plan_.number));
+    setWindowTitle(QStringLiteral("Chapter %1").arg(ToQt(PlainIntText(plan_.number))));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(640, 480);
@@ -194,7 +196,7 @@ void ChapterFrame::buildHeading()
     heading_->setGeometry(HeadingStrip);
     const QPoint origin = -HeadingStrip.topLeft();
 
-    const QString number = QString::number(plan_.number);
+    const QString number = ToQt(PlainIntText(plan_.number));
     const Qt::Alignment titleAlign = Qt::AlignLeft | Qt::AlignVCenter;
     if (plan_.titleAsPicture) {
         const struct {
@@ -225,7 +227,7 @@ void ChapterFrame::buildHeading()
     PageNumberPanel = headingBox(heading_, PageNumberBox.translated(origin), QStringLiteral("1"), TealGrey);
     PageNumberPanel->setObjectName(QStringLiteral("PageNumberPanel"));
     headingBox(heading_, OfWordBox.translated(origin), QStringLiteral("of"), TealGrey);
-    TotalPages = headingBox(heading_, TotalPagesBox.translated(origin), QString::number(PageCount()), TealGrey);
+    TotalPages = headingBox(heading_, TotalPagesBox.translated(origin), ToQt(PlainIntText(PageCount())), TealGrey);
     TotalPages->setObjectName(QStringLiteral("TotalPages"));
     heading_->setPage(1, PageCount());
 }
@@ -384,7 +386,7 @@ QWidget *ChapterFrame::addWhitePanel(QWidget *parent, const QRect &geometry)
 
 void ChapterFrame::FormActivate()
 {
-    TotalPages->setText(QString::number(PageCount()));
+    TotalPages->setText(ToQt(PlainIntText(PageCount())));
     currentPage_ = 1;
     for (QStackedWidget *stack : {Notebook1, notebook2_, notebook3_}) {
         if (stack && stack->count() > 0)
@@ -632,7 +634,7 @@ void ChapterFrame::stepTo(int page)
 
 QString ChapterFrame::pageAnnouncement() const
 {
-    QString text = QStringLiteral("Page %1 of %2").arg(currentPage_).arg(PageCount());
+    QString text = QStringLiteral("Page %1 of %2").arg(ToQt(PlainIntText(currentPage_)), ToQt(PlainIntText(PageCount())));
     const QWidget *page = Notebook1->currentWidget();
     const QList<QLabel *> labels = page ? page->findChildren<QLabel *>() : QList<QLabel *>();
     for (const QLabel *label : labels) {
@@ -672,7 +674,7 @@ void ChapterFrame::switchStacks(int page)
 
 void ChapterFrame::writePageNumber()
 {
-    PageNumberPanel->setText(QString::number(currentPage_));
+    PageNumberPanel->setText(ToQt(PlainIntText(currentPage_)));
     PageNumberPanel->repaint();
     heading_->setPage(currentPage_, PageCount());
     describeSteps();

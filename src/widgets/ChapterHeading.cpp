@@ -1,5 +1,7 @@
 #include "widgets/ChapterHeading.h"
 
+#include "numeric/NumberText.h"
+#include "platform/ToQt.h"
 #include "widgets/AccessibleEvents.h"
 
 ChapterHeading::ChapterHeading(int chapter, const QString &title, QWidget *parent)
@@ -11,7 +13,8 @@ ChapterHeading::ChapterHeading(int chapter, const QString &title, QWidget *paren
 
 void ChapterHeading::setPage(int page, int count)
 {
-    const QString text = QStringLiteral("Chapter %1, %2, page %3 of %4").arg(chapter_).arg(title_).arg(page).arg(count);
+    const QString text = QStringLiteral("Chapter %1, %2, page %3 of %4")
+                             .arg(ToQt(PlainIntText(chapter_)), title_, ToQt(PlainIntText(page)), ToQt(PlainIntText(count)));
     if (text == line_)
         return;
     line_ = text;

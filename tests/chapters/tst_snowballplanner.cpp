@@ -691,7 +691,7 @@ void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
     QVERIFY(p.w->result().Completed);
     QCOMPARE(p.column("PlanResults", 4), (QStringList{"April 2017 (month 215)"}));
     QCOMPARE(p.label("PlanProgress")->text(),
-             QString("The comparison with every card paid alone was stopped; the plan above is complete."));
+             QString("The comparison with paying only the issuer's minimum was stopped; the plan above is complete."));
     QVERIFY(p.label("PlanTotals")->text().startsWith("With the plan: debt-free in April 2017"));
     QVERIFY(!p.label("PlanTotals")->text().contains("saved"));
     QVERIFY(p.button("BtnPlanSchedule")->isEnabled());

@@ -22,6 +22,8 @@ private slots:
     void centsText();
     void groupThousands_data();
     void groupThousands();
+    void decimalText_data();
+    void decimalText();
     void wholeDollars_data();
     void wholeDollars();
     void monthsAndPaymentRuns();
@@ -75,25 +77,26 @@ void TestNumberText::commaTableOverEveryLength()
 
 void TestNumberText::intToCommaStr_data()
 {
-    QTest::addColumn<int>("value");
+    QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("999") << 999 << "999";
-    QTest::newRow("1000") << 1000 << "1,000";
-    QTest::newRow("12345") << 12345 << "12,345";
-    QTest::newRow("123456") << 123456 << "123,456";
-    QTest::newRow("1234567") << 1234567 << "1,234,567";
-    QTest::newRow("12345678") << 12345678 << "12,345,678";
-    QTest::newRow("123456789") << 123456789 << "123,456,789";
-    QTest::newRow("max") << INT32_MAX << "2,147,483,647";
-    QTest::newRow("min") << INT32_MIN << "-2,147,483,648";
-    QTest::newRow("-1234") << -1234 << "-1,234";
-    QTest::newRow("-123") << -123 << "-123";
-    QTest::newRow("0") << 0 << "0";
+    QTest::newRow("999") << qint64(999) << "999";
+    QTest::newRow("1000") << qint64(1000) << "1,000";
+    QTest::newRow("12345") << qint64(12345) << "12,345";
+    QTest::newRow("123456") << qint64(123456) << "123,456";
+    QTest::newRow("1234567") << qint64(1234567) << "1,234,567";
+    QTest::newRow("12345678") << qint64(12345678) << "12,345,678";
+    QTest::newRow("123456789") << qint64(123456789) << "123,456,789";
+    QTest::newRow("max") << qint64(INT32_MAX) << "2,147,483,647";
+    QTest::newRow("min") << qint64(INT32_MIN) << "-2,147,483,648";
+    QTest::newRow("-1234") << qint64(-1234) << "-1,234";
+    QTest::newRow("-123") << qint64(-123) << "-123";
+    QTest::newRow("0") << qint64(0) << "0";
+    QTest::newRow("beyond 32 bits") << qint64(4294967296) << "4,294,967,296";
 }
 
 void TestNumberText::intToCommaStr()
 {
-    QFETCH(int, value);
+    QFETCH(qint64, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(IntToCommaStr(value)), text);
     // The same figure without its commas, as a field or a month column
@@ -218,6 +221,29 @@ void TestNumberText::groupThousands()
     QFETCH(QString, digits);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(GroupThousands(digits.toStdString())), text);
+}
+
+void TestNumberText::decimalText_data()
+{
+    QTest::addColumn<qint64>("scaled");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a rate in hundredths") << qint64(1790) << 2 << "17.90";
+    QTest::newRow("a share in tenths") << qint64(30) << 1 << "3.0";
+    QTest::newRow("below one") << qint64(5) << 2 << "0.05";
+    QTest::newRow("zero") << qint64(0) << 1 << "0.0";
+    QTest::newRow("negative below one") << qint64(-5) << 2 << "-0.05";
+    QTest::newRow("no decimals") << qint64(7) << 0 << "7";
+    QTest::newRow("no commas") << qint64(123456) << 2 << "1234.56";
+    QTest::newRow("the lowest") << std::numeric_limits<qint64>::min() << 2 << "-92233720368547758.08";
+}
+
+void TestNumberText::decimalText()
+{
+    QFETCH(qint64, scaled);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(DecimalText(scaled, decimals)), text);
 }
 
 void TestNumberText::wholeDollars_data()

@@ -1,8 +1,10 @@
 #include "numeric/NumberText.h"
+#include "payoff/CalculatorPayoff.h"
 #include "payoff/PayoffFixtures.h"
 #include "payoff/PayoffSheet.h"
 #include "payoff/PlanSheet.h"
 #include "payoff/SnowballPlan.h"
+#include "payoff/SnowballPlanModel.h"
 
 #include <QtTest>
 
@@ -57,6 +59,7 @@ private slots:
     void totalsAreTheCardCalculatorsFigures();
     void comparisonTotalsAreTheExtraMoneyCalculatorsFigures_data();
     void comparisonTotalsAreTheExtraMoneyCalculatorsFigures();
+    void aThousandDollarsOfExtraMoneyKeepsItsComma();
     void recordedMonthsAreTheRunsOwnMonths();
     void firstAndLastRowsOfCardTwo();
     void everyYearEndsInASubtotalLine();
@@ -66,6 +69,8 @@ private slots:
     void planCsvKeepsCardNamesAsText();
     void planSheetShowsEachCardUntilItIsPaid();
     void planSheetShowsAOneTimePaymentAndAChangedPledge();
+    void planTotalsAreThoseOfTheComparisonChosen_data();
+    void planTotalsAreThoseOfTheComparisonChosen();
     void widestCellIsAsLongAsTheLongestTextOfItsColumn_data();
     void widestCellIsAsLongAsTheLongestTextOfItsColumn();
     void readoutNamesTheMonthAndItsBalance();
@@ -180,6 +185,22 @@ void TestPayoffSchedule::comparisonTotalsAreTheExtraMoneyCalculatorsFigures()
     const QStringList total = cells(sheet, sheet.LineCount() - 1);
     QCOMPARE(total[1], without[3].section('$', 1));
     QCOMPARE(total[6], with[3].section('$', 1));
+}
+
+void TestPayoffSchedule::aThousandDollarsOfExtraMoneyKeepsItsComma()
+{
+    // $1,000, the extra money calculator's largest choice, is written as
+    // every other amount is, on screen, on paper and aloud.
+    Recorded a = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 0), PayoffVariant::ExtraMoneyCalculator);
+    Recorded b = record(MakeRun(17.9, 2100, 53, PaymentMethod::pmDeclining, 1000), PayoffVariant::ExtraMoneyCalculator);
+    QVERIFY(a.schedule && b.schedule);
+    const PayoffSheet sheet({"Card 2", false}, *a.schedule, *b.schedule);
+    QCOMPARE(q(sheet.GroupHeading(6)), QString("With $1,000 Extra"));
+    QCOMPARE(q(sheet.SeriesNames()[1]), QString("With $1,000 Extra"));
+    QCOMPARE(q(sheet.TermsLines()[1]),
+             QString("Treated like a credit card (declining minimum payments)    Extra Money $1,000 on every payment"));
+    const QString spoken = q(ExtraMoneyResultsSpoken(a.run, b.run));
+    QVERIFY2(spoken.contains(". With $1,000 extra: 3 months, 3 payments,"), qPrintable(spoken));
 }
 
 void TestPayoffSchedule::recordedMonthsAreTheRunsOwnMonths()
@@ -369,6 +390,48 @@ void TestPayoffSchedule::planSheetShowsAOneTimePaymentAndAChangedPledge()
     QCOMPARE(csv[1], QString("1,101.00,0.00,69.00,133.00,0.00,50.00,3.00"));
     QCOMPARE(csv[2], QString("2,,,130.00,4.33,10.00,0.00,1.33"));
     QCOMPARE(sheet.NoteLines(), std::vector<std::string>{"One-time payment of $50.00 in month 1"});
+}
+
+void TestPayoffSchedule::planTotalsAreThoseOfTheComparisonChosen_data()
+{
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<bool>("minimumChosen");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("payoffTime"); // of the comparison, if shown
+    // At 0 % and a cent a month the card takes 12,500 years alone, more than
+    // is compared; paid only the issuer's minimum, the $15 floor from its
+    // second month, it is done in 101 months.
+    QTest::newRow("both made, own chosen") << 40.0 << false << QStringList{"With the Plan", "Without the Plan"}
+                                           << "3 Yr 2 Mo";
+    QTest::newRow("both made, minimum chosen")
+        << 40.0 << true << QStringList{"With the Plan", "Paying Only the Minimum"} << "6 Yr 2 Mo";
+    QTest::newRow("only minimum made, own chosen") << 0.01 << false << QStringList{"With the Plan"} << QString();
+    QTest::newRow("only minimum made, minimum chosen")
+        << 0.01 << true << QStringList{"With the Plan", "Paying Only the Minimum"} << "8 Yr 5 Mo";
+}
+
+void TestPayoffSchedule::planTotalsAreThoseOfTheComparisonChosen()
+{
+    QFETCH(double, payment);
+    QFETCH(bool, minimumChosen);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, payoffTime);
+    const std::vector<PlanCard> cards{{"Card", StoreReal(0), StoreReal(1500), StoreReal(Working(payment))}};
+    const PlanResult plan = RunSnowballPlan(cards, 100, PlanOrder::ReadersOrder);
+    const PlanBaseline baseline = minimumChosen ? PlanBaseline::IssuerMinimum : PlanBaseline::OwnPayments;
+    const PlanSheet sheet(PlanTerms{{"Card"}, 100, PlanOrder::ReadersOrder, {}, {}, {}, {}, baseline}, plan);
+    const std::vector<SheetFigureBlock> totals = sheet.Totals();
+    QStringList shown;
+    for (const SheetFigureBlock &block : totals)
+        shown << q(block.Caption);
+    QCOMPARE(shown, headings);
+    if (totals.size() < 2)
+        return;
+    QCOMPARE(figures(totals[1]).first(), "Payoff Time " + payoffTime);
+    // The window's totals name the same comparison with the same interest.
+    const QString window = q(PlanTotalsText(plan, {2027, 1}, baseline));
+    QVERIFY2(window.contains(minimumChosen ? "Paying only the issuer's minimum" : "Without it"), qPrintable(window));
+    QVERIFY2(window.contains(q(totals[1].Figures[1].Value)), qPrintable(window));
 }
 
 void TestPayoffSchedule::widestCellIsAsLongAsTheLongestTextOfItsColumn_data()

@@ -40,6 +40,8 @@ private slots:
     void anEditDuringTheRunKeepsThePlanFromBeingShown();
     void calculateSaysWhatStopsIt();
     void theProgressNamesTheComparisonRunning();
+    void aStoppedComparisonIsNamedAsTheReaderChoseIt_data();
+    void aStoppedComparisonIsNamedAsTheReaderChoseIt();
     void aScreenReaderHearsCardColumnAndValue();
     void theScheduleIsThePlanShown();
 };
@@ -135,6 +137,38 @@ void TestPlannerSession::theProgressNamesTheComparisonRunning()
         {PlanStage::OwnPayments, "Comparing with each card at its own payment"},
         {PlanStage::IssuerMinimum, "Comparing with only the issuer's minimum"}};
     QCOMPARE(seen, expected);
+}
+
+void TestPlannerSession::aStoppedComparisonIsNamedAsTheReaderChoseIt_data()
+{
+    const QString alone = "The comparison with every card paid alone was stopped; the plan above is complete.";
+    const QString minimum = "The comparison with paying only the issuer's minimum was stopped; the plan above is complete.";
+    QTest::addColumn<int>("stopIn"); // PlanStage
+    QTest::addColumn<bool>("minimumChosen");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("otherNote"); // once the reader picks the other comparison
+    const int own = int(PlanStage::OwnPayments), issuer = int(PlanStage::IssuerMinimum);
+    // A Stop while the cards are paid alone leaves neither comparison made.
+    QTest::newRow("own payments stopped, minimum chosen") << own << true << minimum << alone;
+    QTest::newRow("own payments stopped, own chosen") << own << false << alone << minimum;
+    QTest::newRow("minimum stopped, minimum chosen") << issuer << true << minimum << QString();
+    QTest::newRow("minimum stopped, own chosen") << issuer << false << QString() << minimum;
+}
+
+void TestPlannerSession::aStoppedComparisonIsNamedAsTheReaderChoseIt()
+{
+    QFETCH(int, stopIn);
+    QFETCH(bool, minimumChosen);
+    QFETCH(QString, note);
+    QFETCH(QString, otherNote);
+    PlannerSession s = Typed({{"Visa", "17.9", "21000", "330"}});
+    s.SetBaseline(minimumChosen ? PlanBaseline::IssuerMinimum : PlanBaseline::OwnPayments);
+    QVERIFY(s.PrepareCalculate().Run);
+    s.RunPlan([&](std::int32_t, PlanStage stage) { return int(stage) != stopIn; });
+    QVERIFY(s.HasPlan());
+    QCOMPARE(QString::fromStdString(s.ProgressText()), note);
+    s.SetBaseline(minimumChosen ? PlanBaseline::OwnPayments : PlanBaseline::IssuerMinimum);
+    QCOMPARE(QString::fromStdString(s.ProgressText()), otherNote);
 }
 
 void TestPlannerSession::calculateSaysWhatStopsIt()

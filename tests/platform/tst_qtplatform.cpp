@@ -1,6 +1,8 @@
+#include "platform/CupsLibrary.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,6 +28,14 @@ protected:
     void mousePressEvent(QMouseEvent *) override { clickSeen = true; }
 };
 
+// Whether a library whose file name starts with `name` is mapped into this
+// process.
+bool Loaded(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + name);
+}
+
 } // namespace
 
 class TestQtPlatform : public QObject {
@@ -35,6 +45,7 @@ private slots:
     void waitingOnTheClockHandlesNoInput();
     void anErrorBoxWrapsALongTextInsideItself_data();
     void anErrorBoxWrapsALongTextInsideItself();
+    void thePrintSystemsLibraryLoadsOnlyWhenAQueueIsAsked();
 };
 
 void TestQtPlatform::showAtOnceDrawsTheWindowBeforeReturning()
@@ -104,6 +115,19 @@ void TestQtPlatform::anErrorBoxWrapsALongTextInsideItself()
     QVERIFY(seen);
     QCOMPARE(title, QString("Error"));
     QVERIFY(fits);
+}
+
+void TestQtPlatform::thePrintSystemsLibraryLoadsOnlyWhenAQueueIsAsked()
+{
+    // With it come TLS, Kerberos and service discovery: megabytes the book
+    // carries in every run otherwise.
+    QtPlatform platform;
+    for (const char *name : {"libcups.", "libgnutls.", "libkrb5."})
+        QVERIFY2(!Loaded(name), name);
+    const CupsLibrary *cups = CupsLibrary::Get();
+    QVERIFY(cups);
+    QVERIFY(Loaded("libcups."));
+    QCOMPARE(CupsLibrary::Get(), cups);
 }
 
 QTEST_MAIN(TestQtPlatform)
