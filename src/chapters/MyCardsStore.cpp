@@ -12,6 +12,7 @@
 namespace {
 
 const char *const ChoiceFileName = "read-with.txt";
+const char *const ChosenFileName = "cards-shown.txt";
 
 } // namespace
 
@@ -30,6 +31,12 @@ QString MyCardsStore::choicePath() const
 {
     const QString folder = platform_.appDataFolder();
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(ChoiceFileName));
+}
+
+QString MyCardsStore::chosenPath() const
+{
+    const QString folder = platform_.appDataFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(ChosenFileName));
 }
 
 void MyCardsStore::Reload()
@@ -51,6 +58,13 @@ void MyCardsStore::Reload()
     if (!choice.isEmpty() && QFile::exists(choice)) {
         choice_ = ReadWithFrom(platform_.readKeptFile(choice, 64).Bytes.toStdString());
     }
+    // Names of cards no longer kept are passed by; a file that cannot be
+    // read leaves the first five.
+    const QString chosen = chosenPath();
+    const std::string names = !chosen.isEmpty() && QFile::exists(chosen)
+                                  ? platform_.readKeptFile(chosen, 64 * 1024).Bytes.toStdString()
+                                  : std::string();
+    chosen_ = CardChoiceFrom(cards_, order_, names);
     emit changed();
 }
 
@@ -64,6 +78,18 @@ QString MyCardsStore::SetChoice(ReadWith choice)
     if (path.isEmpty())
         return QStringLiteral("There is no folder to keep the choice in.");
     return platform_.writeKeptFile(path, QByteArray::fromStdString(ReadWithText(choice) + "\n"));
+}
+
+QString MyCardsStore::SetChosen(const CardChoice &chosen)
+{
+    if (chosen == chosen_ || chosen.empty())
+        return QString();
+    chosen_ = chosen;
+    emit changed();
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return QStringLiteral("There is no folder to keep the choice in.");
+    return platform_.writeKeptFile(path, QByteArray::fromStdString(CardChoiceText(cards_, chosen_)));
 }
 
 QString MyCardsStore::KeepCard(const BookCard &card)

@@ -11,8 +11,9 @@ class Platform;
 class QWidget;
 
 // The reader's cards as the book reads them: the snowball planner's kept
-// cards and the book-wide "Read with" choice, both in the book's data
-// folder. The choice is written only when the reader changes it. Every
+// cards, the book-wide "Read with" choice and the cards chapters 6 to 8
+// show, all in the book's data folder. A choice is written only when the
+// reader changes it. Every
 // window that reads with my cards listens to changed().
 class MyCardsStore : public QObject {
     Q_OBJECT
@@ -24,8 +25,13 @@ public:
 
     const std::vector<BookCard> &Cards() const { return cards_; }
     bool HasCards() const { return !cards_.empty(); }
-    // The cards chapters 6 to 8 read, in the planner's line.
-    std::vector<BookCard> CardSet() const { return CardsForTheSet(cards_, order_); }
+    // The cards chapters 6 to 8 read, as the kept cards list them: the ones
+    // the reader chose, or the first five in the planner's line.
+    std::vector<BookCard> CardSet() const { return ChosenCards(cards_, chosen_); }
+    const CardChoice &Chosen() const { return chosen_; }
+    // Keeps the reader's choice of the set; empty when kept, otherwise the
+    // reader's reason.
+    QString SetChosen(const CardChoice &chosen);
 
     // What the pages show: my cards only when some are kept.
     ReadWith Choice() const { return HasCards() ? choice_ : ReadWith::BooksExamples; }
@@ -49,9 +55,11 @@ signals:
 
 private:
     QString choicePath() const;
+    QString chosenPath() const;
 
     Platform &platform_;
     std::vector<BookCard> cards_;
     PlanOrder order_ = PlanOrder::HighestRate;
     ReadWith choice_ = ReadWith::BooksExamples;
+    CardChoice chosen_;
 };

@@ -65,28 +65,3 @@ void ReadWithSwitch::setShowingLine(const QString &line)
     for (QRadioButton *b : {book_, mine_})
         b->setAccessibleDescription(line);
 }
-
-QLabel *AddShowingLine(QWidget *window)
-{
-    auto *line = new QLabel(window);
-    line->setObjectName(QStringLiteral("ShowingLine"));
-    line->setGeometry(22, 430, 338, 30);
-    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    line->setFont(PixelFont(12, true));
-    line->setIndent(6);
-    line->setAutoFillBackground(true);
-    SetInk(line, Colours::Maroon);
-    line->hide();
-    return line;
-}
-
-void SetShowingLine(QLabel *line, const QString &text)
-{
-    line->setAccessibleName(text);
-    line->setToolTip(text);
-    const int room = line->contentsRect().width() - 2 * line->indent();
-    line->setText(line->fontMetrics().elidedText(text, Qt::ElideRight, room));
-    line->setVisible(!text.isEmpty());
-    if (!text.isEmpty())
-        line->raise();
-}

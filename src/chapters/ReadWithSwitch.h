@@ -6,7 +6,6 @@
 
 class MyCardsStore;
 class QButtonGroup;
-class QLabel;
 class QRadioButton;
 
 // "Read with: the book's examples / my cards" in a worked-example page's
@@ -29,9 +28,3 @@ private:
     QRadioButton *book_ = nullptr;
     QRadioButton *mine_ = nullptr;
 };
-
-// The line naming the cards a page shows, where the window's web address
-// stands while the book's examples are shown: one line, the names cut to
-// fit and said whole to a screen reader. Empty text hides it.
-QLabel *AddShowingLine(QWidget *window);
-void SetShowingLine(QLabel *line, const QString &text);

@@ -1,10 +1,8 @@
 #include "chapters/TChapter_003.h"
 
-#include "chapters/MyCardsStore.h"
-#include "chapters/ReadWithSwitch.h"
+#include "chapters/CardsShown.h"
 #include "chapters/tables/ScheduleGroups.h"
 
-#include "content/ContentText.h"
 #include "payoff/PageProse.h"
 
 #include "widgets/SpokenNotice.h"
@@ -13,7 +11,6 @@
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -38,7 +35,6 @@ const QRect ShowAllBox(486, 62, 104, 28);
 const int InstructionsLeft = 470, InstructionsTop = 102, InstructionsWidth = 146, InstructionsLine = 17;
 const QRect LowerProseBox(12, 232, 600, 110);
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 const QRect PickerLabelBox(24, 312, 90, 22);
 const QRect PickerBox(116, 311, 300, 24);
 
@@ -64,64 +60,31 @@ ChapterPlan TChapter_003::Plan()
 }
 
 TChapter_003::TChapter_003(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards), card_(TheBooksCard())
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::OneCard, myCards, this))
 {
     buildSummaryPage(Page(0));
     buildTablePage(Page(1));
     buildLowerPages();
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_003::cardsChanged);
-    }
+    connect(shown_, &CardsShown::changed, this, &TChapter_003::cardsChanged);
     readCards();
     fillProse();
 }
 
-QLabel *TChapter_003::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    const QString text = ContentText(resource);
-    QLabel *label = PageParts::richText(page, box, text, PixelFont(pixelSize));
-    prose_.append({label, text});
-    return label;
-}
+const BookCard &TChapter_003::CardShown() const { return shown_->card(); }
 
-void TChapter_003::readCards()
-{
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    if (showingMine_) {
-        const std::vector<BookCard> &cards = myCards_->Cards();
-        picked_ = std::clamp(picked_, 0, int(cards.size()) - 1);
-        card_ = cards[std::size_t(picked_)];
-    } else {
-        card_ = TheBooksCard();
-    }
-    figures_ = ComputeScheduleFigures(card_);
-    if (picker_) {
-        const QSignalBlocker block(picker_);
-        picker_->clear();
-        if (myCards_)
-            for (const BookCard &c : myCards_->Cards())
-                picker_->addItem(ToQt(CardSummaryText(c)));
-        picker_->setCurrentIndex(showingMine_ ? picked_ : -1);
-        const bool choosing = showingMine_ && picker_->count() > 1;
-        picker_->setVisible(choosing);
-        pickerLabel_->setVisible(choosing);
-    }
-}
+bool TChapter_003::ShowingMyCards() const { return shown_->mine(); }
+
+void TChapter_003::readCards() { figures_ = ComputeScheduleFigures(shown_->card()); }
 
 void TChapter_003::fillProse()
 {
-    const ProseFigures figures = Chapter3Prose(card_, figures_);
-    const QString line = showingMine_ ? ToQt(ShowingCardsText({card_})) : QString();
-    for (const auto &[label, text] : std::as_const(prose_)) {
-        QString filled = ToQt(FillProse(text.toStdString(), figures));
-        if (showingMine_)
-            filled.prepend(QStringLiteral("<p><font color=\"#800000\"><b>%1</b></font></p>").arg(line.toHtmlEscaped()));
-        label->setText(filled);
-    }
-    if (switch_)
-        switch_->setShowingLine(line);
+    // This chapter's pages have no room over the web address: the prose
+    // opens with the line instead.
+    const QString line = shown_->line();
+    shown_->fillProse(Chapter3Prose(shown_->card(), figures_),
+                      line.isEmpty() ? QString()
+                                     : QStringLiteral("<p><font color=\"#800000\"><b>%1</b></font></p>").arg(line.toHtmlEscaped()));
+    shown_->setLine(line);
 }
 
 void TChapter_003::cardsChanged()
@@ -149,20 +112,9 @@ void TChapter_003::cardsChanged()
 void TChapter_003::buildSummaryPage(QWidget *page)
 {
     PageParts::heading(page, QStringLiteral("A Year of Payments, Two Ways"));
-    addTemplate(page, QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter3/page1.html"), ProsePixelSize);
-    pickerLabel_ = PageParts::textLabel(page, PickerLabelBox, QStringLiteral("Card shown:"), 12, true);
-    picker_ = new QComboBox(page);
-    picker_->setObjectName(QStringLiteral("CardPicker"));
-    picker_->setAccessibleName(QStringLiteral("Card shown"));
-    picker_->setGeometry(PickerBox);
-    picker_->setFont(PixelFont(12));
-    pickerLabel_->setBuddy(picker_);
-    connect(picker_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index == picked_)
-            return;
-        picked_ = index;
-        cardsChanged();
-    });
+    shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter3/page1.html"),
+                        ProsePixelSize);
+    shown_->addPicker(page, PickerLabelBox, PickerBox);
 }
 
 void TChapter_003::buildTablePage(QWidget *page)
@@ -218,8 +170,8 @@ void TChapter_003::buildLowerPages()
     QStackedWidget *lower = notebook(Stack::Notebook2);
     lower->setGeometry(0, 0, PageWidth, PageHeight);
     for (int k = 0; k < lower->count(); ++k)
-        addTemplate(InnerPage(Stack::Notebook2, k), LowerProseBox,
-                    QStringLiteral(":/content/chapter3/page%1.html").arg(k + 2), 12);
+        shown_->addTemplate(InnerPage(Stack::Notebook2, k), LowerProseBox,
+                            QStringLiteral(":/content/chapter3/page%1.html").arg(k + 2), 12);
 
     // Three lines for each button: what to click, and what it does.
     const QStringList lines{QStringLiteral("Click Next Pmt"), QStringLiteral("to add the next"),
@@ -247,7 +199,7 @@ void TChapter_003::SetUpCells()
 
 void TChapter_003::LoadCardExample()
 {
-    if (showingMine_)
+    if (shown_->mine())
         schedule_.Load(figures_.card, figures_.cardMonths);
     else
         schedule_.Load(CardExample());
@@ -255,7 +207,7 @@ void TChapter_003::LoadCardExample()
 
 void TChapter_003::LoadLoanExample()
 {
-    if (showingMine_)
+    if (shown_->mine())
         schedule_.Load(figures_.loan, figures_.loanMonths);
     else
         schedule_.Load(LoanExample());

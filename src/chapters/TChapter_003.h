@@ -10,12 +10,11 @@
 
 #include <array>
 
+class CardsShown;
 class CellTable;
 class MyCardsStore;
-class QComboBox;
 class QLabel;
 class QPushButton;
-class ReadWithSwitch;
 
 // Minimum Payments vs Constant Payments: a year of card payments beside a
 // year of loan payments, in one schedule table that the reader fills a row
@@ -28,8 +27,8 @@ public:
     explicit TChapter_003(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
 
     // The card the pages show: the book's, or one of my cards.
-    const BookCard &CardShown() const { return card_; }
-    bool ShowingMyCards() const { return showingMine_; }
+    const BookCard &CardShown() const;
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -51,7 +50,6 @@ private:
     void readCards();
     void fillProse();
     void cardsChanged();
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
 
     void SetUpCells();
     void LoadCardExample();
@@ -83,13 +81,6 @@ private:
 
     Schedules::PaymentSchedule schedule_;
 
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QComboBox *picker_ = nullptr;
-    QLabel *pickerLabel_ = nullptr;
-    QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
-    BookCard card_;
-    bool showingMine_ = false;
-    int picked_ = 0;
+    CardsShown *shown_ = nullptr;
     Schedules::ScheduleFigures figures_;
 };

@@ -1,7 +1,6 @@
 #include "chapters/TChapter_004.h"
 
-#include "chapters/MyCardsStore.h"
-#include "chapters/ReadWithSwitch.h"
+#include "chapters/CardsShown.h"
 #include "chapters/tables/ScheduleGroups.h"
 
 #include "content/ContentText.h"
@@ -12,7 +11,6 @@
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -37,7 +35,6 @@ const QRect LowerBox(0, 216, ChapterFrame::PageWidth, ChapterFrame::PageHeight -
 const QRect PictureBox(382, 36, 221, 258);
 const int ShadowWidth = 4;
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 const QRect PickerLabelBox(24, 312, 90, 22);
 const QRect PickerBox(116, 311, 300, 24);
 
@@ -99,65 +96,27 @@ ChapterPlan TChapter_004::Plan()
 }
 
 TChapter_004::TChapter_004(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards), card_(TheBooksCard())
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::OneCard, myCards, this))
 {
     PageParts::heading(Page(0), QStringLiteral("Five Years of Payments"));
-    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter4/page1.html"));
-    pickerLabel_ = PageParts::textLabel(Page(0), PickerLabelBox, QStringLiteral("Card shown:"), 12, true);
-    picker_ = new QComboBox(Page(0));
-    picker_->setObjectName(QStringLiteral("CardPicker"));
-    picker_->setAccessibleName(QStringLiteral("Card shown"));
-    picker_->setGeometry(PickerBox);
-    picker_->setFont(PixelFont(12));
-    pickerLabel_->setBuddy(picker_);
-    connect(picker_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index == picked_)
-            return;
-        picked_ = index;
-        cardsChanged();
-    });
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268),
+                        QStringLiteral(":/content/chapter4/page1.html"), ProsePixelSize);
+    shown_->addPicker(Page(0), PickerLabelBox, PickerBox);
     buildDecemberPage(Page(1));
     buildYearlyPage(Page(2));
     buildClosingPage(Page(3));
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        showingLine_ = AddShowingLine(this);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_004::cardsChanged);
-    }
+    shown_->addShowingLine();
+    connect(shown_, &CardsShown::changed, this, &TChapter_004::cardsChanged);
     readCards();
     fillTables();
     fillProse();
 }
 
-QLabel *TChapter_004::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    QLabel *label = addProse(page, box, resource, pixelSize);
-    prose_.append({label, label->text()});
-    return label;
-}
+const BookCard &TChapter_004::CardShown() const { return shown_->card(); }
 
-void TChapter_004::readCards()
-{
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    if (showingMine_) {
-        const std::vector<BookCard> &cards = myCards_->Cards();
-        picked_ = std::clamp(picked_, 0, int(cards.size()) - 1);
-        card_ = cards[std::size_t(picked_)];
-    } else {
-        card_ = TheBooksCard();
-    }
-    figures_ = ComputeScheduleFigures(card_);
-    const QSignalBlocker block(picker_);
-    picker_->clear();
-    if (myCards_)
-        for (const BookCard &c : myCards_->Cards())
-            picker_->addItem(ToQt(CardSummaryText(c)));
-    picker_->setCurrentIndex(showingMine_ ? picked_ : -1);
-    const bool choosing = showingMine_ && picker_->count() > 1;
-    picker_->setVisible(choosing);
-    pickerLabel_->setVisible(choosing);
-}
+bool TChapter_004::ShowingMyCards() const { return shown_->mine(); }
+
+void TChapter_004::readCards() { figures_ = ComputeScheduleFigures(shown_->card()); }
 
 // Book mode keeps the stored tables; a row the reader's card does not reach
 // is left empty.
@@ -167,32 +126,26 @@ void TChapter_004::fillTables()
     for (std::size_t r = 0; r < std::size_t(YearCount); ++r) {
         const int row = int(r) + 1;
         for (std::size_t c = 0; c < 6; ++c) {
-            december_->cell(int(c), row)->setText(cellText(card.december[r][c], DecemberCard()[r][c], showingMine_));
-            december_->cell(int(c), row + 7)->setText(cellText(loan.december[r][c], DecemberLoan()[r][c], showingMine_));
+            december_->cell(int(c), row)->setText(cellText(card.december[r][c], DecemberCard()[r][c], shown_->mine()));
+            december_->cell(int(c), row + 7)->setText(cellText(loan.december[r][c], DecemberLoan()[r][c], shown_->mine()));
         }
         for (std::size_t c = 0; c < 7; ++c) {
-            yearly_->cell(int(c), row)->setText(cellText(card.yearly[r][c], YearlyCard()[r][c], showingMine_));
-            yearly_->cell(int(c), row + 7)->setText(cellText(loan.yearly[r][c], YearlyLoan()[r][c], showingMine_));
+            yearly_->cell(int(c), row)->setText(cellText(card.yearly[r][c], YearlyCard()[r][c], shown_->mine()));
+            yearly_->cell(int(c), row + 7)->setText(cellText(loan.yearly[r][c], YearlyLoan()[r][c], shown_->mine()));
         }
     }
     for (std::size_t c = 0; c < 6; ++c) {
-        payment60_[0]->cell(int(c), 1)->setText(cellText(card.payment60[c], Payment60Card()[c], showingMine_));
-        payment60_[1]->cell(int(c), 1)->setText(cellText(loan.payment60[c], Payment60Loan()[c], showingMine_));
+        payment60_[0]->cell(int(c), 1)->setText(cellText(card.payment60[c], Payment60Card()[c], shown_->mine()));
+        payment60_[1]->cell(int(c), 1)->setText(cellText(loan.payment60[c], Payment60Loan()[c], shown_->mine()));
     }
     // The closing picture draws the book's own card.
-    picture_->setVisible(sameTerms(card_, TheBooksCard()));
+    picture_->setVisible(sameTerms(shown_->card(), TheBooksCard()));
 }
 
 void TChapter_004::fillProse()
 {
-    const ProseFigures figures = Chapter4Prose(card_, figures_);
-    for (const auto &[label, text] : std::as_const(prose_))
-        label->setText(ToQt(FillProse(text.toStdString(), figures)));
-    const QString line = showingMine_ ? ToQt(ShowingCardsText({card_})) : QString();
-    if (showingLine_)
-        SetShowingLine(showingLine_, line);
-    if (switch_)
-        switch_->setShowingLine(line);
+    shown_->fillProse(Chapter4Prose(shown_->card(), figures_));
+    shown_->setLine(shown_->line());
 }
 
 void TChapter_004::cardsChanged()
@@ -221,8 +174,8 @@ void TChapter_004::buildDecemberPage(QWidget *page)
     QStackedWidget *lower = notebook(Stack::Notebook2);
     lower->setGeometry(LowerBox);
     for (int k = 0; k < lower->count(); ++k)
-        addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
-                 QStringLiteral(":/content/chapter4/page%1.html").arg(k + 2), 12);
+        shown_->addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+                            QStringLiteral(":/content/chapter4/page%1.html").arg(k + 2), 12);
 }
 
 void TChapter_004::buildYearlyPage(QWidget *page)
@@ -252,8 +205,8 @@ void TChapter_004::buildYearlyPage(QWidget *page)
             buildPayment60(inner, k == 4);
         // Beside the payment-60 table where there is one.
         const int proseLeft = payment60 ? 12 + 386 + 12 : 12;
-        addTemplate(inner, QRect(proseLeft, 2, PageWidth - proseLeft - 12, LowerBox.height() - 4),
-                 QStringLiteral(":/content/chapter4/page%1.html").arg(k + 5), 12);
+        shown_->addTemplate(inner, QRect(proseLeft, 2, PageWidth - proseLeft - 12, LowerBox.height() - 4),
+                            QStringLiteral(":/content/chapter4/page%1.html").arg(k + 5), 12);
     }
 }
 
@@ -279,7 +232,8 @@ void TChapter_004::buildPayment60(QWidget *page, bool loan)
 void TChapter_004::buildClosingPage(QWidget *page)
 {
     PageParts::heading(page, QStringLiteral("The Bottom Line"));
-    addTemplate(page, QRect(24, 40, PictureBox.left() - 40, PageHeight - 50), QStringLiteral(":/content/chapter4/page10.html"));
+    shown_->addTemplate(page, QRect(24, 40, PictureBox.left() - 40, PageHeight - 50),
+                        QStringLiteral(":/content/chapter4/page10.html"), ProsePixelSize);
 
     auto *shadowRight = new QFrame(page);
     shadowRight->setGeometry(PictureBox.right() + 1, PictureBox.top() + ShadowWidth, ShadowWidth, PictureBox.height());

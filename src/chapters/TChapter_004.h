@@ -5,16 +5,12 @@
 #include "payoff/ScheduleTables.h"
 #include "widgets/ChapterFrame.h"
 
-#include <QList>
-#include <QPair>
-
 #include <array>
 
+class CardsShown;
 class CellTable;
 class MyCardsStore;
-class QComboBox;
 class QLabel;
-class ReadWithSwitch;
 
 // Year to Date Totals: the card and the loan of chapter 3 carried on to five
 // years, as each December's payment and as yearly totals, with the rows and
@@ -26,8 +22,8 @@ class TChapter_004 : public ChapterFrame {
 public:
     explicit TChapter_004(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
 
-    const BookCard &CardShown() const { return card_; }
-    bool ShowingMyCards() const { return showingMine_; }
+    const BookCard &CardShown() const;
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -47,7 +43,6 @@ private:
     void PlainPayment24() { switchGroup(Schedules::Payment24, false); }
     void switchGroup(const char *group, bool lit);
 
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize = ProsePixelSize);
     void readCards();
     void fillTables();
     void fillProse();
@@ -58,14 +53,6 @@ private:
     std::array<CellTable *, 2> payment60_{}; // card, loan
     QLabel *picture_ = nullptr;
 
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QLabel *showingLine_ = nullptr;
-    QComboBox *picker_ = nullptr;
-    QLabel *pickerLabel_ = nullptr;
-    QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
-    BookCard card_;
-    bool showingMine_ = false;
-    int picked_ = 0;
+    CardsShown *shown_ = nullptr;
     Schedules::ScheduleFigures figures_;
 };

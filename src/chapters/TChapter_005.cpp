@@ -1,7 +1,6 @@
 #include "chapters/TChapter_005.h"
 
-#include "chapters/MyCardsStore.h"
-#include "chapters/ReadWithSwitch.h"
+#include "chapters/CardsShown.h"
 #include "chapters/tables/ScheduleGroups.h"
 
 #include "payoff/PageProse.h"
@@ -11,7 +10,6 @@
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -37,7 +35,6 @@ QString named(const char *prefix, int row) { return QStringLiteral("%1%2").arg(Q
 
 const char *const ColumnPrefixes[6] = {"Num", "Bal", "Pmt", "Int", "Prin", "NBal"};
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 const QRect PickerLabelBox(24, 312, 90, 22);
 const QRect PickerBox(116, 311, 300, 24);
 const QRect PurchaseLabelBox(428, 312, 84, 22);
@@ -64,23 +61,12 @@ ChapterPlan TChapter_005::Plan()
 }
 
 TChapter_005::TChapter_005(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards), card_(TheBooksCard())
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::OneCard, myCards, this))
 {
     PageParts::heading(Page(0), QStringLiteral("Charging and Skipping"));
-    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268), QStringLiteral(":/content/chapter5/page1.html"));
-    pickerLabel_ = PageParts::textLabel(Page(0), PickerLabelBox, QStringLiteral("Card shown:"), 12, true);
-    picker_ = new QComboBox(Page(0));
-    picker_->setObjectName(QStringLiteral("CardPicker"));
-    picker_->setAccessibleName(QStringLiteral("Card shown"));
-    picker_->setGeometry(PickerBox);
-    picker_->setFont(PixelFont(12));
-    pickerLabel_->setBuddy(picker_);
-    connect(picker_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index == picked_)
-            return;
-        picked_ = index;
-        cardsChanged();
-    });
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, 268),
+                        QStringLiteral(":/content/chapter5/page1.html"), ProsePixelSize);
+    shown_->addPicker(Page(0), PickerLabelBox, PickerBox);
     purchaseLabel_ = PageParts::textLabel(Page(0), PurchaseLabelBox, QStringLiteral("Purchases:"), 12, true);
     purchase_ = new QDoubleSpinBox(Page(0));
     purchase_->setObjectName(QStringLiteral("PurchaseAmount"));
@@ -96,56 +82,34 @@ TChapter_005::TChapter_005(Platform &platform, QWidget *parent, MyCardsStore *my
     connect(purchase_, &QDoubleSpinBox::valueChanged, this, &TChapter_005::cardsChanged);
     buildPurchasePage(Page(1));
     PageParts::heading(Page(2), QStringLiteral("Skip a Payment?"));
-    addTemplate(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter5/page6.html"));
+    shown_->addTemplate(Page(2), QRect(24, 40, PageWidth - 48, PageHeight - 50),
+                        QStringLiteral(":/content/chapter5/page6.html"), ProsePixelSize);
     buildSkippedPage(Page(3));
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        showingLine_ = AddShowingLine(this);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_005::cardsChanged);
-    }
+    shown_->addShowingLine();
+    connect(shown_, &CardsShown::changed, this, &TChapter_005::cardsChanged);
     readCards();
     fillTables();
     fillProse();
 }
 
-QLabel *TChapter_005::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    QLabel *label = addProse(page, box, resource, pixelSize);
-    prose_.append({label, label->text()});
-    return label;
-}
+const BookCard &TChapter_005::CardShown() const { return shown_->card(); }
+
+bool TChapter_005::ShowingMyCards() const { return shown_->mine(); }
 
 void TChapter_005::readCards()
 {
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    if (showingMine_) {
-        const std::vector<BookCard> &cards = myCards_->Cards();
-        picked_ = std::clamp(picked_, 0, int(cards.size()) - 1);
-        card_ = cards[std::size_t(picked_)];
-    } else {
-        card_ = TheBooksCard();
-    }
+    const bool mine = shown_->mine();
     // The book's own example always buys $60.00.
-    figures_ = ComputeScheduleFigures(card_, StoreReal(showingMine_ ? Working(purchase_->value()) : Working(60)));
-    purchase_->setVisible(showingMine_);
-    purchaseLabel_->setVisible(showingMine_);
-    const QSignalBlocker block(picker_);
-    picker_->clear();
-    if (myCards_)
-        for (const BookCard &c : myCards_->Cards())
-            picker_->addItem(ToQt(CardSummaryText(c)));
-    picker_->setCurrentIndex(showingMine_ ? picked_ : -1);
-    const bool choosing = showingMine_ && picker_->count() > 1;
-    picker_->setVisible(choosing);
-    pickerLabel_->setVisible(choosing);
+    figures_ = ComputeScheduleFigures(shown_->card(), StoreReal(mine ? Working(purchase_->value()) : Working(60)));
+    purchase_->setVisible(mine);
+    purchaseLabel_->setVisible(mine);
 }
 
 // Book mode keeps the stored tables; a row the reader's card does not reach
 // is left empty.
 void TChapter_005::fillTables()
 {
-    const bool mine = showingMine_;
+    const bool mine = shown_->mine();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const auto at = std::size_t(r), col = std::size_t(c);
@@ -163,14 +127,8 @@ void TChapter_005::fillTables()
 
 void TChapter_005::fillProse()
 {
-    const ProseFigures figures = Chapter5Prose(card_, figures_);
-    for (const auto &[label, text] : std::as_const(prose_))
-        label->setText(ToQt(FillProse(text.toStdString(), figures)));
-    const QString line = showingMine_ ? ToQt(ShowingCardsText({card_})) : QString();
-    if (showingLine_)
-        SetShowingLine(showingLine_, line);
-    if (switch_)
-        switch_->setShowingLine(line);
+    shown_->fillProse(Chapter5Prose(shown_->card(), figures_));
+    shown_->setLine(shown_->line());
 }
 
 void TChapter_005::cardsChanged()
@@ -219,8 +177,8 @@ void TChapter_005::buildPurchasePage(QWidget *page)
     QStackedWidget *lower = notebook(Stack::Notebook2);
     lower->setGeometry(LowerBox);
     for (int k = 0; k < lower->count(); ++k)
-        addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
-                 QStringLiteral(":/content/chapter5/page%1.html").arg(k + 2), 12);
+        shown_->addTemplate(InnerPage(Stack::Notebook2, k), QRect(12, 2, PageWidth - 24, LowerBox.height() - 4),
+                            QStringLiteral(":/content/chapter5/page%1.html").arg(k + 2), 12);
 }
 
 void TChapter_005::buildSkippedPage(QWidget *page)
@@ -259,8 +217,8 @@ void TChapter_005::buildSkippedPage(QWidget *page)
             l->setAlignment(Qt::AlignCenter);
         }
     }
-    addTemplate(page, QRect(24, SkipTableAt.y() + 8 * SkipRow + SkipGap + 10, PageWidth - 48, 130),
-             QStringLiteral(":/content/chapter5/page7.html"), 12);
+    shown_->addTemplate(page, QRect(24, SkipTableAt.y() + 8 * SkipRow + SkipGap + 10, PageWidth - 48, 130),
+                        QStringLiteral(":/content/chapter5/page7.html"), 12);
 }
 
 void TChapter_005::apply(const PageSteps &steps)

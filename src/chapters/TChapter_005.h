@@ -5,16 +5,12 @@
 #include "payoff/ScheduleTables.h"
 #include "widgets/ChapterFrame.h"
 
-#include <QList>
-#include <QPair>
-
+class CardsShown;
 class CellTable;
 class MyCardsStore;
-class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QWidget;
-class ReadWithSwitch;
 
 // New Purchases & Skipped Payments: the card of chapter 3 with $60.00 of
 // new purchases after every three payments, its balances lit as the text
@@ -27,8 +23,8 @@ class TChapter_005 : public ChapterFrame {
 public:
     explicit TChapter_005(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
 
-    const BookCard &CardShown() const { return card_; }
-    bool ShowingMyCards() const { return showingMine_; }
+    const BookCard &CardShown() const;
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -42,7 +38,6 @@ private:
     void buildSkippedPage(QWidget *page);
     void apply(const Schedules::PageSteps &steps);
 
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize = ProsePixelSize);
     void readCards();
     void fillTables();
     void fillProse();
@@ -52,16 +47,8 @@ private:
     CellTable *skipped_ = nullptr;
     QWidget *Panel4thru6 = nullptr;
 
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QLabel *showingLine_ = nullptr;
-    QComboBox *picker_ = nullptr;
-    QLabel *pickerLabel_ = nullptr;
+    CardsShown *shown_ = nullptr;
     QDoubleSpinBox *purchase_ = nullptr; // the reader's own purchase amount
     QLabel *purchaseLabel_ = nullptr;
-    QList<QPair<QLabel *, QString>> prose_; // each prose label and its template
-    BookCard card_;
-    bool showingMine_ = false;
-    int picked_ = 0;
     Schedules::ScheduleFigures figures_;
 };

@@ -1,7 +1,7 @@
 #include "chapters/TChapter_006.h"
 
+#include "chapters/CardsShown.h"
 #include "chapters/MyCardsStore.h"
-#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
 
 #include "content/ContentText.h"
@@ -42,7 +42,6 @@ const QList<int> TableColumns = {22, 52, 44, 72, 60};
 const int TableHeadingHeight = 21;
 const int TableRowHeight = 14;
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 
 QList<int> rowTops(int cards)
 {
@@ -74,48 +73,30 @@ ChapterPlan TChapter_006::Plan()
 }
 
 TChapter_006::TChapter_006(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::CardSet, myCards, this))
 {
     readCards();
     buildOverviewPages();
     buildExplanations("interest", Stack::Notebook2);
     buildExplanations("time", Stack::Notebook3);
     buildFigures();
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        showingLine_ = AddShowingLine(this);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_006::cardsChanged);
-    }
+    shown_->addShowingLine();
+    connect(shown_, &CardsShown::changed, this, &TChapter_006::cardsChanged);
     fillProse();
 }
 
-QLabel *TChapter_006::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    const QString text = ContentText(resource);
-    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
-    prose_.append({label, text});
-    return label;
-}
+bool TChapter_006::ShowingMyCards() const { return shown_->mine(); }
 
 void TChapter_006::readCards()
 {
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    figures_ = ComputeCardSetFigures(showingMine_ ? myCards_->CardSet() : TheBooksSampleCards());
+    figures_ = ComputeCardSetFigures(shown_->cards());
 }
 
 void TChapter_006::fillProse()
 {
-    const ProseFigures figures = Chapter6Prose(figures_);
-    // The cards by name: the page's own table gives their figures.
-    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
-    for (const auto &[label, text] : std::as_const(prose_))
-        label->setText(ToQt(FillProse(text.toStdString(), figures)));
-    if (showingLine_)
-        SetShowingLine(showingLine_, line);
+    shown_->fillProse(Chapter6Prose(figures_));
+    shown_->setLine(shown_->line());
     tableHeading_->setText(tableHeading(int(figures_.cards.size())));
-    if (switch_)
-        switch_->setShowingLine(line);
 }
 
 void TChapter_006::cardsChanged()
@@ -139,14 +120,16 @@ void TChapter_006::cardsChanged()
 void TChapter_006::buildOverviewPages()
 {
     heading(Page(0), QStringLiteral("More Than One Card"));
-    addTemplate(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 48), QStringLiteral(":/content/chapter6/page1.html"),
-                ProsePixelSize);
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, ChooserBox.top() - 44), QStringLiteral(":/content/chapter6/page1.html"),
+                        ProsePixelSize);
+
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
 
     tableHeading_ = heading(Page(1), tableHeading(SampleCardCount));
-    addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"),
-                ProsePixelSize);
-    addTemplate(Page(1), QRect(24, 214, PageWidth - 48, 120), QStringLiteral(":/content/chapter6/page2-after.html"),
-                ProsePixelSize);
+    shown_->addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 64), QStringLiteral(":/content/chapter6/page2.html"),
+                        ProsePixelSize);
+    shown_->addTemplate(Page(1), QRect(24, 214, PageWidth - 48, 120), QStringLiteral(":/content/chapter6/page2-after.html"),
+                        ProsePixelSize);
 }
 
 void TChapter_006::buildFigures()
@@ -161,10 +144,10 @@ void TChapter_006::buildFigures()
     CellTable *table = buildCardTable(parts_[0], QPoint(0, 112));
     table->move((PageWidth - table->width()) / 2 - TableColumns.first() / 2, 112);
     parts_[1] = part(2);
-    PanelGraph = buildGraph(parts_[1], showingMine_ ? figures_.interestGraph : InterestGraph(), "PanelGraph", "Title1",
+    PanelGraph = buildGraph(parts_[1], shown_->mine() ? figures_.interestGraph : InterestGraph(), "PanelGraph", "Title1",
                             "LabelValue", "Arrow1");
     parts_[2] = part(3);
-    PanelGraph01 = buildGraph(parts_[2], showingMine_ ? figures_.timeGraph : TimeGraph(), "PanelGraph01", "Title01",
+    PanelGraph01 = buildGraph(parts_[2], shown_->mine() ? figures_.timeGraph : TimeGraph(), "PanelGraph01", "Title01",
                               "LabelTime", "Arrow01");
 }
 
@@ -272,8 +255,8 @@ void TChapter_006::buildExplanations(const char *explanationPrefix, Stack explan
     QStackedWidget *notes = notebook(explanations);
     notes->setGeometry(ExplanationBox);
     for (int k = 0; k < 3; ++k)
-        addTemplate(InnerPage(explanations, k), QRect(QPoint(0, 0), ExplanationBox.size()),
-                    QStringLiteral(":/content/chapter6/%1%2.html").arg(ToQt(explanationPrefix)).arg(k), 12);
+        shown_->addTemplate(InnerPage(explanations, k), QRect(QPoint(0, 0), ExplanationBox.size()),
+                            QStringLiteral(":/content/chapter6/%1%2.html").arg(ToQt(explanationPrefix)).arg(k), 12);
 }
 
 void TChapter_006::ChapterActivate()

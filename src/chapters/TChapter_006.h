@@ -12,9 +12,9 @@
 class CellTable;
 class HoverGraph;
 class HoverGraphArrow;
+class CardsShown;
 class MyCardsStore;
 class QLabel;
-class ReadWithSwitch;
 
 // The Effect of Multiple Credit Cards: five cards' interest and payoff times
 // as two bar graphs, minimum payments against constant payments, whose bars
@@ -25,7 +25,7 @@ class TChapter_006 : public ChapterFrame {
 public:
     explicit TChapter_006(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
 
-    bool ShowingMyCards() const { return showingMine_; }
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -41,7 +41,6 @@ private:
     CellTable *buildCardTable(QWidget *parent, const QPoint &at);
     HoverGraph *buildGraph(QWidget *part, const CardGraph &figures, const char *panelName, const char *titleName,
                            const char *readoutName, const char *arrowName);
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
     void readCards();
     void fillProse();
     void cardsChanged();
@@ -59,14 +58,10 @@ private:
     HoverGraph *PanelGraph = nullptr;   // interest
     HoverGraph *PanelGraph01 = nullptr; // time
 
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QLabel *showingLine_ = nullptr;
-    bool showingMine_ = false;
+    CardsShown *shown_ = nullptr;
     CardSetFigures figures_;
     QLabel *tableHeading_ = nullptr;
     // What the cards shown decide, rebuilt when they change: page 2's table
     // and the two graph pages' graph and table.
     std::array<QWidget *, 3> parts_{};
-    QList<QPair<QLabel *, QString>> prose_;
 };

@@ -1,6 +1,7 @@
 #include "chapters/TChapter_007.h"
 
 #include "chapters/calculator/KeepCard.h"
+#include "chapters/CardsShown.h"
 #include "chapters/MyCardsStore.h"
 #include "chapters/ReadWithSwitch.h"
 #include "content/ContentText.h"
@@ -37,7 +38,6 @@ namespace {
 
 using Colours::Silver;
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 const int RowHeight = 19;
 
 // A card's balance as the table gives it: the book's balances under 1,000
@@ -97,7 +97,7 @@ ChapterPlan TChapter_007::Plan()
 }
 
 TChapter_007::TChapter_007(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::CardSet, myCards, this))
 {
     buildOverviewPages();
     buildTablePage(Page(2));
@@ -105,30 +105,19 @@ TChapter_007::TChapter_007(Platform &platform, QWidget *parent, MyCardsStore *my
     buildSummaryPage(InnerPage(Stack::Notebook2, 1), true);
     buildCalculatorPage(Page(3));
     readCards();
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        showingLine_ = AddShowingLine(this);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_007::cardsChanged);
-    }
+    shown_->addShowingLine();
+    connect(shown_, &CardsShown::changed, this, &TChapter_007::cardsChanged);
     showCards();
 }
 
-QLabel *TChapter_007::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    const QString text = ContentText(resource);
-    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
-    prose_.append({label, text});
-    return label;
-}
+bool TChapter_007::ShowingMyCards() const { return shown_->mine(); }
 
 void TChapter_007::readCards()
 {
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    figures_ = ComputeCardSetFigures(showingMine_ ? myCards_->CardSet() : TheBooksSampleCards());
+    figures_ = ComputeCardSetFigures(shown_->cards());
 }
 
-int TChapter_007::rows() const { return showingMine_ ? int(figures_.cards.size()) : SampleCardCount; }
+int TChapter_007::rows() const { return shown_->mine() ? int(figures_.cards.size()) : SampleCardCount; }
 
 // The cards' own columns on the list page and in the table, as many rows
 // as cards and the totals under the last.
@@ -183,15 +172,11 @@ void TChapter_007::showCards()
 void TChapter_007::fillProse()
 {
     const ProseFigures figures = Chapter7Prose(figures_);
-    for (const auto &[label, text] : std::as_const(prose_))
-        label->setText(ToQt(FillProse(text.toStdString(), figures)));
+    shown_->fillProse(figures);
     listHeading_->setText(ToQt(figures.at("cardsHeading")));
     lblSavedPg3->setText(ToQt(" $" + RealToMoney(figures_.constantSavings) + " "));
-    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
-    if (showingLine_)
-        SetShowingLine(showingLine_, CurrentPage() == 5 ? QString() : line);
-    if (switch_)
-        switch_->setShowingLine(line);
+    // The calculator is the reader's own either way: no line over it.
+    shown_->setLine(shown_->line(), CurrentPage() != 5);
 }
 
 void TChapter_007::cardsChanged()
@@ -208,19 +193,19 @@ void TChapter_007::cardsChanged()
         ShowConstantSummary();
     else
         ShowDecliningSummary();
-    if (switch_ && CurrentPage() == 5)
-        switch_->hide(); // the calculator reads no sample cards
+    if (shown_->readWith() && CurrentPage() == 5)
+        shown_->readWith()->hide(); // the calculator reads no sample cards
 }
 
 void TChapter_007::LoadDecliningTables()
 {
-    tables_ = showingMine_ ? figures_.decliningTables : LoadSampleTables(SampleMethod::Declining);
+    tables_ = shown_->mine() ? figures_.decliningTables : LoadSampleTables(SampleMethod::Declining);
     tablesConstant_ = false;
 }
 
 void TChapter_007::LoadConstantTables()
 {
-    tables_ = showingMine_ ? figures_.constantTables : LoadSampleTables(SampleMethod::Constant);
+    tables_ = shown_->mine() ? figures_.constantTables : LoadSampleTables(SampleMethod::Constant);
     tablesConstant_ = true;
 }
 
@@ -229,7 +214,7 @@ QString TChapter_007::cellText(bool constant, int choice, int row) const
 {
     const std::vector<CardRuns> &runs = constant ? figures_.constant : figures_.minimum;
     const SampleColumn &column = choice < 0 ? tables_.withoutExtra : tables_.withExtra[std::size_t(choice)];
-    if (showingMine_) {
+    if (shown_->mine()) {
         const auto paid = [&](std::size_t i) {
             return choice < 0 ? runs[i].without.PaidOff : runs[i].withExtra[std::size_t(choice)].PaidOff;
         };
@@ -250,10 +235,13 @@ TChapter_007::~TChapter_007() = default;
 void TChapter_007::buildOverviewPages()
 {
     heading(Page(0), QStringLiteral("A Few Dollars More"));
-    addProse(Page(0), QRect(24, 40, PageWidth - 48, PageHeight - 50), QStringLiteral(":/content/chapter7/page1.html"));
+    shown_->addTemplate(Page(0), QRect(24, 40, PageWidth - 48, ChooserBox.top() - 44),
+                        QStringLiteral(":/content/chapter7/page1.html"), ProsePixelSize);
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
 
     listHeading_ = heading(Page(1), QStringLiteral("The Five Sample Cards"));
-    addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 90), QStringLiteral(":/content/chapter7/page2.html"), ProsePixelSize);
+    shown_->addTemplate(Page(1), QRect(24, 40, PageWidth - 48, 90),
+                        QStringLiteral(":/content/chapter7/page2.html"), ProsePixelSize);
     QWidget *list = addWhitePanel(Page(1), QRect(112, 140, 400, 6 * 26 + 12));
     list_ = list;
     const char *const headings[4] = {"Name", "APR", "Balance", "Payment"};
@@ -382,8 +370,8 @@ void TChapter_007::buildSummaryPage(QWidget *page, bool constant)
     note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
     note->hide();
     notes_[constant ? 1 : 0] = note;
-    auto *prose = addTemplate(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
-                                                      : QStringLiteral(":/content/chapter7/page3.html"), 12);
+    auto *prose = shown_->addTemplate(page, QRect(), constant ? QStringLiteral(":/content/chapter7/page4.html")
+                                      : QStringLiteral(":/content/chapter7/page3.html"), 12);
     column->addWidget(prose, 1);
 }
 
@@ -454,11 +442,11 @@ void TChapter_007::buildCalculatorPage(QWidget *page)
     // Under the panel, where the aborted note shows after a Stop: the two
     // never show at once, since only completed runs can be kept.
     btnKeep_ = KeepCardButton(page, QRect(166, 236, 100, 24));
-    btnKeep_->setVisible(myCards_ != nullptr);
+    btnKeep_->setVisible(shown_->store() != nullptr);
     connect(btnKeep_, &QPushButton::clicked, this, [this] {
-        if (myCards_ && btnKeep_->isEnabled()) {
+        if (shown_->store() && btnKeep_->isEnabled()) {
             const EnteredValues &in = Fields->entered();
-            KeepCard(*myCards_, {Fields->creditorName().trimmed().toStdString(), in.Apr, in.Balance, in.Payment}, this);
+            KeepCard(*shown_->store(), {Fields->creditorName().trimmed().toStdString(), in.Apr, in.Balance, in.Payment}, this);
         }
     });
     left->addLayout(buttons);
@@ -513,7 +501,7 @@ void TChapter_007::ChapterActivate()
     ExtraMoney->setCurrentIndex(0);
     TreatLike->setCurrentIndex(0);
     LblAbort->hide();
-    btnKeep_->setVisible(myCards_ != nullptr);
+    btnKeep_->setVisible(shown_->store() != nullptr);
     Fields->resetEntered();
     BtnStop->hide();
     runButtons_->track(nullptr);
@@ -528,9 +516,9 @@ void TChapter_007::ChapterActivate()
 void TChapter_007::PageShown(int, int page)
 {
     // The calculator is the reader's own either way: no switch, no line.
-    if (switch_) {
-        switch_->setVisible(page != 5 && myCards_->HasCards());
-        SetShowingLine(showingLine_, page != 5 && showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString());
+    if (ReadWithSwitch *readWith = shown_->readWith()) {
+        readWith->setVisible(page != 5 && shown_->store()->HasCards());
+        shown_->setLine(shown_->line(), page != 5);
     }
     if (page == 3 || page == 4) {
         const bool declining = page == 3;
@@ -575,7 +563,7 @@ void TChapter_007::ShowExtraColumns()
 
 bool TChapter_007::showNote(bool constant)
 {
-    const QString note = showingMine_ ? ToQt(Chapter7SummaryNote(figures_, constant, ShownChoice - 1)) : QString();
+    const QString note = shown_->mine() ? ToQt(Chapter7SummaryNote(figures_, constant, ShownChoice - 1)) : QString();
     for (QWidget *part : std::as_const(sentences_[constant ? 1 : 0]))
         part->setVisible(note.isEmpty());
     QLabel *label = notes_[constant ? 1 : 0];
@@ -687,7 +675,7 @@ void TChapter_007::BtnCalculateClick()
     if (runButtons_->running())
         return; // disabled during a run; a queued click finds nothing to do
     LblAbort->hide();
-    btnKeep_->setVisible(myCards_ != nullptr);
+    btnKeep_->setVisible(shown_->store() != nullptr);
     if (!Fields->CheckForCalculate())
         return;
     ExtraMoneyExit();

@@ -14,11 +14,11 @@
 #include <memory>
 #include <optional>
 
+class CardsShown;
 class MyCardsStore;
 class CalculatorFields;
 
 class PayoffResultPanel;
-class ReadWithSwitch;
 class PercentGauge;
 class QComboBox;
 struct PayoffRun;
@@ -35,7 +35,7 @@ public:
     explicit TChapter_007(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
     ~TChapter_007() override;
 
-    bool ShowingMyCards() const { return showingMine_; }
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -104,7 +104,6 @@ private:
     void SetUpTableCells(QWidget *table);
     void LoadDecliningTables();
     void LoadConstantTables();
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
     void readCards();
     void showCards();
     void fillProse();
@@ -130,12 +129,8 @@ private:
 
     SampleTables tables_;
     bool tablesConstant_ = false;
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QLabel *showingLine_ = nullptr;
-    bool showingMine_ = false;
+    CardsShown *shown_ = nullptr;
     CardSetFigures figures_;
-    QList<QPair<QLabel *, QString>> prose_;
     int DecliningChoice = 1;
     int ConstantChoice = 1;
     int ShownChoice = 1;

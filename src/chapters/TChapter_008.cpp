@@ -1,7 +1,7 @@
 #include "chapters/TChapter_008.h"
 
+#include "chapters/CardsShown.h"
 #include "chapters/MyCardsStore.h"
-#include "chapters/ReadWithSwitch.h"
 #include "chapters/tables/ScheduleGroups.h"
 #include "content/ContentText.h"
 #include "numeric/NumberText.h"
@@ -64,7 +64,6 @@ const QRect GraphPanelBox(40, 22, 540, 196);
 const int AxisY = 152;
 const int AxisEnd = 514;
 
-const QRect SwitchBox(366, 432, 262, 26); // the window's lower right corner
 
 int monthX(int month, int axisMonths)
 {
@@ -178,7 +177,7 @@ ChapterPlan TChapter_008::Plan()
 }
 
 TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *myCards)
-    : ChapterFrame(Plan(), platform, parent), myCards_(myCards)
+    : ChapterFrame(Plan(), platform, parent), shown_(new CardsShown(CardsShown::Reads::CardSet, myCards, this))
 {
     const char *const pageNames[] = {"Overview",         "MaximizingYourMoney",    "PieCharts", "WhatIsPledgeMoney",
                                      "DeterminingPledgeMoney", "CombiningTheTwo", "page01"};
@@ -187,12 +186,9 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *my
 
     readCards();
     buildAll();
-    if (myCards_) {
-        switch_ = new ReadWithSwitch(*myCards_, this);
-        switch_->setGeometry(SwitchBox);
-        showingLine_ = AddShowingLine(this);
-        connect(myCards_, &MyCardsStore::changed, this, &TChapter_008::cardsChanged);
-    }
+    shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
+    shown_->addShowingLine();
+    connect(shown_, &CardsShown::changed, this, &TChapter_008::cardsChanged);
     fillProse();
 
     // Every navigation button ends the pie sequence when the pointer crosses it.
@@ -204,10 +200,11 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *my
     }
 }
 
+bool TChapter_008::ShowingMyCards() const { return shown_->mine(); }
+
 void TChapter_008::readCards()
 {
-    showingMine_ = myCards_ && myCards_->Choice() == ReadWith::MyCards;
-    const std::vector<BookCard> cards = showingMine_ ? myCards_->CardSet() : TheBooksSampleCards();
+    const std::vector<BookCard> cards = shown_->cards();
     figures_ = ComputeCardSetFigures(cards, PledgesFor(int(cards.size())));
 }
 
@@ -229,25 +226,10 @@ QWidget *TChapter_008::part(QWidget *page)
     return w;
 }
 
-QLabel *TChapter_008::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)
-{
-    const QString text = ContentText(resource);
-    QLabel *label = richText(page, box, text, PixelFont(pixelSize));
-    prose_.append({label, text});
-    return label;
-}
-
 void TChapter_008::fillProse()
 {
-    const ProseFigures figures = Chapter8Prose(figures_);
-    // The cards by name: the page's own table gives their figures.
-    const QString line = showingMine_ ? ToQt(ShowingCardNamesText(figures_.cards)) : QString();
-    for (const auto &[label, text] : std::as_const(prose_))
-        label->setText(ToQt(FillProse(text.toStdString(), figures)));
-    if (showingLine_)
-        SetShowingLine(showingLine_, line);
-    if (switch_)
-        switch_->setShowingLine(line);
+    shown_->fillProse(Chapter8Prose(figures_));
+    shown_->setLine(shown_->line());
 }
 
 void TChapter_008::cardsChanged()
@@ -261,7 +243,7 @@ void TChapter_008::cardsChanged()
         w->deleteLater();
     }
     parts_.clear();
-    prose_.clear();
+    shown_->clearTemplates();
     stages_ = {};
     graphs_ = {};
     summaries_ = {};
@@ -282,7 +264,7 @@ TChapter_008::GraphView TChapter_008::graphView(int g) const
     v.summaryName = ToQt(stored.summaryName);
     v.summaryColour = FromRgb(stored.summaryRgb);
     v.firstReadout = stored.firstReadout;
-    if (!showingMine_) {
+    if (!shown_->mine()) {
         v.title = ToQt(stored.title);
         v.totalInterest = ToQt(stored.totalInterest);
         for (const PledgeBar &b : stored.bars)
@@ -324,7 +306,9 @@ void TChapter_008::buildProsePages()
     for (const auto &p : pages) {
         QWidget *page = part(Page(p.page));
         heading(page, ToQt(p.heading));
-        addTemplate(page, QRect(24, 40, PageWidth - 48, PageHeight - 48), ToQt(p.prose), ProsePixelSize);
+        // The first page makes room for the list of cards shown.
+        const int height = p.page == 0 ? ChooserBox.top() - 44 : PageHeight - 48;
+        shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, height), ToQt(p.prose), ProsePixelSize);
     }
 }
 
@@ -387,7 +371,7 @@ void TChapter_008::buildPiePage(QWidget *page)
         s.image->setObjectName(QStringLiteral("PieImage%1").arg(k));
         s.image->setGeometry(StageImageBox);
         SetColours(s.image, Qt::white, Qt::black);
-        s.image->setPicture(showingMine_ ? drawnPie(inLine, k, StageImageBox.size(), 2)
+        s.image->setPicture(shown_->mine() ? drawnPie(inLine, k, StageImageBox.size(), 2)
                                          : svgPixmap(QStringLiteral(":/content/chapter8/pie-stage%1.svg").arg(k),
                                                      StageImageBox.size(), 2));
         s.image->setAccessibleName(ToQt(figures_.pieStageNames[static_cast<std::size_t>(k - 1)]));
@@ -420,8 +404,8 @@ void TChapter_008::buildPiePage(QWidget *page)
         lead->setWordWrap(true);
         lead->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lead->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QLabel *prose = addTemplate(note, QRect(0, 36, Notebook3Box.width(), Notebook3Box.height() - 36),
-                                    QStringLiteral(":/content/chapter8/pies%1.html").arg(k), 12);
+        QLabel *prose = shown_->addTemplate(note, QRect(0, 36, Notebook3Box.width(), Notebook3Box.height() - 36),
+                                            QStringLiteral(":/content/chapter8/pies%1.html").arg(k), 12);
         prose->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -429,16 +413,16 @@ void TChapter_008::buildPiePage(QWidget *page)
 void TChapter_008::buildExampleTable(QWidget *page)
 {
     heading(page, QStringLiteral("Combining the Two"));
-    addTemplate(page, QRect(24, 40, PageWidth - 48, 130), QStringLiteral(":/content/chapter8/page6.html"),
-                ProsePixelSize);
+    shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, 130), QStringLiteral(":/content/chapter8/page6.html"),
+                        ProsePixelSize);
     QWidget *panel = addWhitePanel(page, QRect(180, 178, 264, 96));
     panel->setObjectName(QStringLiteral("Panel97"));
     std::vector<CardRowText> rows;
     for (const BookCard &c : figures_.cards)
         rows.push_back({c.Name, AprText(c.Apr), RealToDollars(c.Balance), RealToDollars(c.Payment)});
     cardTable(panel, rows, 12);
-    addTemplate(page, QRect(24, 284, PageWidth - 48, 56), QStringLiteral(":/content/chapter8/page6-sorted.html"),
-                ProsePixelSize);
+    shown_->addTemplate(page, QRect(24, 284, PageWidth - 48, 56), QStringLiteral(":/content/chapter8/page6-sorted.html"),
+                        ProsePixelSize);
 }
 
 void TChapter_008::buildGraphPage(QWidget *page)
@@ -487,8 +471,8 @@ void TChapter_008::buildGraphPage(QWidget *page)
     plan->setGeometry(GraphPanelBox.right() - 150, 0, 150, 20);
     plan->raise();
     connect(plan, &QPushButton::clicked, this, [this] {
-        if (myCards_) {
-            myCards_->OpenPlanner(this);
+        if (MyCardsStore *store = shown_->store()) {
+            store->OpenPlanner(this);
             return;
         }
         SnowballPlanner planner(platform(), this);

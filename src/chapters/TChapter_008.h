@@ -10,9 +10,9 @@
 #include <array>
 
 class HoverGraph;
+class CardsShown;
 class MyCardsStore;
 class QLabel;
-class ReadWithSwitch;
 class HoverGraphArrow;
 class HoverGraphItem;
 class QFrame;
@@ -28,7 +28,7 @@ class TChapter_008 : public ChapterFrame {
 public:
     explicit TChapter_008(Platform &platform, QWidget *parent = nullptr, MyCardsStore *myCards = nullptr);
 
-    bool ShowingMyCards() const { return showingMine_; }
+    bool ShowingMyCards() const;
 
     // Heading, buttons and page map of this chapter.
     static ChapterPlan Plan();
@@ -64,7 +64,6 @@ private:
 
     void buildAll();
     QWidget *part(QWidget *page);
-    QLabel *addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize);
     void readCards();
     void fillProse();
     void cardsChanged();
@@ -92,11 +91,7 @@ private:
     std::array<QFrame *, PledgeGraphCount> summaries_{};
     HoverGraphArrow *arrow1_ = nullptr;
 
-    MyCardsStore *myCards_ = nullptr;
-    ReadWithSwitch *switch_ = nullptr;
-    QLabel *showingLine_ = nullptr;
-    bool showingMine_ = false;
+    CardsShown *shown_ = nullptr;
     CardSetFigures figures_;
     QList<QWidget *> parts_; // everything the cards shown decide, rebuilt when they change
-    QList<QPair<QLabel *, QString>> prose_;
 };

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,11 @@ namespace {
 constexpr std::string_view kFigureCharacters = "0123456789,.$-";
 
 unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+// Figures go to the page in 1/64 pixels, the finest step Qt places a glyph
+// at: every move is then a whole number, which Qt's PDF writer puts down
+// exactly at any length and in fewer digits.
+constexpr qreal kFine = 64;
 
 } // namespace
 
@@ -305,6 +311,8 @@ QtPrinter::FigureFace &QtPrinter::figureFace()
     auto face = std::make_unique<FigureFace>();
     face->font = font_;
     face->raw = QRawFont::fromFont(painter_.font());
+    face->fine = face->raw;
+    face->fine.setPixelSize(face->raw.pixelSize() * kFine);
     face->ascent = painter_.fontMetrics().ascent();
     const QString figures = QString::fromLatin1(kFigureCharacters);
     const QList<quint32> glyphs = face->raw.glyphIndexesForString(figures);
@@ -361,12 +369,15 @@ void QtPrinter::flushFigures()
     if (pendingGlyphs_.isEmpty())
         return;
     QGlyphRun run;
-    run.setRawFont(face_->raw);
+    run.setRawFont(face_->fine);
     run.setGlyphIndexes(pendingGlyphs_);
     run.setPositions(pendingPositions_);
     pendingGlyphs_.clear();
     pendingPositions_.clear();
+    const QTransform page = painter_.worldTransform();
+    painter_.setWorldTransform(QTransform::fromScale(1.0 / kFine, 1.0 / kFine), true);
     painter_.drawGlyphRun(QPointF(0, 0), run);
+    painter_.setWorldTransform(page);
 }
 
 int QtPrinter::textWidth(std::string_view s)
@@ -387,17 +398,10 @@ void QtPrinter::drawText(int x, int y, std::string_view s)
     // The page gives the top-left corner; QPainter draws on the baseline.
     if (const FigureFace *face = figuresFor(s)) {
         qreal at = x;
-        const qreal baseline = y + face->ascent;
-        // Qt's PDF writer places each glyph of a run by its move from the
-        // one before, written to nine digits: exact for the 1/64 pixels of
-        // a move shorter than 1,000 pixels. A longer one (a new row) starts
-        // a run of its own from its exact place.
-        if (!pendingPositions_.isEmpty() && (std::abs(at - pendingPositions_.back().x()) >= 1000 ||
-                                             std::abs(baseline - pendingPositions_.back().y()) >= 1000))
-            flushFigures();
+        const qreal baseline = std::round((y + face->ascent) * kFine);
         for (const char c : s) {
             pendingGlyphs_.append(face->glyph[Code(c)]);
-            pendingPositions_.append(QPointF(at, baseline));
+            pendingPositions_.append(QPointF(std::round(at * kFine), baseline));
             at += face->advance[Code(c)];
         }
         return;

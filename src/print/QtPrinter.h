@@ -46,8 +46,9 @@ class QSaveFile;
 // A schedule prints a few hundred figures a page: figures (digits, commas,
 // points, "$", "-") are laid out from a table of the font's glyphs, which
 // gives the same glyphs at the same places as Qt's text shaping wherever no
-// two of those characters kern in the font (checked once a font), and a
-// run of them goes to the page as one glyph run, not one text item each.
+// two of those characters kern in the font (checked once a font), and the
+// figures drawn in one font go to the page as one glyph run, placed in
+// 1/64 pixels so that every move between them is exact at any length.
 class QtPrinter final : public Printer, public PrintSurface {
 public:
     QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document);
@@ -84,6 +85,7 @@ private:
     struct FigureFace {
         PrintFont font;
         QRawFont raw;
+        QRawFont fine; // the same at kFine times the size
         int ascent = 0;
         bool usable = false;
         quint32 glyph[128] = {};

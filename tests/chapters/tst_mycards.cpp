@@ -15,6 +15,7 @@
 #include "chapters/TChapter_007.h"
 #include "chapters/TChapter_008.h"
 #include "widgets/HoverGraphItem.h"
+#include "widgets/SpokenNotice.h"
 #include "numeric/NumberText.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerFile.h"
@@ -27,6 +28,7 @@
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -67,6 +69,24 @@ struct Reader {
     }
     QString cardsFile() const { return QDir(folder.path()).filePath(QLatin1String(PlannerAutosaveName)); }
     QString choiceFile() const { return QDir(folder.path()).filePath(QStringLiteral("read-with.txt")); }
+    QString chosenFile() const { return QDir(folder.path()).filePath(QStringLiteral("cards-shown.txt")); }
+    // What the window last told a screen reader away from the focus.
+    QString heard() const
+    {
+        const auto *notice = frame->findChild<SpokenNotice *>();
+        return notice ? notice->message() : QString();
+    }
+    // The cards the bars on show stand for, in the graph's order.
+    QStringList barCards() const
+    {
+        QStringList names;
+        for (HoverGraphItem *bar : bars()) {
+            const QString name = bar->accessibleName().section(QLatin1Char(','), 0, 0);
+            if (!names.contains(name))
+                names << name;
+        }
+        return names;
+    }
     void keep(const std::vector<BookCard> &cards)
     {
         if (cards.empty())
@@ -173,6 +193,34 @@ std::vector<BookCard> randomCards(QRandomGenerator &random, qint64 aboveInterest
     return cards;
 }
 
+// Keeps random cards and returns those chapters 6 to 8 show: two sets in
+// three are one to five cards, the third keeps six to eight and chooses one
+// to five of them.
+std::vector<BookCard> keepRandomSet(Reader &reader, QRandomGenerator &random, qint64 aboveInterest, int n)
+{
+    QFile::remove(reader.chosenFile());
+    if (n % 3 != 2) {
+        std::vector<BookCard> cards = randomCards(random, aboveInterest);
+        reader.keep(cards);
+        reader.store->Reload();
+        return cards;
+    }
+    std::vector<BookCard> kept;
+    const int count = 6 + int(random.bounded(3));
+    for (int k = 0; k < count; ++k)
+        kept.push_back(randomCard(random, ("Card " + std::to_string(k + 1)).c_str(), aboveInterest));
+    reader.keep(kept);
+    reader.store->Reload();
+    CardChoice chosen;
+    for (int k = 0; k < count && int(chosen.size()) < BookCardLimit; ++k)
+        if (random.bounded(2))
+            chosen.push_back(k);
+    if (chosen.empty())
+        chosen.push_back(count - 1);
+    reader.store->SetChosen(chosen);
+    return ChosenCards(kept, chosen);
+}
+
 // "$2,100.00" and "$2100.00" alike, in cents.
 qint64 cents(QString money)
 {
@@ -203,6 +251,9 @@ private slots:
     void chapterEightReproducesItself();
     void chapterEightRandomCardsProseAgreesWithTheGraphs();
     void keysSwitchAndReachTheReadersPies();
+    void theReaderChoosesTheCardsOfChaptersSixToEight();
+    void aChoiceOfCardsIsKeptOnlyWhenChanged();
+    void keysWorkTheCardsShown();
     void chapterFourReproducesItself();
     void chapterFourRandomCardsProseAgreesWithTheTables();
     void chapterFiveReproducesItself();
@@ -585,11 +636,9 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
     QStringList faults;
     const QString money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
     const QRegularExpression barName(QStringLiteral("^(.*), (minimum|constant) payments: (.*)$"));
-    for (int n = 0; n < 200; ++n) {
-        const std::vector<BookCard> cards = randomCards(random, 100);
+    for (int n = 0; n < 300; ++n) {
+        const std::vector<BookCard> cards = keepRandomSet(reader, random, 100, n);
         const int count = int(cards.size());
-        reader.keep(cards);
-        reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
         // The bars' figures, by card and method, read from what they say.
         QMap<QString, QString> interest[2], months[2];
@@ -754,6 +803,7 @@ void TestMyCards::chapterSevenReproducesItself()
         book.frame->ShowPage(p);
         mine.frame->ShowPage(p);
         QCOMPARE(mine.page(), book.page());
+        QVERIFY2(!book.prose().contains(QLatin1String("{{")), qPrintable(QStringLiteral("page %1").arg(p)));
         // The calculator is the reader's own either way: no line, no switch.
         QCOMPARE(mine.showing(), p == 5 ? QString() : names);
         QCOMPARE(child<QWidget>(*mine.frame, "ReadWith")->isVisible(), p != 5);
@@ -783,11 +833,9 @@ void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
     const auto never = [](const QLabel *cell) { return cell->text().trimmed() == QLatin1String("Never paid"); };
     QStringList faults;
     int notes = 0, sentences = 0;
-    for (int n = 0; n < 200; ++n) {
-        const std::vector<BookCard> cards = randomCards(random, 1);
+    for (int n = 0; n < 300; ++n) {
+        const std::vector<BookCard> cards = keepRandomSet(reader, random, 1, n);
         const int count = int(cards.size());
-        reader.keep(cards);
-        reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
         const auto check = [&](bool ok, const QString &fault, int page) {
             if (!ok)
@@ -943,11 +991,9 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
     Reader reader({card("Card", 17.9L, 2100, 53)}, 8);
     reader.readWith(ReadWith::MyCards);
     QStringList faults;
-    for (int n = 0; n < 200; ++n) {
-        const std::vector<BookCard> cards = randomCards(random, 100);
+    for (int n = 0; n < 300; ++n) {
+        const std::vector<BookCard> cards = keepRandomSet(reader, random, 100, n);
         const int count = int(cards.size());
-        reader.keep(cards);
-        reader.store->Reload();
         const QString what = QString::fromStdString(ShowingCardNamesText(cards));
         const auto check = [&](bool ok, const QString &fault, int page) {
             if (!ok)
@@ -1037,6 +1083,167 @@ void TestMyCards::keysSwitchAndReachTheReadersPies()
     QCOMPARE(QApplication::focusWidget()->accessibleName(),
              QStringLiteral("Stage 3: 2 cards paid off (Store and Visa); the whole $229 goes to Discover"));
     QVERIFY(!child<QWidget>(w, "Pie4Panel")); // no more stages than cards
+}
+
+namespace {
+
+// Seven cards: by the highest rate, the planner's line takes Store, Gas,
+// Visa, Mastercard and Amex first.
+std::vector<BookCard> sevenCards()
+{
+    return {card("Visa", 22.9L, 3200, 96),   card("Store", 26.99L, 640, 25),     card("Discover", 15.5L, 5400, 108),
+            card("Amex", 19.24L, 1875, 56),  card("Gas", 24.5L, 980, 30),        card("Union", 13.9L, 2100, 60),
+            card("Mastercard", 21.49L, 4300, 120)};
+}
+
+// Checks or clears row `row` of the list as a click on its box would.
+void toggle(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+QList<int> checkedRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->checkState() == Qt::Checked)
+            rows << r;
+    return rows;
+}
+
+} // namespace
+
+void TestMyCards::theReaderChoosesTheCardsOfChaptersSixToEight()
+{
+    Reader reader(sevenCards(), 6);
+    reader.readWith(ReadWith::MyCards);
+    auto *list = child<QListWidget>(*reader.frame, "CardsShown");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->accessibleName(), QStringLiteral("Cards shown"));
+    QCOMPARE(list->count(), 7);
+    // At first the five the planner's line takes first, as the reader keeps them.
+    QCOMPARE(checkedRows(list), (QList<int>{0, 1, 3, 4, 6}));
+    QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Visa, Store, Amex, Gas and Mastercard"));
+    // A sixth card is refused, and so is clearing the last: the page says why.
+    toggle(list, 2);
+    QCOMPARE(checkedRows(list), (QList<int>{0, 1, 3, 4, 6}));
+    QCOMPARE(reader.heard(), QStringLiteral("At most 5 cards are shown: clear one first."));
+    for (int row : {0, 3, 6})
+        toggle(list, row);
+    toggle(list, 5);
+    QCOMPARE(checkedRows(list), (QList<int>{1, 4, 5}));
+    QCOMPARE(reader.heard(), QStringLiteral("Showing your cards Store, Gas and Union"));
+    QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Gas and Union"));
+    QCOMPARE(child<QRadioButton>(*reader.frame, "ReadWithMyCards")->accessibleDescription(), reader.showing());
+    // The bars, the table heading and the prose follow.
+    reader.frame->ShowPage(5);
+    QCOMPARE(reader.barCards(), (QStringList{QStringLiteral("Store"), QStringLiteral("Gas"), QStringLiteral("Union")}));
+    reader.frame->ShowPage(2);
+    QVERIFY(reader.prose().contains(QLatin1String("three")));
+    for (int row : {1, 4})
+        toggle(list, row);
+    QCOMPARE(checkedRows(list), QList<int>{5});
+    toggle(list, 5);
+    QCOMPARE(checkedRows(list), QList<int>{5});
+    QCOMPARE(reader.heard(), QStringLiteral("At least one card is shown."));
+
+    // Chapters 7 and 8 read the same choice; chapter 8 puts the cards in
+    // the planner's line, highest rate first.
+    for (int row : {1, 4})
+        toggle(list, row);
+    for (int chapter : {7, 8}) {
+        ChapterServices services;
+        services.myCards = reader.store.get();
+        std::unique_ptr<ChapterFrame> other(CreateChapterWindow(chapter, reader.platform, nullptr, services));
+        other->show();
+        QCOMPARE(checkedRows(child<QListWidget>(*other, "CardsShown")), (QList<int>{1, 4, 5}));
+        QCOMPARE(child<QLabel>(*other, "ShowingLine")->accessibleName(),
+                 QStringLiteral("Showing your cards Store, Gas and Union"));
+        if (chapter == 8) {
+            other->ShowPage(7);
+            QStringList sorted;
+            for (QLabel *l : child<QWidget>(*other, "SortedTable")->findChildren<QLabel *>())
+                if (QStringList{"Store", "Gas", "Union"}.contains(l->text()))
+                    sorted << l->text();
+            QCOMPARE(sorted, (QStringList{QStringLiteral("Store"), QStringLiteral("Gas"), QStringLiteral("Union")}));
+        }
+    }
+    // Reading the book's examples, there is nothing to choose.
+    reader.readWith(ReadWith::BooksExamples);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(reader.frame->PageCount(), 8);
+}
+
+void TestMyCards::aChoiceOfCardsIsKeptOnlyWhenChanged()
+{
+    {
+        Reader reader(sevenCards(), 6);
+        reader.readWith(ReadWith::MyCards);
+        QVERIFY(!QFile::exists(reader.chosenFile()));
+        auto *list = child<QListWidget>(*reader.frame, "CardsShown");
+        toggle(list, 0);
+        QFile f(reader.chosenFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Store\nAmex\nGas\nMastercard\n"));
+        f.close();
+        // The next run shows the same cards, and a card whose balance
+        // changed in the planner stays chosen; one no longer kept is passed by.
+        std::vector<BookCard> changed = sevenCards();
+        changed[1].Balance = StoreReal(Working(500));
+        changed.erase(changed.begin() + 3); // Amex
+        reader.keep(changed);
+        MyCardsStore again(reader.platform);
+        QCOMPARE(again.Chosen(), (CardChoice{1, 3, 5}));
+        QCOMPARE(QString::fromStdString(ShowingCardNamesText(again.CardSet())),
+                 QStringLiteral("Showing your cards Store, Gas and Mastercard"));
+    }
+    {
+        // A choice that cannot be kept still holds, and the reader is told.
+        Reader reader(sevenCards(), 8);
+        reader.readWith(ReadWith::MyCards);
+        reader.platform.dataFolder = reader.folder.path() + QStringLiteral("/missing/deeper");
+        toggle(child<QListWidget>(*reader.frame, "CardsShown"), 0);
+        QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
+        QCOMPARE(reader.platform.boxes.size(), qsizetype(1));
+        QVERIFY(reader.platform.boxes.front().text.contains(QLatin1String("could not be kept")));
+    }
+    {
+        // With one card there is nothing to choose.
+        Reader reader({card("Visa", 22.9L, 3200, 96)}, 7);
+        reader.readWith(ReadWith::MyCards);
+        QVERIFY(!child<QListWidget>(*reader.frame, "CardsShown")->isVisible());
+    }
+}
+
+void TestMyCards::keysWorkTheCardsShown()
+{
+    Reader reader(sevenCards(), 8);
+    ChapterFrame &w = *reader.frame;
+    reader.readWith(ReadWith::MyCards);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // From Quit, Shift+Tab goes back to the list: the page's one control.
+    child<QWidget>(w, "BtnQuit")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    auto *list = child<QListWidget>(w, "CardsShown");
+    QCOMPARE(QApplication::focusWidget(), list);
+    // Down to Discover, Space chooses nothing more than five; up to Visa,
+    // Space clears it and the page changes.
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(reader.heard(), QStringLiteral("At most 5 cards are shown: clear one first."));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(checkedRows(list), (QList<int>{1, 3, 4, 6}));
+    QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    // Tab leaves the list for the next control.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != list);
 }
 
 QTEST_MAIN(TestMyCards)

@@ -11,9 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -79,6 +83,70 @@ public:
     }
 };
 
+
+// Where each glyph of a PDF's pages lands, in points, and at what size: the
+// page content read as a PDF viewer reads it (q/Q, cm, Tf, Tm, Td).
+struct PlacedGlyph {
+    QPointF at;
+    double size = 0;
+};
+
+QList<PlacedGlyph> PlacedGlyphs(const QByteArray &pdf)
+{
+    QList<PlacedGlyph> placed;
+    for (qsizetype from = pdf.indexOf("stream\n"); from >= 0; from = pdf.indexOf("stream\n", from)) {
+        const QByteArray head = pdf.mid(pdf.lastIndexOf(" obj", from), from - pdf.lastIndexOf(" obj", from));
+        from += 7;
+        const qsizetype to = pdf.indexOf("\nendstream", from);
+        // Page contents are packed; fonts (with their /Length1) are no page.
+        const qsizetype next = to + qsizetype(sizeof("\nendstream")) - 1;
+        if (!head.contains("/FlateDecode") || head.contains("/Length1")) {
+            from = next;
+            continue;
+        }
+        QByteArray packed = pdf.mid(from, to - from);
+        // qUncompress wants zlib data behind the size it unpacks to.
+        const quint32 room = quint32(packed.size()) * 64 + 1024;
+        packed.prepend(char(room >> 24)).insert(1, char(room >> 16)).insert(2, char(room >> 8)).insert(3, char(room));
+        const QByteArray page = qUncompress(packed);
+        QList<QTransform> saved;
+        QTransform ctm, line, text;
+        double size = 0;
+        QList<double> operands;
+        for (const QByteArray &token : page.simplified().split(' ')) {
+            bool number = false;
+            const double value = token.toDouble(&number);
+            if (number) {
+                operands.append(value);
+                continue;
+            }
+            const auto m = [&] {
+                return QTransform(operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]);
+            };
+            if (token == "q")
+                saved.append(ctm);
+            else if (token == "Q" && !saved.isEmpty())
+                ctm = saved.takeLast();
+            else if (token == "cm" && operands.size() == 6)
+                ctm = m() * ctm;
+            else if (token == "Tf" && !operands.isEmpty())
+                size = operands.back();
+            else if (token == "Tm" && operands.size() == 6)
+                line = text = m();
+            else if (token == "Td" && operands.size() == 2)
+                line = text = QTransform::fromTranslate(operands[0], operands[1]) * line;
+            else if (token == "Tj") {
+                const QTransform glyph = text * ctm;
+                placed.append({glyph.map(QPointF(0, 0)), size * std::hypot(glyph.m21(), glyph.m22())});
+            }
+            if (!token.startsWith('/') && !token.startsWith('<'))
+                operands.clear();
+        }
+        from = next;
+    }
+    return placed;
+}
+
 } // namespace
 
 class TestQtPrinter : public QObject {
@@ -94,6 +162,8 @@ private slots:
     void theOrderFormInRealTypeFitsEveryPaper();
     void figuresMeasureAsQtShapesThem_data();
     void figuresMeasureAsQtShapesThem();
+    void figuresLandWhereQtDrawsThem_data();
+    void figuresLandWhereQtDrawsThem();
     void fileNamesKeepWithinTheDisksLimit_data();
     void fileNamesKeepWithinTheDisksLimit();
 };
@@ -283,6 +353,68 @@ void TestQtPrinter::figuresMeasureAsQtShapesThem()
     out.drawText(100, 100, figures);
     out.endDocument();
     QVERIFY(contents(dir.filePath("figures.pdf")).startsWith("%PDF-"));
+}
+
+void TestQtPrinter::figuresLandWhereQtDrawsThem_data()
+{
+    // Where each text goes on a page, in printer pixels: a row of cells,
+    // moves longer than 1,000 pixels (a wide gap, the next row, back up the
+    // page) and a text that is not only figures between figures.
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("a row") << false << QList<QPoint>{{600, 900}, {1500, 900}, {2400, 900}}
+                           << QStringList{"1,234.56", "-$7.89", "21,474,836.47"};
+    QTest::newRow("far moves") << true
+                               << QList<QPoint>{{600, 900}, {8000, 900}, {600, 9000}, {5000, 1200}, {1700, 1200}, {9100, 1200}}
+                               << QStringList{"$1,111.11", "0.01", "-41,210", "97", "3.5", "$-"};
+    QTest::newRow("words between") << false << QList<QPoint>{{600, 900}, {1800, 900}, {3000, 900}}
+                                   << QStringList{"17.5", "Year 3", "3,144"};
+}
+
+void TestQtPrinter::figuresLandWhereQtDrawsThem()
+{
+    QFETCH(bool, bold);
+    QFETCH(QList<QPoint>, places);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    FakePlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    toFile(printer, dir.filePath("figures.pdf"));
+    QtPrinter out(printer, platform, platform, "schedule");
+    out.beginDocument();
+    out.setFont(PrintFont{"Arial", 8, bold, false, false});
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        out.drawText(places[i].x(), places[i].y(), texts[i].toStdString());
+    out.endDocument();
+
+    // The same texts drawn by Qt itself on the same page.
+    QPdfWriter pdf(dir.filePath("qt.pdf"));
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    QPainter painter(&pdf);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    font.setBold(bold);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        painter.drawText(places[i].x(), places[i].y() + painter.fontMetrics().ascent(), texts[i]);
+    painter.end();
+
+    const QList<PlacedGlyph> got = PlacedGlyphs(contents(dir.filePath("figures.pdf")));
+    const QList<PlacedGlyph> qt = PlacedGlyphs(contents(dir.filePath("qt.pdf")));
+    QCOMPARE(got.size(), texts.join(QString()).size()); // Qt draws a blank's glyph too
+    QCOMPARE(got.size(), qt.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        QVERIFY2(std::abs(got[i].at.x() - qt[i].at.x()) < 1e-9 && std::abs(got[i].at.y() - qt[i].at.y()) < 1e-9,
+                 qPrintable(QStringLiteral("glyph %1 at %2, %3 instead of %4, %5")
+                                .arg(i)
+                                .arg(got[i].at.x(), 0, 'f', 9)
+                                .arg(got[i].at.y(), 0, 'f', 9)
+                                .arg(qt[i].at.x(), 0, 'f', 9)
+                                .arg(qt[i].at.y(), 0, 'f', 9)));
+        QVERIFY(std::abs(got[i].size - qt[i].size) < 1e-9);
+    }
 }
 
 void TestQtPrinter::fileNamesKeepWithinTheDisksLimit_data()

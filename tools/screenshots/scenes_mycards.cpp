@@ -30,6 +30,7 @@ BookCard card(const char *name, Working apr, Working balance, Working payment)
 struct CardSet {
     const char *name;
     std::vector<BookCard> cards;
+    CardChoice chosen = {}; // chapters 6 to 8's choice; empty for the first five
 };
 
 bool shootSet(ShotContext &shot, const CardSet &set)
@@ -48,6 +49,8 @@ bool shootSet(ShotContext &shot, const CardSet &set)
         file.close();
         MyCardsStore store(shot.platform);
         store.SetChoice(ReadWith::MyCards);
+        if (!set.chosen.empty())
+            store.SetChosen(set.chosen);
         ChapterServices services;
         services.myCards = &store;
         const auto open = [&](int chapter) {
@@ -63,6 +66,7 @@ bool shootSet(ShotContext &shot, const CardSet &set)
         {
             auto w = open(6);
             w->show();
+            ok &= shot.save(w.get(), prefix + QStringLiteral("chapter6-page1"));
             w->ShowPage(5);
             if (auto *bar = w->findChild<HoverGraphItem *>(QStringLiteral("Card1")))
                 emit bar->pointed();
@@ -88,6 +92,7 @@ bool shootSet(ShotContext &shot, const CardSet &set)
             ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page8"));
         }
         QFile::remove(QDir(folder).filePath(QStringLiteral("read-with.txt")));
+        QFile::remove(QDir(folder).filePath(QStringLiteral("cards-shown.txt")));
     }
     if (before.isNull())
         qunsetenv("XDG_DATA_HOME");
@@ -106,6 +111,12 @@ const SceneRegistration mycards("mycards", [](ShotContext &shot) {
          {card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L), card("Department Store Card", 26.99L, 18750, 470),
           card("Gas Station Visa", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
           card("Airline Miles", 19.24L, 15000, 375)}},
+        // Three of seven chosen: the store card, the gas card and the loan-like credit union card.
+        {"seven",
+         {card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25), card("Discover", 15.5L, 5400, 108),
+          card("Amex", 19.24L, 1875, 56), card("Gas", 24.5L, 980, 30), card("Union", 13.9L, 2100, 60),
+          card("Mastercard", 21.49L, 4300, 120)},
+         {1, 4, 5}},
     };
     bool ok = true;
     for (const CardSet &set : sets)
