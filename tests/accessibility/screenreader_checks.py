@@ -37,7 +37,11 @@ def fill_chapter7_card(reader, apr="17.9", balance="2100", payment="53"):
 @check("chapter 7's calculator, Enter in a field")
 def chapter7_enter(reader):
     fill_chapter7_card(reader)
-    reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30)
+    # The focus stays in the field: no Stop step, and the figures said once.
+    said = reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30, refuse=(r"\bStop\b",))
+    if len(re.findall(r"Money saved \$724\.53", said, re.I)) != 1:
+        raise CheckFailed("after Return in the field the figures were not said once: " + said)
+    reader.press("shift+Tab", r"Current Balance")
 
 
 @check("a page turn under Next Page")

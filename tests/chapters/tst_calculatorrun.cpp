@@ -298,19 +298,21 @@ void TestCalculatorRun::enterInAFieldRunsCalculateOnce()
     enter(*w, "17.9", "2100", "53");
     QLineEdit *typedIn = edit(*w, qPrintable(field));
     typedIn->setFocus(Qt::MouseFocusReason);
-    QPushButton *stop = child(*w, "BtnStop");
     int seen = 0;
-    bool stopFocused = true;
+    bool stayed = true;
     platform.onPendingEvents = [&] {
         ++seen;
-        if (stop->isVisible())
-            stopFocused &= w->focusWidget() == stop;
+        stayed &= w->focusWidget() == typedIn;
     };
     QTest::keyClick(typedIn, Qt::Key_Return);
     QCOMPARE(seen, pauses);
-    QVERIFY(stopFocused); // as when Calculate is pressed
+    // The focus stays in the field, as it stays on Calculate pressed, and
+    // the figures are told once the run is done.
+    QVERIFY(stayed);
     QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
-    QCOMPARE(w->focusWidget(), calculateButton(*w));
+    QCOMPARE(w->focusWidget(), typedIn);
+    QVERIFY(!typedIn->hasSelectedText());
+    QCOMPARE(w->findChild<SpokenNotice *>()->message(), calculateButton(*w)->accessibleDescription());
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(platform.boxes.isEmpty());
 }
