@@ -7,6 +7,7 @@
 
 #include "widgets/CellTable.h"
 #include "widgets/Look.h"
+#include "widgets/MoneySpinBox.h"
 #include "widgets/PageParts.h"
 #include "platform/ToQt.h"
 
@@ -68,14 +69,12 @@ TChapter_005::TChapter_005(Platform &platform, QWidget *parent, MyCardsStore *my
                         QStringLiteral(":/content/chapter5/page1.html"), ProsePixelSize);
     shown_->addPicker(Page(0), PickerLabelBox, PickerBox);
     purchaseLabel_ = PageParts::textLabel(Page(0), PurchaseLabelBox, QStringLiteral("Purchases:"), 12, true);
-    purchase_ = new QDoubleSpinBox(Page(0));
+    purchase_ = new MoneySpinBox(Page(0));
     purchase_->setObjectName(QStringLiteral("PurchaseAmount"));
     purchase_->setAccessibleName(QStringLiteral("New purchases after payments 3 and 6"));
     purchase_->setGeometry(PurchaseBox);
     purchase_->setFont(PixelFont(12));
-    purchase_->setPrefix(QStringLiteral("$"));
     purchase_->setRange(0, 25000);
-    purchase_->setDecimals(2);
     purchase_->setValue(60);
     purchase_->setKeyboardTracking(false); // recompute once the amount is typed, not at every digit
     purchaseLabel_->setBuddy(purchase_);

@@ -11,6 +11,7 @@
 #include "schedule/SnowballPlannerExtras.h"
 #include "schedule/SnowballPlannerResults.h"
 #include "widgets/AccessibleEvents.h"
+#include "widgets/DollarSpinBox.h"
 #include "widgets/FramePacer.h"
 #include "widgets/Look.h"
 #include "widgets/RoomyScrollArea.h"
@@ -213,11 +214,10 @@ void SnowballPlanner::buildControls()
 void SnowballPlanner::buildForm(QHBoxLayout *top)
 {
     auto *form = new QGridLayout;
-    pledge_ = new QSpinBox(this);
+    pledge_ = new DollarSpinBox(this);
     pledge_->setObjectName(QStringLiteral("Pledge"));
     pledge_->setFont(DesktopFont());
     pledge_->setRange(0, MaximumPledge);
-    pledge_->setPrefix(QStringLiteral("$"));
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("PlanOrder"));
     order_->setFont(DesktopFont());
@@ -410,7 +410,10 @@ void SnowballPlanner::apply(const PlannerVerdict &verdict)
 void SnowballPlanner::showResults()
 {
     SayOrHide(message_, ToQt(session_.MessageText()));
-    Say(progress_, ToQt(session_.ProgressText()));
+    // Shown only while a plan runs or its note has something to say; it
+    // appears and goes as the results are emptied and filled, so the window
+    // is laid out again only when it changes anyway.
+    SayOrHide(progress_, ToQt(session_.ProgressText()));
     showTarget();
     if (session_.HasPlan()) {
         showPlan();

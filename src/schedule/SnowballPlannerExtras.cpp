@@ -3,7 +3,9 @@
 #include "payoff/PlannerSession.h"
 #include "platform/ToQt.h"
 #include "schedule/SnowballPlannerControls.h"
+#include "widgets/DollarSpinBox.h"
 #include "widgets/Look.h"
+#include "widgets/MoneySpinBox.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -52,13 +54,10 @@ SnowballPlannerExtras::SnowballPlannerExtras(PlannerSession &session, Apply appl
 
     const PlannerMonth start = session_.Entries().Start;
     auto *form = new QGridLayout;
-    lumpAmount_ = new QDoubleSpinBox(this);
+    lumpAmount_ = new MoneySpinBox(this);
     lumpAmount_->setObjectName(QStringLiteral("LumpSumAmount"));
     lumpAmount_->setFont(DesktopFont());
-    lumpAmount_->setPrefix(QStringLiteral("$"));
-    lumpAmount_->setDecimals(2);
     lumpAmount_->setRange(0, double(MaximumLumpSumCents) / 100);
-    lumpAmount_->setGroupSeparatorShown(true);
     lumpMonth_ = MonthEdit(QStringLiteral("LumpSumMonth"), start, this);
     auto *addLump = Button(QStringLiteral("Add &Payment"), QStringLiteral("BtnAddLumpSum"), this);
     form->addWidget(Caption(QStringLiteral("&One-Time Payment"), lumpAmount_, this), 0, 0);
@@ -66,10 +65,9 @@ SnowballPlannerExtras::SnowballPlannerExtras(PlannerSession &session, Apply appl
     form->addWidget(Caption(QStringLiteral("&In"), lumpMonth_, this), 0, 2);
     form->addWidget(lumpMonth_, 0, 3);
     form->addWidget(addLump, 0, 4);
-    pledgeAmount_ = new QSpinBox(this);
+    pledgeAmount_ = new DollarSpinBox(this);
     pledgeAmount_->setObjectName(QStringLiteral("PledgeChangeAmount"));
     pledgeAmount_->setFont(DesktopFont());
-    pledgeAmount_->setPrefix(QStringLiteral("$"));
     pledgeAmount_->setRange(0, MaximumPledge);
     pledgeAmount_->setValue(session_.Entries().Pledge);
     pledgeMonth_ = MonthEdit(QStringLiteral("PledgeChangeMonth"), start, this);

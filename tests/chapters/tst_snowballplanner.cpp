@@ -147,6 +147,7 @@ private slots:
     void chapterEightsCardsAreTheSample();
     void aLongPlanShowsItsProgressAndStops();
     void theOldPlanStaysOnlyThroughTheRunsFirstFrame();
+    void theProgressLineTakesRoomOnlyWhileItSaysSomething();
     void stopDuringTheComparisonKeepsTheFinishedPlan();
     void theAloneColumnFollowsTheComparisonChosen();
     void aPlanThatChangesNothingSavesZero();
@@ -671,6 +672,37 @@ void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()
     QVERIFY(!totals[0].isEmpty());
     QVERIFY(totals[1].isEmpty());
     QVERIFY(!p.button("BtnPlanSchedule")->isEnabled());
+}
+
+void TestSnowballPlanner::theProgressLineTakesRoomOnlyWhileItSaysSomething()
+{
+    Planner p;
+    QLabel *progress = p.label("PlanProgress");
+    QVERIFY(!progress->isVisible());
+    p.setRow(0, {"Slow", "30", "10000", "250.01"});
+    // From the frame that empties the results to the run's end the line
+    // stands still, so nothing below it moves while the plan runs.
+    QList<QRect> during;
+    p.platform.onPendingEvents = [&] {
+        QApplication::processEvents();
+        if (progress->isVisible())
+            during << progress->geometry();
+        if (during.size() == 3) {
+            click(p.button("BtnPlanStop"));
+        }
+        p.platform.now += 16;
+    };
+    click(p.button("BtnPlanCalculate"));
+    QCOMPARE(during.size(), 3);
+    QCOMPARE(during.count(during.front()), 3);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->text(), QString(" ** Calculation Aborted by User ** "));
+    // A plan whose comparison was made leaves nothing to say.
+    p.platform.onPendingEvents = nullptr;
+    p.compareWithOwnPayments();
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(!progress->isVisible());
 }
 
 void TestSnowballPlanner::stopDuringTheComparisonKeepsTheFinishedPlan()
