@@ -276,27 +276,3 @@ def chapter7_stop(reader):
     reader.press("space")
     reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid", timeout=8)
     reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
-
-
-def open_planner(reader):
-    reader.open_chapter(8)
-    for page in range(2, 10):
-        reader.press("alt+n", r"Page %d of 9|Next Chapter" % page)
-    reader.tab_until(r"Plan my own cards\.\.\. push button")
-    reader.press("Return", r"Plan My Own Cards")
-
-
-def keep_cards(cards, pledge=0):
-    """Puts `cards` (name, rate, balance, payment) in the planner's kept
-    cards in the book's private data folder, as if typed before: the
-    planner opens with them and the chapters read with them."""
-    import json
-    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.environ["HOME"], ".local", "share")
-    os.makedirs(os.path.join(data, "Quillamy"), exist_ok=True)
-    rows = [dict(zip(("name", "rate", "balance", "payment", "promo rate", "promo last"), card + ("", "")))
-            for card in cards]
-    kept = {"planner": "snowball cards", "version": 2, "cards": rows, "pledge": pledge, "order": "highest rate",
-            "start": {"year": 2027, "month": 2}, "one-time payments": [], "pledge changes": [],
-            "comparison": "issuer minimum"}
-    with open(os.path.join(data, "Quillamy", "snowball-cards.json"), "w") as f:
-        json.dump(kept, f)
