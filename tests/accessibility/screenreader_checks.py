@@ -255,6 +255,20 @@ def chapter2_card(reader, apr, balance, payment):
     reader.type(payment)
 
 
+def busy(name):
+    """Whether the book's push button `name` is busy, read over AT-SPI as
+    any assistive tool reads it."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Quillamy":
+            continue
+        button = pyatspi.findDescendant(app, lambda o: o is not None and o.name == name
+                                        and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        if button is not None:
+            return button.getState().contains(pyatspi.STATE_BUSY)
+    raise CheckFailed("no %s push button over AT-SPI" % name)
+
+
 @check("chapter 2's long run: progress, then Stop")
 def chapter2_stop(reader):
     # A card that never gets much below its start: the run goes on until
@@ -266,7 +280,12 @@ def chapter2_stop(reader):
     said = reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid.*Calculating\.\.\. month", timeout=10)
     if len(re.findall(r"Calculating", said)) > 3:
         raise CheckFailed("the run's progress was said more often than every few seconds: " + said)
+    # Calculate keeps the focus through the run, busy to assistive tools.
+    if not busy("Calculate"):
+        raise CheckFailed("Calculate is not busy over AT-SPI while its run goes")
     reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+    if busy("Calculate"):
+        raise CheckFailed("Calculate is still busy over AT-SPI after its run")
 
 
 @check("chapter 7's long run, then Stop")

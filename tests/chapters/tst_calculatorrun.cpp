@@ -2,6 +2,7 @@
 #include "support/AccessibleSpy.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
+#include "accessibility/AccessibleInterfaces.h"
 #include "chapters/calculator/CalculatorRun.h"
 #include "widgets/SpokenNotice.h"
 
@@ -75,6 +76,7 @@ QString accessibleText(QObject *o, QAccessible::Text t)
 class TestCalculatorRun : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallAccessibleInterfaces(); } // as the book does at start-up
     void paintsAtMostFourTimesASecond_data();
     void paintsAtMostFourTimesASecond();
     void aLongRunSaysHowFarItHasComeEveryFewSeconds_data();
@@ -348,15 +350,19 @@ void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun()
     int seen = 0;
     QStringList focusDuringRun;
     bool greyed = true;
+    bool busy = true;
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(calculate);
     platform.onPendingEvents = [&] {
         if (++seen == 3) // a second press while the run goes starts nothing
             QTest::keyClick(calculate, Qt::Key(key));
         if (QWidget *f = w->focusWidget(); f != calculate)
             focusDuringRun << (f ? f->objectName() : QString("none"));
-        if (child(*w, "BtnStop")->isVisible())
+        if (child(*w, "BtnStop")->isVisible()) {
             greyed &= calculate->grab().toImage() == disabledLook;
+            busy &= button->state().busy; // and busy to assistive tools
+        }
     };
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(calculate);
+    QVERIFY(!button->state().busy);
     QTest::keyClick(calculate, Qt::Key(key));
     QVERIFY2(focusDuringRun.isEmpty(), qPrintable(focusDuringRun.join(QLatin1Char(' '))));
     QCOMPARE(seen, pauses);
@@ -364,6 +370,12 @@ void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun()
     QCOMPARE(w->focusWidget(), calculate);
     QVERIFY(calculate->grab().toImage() != disabledLook);
     QVERIFY(!button->state().disabled);
+    QVERIFY(busy);
+    QVERIFY(!button->state().busy);
+    // Still read as Qt reads a push button.
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QString("Calculate"));
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
 }
 
