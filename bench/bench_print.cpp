@@ -130,6 +130,6 @@ int main(int argc, char **argv)
     return RunWindowBenchmarks(argc, argv, {
                                                {"BM_PrintOrderForm", "BM_BlankPage"},
                                                {"BM_PrintSchedule", "BM_SixtyBlankPages", 0, 60},
-                                               {"BM_PrintLongestPlan", "BM_SixtyBlankPages", 0, 3000},
+                                               {"BM_PrintLongestPlan/iterations:1", "BM_SixtyBlankPages", 0, 3000},
                                            });
 }

@@ -67,15 +67,16 @@ private:
 
 namespace {
 
-// The characters of the figures a page prints in columns.
-constexpr std::string_view kFigureCharacters = "0123456789,.$-";
+// The characters a glyph table holds.
+constexpr char kFirstPrintable = ' ';
+constexpr char kLastPrintable = '~';
 
 unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 
-// Figures go to the page in 1/64 pixels, the finest step Qt places a glyph
-// at: every move is then a whole number, which Qt's PDF writer puts down
-// exactly at any length and in fewer digits.
-constexpr qreal kFine = 64;
+// Text from a glyph table goes to the page in 1/64 pixels, the finest step
+// Qt places a glyph at: every move is then a whole number, which Qt's PDF
+// writer puts down exactly at any length and in fewer digits.
+constexpr int kFine = 64;
 
 } // namespace
 
@@ -148,8 +149,8 @@ void QtPrinter::dropFile()
 void QtPrinter::beginDocument()
 {
     begun_ = QDateTime::currentDateTimeUtc();
-    faces_.clear();
-    face_ = nullptr;
+    tables_.clear();
+    table_ = nullptr;
     pendingGlyphs_.clear();
     pendingPositions_.clear();
     if (toFile()) {
@@ -187,7 +188,7 @@ void QtPrinter::beginDocument()
 
 void QtPrinter::newPage()
 {
-    flushFigures();
+    flushGlyphs();
     if (check_ && check_->failed())
         failFile(FileFailureReason(*file_, check_ ? check_->written() : 0));
     if (!device_ || !device_->newPage()) {
@@ -203,7 +204,7 @@ void QtPrinter::endDocument()
         // Every page is written only when the PDF writer has finished, each
         // byte reached the temporary file and the file reads as a whole PDF;
         // then it takes the target's place.
-        flushFigures();
+        flushGlyphs();
         const bool ended = painter_.end();
         pdf_.reset();
         const qint64 written = check_->written();
@@ -226,7 +227,7 @@ void QtPrinter::endDocument()
         device_ = nullptr;
         return;
     }
-    flushFigures();
+    flushGlyphs();
     const QString queue = queueName();
     if (!painter_.end())
         throw PrintError(QStringLiteral("The %1 was not printed on %2.\nThe printer could not finish the job.")
@@ -280,7 +281,7 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end() || !painter_.isActive() || width <= 0 || height <= 0)
         throw PrintError(QStringLiteral("The printer could not draw the %1.").arg(ToQt(name)).toStdString());
-    flushFigures();
+    flushGlyphs();
     painter_.save();
     picture->second(painter_, QRectF(x, y, width, height));
     painter_.restore();
@@ -288,11 +289,11 @@ void QtPrinter::drawPicture(std::string_view name, int x, int y, int width, int 
 
 void QtPrinter::setFont(const PrintFont &font)
 {
-    if (face_ && font == font_)
+    if (table_ && font == font_)
         return;
-    flushFigures();
+    flushGlyphs();
     font_ = font;
-    face_ = nullptr;
+    table_ = nullptr;
     QFont f(ToQt(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
@@ -301,75 +302,94 @@ void QtPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
-QtPrinter::FigureFace &QtPrinter::figureFace()
+QtPrinter::GlyphTable &QtPrinter::glyphTable()
 {
-    if (face_)
-        return *face_;
-    for (const std::unique_ptr<FigureFace> &face : faces_)
-        if (face->font == font_)
-            return *(face_ = face.get());
-    auto face = std::make_unique<FigureFace>();
-    face->font = font_;
-    face->raw = QRawFont::fromFont(painter_.font());
-    face->fine = face->raw;
-    face->fine.setPixelSize(face->raw.pixelSize() * kFine);
-    face->ascent = painter_.fontMetrics().ascent();
-    const QString figures = QString::fromLatin1(kFigureCharacters);
-    const QList<quint32> glyphs = face->raw.glyphIndexesForString(figures);
-    const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
+    if (table_)
+        return *table_;
+    for (const std::unique_ptr<GlyphTable> &table : tables_)
+        if (table->font == font_)
+            return *(table_ = table.get());
+    auto table = std::make_unique<GlyphTable>();
+    table->font = font_;
+    table->raw = QRawFont::fromFont(painter_.font());
+    table->fine = table->raw;
+    table->fine.setPixelSize(table->raw.pixelSize() * kFine);
+    table->ascent = painter_.fontMetrics().ascent();
+    QString printable;
+    for (char c = kFirstPrintable; c <= kLastPrintable; ++c)
+        printable += QLatin1Char(c);
+    const QList<quint32> glyphs = table->raw.glyphIndexesForString(printable);
+    const QList<QPointF> advances = table->raw.advancesForGlyphIndexes(glyphs);
     // An underline is drawn with the text, so underlined text goes the
     // long way.
-    bool usable = !font_.underline && face->raw.isValid() && glyphs.size() == figures.size() &&
-                  advances.size() == figures.size();
-    for (qsizetype i = 0; usable && i < figures.size(); ++i) {
-        const unsigned char c = Code(kFigureCharacters[static_cast<std::size_t>(i)]);
-        face->glyph[c] = glyphs[i];
-        face->advance[c] = advances[i].x();
-        usable = glyphs[i] != 0;
+    table->usable = !font_.underline && table->raw.isValid() && glyphs.size() == printable.size() &&
+                    advances.size() == printable.size();
+    for (qsizetype i = 0; table->usable && i < printable.size(); ++i) {
+        const unsigned char c = Code(static_cast<char>(kFirstPrintable + i));
+        table->glyph[c] = glyphs[i];
+        table->advance[c] = advances[i].x();
+        table->fineAdvance[c] = qRound64(advances[i].x() * kFine);
     }
-    // Each pair as Qt shapes it must be the table's two glyphs, the second
-    // one advance after the first: then no pair kerns and any run of them is
-    // laid out as the table says.
-    const QFontMetrics metrics = painter_.fontMetrics();
-    for (const char a : kFigureCharacters) {
-        for (const char b : kFigureCharacters) {
-            if (!usable)
-                break;
-            const char both[2] = {a, b};
-            const QString pair = QString::fromLatin1(both, 2);
-            QTextLayout layout(pair, painter_.font(), painter_.device());
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            const QList<QGlyphRun> runs = layout.glyphRuns();
-            const qreal width = face->advance[Code(a)] + face->advance[Code(b)];
-            usable = runs.size() == 1 &&
-                     runs.front().glyphIndexes() == QList<quint32>{face->glyph[Code(a)], face->glyph[Code(b)]} &&
-                     runs.front().positions().size() == 2 && runs.front().positions()[0].x() == 0 &&
-                     runs.front().positions()[1] == runs.front().positions()[0] + QPointF(face->advance[Code(a)], 0) &&
-                     metrics.horizontalAdvance(pair) == qRound(width);
-        }
-    }
-    face->usable = usable;
-    faces_.push_back(std::move(face));
-    return *(face_ = faces_.back().get());
+    tables_.push_back(std::move(table));
+    return *(table_ = tables_.back().get());
 }
 
-const QtPrinter::FigureFace *QtPrinter::figuresFor(std::string_view text)
+bool QtPrinter::shapedAsTable(const GlyphTable &table, std::string_view text)
 {
-    if (text.empty() || !painter_.isActive() ||
-        text.find_first_not_of(kFigureCharacters) != std::string_view::npos)
-        return nullptr;
-    const FigureFace &face = figureFace();
-    return face.usable ? &face : nullptr;
+    // As Qt shapes it, the text must be the table's glyphs, each one advance
+    // after the one before.
+    const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QTextLayout layout(qtext, painter_.font(), painter_.device());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().positions().size() != qtext.size())
+        return false;
+    const QList<quint32> glyphs = runs.front().glyphIndexes();
+    const QList<QPointF> at = runs.front().positions();
+    qreal width = 0;
+    for (qsizetype i = 0; i < qtext.size(); ++i) {
+        const unsigned char c = Code(text[static_cast<std::size_t>(i)]);
+        if (table.glyph[c] == 0 || glyphs[i] != table.glyph[c] || at[i] != at[0] + QPointF(width, 0))
+            return false;
+        width += table.advance[c];
+    }
+    return at[0].x() == 0 && painter_.fontMetrics().horizontalAdvance(qtext) == qRound(width);
 }
 
-void QtPrinter::flushFigures()
+const QtPrinter::GlyphTable *QtPrinter::tableFor(std::string_view text)
+{
+    if (text.empty() || !painter_.isActive())
+        return nullptr;
+    for (const char c : text)
+        if (c < kFirstPrintable || c > kLastPrintable)
+            return nullptr;
+    GlyphTable &table = glyphTable();
+    if (!table.usable)
+        return nullptr;
+    // Every character alone (for a text of one) and every pair of
+    // neighbours as the table says: then no pair kerns or joins, and the
+    // whole text is laid out as the table says. Each is asked of Qt once.
+    const auto asTable = [&](signed char &known, std::string_view part) {
+        if (known == 0)
+            known = shapedAsTable(table, part) ? 1 : -1;
+        return known > 0;
+    };
+    if (text.size() == 1)
+        return asTable(table.single[Code(text[0])], text) ? &table : nullptr;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (!asTable(table.pair[Code(text[i]) * 128u + Code(text[i + 1])], text.substr(i, 2)))
+            return nullptr;
+    return &table;
+}
+
+void QtPrinter::flushGlyphs()
 {
     if (pendingGlyphs_.isEmpty())
         return;
     QGlyphRun run;
-    run.setRawFont(face_->fine);
+    run.setRawFont(table_->fine);
     run.setGlyphIndexes(pendingGlyphs_);
     run.setPositions(pendingPositions_);
     pendingGlyphs_.clear();
@@ -382,10 +402,10 @@ void QtPrinter::flushFigures()
 
 int QtPrinter::textWidth(std::string_view s)
 {
-    if (const FigureFace *face = figuresFor(s)) {
+    if (const GlyphTable *table = tableFor(s)) {
         qreal width = 0;
         for (const char c : s)
-            width += face->advance[Code(c)];
+            width += table->advance[Code(c)];
         return qRound(width);
     }
     return painter_.fontMetrics().horizontalAdvance(ToQt(s));
@@ -396,17 +416,17 @@ int QtPrinter::textHeight() { return painter_.fontMetrics().height(); }
 void QtPrinter::drawText(int x, int y, std::string_view s)
 {
     // The page gives the top-left corner; QPainter draws on the baseline.
-    if (const FigureFace *face = figuresFor(s)) {
-        qreal at = x;
-        const qreal baseline = std::round((y + face->ascent) * kFine);
+    if (const GlyphTable *table = tableFor(s)) {
+        qint64 at = qint64{x} * kFine;
+        const qreal baseline = static_cast<qreal>(qint64{y + table->ascent} * kFine);
         for (const char c : s) {
-            pendingGlyphs_.append(face->glyph[Code(c)]);
-            pendingPositions_.append(QPointF(std::round(at * kFine), baseline));
-            at += face->advance[Code(c)];
+            pendingGlyphs_.append(table->glyph[Code(c)]);
+            pendingPositions_.append(QPointF(static_cast<qreal>(at), baseline));
+            at += table->fineAdvance[Code(c)];
         }
         return;
     }
-    flushFigures();
+    flushGlyphs();
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQt(s));
 }
 

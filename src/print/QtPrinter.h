@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,12 +44,13 @@ class QSaveFile;
 // configuration maps it to (the metric twin Liberation Sans on a desktop
 // without Arial). Messages name the document ("order form").
 //
-// A schedule prints a few hundred figures a page: figures (digits, commas,
-// points, "$", "-") are laid out from a table of the font's glyphs, which
-// gives the same glyphs at the same places as Qt's text shaping wherever no
-// two of those characters kern in the font (checked once a font), and the
-// figures drawn in one font go to the page as one glyph run, placed in
-// 1/64 pixels so that every move between them is exact at any length.
+// A schedule prints a few thousand characters a page, nearly all figures:
+// text of printable ASCII is laid out from a table of the font's glyphs,
+// which gives the same glyphs at the same places as Qt's text shaping
+// wherever each character and each pair of neighbours shapes as the table
+// says (asked of Qt once a font), and all such text in one font goes to the
+// page as one glyph run, placed in 1/64 pixels so that every move in it is
+// exact at any length. Any other text goes through Qt's shaping.
 class QtPrinter final : public Printer, public PrintSurface {
 public:
     QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document);
@@ -80,9 +82,11 @@ public:
     void drawText(int x, int y, std::string_view text) override;
 
 private:
-    // The glyph and advance of every figure character in one font; usable
-    // only when laying figures out from it matches Qt's shaping.
-    struct FigureFace {
+    // The glyph and advance of every printable ASCII character in one font
+    // (none for underlined type), and for each character alone and each
+    // pair of them whether Qt shapes it as the table says: 0 not yet asked,
+    // 1 as the table says, -1 otherwise.
+    struct GlyphTable {
         PrintFont font;
         QRawFont raw;
         QRawFont fine; // the same at kFine times the size
@@ -90,12 +94,16 @@ private:
         bool usable = false;
         quint32 glyph[128] = {};
         qreal advance[128] = {};
+        qint64 fineAdvance[128] = {};
+        std::array<signed char, 128> single{};
+        std::vector<signed char> pair = std::vector<signed char>(128 * 128, 0);
     };
-    FigureFace &figureFace();
-    // The figure face of the current font when every character of `text`
-    // is a figure character in it; null otherwise.
-    const FigureFace *figuresFor(std::string_view text);
-    void flushFigures();
+    GlyphTable &glyphTable();
+    bool shapedAsTable(const GlyphTable &table, std::string_view text);
+    // The current font's table when `text` can be laid out from it; null
+    // otherwise.
+    const GlyphTable *tableFor(std::string_view text);
+    void flushGlyphs();
 
     bool toFile() const;
     // The queue as messages name it.
@@ -119,9 +127,10 @@ private:
     QDateTime begun_;
     std::string notice_; // a paused queue holds the job
     PrintFont font_;
-    std::vector<std::unique_ptr<FigureFace>> faces_;
-    FigureFace *face_ = nullptr; // the current font's, once asked for
-    // Figures drawn and not yet on the page, all in the current font.
+    std::vector<std::unique_ptr<GlyphTable>> tables_;
+    GlyphTable *table_ = nullptr; // the current font's, once asked for
+    // Text drawn from the table and not yet on the page, all in the current
+    // font.
     QList<quint32> pendingGlyphs_;
     QList<QPointF> pendingPositions_;
 };

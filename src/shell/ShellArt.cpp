@@ -7,27 +7,36 @@
 
 namespace {
 
-QPixmap renderSvg(const QString &resource, const QSize &size)
+QPixmap renderSvg(QSvgRenderer &renderer, const QSize &size)
 {
     QPixmap pixmap = SharpPixmap(size);
-    QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
+QPixmap renderSvg(const QString &resource, const QSize &size)
+{
+    QSvgRenderer renderer(resource);
+    return renderSvg(renderer, size);
+}
+
+const QString IconResource = QStringLiteral(":/content/shell/icon.svg");
+
 } // namespace
 
 QPixmap ProductIconPixmap(int size)
 {
-    return renderSvg(QStringLiteral(":/content/shell/icon.svg"), QSize(size, size));
+    return renderSvg(IconResource, QSize(size, size));
 }
 
 QIcon ProductIcon()
 {
+    // One reading of the picture for all its sizes.
+    QSvgRenderer renderer(IconResource);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(ProductIconPixmap(size));
+        icon.addPixmap(renderSvg(renderer, QSize(size, size)));
     return icon;
 }
 

@@ -82,7 +82,6 @@ TChapter_000::TChapter_000(Platform &platform, ChapterWindowFactory createChapte
 void TChapter_000::buildLayout()
 {
     setWindowTitle(QStringLiteral(QUILLAMY_PRODUCT_NAME));
-    setWindowIcon(ProductIcon());
     setFixedSize(640, 480);
     UseBookPalette(this);
 
@@ -365,6 +364,10 @@ bool TChapter_000::eventFilter(QObject *watched, QEvent *event)
     }
     else if (event->type() == QEvent::MouseButtonPress)
         keysInUse_ = false;
+    else if (event->type() == QEvent::Paint && watched == this && displayPending_) {
+        displayPending_ = false;
+        QMetaObject::invokeMethod(this, [this] { if (isVisible()) FormActivate(); }, Qt::QueuedConnection);
+    }
     else if (event->type() == QEvent::WindowActivate && zoomToSayAt_ >= 0) {
         auto *frame = qobject_cast<ChapterFrame *>(watched);
         const bool atPlace = zoomToSayAt_ == 0 ? watched == this : frame && frame->chapterNumber() == zoomToSayAt_;
@@ -404,9 +407,10 @@ void TChapter_000::showEvent(QShowEvent *event)
     // The window-system activation is not used as the trigger: it also
     // comes when the reader switches from another program, and not at all
     // on a desktop without a window manager. The first display is run once
-    // the window is on the screen, so the reminder appears over it.
+    // the window has been painted on the screen (eventFilter), so the
+    // reminder appears over it and the contents come first.
     if (showings_->IsNewShowing(event))
-        QMetaObject::invokeMethod(this, [this] { if (isVisible()) FormActivate(); }, Qt::QueuedConnection);
+        displayPending_ = true;
 }
 
 void TChapter_000::closeEvent(QCloseEvent *event)

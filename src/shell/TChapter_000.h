@@ -110,6 +110,7 @@ private:
     TStaleDate *reminder_ = nullptr;
     bool staleNoticeShown_ = false;
     bool activating_ = false;
+    bool displayPending_ = false; // shown anew, FormActivate waits for its paint
     bool runnerActive_ = false;
     bool chapterVisited_ = false;
     // Whether the reader's last press, in any of the book's windows, was a

@@ -162,8 +162,8 @@ private slots:
     void theOrderFormInRealTypeFitsEveryPaper();
     void figuresMeasureAsQtShapesThem_data();
     void figuresMeasureAsQtShapesThem();
-    void figuresLandWhereQtDrawsThem_data();
-    void figuresLandWhereQtDrawsThem();
+    void textLandsWhereQtDrawsIt_data();
+    void textLandsWhereQtDrawsIt();
     void fileNamesKeepWithinTheDisksLimit_data();
     void fileNamesKeepWithinTheDisksLimit();
 };
@@ -355,11 +355,12 @@ void TestQtPrinter::figuresMeasureAsQtShapesThem()
     QVERIFY(contents(dir.filePath("figures.pdf")).startsWith("%PDF-"));
 }
 
-void TestQtPrinter::figuresLandWhereQtDrawsThem_data()
+void TestQtPrinter::textLandsWhereQtDrawsIt_data()
 {
     // Where each text goes on a page, in printer pixels: a row of cells,
     // moves longer than 1,000 pixels (a wide gap, the next row, back up the
-    // page) and a text that is not only figures between figures.
+    // page), words with pairs that kern ("Pa", "Ye"), a blank, and letters
+    // beyond ASCII, among figures.
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QList<QPoint>>("places");
     QTest::addColumn<QStringList>("texts");
@@ -368,11 +369,13 @@ void TestQtPrinter::figuresLandWhereQtDrawsThem_data()
     QTest::newRow("far moves") << true
                                << QList<QPoint>{{600, 900}, {8000, 900}, {600, 9000}, {5000, 1200}, {1700, 1200}, {9100, 1200}}
                                << QStringList{"$1,111.11", "0.01", "-41,210", "97", "3.5", "$-"};
-    QTest::newRow("words between") << false << QList<QPoint>{{600, 900}, {1800, 900}, {3000, 900}}
-                                   << QStringList{"17.5", "Year 3", "3,144"};
+    QTest::newRow("words") << true << QList<QPoint>{{600, 900}, {1800, 900}, {3000, 900}, {600, 1100}}
+                           << QStringList{"Card 12", "Interest to Date", "Year 3", "Page 7 of 2,932"};
+    QTest::newRow("beyond ASCII") << false << QList<QPoint>{{600, 900}, {1800, 900}, {3000, 900}}
+                                  << QStringList{"17.5", QString::fromUtf8("Ann\u00e9e 3"), "3,144"};
 }
 
-void TestQtPrinter::figuresLandWhereQtDrawsThem()
+void TestQtPrinter::textLandsWhereQtDrawsIt()
 {
     QFETCH(bool, bold);
     QFETCH(QList<QPoint>, places);

@@ -173,9 +173,19 @@ BookFixture::~BookFixture()
     FlushReleasedWindows();
 }
 
+bool PaintCount::eventFilter(QObject *, QEvent *event)
+{
+    paints += event->type() == QEvent::Paint;
+    return false;
+}
+
 void BookFixture::showContents()
 {
+    // The first activation waits for the window's first paint.
+    PaintCount painted;
+    contents->installEventFilter(&painted);
     contents->show();
+    QTRY_VERIFY(painted.paints > 0);
     QCoreApplication::processEvents();
 }
 

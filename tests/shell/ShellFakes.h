@@ -102,6 +102,15 @@ private:
     bool busy_ = false;
 };
 
+// Counts the paint events of the objects it filters.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
+};
+
 // The contents window with its farewell and reminder windows, on a fake
 // platform and scripted chapters.
 struct BookFixture {

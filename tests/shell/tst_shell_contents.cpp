@@ -95,8 +95,11 @@ void ContentsTest::reminderAtActivation()
     QFETCH(QList<bool>, reminders);
     BookFixture book;
     TChapter_000 &contents = *book.contents;
+    PaintCount painted;
+    contents.installEventFilter(&painted);
     bool contentsShownUnderReminder = true;
-    book.watcher->onReminder = [&] { contentsShownUnderReminder &= contents.isVisible(); };
+    // Over the contents as the reader sees them: shown and painted.
+    book.watcher->onReminder = [&] { contentsShownUnderReminder &= contents.isVisible() && painted.paints > 0; };
 
     for (int i = 0; i < dates.size(); ++i) {
         book.platform.date = dates[i];
