@@ -295,3 +295,35 @@ def chapter7_stop(reader):
     reader.press("space")
     reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid", timeout=8)
     reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+
+
+def keep_cards(cards):
+    """Keeps `cards` (name, rate, balance, payment) in the book's private data
+    folder, as the planner keeps what the reader typed: the chapters can then
+    be read with them."""
+    import json
+    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.environ["HOME"], ".local", "share")
+    os.makedirs(os.path.join(data, "Quillamy"), exist_ok=True)
+    rows = [dict(zip(("name", "rate", "balance", "payment", "promo rate", "promo last"), card + ("", "")))
+            for card in cards]
+    kept = {"planner": "snowball cards", "version": 2, "cards": rows, "pledge": 0, "order": "highest rate",
+            "start": {"year": 2027, "month": 2}, "one-time payments": [], "pledge changes": [],
+            "comparison": "issuer minimum"}
+    with open(os.path.join(data, "Quillamy", "snowball-cards.json"), "w") as f:
+        json.dump(kept, f)
+
+
+@check("chapter 8's pies read with my cards")
+def my_cards_pies(reader):
+    keep_cards([("Visa", "22.9", "3200", "96"), ("Store", "26.99", "640", "25"), ("Discover", "15.5", "5400", "108")])
+    reader.open_chapter(8)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 9")
+    reader.press("Tab", r"Stage 1: the \$158 a month in five slices")
+    reader.press("Tab", r"the book's examples")
+    reader.press("Right", r"my cards")
+    # Paid off highest rate first: Store (26.99 %), Visa, Discover; their
+    # payments, 25 + 96 + 108, make the month's $229.
+    # The pies of my cards come after the switch.
+    reader.press("Tab", r"Stage 1: the \$229 a month in three slices, Store \$25, Visa \$96, Discover \$108")
+    reader.press("End", r"Stage 3: 2 cards paid off \(Store and Visa\); the whole \$229 goes to Discover")
