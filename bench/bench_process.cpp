@@ -24,6 +24,7 @@
 #include "schedule/ScheduleWindow.h"
 #include "schedule/SnowballPlanner.h"
 #include "shell/Startup.h"
+#include "shell/TStaleDate.h"
 #include "shell/TChapter_000.h"
 
 #include <QElapsedTimer>
@@ -119,10 +120,7 @@ bool SettleEach(QWidget &window)
     } paint;
     paint.window = &window;
     QCoreApplication::instance()->installEventFilter(&paint);
-    // Raised: with no window manager, a window the others cover is never
-    // exposed.
     window.show();
-    window.raise();
     QElapsedTimer clock;
     clock.start();
     while (!paint.painted && clock.elapsed() < 2000)
@@ -161,8 +159,8 @@ void Sample(const QString &step, bool painted = true)
 {
     const Resident r = ResidentNow();
     char line[200];
-    std::snprintf(line, sizeof line, "  %-24s %5.1f MB  (anon %4.1f, file %4.1f, shmem %4.1f)%s\n",
-                  step.toUtf8().constData(), r.all, r.anon, r.file, r.shmem, painted ? "" : "  NOT PAINTED");
+    std::snprintf(line, sizeof line, "  %-24s %5.1f MB  (anon %4.1f, file %4.1f, shmem %4.1f; peak so far %4.1f)%s\n",
+                  step.toUtf8().constData(), r.all, r.anon, r.file, r.shmem, r.peak, painted ? "" : "  NOT PAINTED");
     Curve += line;
 }
 
@@ -212,11 +210,12 @@ int Child(const std::string &mode)
         return QApplication::exec();
     }
     // The tour: every page of every chapter, then the windows beyond them,
-    // all left open. A reminder the book raises on the way is closed.
+    // all left open. The out-of-date reminder the book raises on the way is
+    // closed; the planner and the schedule window are modal too, and stay.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+        if (auto *reminder = qobject_cast<TStaleDate *>(QApplication::activeModalWidget()))
+            reminder->close();
     });
     closer.start(20);
     Sample(QStringLiteral("started"));
@@ -236,11 +235,14 @@ int Child(const std::string &mode)
     SnowballPlanner planner(platform, contents.get());
     Sample(QStringLiteral("planner, 12 cards"), SettleEach(planner));
     const std::unique_ptr<PayoffSheet> sheet = LongestCompletingSheet();
+    Sample(QStringLiteral("20,955 months worked out"));
     ScheduleWindow schedule(platform, *sheet, contents.get());
     Sample(QStringLiteral("schedule window"), SettleEach(schedule));
-    // The peak first, for the parent; the curve and the mappings after it.
-    std::printf("%.3f\n%s  largest mappings at the end:\n%s", ResidentNow().peak, Curve.c_str(),
-                LargestMappings(12).c_str());
+    // The peak first, for the parent, taken before the mappings are read
+    // (reading them takes memory); the curve and the mappings after it.
+    const double peak = ResidentNow().peak;
+    const std::string mappings = LargestMappings(12);
+    std::printf("%.3f\n%s  largest mappings at the end:\n%s", peak, Curve.c_str(), mappings.c_str());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -87,6 +88,18 @@ void TStaleDate::showEvent(QShowEvent *event)
 {
     closedByKeys_ = false;
     QDialog::showEvent(event);
+}
+
+void TStaleDate::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Kept for its next showing, it needs no window on the screen meanwhile:
+    // its native window and the buffer drawn for it (half a megabyte) go
+    // once the loop that showed it has ended, and come back when it shows.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 bool TStaleDate::eventFilter(QObject *watched, QEvent *event)

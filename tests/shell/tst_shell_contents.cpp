@@ -57,6 +57,7 @@ private slots:
     void keysChooseMyCardsOnTheContents();
     void reminderAtActivation_data();
     void reminderAtActivation();
+    void aClosedReminderLeavesNoWindowUntilShownAgain();
     void chapterButtons();
     void keysReachAndOpenEveryChapter();
     void chapterLeftShowsItsOutlineOnlyOnceKeysAreUsed();
@@ -124,6 +125,21 @@ void ContentsTest::reminderAtActivation()
     }
     QVERIFY(contentsShownUnderReminder);
     QCOMPARE(contents.StaleNoticeShown(), reminders.contains(true));
+}
+
+void ContentsTest::aClosedReminderLeavesNoWindowUntilShownAgain()
+{
+    // The reminder lives for the whole run; hidden, it should not keep the
+    // buffer its window is drawn in.
+    QWidget owner;
+    auto *reminder = new TStaleDate(&owner);
+    for (int showing = 1; showing <= 2; ++showing) {
+        reminder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reminder));
+        reminder->Button1->click();
+        QVERIFY(!reminder->isVisible());
+        QTRY_VERIFY(!reminder->windowHandle());
+    }
 }
 
 void ContentsTest::chapterButtons()
