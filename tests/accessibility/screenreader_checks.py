@@ -255,9 +255,9 @@ def chapter2_card(reader, apr, balance, payment):
     reader.type(payment)
 
 
-def busy(name):
-    """Whether the book's push button `name` is busy, read over AT-SPI as
-    any assistive tool reads it."""
+def push_button(name):
+    """The book's push button `name`, over AT-SPI as any assistive tool
+    finds it."""
     import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != "Quillamy":
@@ -265,8 +265,30 @@ def busy(name):
         button = pyatspi.findDescendant(app, lambda o: o is not None and o.name == name
                                         and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         if button is not None:
-            return button.getState().contains(pyatspi.STATE_BUSY)
+            return button
     raise CheckFailed("no %s push button over AT-SPI" % name)
+
+
+def busy(name):
+    """Whether the push button `name` is in the busy state."""
+    import pyatspi
+    return push_button(name).getState().contains(pyatspi.STATE_BUSY)
+
+
+@check("chapter 7's Calculate clicked, with Orca's mouse review")
+def chapter7_click(reader):
+    import pyatspi
+    fill_chapter7_card(reader)
+    reader.press("Tab")
+    box = push_button("Calculate").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    try:
+        reader.point(box.x + box.width // 2, box.y + box.height // 2)
+        said = reader.click(r"Without extra money: 15 years 3 months.*Money saved \$724\.53", timeout=30,
+                            refuse=(r"\bStop\b",))
+        if len(re.findall(r"Money saved \$724\.53", said, re.I)) != 1:
+            raise CheckFailed("after a click on Calculate the figures were not said once: " + said)
+    finally:
+        reader.point(0, 0)  # over no window, for the checks after
 
 
 @check("chapter 2's long run: progress, then Stop")
