@@ -22,7 +22,11 @@ PrintProgressWindow::PrintProgressWindow(Screen &screen, Clock &clock, const QSt
     text_->setObjectName(QStringLiteral("PrintProgressText"));
     text_->setTextFormat(Qt::PlainText);
     text_->setAccessibleName(QStringLiteral("Print progress"));
-    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QStringLiteral("Printing page 88,888 of 88,888")));
+    // Its text changes every page: at a fixed size, as wide as the longest,
+    // the label never asks the window to lay itself out again.
+    text_->setText(QStringLiteral("Printing page 88,888 of 88,888"));
+    text_->setFixedSize(text_->sizeHint());
+    text_->clear();
     column->addWidget(text_);
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PrintProgressBar"));

@@ -362,36 +362,38 @@ const QtPrinter::GlyphTable *QtPrinter::tableFor(std::string_view text)
 {
     if (text.empty() || !painter_.isActive())
         return nullptr;
-    for (const char c : text)
-        if (c < kFirstPrintable || c > kLastPrintable)
-            return nullptr;
-    GlyphTable &table = glyphTable();
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c < kFirstPrintable || c > kLastPrintable; }))
+        return nullptr;
+    GlyphTable &table = table_ ? *table_ : glyphTable();
     if (!table.usable)
         return nullptr;
     // Every character alone (for a text of one) and every pair of
     // neighbours as the table says: then no pair kerns or joins, and the
     // whole text is laid out as the table says. Each is asked of Qt once.
-    const auto asTable = [&](signed char &known, std::string_view part) {
+    if (text.size() == 1) {
+        signed char &known = table.single[Code(text[0])];
         if (known == 0)
-            known = shapedAsTable(table, part) ? 1 : -1;
-        return known > 0;
-    };
-    if (text.size() == 1)
-        return asTable(table.single[Code(text[0])], text) ? &table : nullptr;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (!asTable(table.pair[Code(text[i]) * 128u + Code(text[i + 1])], text.substr(i, 2)))
+            known = shapedAsTable(table, text) ? 1 : -1;
+        return known > 0 ? &table : nullptr;
+    }
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        signed char &known = table.pair[Code(text[i - 1]) * 128u + Code(text[i])];
+        if (known == 0)
+            known = shapedAsTable(table, text.substr(i - 1, 2)) ? 1 : -1;
+        if (known < 0)
             return nullptr;
+    }
     return &table;
 }
 
 void QtPrinter::flushGlyphs()
 {
-    if (pendingGlyphs_.isEmpty())
+    if (pendingGlyphs_.empty())
         return;
     QGlyphRun run;
     run.setRawFont(table_->fine);
-    run.setGlyphIndexes(pendingGlyphs_);
-    run.setPositions(pendingPositions_);
+    run.setGlyphIndexes(QList<quint32>(pendingGlyphs_.begin(), pendingGlyphs_.end()));
+    run.setPositions(QList<QPointF>(pendingPositions_.begin(), pendingPositions_.end()));
     pendingGlyphs_.clear();
     pendingPositions_.clear();
     const QTransform page = painter_.worldTransform();
@@ -420,8 +422,8 @@ void QtPrinter::drawText(int x, int y, std::string_view s)
         qint64 at = qint64{x} * kFine;
         const qreal baseline = static_cast<qreal>(qint64{y + table->ascent} * kFine);
         for (const char c : s) {
-            pendingGlyphs_.append(table->glyph[Code(c)]);
-            pendingPositions_.append(QPointF(static_cast<qreal>(at), baseline));
+            pendingGlyphs_.push_back(table->glyph[Code(c)]);
+            pendingPositions_.emplace_back(static_cast<qreal>(at), baseline);
             at += table->fineAdvance[Code(c)];
         }
         return;

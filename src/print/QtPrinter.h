@@ -131,8 +131,8 @@ private:
     GlyphTable *table_ = nullptr; // the current font's, once asked for
     // Text drawn from the table and not yet on the page, all in the current
     // font.
-    QList<quint32> pendingGlyphs_;
-    QList<QPointF> pendingPositions_;
+    std::vector<quint32> pendingGlyphs_;
+    std::vector<QPointF> pendingPositions_;
 };
 
 // A document printed into a PDF file at Qt's high resolution outside any
