@@ -249,15 +249,18 @@ int Child(const std::string &mode)
 
 std::string Self;
 
-// Starts a child; the time until it reported (its window painted), and what
-// it reported.
+// Starts a child (this program in `mode`, or the program `mode` names); the
+// time until it reported (its window painted), and what it reported.
 std::pair<double, double> RunChild(const char *mode, QByteArray *rest = nullptr)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QString::fromStdString(Self), {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
+    if (mode[0] == '/')
+        child.start(QString::fromUtf8(mode), {});
+    else
+        child.start(QString::fromStdString(Self), {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
     if (!child.waitForReadyRead(30000))
         return {-1, -1};
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -269,7 +272,7 @@ std::pair<double, double> RunChild(const char *mode, QByteArray *rest = nullptr)
     return {seconds, value};
 }
 
-std::vector<double> BarePeaks, TourPeaks;
+std::vector<double> BarePeaks, TourPeaks, BareProgramPeaks;
 std::vector<std::pair<double, QByteArray>> TourCurves; // each tour's peak and curve
 
 template <int Mode>
@@ -300,6 +303,9 @@ void BM_TourPeakMemory(benchmark::State &state)
         TourPeaks.push_back(peak);
         TourCurves.emplace_back(peak, curve);
         last = peak;
+        // The floor beside it, in the same run.
+        if (const double floor = RunChild(QUILLAMY_BARE_QT_WINDOW).second; floor > 0)
+            BareProgramPeaks.push_back(floor);
     }
     state.counters["peak MB"] = last;
 }
@@ -333,10 +339,11 @@ int main(int argc, char **argv)
         // The curve of the tour whose peak is the median is the one shown.
         std::sort(TourCurves.begin(), TourCurves.end());
         const auto &[median, curve] = TourCurves[(TourCurves.size() - 1) / 2];
-        std::printf("BM_TourPeakMemory peak (min / median / max) %s MB, a bare Qt window in this program %s MB  "
-                    "goal <= 50 MB: %s\nThe median tour, step by step:\n%s",
-                    Spread(TourPeaks).c_str(), Spread(BarePeaks).c_str(), median <= 50 ? "met" : "MISSED",
-                    curve.constData());
+        std::printf("BM_TourPeakMemory peak (min / median / max) %s MB  goal <= 50 MB: %s\n"
+                    "  a bare Qt window: %s MB in this program (all the book's libraries loaded), %s MB in a "
+                    "program of one label (bare_qt_window)\nThe median tour, step by step:\n%s",
+                    Spread(TourPeaks).c_str(), median <= 50 ? "met" : "MISSED", Spread(BarePeaks).c_str(),
+                    Spread(BareProgramPeaks).c_str(), curve.constData());
     }
     return result;
 }
