@@ -229,7 +229,7 @@ int Child(const std::string &mode)
         }
         Sample(QStringLiteral("chapter %1, all pages").arg(chapter), painted);
     }
-    auto *form = contents->findChild<TOrderForm1 *>();
+    TOrderForm1 *form = contents->orderForm();
     Sample(QStringLiteral("order form"), form && SettleEach(*form));
     TypeTwelveCards(platform);
     SnowballPlanner planner(platform, contents.get());

@@ -44,11 +44,10 @@ static ChapterServices RunServices(QWidget *parent)
         if (contents && contents->reminderWindow())
             contents->reminderWindow()->exec();
     };
-    if (TOrderForm1 *form = contents->findChild<TOrderForm1 *>())
-        services.showOrderForm = [form = QPointer<TOrderForm1>(form)](QWidget *) {
-            if (form)
-                form->exec();
-        };
+    services.showOrderForm = [form = QPointer<TOrderForm1>(contents->orderForm())](QWidget *) {
+        if (form)
+            form->exec();
+    };
     return services;
 }
 
@@ -78,9 +77,6 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     QApplication::setWindowIcon(ProductIcon());
 
     std::unique_ptr<TChapter_000> contents(factories.createContents());
-    // The order form: after the contents window and before the farewell
-    // window, for the whole run (the contents window owns it).
-    new TOrderForm1(platform, contents.get());
     contents->setFarewellWindow(factories.createFarewell(contents.get()));
     contents->setReminderWindow(factories.createReminder(contents.get()));
 

@@ -4,6 +4,7 @@
 #include "chapters/ReadWithSwitch.h"
 #include "content/MakerSettings.h"
 #include "numeric/NumberText.h"
+#include "order/TOrderForm1.h"
 #include "platform/Platform.h"
 #include "platform/ToQt.h"
 #include "shell/BookZoom.h"
@@ -243,6 +244,16 @@ void TChapter_000::FormActivate()
         setAttribute(Qt::WA_KeyboardFocusChange, keysInUse_);
     (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
+    // Not needed for the first sight of the book: built after it.
+    if (!orderForm_)
+        QTimer::singleShot(0, this, [this] { orderForm(); });
+}
+
+TOrderForm1 *TChapter_000::orderForm()
+{
+    if (!orderForm_)
+        orderForm_ = new TOrderForm1(platform_, this);
+    return orderForm_;
 }
 
 void TChapter_000::setZoom(int percent)

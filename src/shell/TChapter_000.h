@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class ShowingTracker;
+class TOrderForm1;
 class TStaleDate;
 class Tgoodbye;
 
@@ -33,6 +34,10 @@ public:
     void setReminderWindow(TStaleDate *reminder) { reminder_ = reminder; }
     Tgoodbye *farewellWindow() const { return farewell_; }
     TStaleDate *reminderWindow() const { return reminder_; }
+    // The order form, one for the whole run, kept with what the reader typed
+    // in it. Built once the contents are on the screen, or here when asked
+    // for before.
+    TOrderForm1 *orderForm();
 
     int CurrentChapter() const { return runner_.CurrentChapter(); }
     bool StaleNoticeShown() const { return staleNoticeShown_; }
@@ -108,6 +113,7 @@ private:
     QList<ChapterBandButton *> chapterButtons_;
     Tgoodbye *farewell_ = nullptr;
     TStaleDate *reminder_ = nullptr;
+    TOrderForm1 *orderForm_ = nullptr;
     bool staleNoticeShown_ = false;
     bool activating_ = false;
     bool displayPending_ = false; // shown anew, FormActivate waits for its paint

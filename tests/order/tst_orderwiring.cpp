@@ -73,24 +73,30 @@ private:
 class TestOrderWiring : public QObject {
     Q_OBJECT
 private slots:
-    void oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell();
+    void oneFormIsBuiltOnceTheContentsArePainted();
     void chapterNineOrdersThroughTheRunsForm_data();
     void chapterNineOrdersThroughTheRunsForm();
     void orderWhileTheReminderOrTheFormIsUpDoesNothing_data();
     void orderWhileTheReminderOrTheFormIsUpDoesNothing();
 };
 
-void TestOrderWiring::oneFormIsBuiltAfterTheContentsAndBeforeTheFarewell()
+void TestOrderWiring::oneFormIsBuiltOnceTheContentsArePainted()
 {
     FakePlatform platform;
+    platform.date = QDate(1999, 6, 30); // no reminder
     std::unique_ptr<TChapter_000> contents = StartBook(platform, StandardBookFactories(platform));
-    const QList<TOrderForm1 *> forms = contents->findChildren<TOrderForm1 *>();
-    QCOMPARE(forms.size(), 1);
-    const QObjectList children = contents->children();
-    QVERIFY(children.indexOf(forms.first()) < children.indexOf(contents->farewellWindow()));
-    QVERIFY(children.indexOf(forms.first()) < children.indexOf(contents->reminderWindow()));
-    QVERIFY(!forms.first()->isVisible());
-    QCOMPARE(child<QLineEdit>(*forms.first(), "EditQty")->text(), QStringLiteral("1"));
+    int formsAtFirstPaint = -1;
+    EventWatch painted(QEvent::Paint, [&](QWidget *w) {
+        if (w == contents.get() && formsAtFirstPaint < 0)
+            formsAtFirstPaint = int(contents->findChildren<TOrderForm1 *>().size());
+    });
+    contents->show();
+    QTRY_COMPARE(contents->findChildren<TOrderForm1 *>().size(), 1);
+    QCOMPARE(formsAtFirstPaint, 0);
+    TOrderForm1 *form = contents->findChild<TOrderForm1 *>();
+    QCOMPARE(contents->orderForm(), form);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(child<QLineEdit>(*form, "EditQty")->text(), QStringLiteral("1"));
 }
 
 void TestOrderWiring::chapterNineOrdersThroughTheRunsForm_data()
@@ -109,7 +115,7 @@ void TestOrderWiring::chapterNineOrdersThroughTheRunsForm()
     FakePlatform platform;
     platform.date = today;
     std::unique_ptr<TChapter_000> contents = StartBook(platform, StandardBookFactories(platform));
-    TOrderForm1 *form = contents->findChild<TOrderForm1 *>();
+    TOrderForm1 *form = contents->orderForm();
     child<QLineEdit>(*form, "Name")->setText(QStringLiteral("Ada Okafor"));
 
     QStringList titles;
