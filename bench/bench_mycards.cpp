@@ -33,7 +33,7 @@ void AllFigures(benchmark::State &state, const std::vector<BookCard> &set, const
         const ProseFigures three = Chapter3Prose(one, schedules);
         const ProseFigures six = Chapter6Prose(cards);
         const ProseFigures seven = Chapter7Prose(cards);
-        const ProseFigures eight = Chapter8Prose(cards);
+        const ProseFigures eight = Chapter8Prose(cards, SameMoneyPledges(cards));
         benchmark::DoNotOptimize(three.size() + six.size() + seven.size() + eight.size() +
                                  cards.pledgeGraphs[2].bars.size());
     }

@@ -93,7 +93,8 @@ void CardsShown::addChooser(QWidget *page, const QRect &labelBox, const QRect &b
     chooser_->setGeometry(box);
     chooserBox_ = box;
     chooser_->setFont(PixelFont(12));
-    chooser_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the checks choose: a lit row would read as a card shown.
+    chooser_->setSelectionMode(QAbstractItemView::NoSelection);
     chooserLabel_->setBuddy(chooser_);
     connect(chooser_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         toggleChosen(chooser_->row(item));
@@ -203,6 +204,8 @@ void CardsShown::setLine(const QString &text, bool onPage)
         SetShowingLine(showingLine_, onPage ? text : QString());
     if (switch_)
         switch_->setShowingLine(text);
+    if (chooser_)
+        chooser_->setAccessibleDescription(text);
 }
 
 QLabel *CardsShown::addTemplate(QWidget *page, const QRect &box, const QString &resource, int pixelSize)

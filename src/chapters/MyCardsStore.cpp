@@ -60,11 +60,13 @@ void MyCardsStore::Reload()
     }
     // Names of cards no longer kept are passed by; a file that cannot be
     // read leaves the first five.
-    const QString chosen = chosenPath();
-    const std::string names = !chosen.isEmpty() && QFile::exists(chosen)
-                                  ? platform_.readKeptFile(chosen, 64 * 1024).Bytes.toStdString()
-                                  : std::string();
-    chosen_ = CardChoiceFrom(cards_, order_, names);
+    if (!chosenRead_) {
+        const QString chosen = chosenPath();
+        if (!chosen.isEmpty() && QFile::exists(chosen))
+            chosenNames_ = platform_.readKeptFile(chosen, 64 * 1024).Bytes.toStdString();
+        chosenRead_ = true;
+    }
+    chosen_ = CardChoiceFrom(cards_, order_, chosenNames_);
     emit changed();
 }
 
@@ -85,6 +87,7 @@ QString MyCardsStore::SetChosen(const CardChoice &chosen)
     if (chosen == chosen_ || chosen.empty())
         return QString();
     chosen_ = chosen;
+    chosenNames_ = CardChoiceText(cards_, chosen_);
     emit changed();
     const QString path = chosenPath();
     if (path.isEmpty())

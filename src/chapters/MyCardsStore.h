@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class Platform;
@@ -62,4 +63,8 @@ private:
     PlanOrder order_ = PlanOrder::HighestRate;
     ReadWith choice_ = ReadWith::BooksExamples;
     CardChoice chosen_;
+    // The chosen cards' names, read from the file once: a choice that could
+    // not be kept still holds when the cards are read again.
+    std::string chosenNames_;
+    bool chosenRead_ = false;
 };

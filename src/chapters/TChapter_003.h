@@ -6,7 +6,6 @@
 #include "widgets/ChapterFrame.h"
 
 #include <QList>
-#include <QPair>
 
 #include <array>
 

@@ -4,9 +4,6 @@
 #include "payoff/GraphFigures.h"
 #include "widgets/ChapterFrame.h"
 
-#include <QList>
-#include <QPair>
-
 #include <array>
 
 class CellTable;

@@ -8,7 +8,6 @@
 #include "widgets/ChapterFrame.h"
 
 #include <QList>
-#include <QPair>
 
 #include <array>
 #include <memory>

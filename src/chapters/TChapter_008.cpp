@@ -8,6 +8,7 @@
 #include "payoff/PageProse.h"
 #include "schedule/SnowballPlanner.h"
 
+#include "widgets/DollarSpinBox.h"
 #include "widgets/HoverGraph.h"
 #include "widgets/HoverGraphArrow.h"
 #include "widgets/HoverGraphItem.h"
@@ -15,14 +16,17 @@
 #include "widgets/LabelTable.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
+#include "widgets/SpokenNotice.h"
 #include "platform/ToQt.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 
@@ -61,6 +65,10 @@ const QRect SummaryBox(300, 4, 230, 72);
 const QRect HintBox(300, 80, 316, 32);
 const QRect GraphStackBox(0, 114, ChapterFrame::PageWidth, ChapterFrame::PageHeight - 114);
 const QRect GraphPanelBox(40, 22, 540, 196);
+// The reader's own pledge, under the prose of the pledge page.
+const QRect OwnPledgeLabelBox(24, 282, 196, 22);
+const QRect OwnPledgeBox(222, 280, 90, 24);
+const QRect OwnPledgeNoteBox(322, 276, 280, 32);
 const int AxisY = 152;
 const int AxisEnd = 514;
 
@@ -187,6 +195,7 @@ TChapter_008::TChapter_008(Platform &platform, QWidget *parent, MyCardsStore *my
     readCards();
     buildAll();
     shown_->addChooser(Page(0), ChooserLabelBox, ChooserBox);
+    buildOwnPledge(Page(4));
     shown_->addShowingLine();
     connect(shown_, &CardsShown::changed, this, &TChapter_008::cardsChanged);
     fillProse();
@@ -205,7 +214,11 @@ bool TChapter_008::ShowingMyCards() const { return shown_->mine(); }
 void TChapter_008::readCards()
 {
     const std::vector<BookCard> cards = shown_->cards();
-    figures_ = ComputeCardSetFigures(cards, PledgesFor(int(cards.size())));
+    // The book's examples draw the book's own three pledges.
+    const int own = shown_->mine() && ownPledge_ ? ownPledge_->value() : 0;
+    figures_ = ComputeCardSetFigures(cards, PledgesWith(own));
+    sameMoney_ = SameMoneyPledges(figures_);
+    showOwnPledge();
 }
 
 void TChapter_008::buildAll()
@@ -228,7 +241,7 @@ QWidget *TChapter_008::part(QWidget *page)
 
 void TChapter_008::fillProse()
 {
-    shown_->fillProse(Chapter8Prose(figures_));
+    shown_->fillProse(Chapter8Prose(figures_, sameMoney_));
     shown_->setLine(shown_->line());
 }
 
@@ -306,10 +319,55 @@ void TChapter_008::buildProsePages()
     for (const auto &p : pages) {
         QWidget *page = part(Page(p.page));
         heading(page, ToQt(p.heading));
-        // The first page makes room for the list of cards shown.
-        const int height = p.page == 0 ? ChooserBox.top() - 44 : PageHeight - 48;
+        // The first page makes room for the list of cards shown, the pledge
+        // page for the reader's own pledge.
+        const int height = p.page == 0 ? ChooserBox.top() - 44 : p.page == 4 ? OwnPledgeBox.top() - 44 : PageHeight - 48;
         shown_->addTemplate(page, QRect(24, 40, PageWidth - 48, height), ToQt(p.prose), ProsePixelSize);
     }
+}
+
+void TChapter_008::buildOwnPledge(QWidget *page)
+{
+    ownPledgeLabel_ = textLabel(page, OwnPledgeLabelBox, QStringLiteral("Graph a pledge of your own:"), 12, true);
+    ownPledge_ = new DollarSpinBox(page);
+    ownPledge_->setObjectName(QStringLiteral("OwnPledge"));
+    ownPledge_->setAccessibleName(QStringLiteral("Pledge money of your own, a month"));
+    ownPledge_->setGeometry(OwnPledgeBox);
+    ownPledge_->setFont(PixelFont(12));
+    ownPledge_->setRange(0, OwnPledgeLimit);
+    ownPledge_->setSingleStep(5);
+    // Empty at 0: the three standard pledges. A space, since Qt takes an
+    // empty special text for none.
+    ownPledge_->setSpecialValueText(QStringLiteral(" "));
+    ownPledge_->setKeyboardTracking(false); // recompute once the amount is typed, not at every digit
+    ownPledgeLabel_->setBuddy(ownPledge_);
+    ownPledgeNote_ = textLabel(page, OwnPledgeNoteBox,
+                               QStringLiteral("$1 to $%1; it takes the place of the nearest graph. Empty: $25, $50 and $100.")
+                                   .arg(ToQt(IntToCommaStr(OwnPledgeLimit))),
+                               11, false);
+    ownPledgeNote_->setWordWrap(true);
+    ownPledgeNote_->setBuddy(ownPledge_);
+    ownPledge_->setAccessibleDescription(ownPledgeNote_->text());
+    connect(ownPledge_, &QSpinBox::valueChanged, this, &TChapter_008::ownPledgeChanged);
+    ownPledge_->installEventFilter(this);
+    showOwnPledge();
+}
+
+void TChapter_008::showOwnPledge()
+{
+    if (!ownPledge_)
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(ownPledge_), static_cast<QWidget *>(ownPledgeLabel_),
+                       static_cast<QWidget *>(ownPledgeNote_)})
+        w->setVisible(shown_->mine());
+}
+
+void TChapter_008::ownPledgeChanged()
+{
+    cardsChanged();
+    const PledgeAmounts &p = PledgesWith(ownPledge_->value());
+    SpokenNotice::say(this, QStringLiteral("The pledge graphs show $%1, $%2 and $%3 a month")
+                                .arg(ToQt(IntToCommaStr(p[0])), ToQt(IntToCommaStr(p[1])), ToQt(IntToCommaStr(p[2]))));
 }
 
 void TChapter_008::buildPiePage(QWidget *page)
@@ -578,6 +636,16 @@ void TChapter_008::PageShown(int, int to)
 
 bool TChapter_008::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ownPledge_ && event->type() == QEvent::KeyPress) {
+        // Enter takes the pledge and stays in the field, where the reader
+        // hears what the graphs now show, instead of turning the page.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ownPledge_->interpretText();
+            ownPledge_->selectAll();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseMove) {
         if (qobject_cast<QPushButton *>(watched)) {
             BtnNextMouseMove();

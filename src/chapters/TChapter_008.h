@@ -5,7 +5,6 @@
 #include "widgets/ChapterFrame.h"
 
 #include <QList>
-#include <QPair>
 
 #include <array>
 
@@ -16,13 +15,15 @@ class QLabel;
 class HoverGraphArrow;
 class HoverGraphItem;
 class QFrame;
+class QSpinBox;
 
 // Maximizing the Use of Your Money: payment snowballing shown by five pie
 // stages that turn an explanation page as the pointer visits them, then
 // pledge money on the five sample cards as three bar graphs whose bars show
 // their payments when pointed at. Read with my cards, the pies, the tables,
-// the graphs and the prose are the reader's cards' (up to five), with the
-// pledges of the same money as $5, $10 and $20 on each card.
+// the graphs and the prose are the reader's cards' (the ones Cards shown
+// chooses), and the reader may set a pledge of their own (OwnPledge) that
+// one graph shows in place of the nearest of $25, $50 and $100.
 class TChapter_008 : public ChapterFrame {
     Q_OBJECT
 public:
@@ -70,6 +71,9 @@ private:
     int stageCount() const { return int(figures_.cards.size()); }
 
     void buildProsePages();
+    void buildOwnPledge(QWidget *page);
+    void ownPledgeChanged();
+    void showOwnPledge();
     void buildPiePage(QWidget *page);
     void buildExampleTable(QWidget *page);
     void buildGraphPage(QWidget *page);
@@ -93,5 +97,9 @@ private:
 
     CardsShown *shown_ = nullptr;
     CardSetFigures figures_;
+    PledgePlans sameMoney_; // the pledges chapter 7's extra money compares with
+    QSpinBox *ownPledge_ = nullptr; // the reader's own pledge, 0 for none
+    QLabel *ownPledgeLabel_ = nullptr;
+    QLabel *ownPledgeNote_ = nullptr;
     QList<QWidget *> parts_; // everything the cards shown decide, rebuilt when they change
 };

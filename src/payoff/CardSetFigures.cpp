@@ -4,6 +4,7 @@
 #include "payoff/SnowballPlan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -160,7 +161,9 @@ std::string barName(const std::string &card, int pledge, const PledgeBarFigures 
     return s;
 }
 
-PledgeGraphFigures pledgeGraphOf(const std::vector<BookCard> &cards, int pledge)
+} // namespace
+
+PledgeGraphFigures PledgeGraphFor(const std::vector<BookCard> &cards, int pledge)
 {
     PledgeGraphFigures g;
     g.pledge = pledge;
@@ -204,6 +207,8 @@ PledgeGraphFigures pledgeGraphOf(const std::vector<BookCard> &cards, int pledge)
     return g;
 }
 
+namespace {
+
 CardRowText sortedRow(const BookCard &card)
 {
     return {card.Name, AprText(card.Apr) + "%", RealToDollars(StoreReal(std::round(card.Balance.value()))),
@@ -217,6 +222,31 @@ const char *countWord(int n)
 }
 
 } // namespace
+
+PledgeAmounts PledgesWith(int own)
+{
+    PledgeAmounts pledges = BookPledges;
+    if (own < 1 || own > OwnPledgeLimit)
+        return pledges;
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < pledges.size(); ++k)
+        if (std::abs(BookPledges[k] - own) < std::abs(BookPledges[nearest] - own))
+            nearest = k;
+    pledges[nearest] = own;
+    return pledges;
+}
+
+PledgePlans SameMoneyPledges(const CardSetFigures &f)
+{
+    PledgePlans same;
+    for (std::size_t k = 0; k < same.size(); ++k) {
+        const int money = ExtraChoiceDollars[k] * int(f.cards.size());
+        const auto graphed = std::find_if(f.pledgeGraphs.begin(), f.pledgeGraphs.end(),
+                                          [&](const PledgeGraphFigures &g) { return g.pledge == money; });
+        same[k] = graphed != f.pledgeGraphs.end() ? *graphed : PledgeGraphFor(f.cards, money);
+    }
+    return same;
+}
 
 int ScaleTopFor(Working maximum)
 {
@@ -293,6 +323,6 @@ CardSetFigures ComputeCardSetFigures(const std::vector<BookCard> &cards, const P
     for (int stage = 1; stage <= int(cards.size()); ++stage)
         f.pieStageNames.push_back(PieStageName(inLine, stage));
     for (std::size_t g = 0; g < PledgeGraphCount; ++g)
-        f.pledgeGraphs[g] = pledgeGraphOf(cards, pledges[g]);
+        f.pledgeGraphs[g] = PledgeGraphFor(cards, pledges[g]);
     return f;
 }

@@ -67,9 +67,24 @@ struct CardSetFigures {
 // The pledge amounts of the three graphs: 25, 50 and 100, or others.
 using PledgeAmounts = std::array<int, PledgeGraphCount>;
 inline constexpr PledgeAmounts BookPledges = {25, 50, 100};
+using PledgePlans = std::array<PledgeGraphFigures, PledgeGraphCount>;
+
+// The reader's own pledge: whole dollars, 1 to OwnPledgeLimit; 0 is none.
+inline constexpr int OwnPledgeLimit = 5000;
+// The three graphs' pledges: $25, $50 and $100, the reader's own pledge in
+// place of the nearest (the lower of two as near).
+PledgeAmounts PledgesWith(int own);
 
 // Expects one to BookCardLimit cards, each with a positive balance.
 CardSetFigures ComputeCardSetFigures(const std::vector<BookCard> &cards, const PledgeAmounts &pledges = BookPledges);
+
+// The snowball plan of `cards`, highest rate first, with `pledge` dollars
+// of pledge money a month.
+PledgeGraphFigures PledgeGraphFor(const std::vector<BookCard> &cards, int pledge);
+
+// The plans with as much pledge money as chapter 7's $5, $10 and $20 on each
+// of the cards: the graphs' own plans where the money is the same.
+PledgePlans SameMoneyPledges(const CardSetFigures &figures);
 
 // A payment as the pies and pledge bars name it: "$19", or "$19.50" when it
 // has cents.

@@ -773,14 +773,6 @@ ProseFigures Chapter6Prose(const CardSetFigures &f)
     return p;
 }
 
-PledgeAmounts PledgesFor(int cards)
-{
-    PledgeAmounts p{};
-    for (std::size_t k = 0; k < p.size(); ++k)
-        p[k] = ExtraChoiceDollars[k] * cards;
-    return p;
-}
-
 namespace {
 
 // "Card 5, Card 1 and Card 4"
@@ -797,7 +789,7 @@ std::string namesOf(const std::vector<std::string> &names)
 
 } // namespace
 
-ProseFigures Chapter8Prose(const CardSetFigures &f)
+ProseFigures Chapter8Prose(const CardSetFigures &f, const PledgePlans &same)
 {
     ProseFigures p;
     const int n = int(f.cards.size());
@@ -814,14 +806,19 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
     p["theCards"] = one ? "the card" : "the " + count + " cards";
     p["cardsTotal"] = dollars(total);
 
-    // The pledges against chapter 7's extra money on every card.
+    // The pledges against chapter 7's extra money on every card: plans of
+    // the same money, which the graphs show where their pledge is that much.
     const auto extra = [&](int k) { return ToCents(f.constantTables.withExtra[std::size_t(k)][SampleCardCount]); };
-    const auto pledgeInterest = [&](int k) { return WholeDollarsText(f.pledgeGraphs[std::size_t(k)].interest); };
-    const auto pledge = [&](int k) { return WholeDollarsText(std::int64_t(f.pledgeGraphs[std::size_t(k)].pledge)); };
+    const auto pledgeInterest = [&](int k) { return WholeDollarsText(same[std::size_t(k)].interest); };
+    const auto pledge = [&](int k) { return WholeDollarsText(std::int64_t(same[std::size_t(k)].pledge)); };
+    const auto graphed = [&](int k) {
+        return std::any_of(f.pledgeGraphs.begin(), f.pledgeGraphs.end(),
+                           [&](const PledgeGraphFigures &g) { return g.pledge == same[std::size_t(k)].pledge; });
+    };
+    const auto graphPledge = [&](int k) { return WholeDollarsText(std::int64_t(f.pledgeGraphs[std::size_t(k)].pledge)); };
     bool pledgeBetter = true;
     for (int k = 0; k < PledgeGraphCount; ++k)
-        pledgeBetter = pledgeBetter && f.pledgeGraphs[std::size_t(k)].completed &&
-                       ToCents(f.pledgeGraphs[std::size_t(k)].interest) < extra(k);
+        pledgeBetter = pledgeBetter && same[std::size_t(k)].completed && ToCents(same[std::size_t(k)].interest) < extra(k);
     p["splitStory"] =
         one ? "With one card, though, adding $5, $10 or $20 to its payment already puts all of it on that card."
             : "With " + count + " cards, though, adding $5, $10 or $20 to each one means finding " + pledge(0) + ", " +
@@ -832,22 +829,24 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
         pledgeBetter ? "Used together, they pay off the same " + (one ? std::string("card") : count + " cards") +
                            " sooner and for less interest than spreading the extra money over all of them."
                      : "On " + std::string(one ? "this card" : "these cards") +
-                           " the two come out no better than the same extra money on every card: the figures at the "
-                           "end of the chapter show both.";
+                           " the two come out no better than the same extra money on every card: the comparison "
+                           "under What Is Pledge Money? shows both.";
     p["compareIntro"] = "Compare two ways of paying " + pledge(0) + " more each month on " + p["theCards"] +
                         ", each card keeping its first payment as a constant payment:";
     p["extraEach"] = one ? "$5 added to its payment." : "$5 added to each of the " + count + " payments.";
     p["extraCost"] = "Chapter 7's tables show " + std::string(one ? "the card then costs " : "the " + count + " cards then cost ") +
                      money(extra(0)) + " in interest.";
     p["pledgeFirst"] = pledge(0);
-    p["pledgeCost"] = f.pledgeGraphs[0].completed
-                          ? "The graphs at the end of this chapter show the same " +
-                                (one ? std::string("card costs ") : count + " cards cost ") + pledgeInterest(0) +
+    const std::string cardsCost = one ? std::string("card costs ") : count + " cards cost ";
+    p["pledgeCost"] = !same[0].completed ? "The plan does not pay the cards off within a hundred years."
+                      : graphed(0)
+                          ? "The graphs at the end of this chapter show the same " + cardsCost + pledgeInterest(0) +
                                 " in interest."
-                          : "The plan does not pay the cards off within a hundred years.";
+                          : "The same " + cardsCost.substr(0, cardsCost.size() - 5) + "then " + (one ? "costs " : "cost ") + pledgeInterest(0) + " in interest.";
     const auto against = [&](int k, const char *inInterest) {
-        return WholeDollarsText(std::int64_t(ExtraChoiceDollars[std::size_t(k)])) + " on each card costs " + money(extra(k)) +
-               inInterest + " against " + pledgeInterest(k) + " for " + pledge(k) + " of pledge money";
+        return "$" + number(ExtraChoiceDollars[std::size_t(k)]) + " on each card costs " + money(extra(k)) +
+               inInterest + " against " + (same[std::size_t(k)].completed ? pledgeInterest(k) : std::string("no payoff within a hundred years")) +
+               " for " + pledge(k) + " of pledge money";
     };
     p["largerAmounts"] = (pledgeBetter ? "The same holds for larger amounts: " : "For larger amounts: ") +
                          against(1, " in interest") + ", and " + against(2, "") + ".";
@@ -866,7 +865,7 @@ ProseFigures Chapter8Prose(const CardSetFigures &f)
                     " have the same rate and keep their order";
     p["sortedOrder"] = one ? "With one card there is no order to choose." :
                            "Sorted by highest annual percentage rate, the order is " + namesOf(names) + ties + ".";
-    p["pledgeList"] = pledge(0) + ", " + pledge(1) + " and " + pledge(2);
+    p["pledgeList"] = graphPledge(0) + ", " + graphPledge(1) + " and " + graphPledge(2);
 
     // The pies.
     p["pieStages"] = one ? "Point at the pie marked <b>Stage 1</b>: it is outlined, and this panel says what it shows."

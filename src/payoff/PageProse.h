@@ -45,13 +45,10 @@ ProseFigures Chapter7Prose(const CardSetFigures &figures);
 // nothing. Empty when the sentences hold.
 std::string Chapter7SummaryNote(const CardSetFigures &figures, bool constant, int choice);
 
-// Chapter 8's for one to five cards: the pies of the cards in line and the
-// pledge money of the three graphs against chapter 7's extra money.
-ProseFigures Chapter8Prose(const CardSetFigures &figures);
-
-// The pledges chapter 8 compares with $5, $10 and $20 on each card: the
-// same money, five, ten and twenty dollars a card.
-PledgeAmounts PledgesFor(int cards);
+// Chapter 8's for one to five cards: the pies of the cards in line, the
+// pledges of the three graphs, and `sameMoney` (SameMoneyPledges) against
+// chapter 7's extra money.
+ProseFigures Chapter8Prose(const CardSetFigures &figures, const PledgePlans &sameMoney);
 
 // A payoff time in words as the prose gives it: "more than 23 years",
 // "more than eight and a half years", "just over five years".

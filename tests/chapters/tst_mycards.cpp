@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -198,11 +199,12 @@ std::vector<BookCard> randomCards(QRandomGenerator &random, qint64 aboveInterest
 // to five of them.
 std::vector<BookCard> keepRandomSet(Reader &reader, QRandomGenerator &random, qint64 aboveInterest, int n)
 {
-    QFile::remove(reader.chosenFile());
     if (n % 3 != 2) {
+        // All of them, as the reader checks them after a chosen few.
         std::vector<BookCard> cards = randomCards(random, aboveInterest);
         reader.keep(cards);
         reader.store->Reload();
+        reader.store->SetChosen(DefaultCardChoice(cards, PlanOrder::HighestRate));
         return cards;
     }
     std::vector<BookCard> kept;
@@ -228,13 +230,47 @@ qint64 cents(QString money)
     return qRound64(money.toDouble() * 100);
 }
 
+
+// Seven cards: by the highest rate, the planner's line takes Store, Gas,
+// Visa, Mastercard and Amex first.
+std::vector<BookCard> sevenCards()
+{
+    return {card("Visa", 22.9L, 3200, 96),   card("Store", 26.99L, 640, 25),     card("Discover", 15.5L, 5400, 108),
+            card("Amex", 19.24L, 1875, 56),  card("Gas", 24.5L, 980, 30),        card("Union", 13.9L, 2100, 60),
+            card("Mastercard", 21.49L, 4300, 120)};
+}
+
+// Checks or clears row `row` of the list as a click on its box would.
+void toggle(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+QList<int> checkedRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->checkState() == Qt::Checked)
+            rows << r;
+    return rows;
+}
+
 } // namespace
 
 class TestMyCards : public QObject {
     Q_OBJECT
 private slots:
     void withNoCardsKeptTheBookIsAsItWas();
+    void theBookReproducesItself_data();
     void theBookReproducesItself();
+    void chapterFourShowsAnotherCardsTables();
+    void chapterFiveBuysTheReadersOwnAmount();
+
+private:
+    void compareChapterEightsPiesAndGraphs(Reader &book, Reader &mine);
+
+private slots:
     void theChoiceIsKeptOnlyWhenChanged();
     void aPageSaysWhichCardItShows();
     void thePickerChoosesTheCardShown();
@@ -242,21 +278,17 @@ private slots:
     void keepThisCardAddsTheCalculatorsCard();
     void theBooksExamplesSayWhatTheyAlwaysSaid_data();
     void theBooksExamplesSayWhatTheyAlwaysSaid();
-    void chapterSixReproducesItself();
     void chapterSixRandomCardsProseAgreesWithTheBars();
     void everyPageFitsWithMyCards_data();
     void everyPageFitsWithMyCards();
-    void chapterSevenReproducesItself();
     void chapterSevenRandomCardsProseAgreesWithTheTables();
-    void chapterEightReproducesItself();
     void chapterEightRandomCardsProseAgreesWithTheGraphs();
     void keysSwitchAndReachTheReadersPies();
     void theReaderChoosesTheCardsOfChaptersSixToEight();
     void aChoiceOfCardsIsKeptOnlyWhenChanged();
     void keysWorkTheCardsShown();
-    void chapterFourReproducesItself();
+    void keysGraphAPledgeOfTheReadersOwn();
     void chapterFourRandomCardsProseAgreesWithTheTables();
-    void chapterFiveReproducesItself();
     void chapterFiveRandomCardsProseAgreesWithTheTables();
 };
 
@@ -268,25 +300,173 @@ void TestMyCards::withNoCardsKeptTheBookIsAsItWas()
     QVERIFY(!QFile::exists(reader.choiceFile()));
 }
 
+
+void TestMyCards::theBookReproducesItself_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<bool>("amongSeven"); // the book's five cards chosen among seven kept
+    for (int chapter = 3; chapter <= 8; ++chapter)
+        QTest::addRow("chapter %d", chapter) << chapter << false;
+    for (int chapter = 6; chapter <= 8; ++chapter)
+        QTest::addRow("chapter %d, the book's five of seven cards", chapter) << chapter << true;
+}
+
+// Holding exactly the book's own card (chapters 3 to 5) or its five sample
+// cards (6 to 8), every page read with my cards is the book's page: every
+// label's place, ground and text, and every bar.
 void TestMyCards::theBookReproducesItself()
 {
-    Reader book;
-    Reader mine({card("Card", 17.9L, 2100, 53)});
+    QFETCH(int, chapter);
+    QFETCH(bool, amongSeven);
+    const bool set = chapter >= 6;
+    std::vector<BookCard> kept = set ? TheBooksSampleCards() : std::vector<BookCard>{card("Card", 17.9L, 2100, 53)};
+    if (amongSeven) {
+        // Two cards at higher rates, which the planner's line would take first.
+        kept.insert(kept.begin() + 1, card("Hotel", 29.5L, 4000, 100));
+        kept.push_back(card("Fuel", 28.0L, 900, 30));
+    }
+    Reader book({}, chapter);
+    Reader mine(kept, chapter);
     mine.readWith(ReadWith::MyCards);
-    QVERIFY(mine.w->ShowingMyCards());
-    QCOMPARE(book.w->PageCount(), mine.w->PageCount());
-    for (int p = 1; p <= book.w->PageCount(); ++p) {
-        book.w->ShowPage(p);
-        mine.w->ShowPage(p);
-        if (p == 2) { // half the table by keys, then the rest a row at a time
+    QVERIFY(mine.store->Choice() == ReadWith::MyCards);
+    if (amongSeven) {
+        auto *list = child<QListWidget>(*mine.frame, "CardsShown");
+        QCOMPARE(checkedRows(list), (QList<int>{0, 1, 4, 5, 6}));
+        for (int row : {1, 6, 2, 3})
+            toggle(list, row);
+        QCOMPARE(checkedRows(list), (QList<int>{0, 2, 3, 4, 5}));
+    }
+    const QString line = set ? QStringLiteral("Showing your cards Card 1, Card 2, Card 3, Card 4 and Card 5")
+                             : QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month");
+    // Chapter 8's graphs are compared below, readout for readout.
+    const int last = chapter == 8 ? 6 : book.frame->PageCount();
+    QCOMPARE(mine.frame->PageCount(), book.frame->PageCount());
+    for (int p = 1; p <= last; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        const QString where = QStringLiteral("page %1").arg(p);
+        if (chapter == 3 && p == 2) { // half the table by keys, then the rest a row at a time
             for (Reader *r : {&book, &mine})
                 for (int k = 0; k < 5; ++k)
                     r->w->NextPmtClick();
         }
         QCOMPARE(mine.page(), book.page());
-        QVERIFY2(mine.prose().startsWith(QLatin1String("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month")),
-                 qPrintable(QStringLiteral("page %1").arg(p)));
+        QVERIFY2(!book.prose().contains(QLatin1String("{{")), qPrintable(where));
+        QVERIFY2(!mine.prose().contains(QLatin1String("{{")), qPrintable(where));
+        if (chapter == 3) {
+            // No line over the web address: the prose opens with it.
+            QVERIFY2(mine.prose().startsWith(line), qPrintable(where));
+            continue;
+        }
+        // Chapter 7's calculator is the reader's own either way: no line, no switch.
+        const bool calculator = chapter == 7 && p == 5;
+        QCOMPARE(mine.showing(), calculator ? QString() : line);
+        QCOMPARE(book.showing(), QString());
+        QCOMPARE(child<QWidget>(*mine.frame, "ReadWith")->isVisible(), !calculator);
+        if (chapter == 7 && (p == 3 || p == 4))
+            for (const char *button : {"BtnPlus10", "BtnPlus20", "BtnPlus05"}) {
+                for (Reader *r : {&book, &mine})
+                    child<QPushButton>(*r->frame, button)->click();
+                QCOMPARE(mine.page(), book.page());
+            }
     }
+    if (chapter == 4)
+        QVERIFY(child<QLabel>(*mine.frame, "Image1")->isVisible());
+    if (chapter == 6) {
+        // Bar for bar: each bar's readout when pointed at.
+        mine.frame->ShowPage(5);
+        book.frame->ShowPage(5);
+        const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
+        QCOMPARE(mineBars.size(), 10);
+        for (qsizetype b = 0; b < mineBars.size(); ++b) {
+            emit mineBars[b]->pointed();
+            emit bookBars[b]->pointed();
+            QCOMPARE(child<QLabel>(*mine.frame, "LabelValue")->text(), child<QLabel>(*book.frame, "LabelValue")->text());
+        }
+    }
+    if (chapter == 7) {
+        QCOMPARE(child<QRadioButton>(*mine.frame, "ReadWithMyCards")->accessibleDescription(), line);
+        QCOMPARE(child<QLabel>(*mine.frame, "IntA05")->accessibleName(), QStringLiteral("Card 5, interest"));
+    }
+    if (chapter == 8)
+        compareChapterEightsPiesAndGraphs(book, mine);
+}
+
+// Every explanation of the pies as the stages turn it, and readout for
+// readout on every bar of the three graphs. The book's bars were drawn by
+// hand to within a pixel of their months, and two of its last payments are a
+// dollar off the plan's ($87.45 printed $88, $95.55 printed $95): those
+// alone may differ.
+void TestMyCards::compareChapterEightsPiesAndGraphs(Reader &book, Reader &mine)
+{
+    book.frame->ShowPage(3);
+    mine.frame->ShowPage(3);
+    for (int stage = 1; stage <= 5; ++stage) {
+        for (Reader *r : {&book, &mine})
+            emit child<HoverGraphItem>(*r->frame, QStringLiteral("PieImage%1").arg(stage).toLatin1())->pointed();
+        QCOMPARE(mine.page(), book.page());
+    }
+    const auto withoutGeometry = [](QStringList lines) {
+        for (QString &l : lines)
+            l.replace(QRegularExpression(QStringLiteral("^(bar \\S+) \\d+,\\d+ \\d+x\\d+")), QStringLiteral("\\1"));
+        return lines;
+    };
+    QStringList differ;
+    for (int p = 7; p <= 9; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
+        QCOMPARE(mineBars.size(), bookBars.size());
+        for (qsizetype b = 0; b < mineBars.size(); ++b) {
+            QVERIFY(std::abs(mineBars[b]->x() - bookBars[b]->x()) <= 1 && std::abs(mineBars[b]->width() - bookBars[b]->width()) <= 1);
+            QCOMPARE(mineBars[b]->y(), bookBars[b]->y());
+            emit mineBars[b]->pointed();
+            emit bookBars[b]->pointed();
+            const QStringList a = withoutGeometry(mine.page()), e = withoutGeometry(book.page());
+            QCOMPARE(a.size(), e.size());
+            for (qsizetype k = 0; k < a.size(); ++k)
+                if (a[k] != e[k] && !differ.contains(e[k]))
+                    differ << e[k];
+        }
+    }
+    for (const QString &d : differ)
+        QVERIFY2(d.contains(QLatin1String("$88")) || d.contains(QLatin1String("$95")), qPrintable(d));
+    QVERIFY(!differ.isEmpty() && differ.size() <= 6);
+    // A pledge of the reader's own that is one of the book's changes no word.
+    child<QSpinBox>(*mine.frame, "OwnPledge")->setValue(50);
+    for (int p = 1; p <= 6; ++p) {
+        book.frame->ShowPage(p);
+        mine.frame->ShowPage(p);
+        QCOMPARE(mine.page(), book.page());
+    }
+}
+
+void TestMyCards::chapterFourShowsAnotherCardsTables()
+{
+    // Another card: its own tables, and no picture of the book's card.
+    const BookCard visa = card("Visa", 22.9L, 3200, 96);
+    Reader mine({visa}, 4);
+    mine.readWith(ReadWith::MyCards);
+    QCOMPARE(mine.text("Pmt", 1).toStdString(), Schedules::ComputeScheduleFigures(visa).cardYears.december[0][2]);
+    QVERIFY(mine.text("Pmt", 1) != QLatin1String("$47.00"));
+    QVERIFY(!child<QLabel>(*mine.frame, "Image1")->isVisible());
+}
+
+void TestMyCards::chapterFiveBuysTheReadersOwnAmount()
+{
+    // An amount of the reader's own goes into both purchases and the prose.
+    Reader book({}, 5);
+    Reader mine({card("Card", 17.9L, 2100, 53)}, 5);
+    mine.readWith(ReadWith::MyCards);
+    QVERIFY(!child<QWidget>(*book.frame, "PurchaseAmount")->isVisible());
+    mine.frame->ShowPage(1);
+    auto *amount = child<QDoubleSpinBox>(*mine.frame, "PurchaseAmount");
+    QVERIFY(amount->isVisible());
+    amount->setValue(125.5);
+    QCOMPARE(mine.text("Purchase", 1), QStringLiteral("+   $125.50"));
+    QCOMPARE(cents(mine.text("NewBal", 1)), cents(mine.text("NBal", 3)) + 12550);
+    QCOMPARE(cents(mine.text("Bal", 4)), cents(mine.text("NewBal", 1)));
+    QVERIFY(mine.prose().contains(QLatin1String("$125.50 of new purchases")));
 }
 
 void TestMyCards::theChoiceIsKeptOnlyWhenChanged()
@@ -603,30 +783,6 @@ void TestMyCards::theBooksExamplesSayWhatTheyAlwaysSaid()
     QVERIFY2(prose.contains(sentence), qPrintable(prose));
 }
 
-void TestMyCards::chapterSixReproducesItself()
-{
-    Reader book({}, 6);
-    Reader mine(TheBooksSampleCards(), 6);
-    mine.readWith(ReadWith::MyCards);
-    QVERIFY(qobject_cast<TChapter_006 *>(mine.frame.get())->ShowingMyCards());
-    for (int p = 1; p <= book.frame->PageCount(); ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        QCOMPARE(mine.page(), book.page());
-        QCOMPARE(mine.showing(), QStringLiteral("Showing your cards Card 1, Card 2, Card 3, Card 4 and Card 5"));
-        QCOMPARE(book.showing(), QString());
-    }
-    // Bar for bar: each bar's readout when pointed at.
-    mine.frame->ShowPage(5);
-    book.frame->ShowPage(5);
-    const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
-    QCOMPARE(mineBars.size(), 10);
-    for (qsizetype b = 0; b < mineBars.size(); ++b) {
-        emit mineBars[b]->pointed();
-        emit bookBars[b]->pointed();
-        QCOMPARE(child<QLabel>(*mine.frame, "LabelValue")->text(), child<QLabel>(*book.frame, "LabelValue")->text());
-    }
-}
 
 void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
 {
@@ -756,6 +912,8 @@ void TestMyCards::everyPageFitsWithMyCards_data()
         for (int set : {0, 1})
             QTest::addRow("chapter %d, %s", chapter, set ? "five long cards" : "one card") << chapter << set;
     QTest::addRow("chapter 7, never paid off") << 7 << 2;
+    for (int chapter : {6, 7, 8})
+        QTest::addRow("chapter %d, three of seven long cards", chapter) << chapter << 3;
 }
 
 void TestMyCards::everyPageFitsWithMyCards()
@@ -763,7 +921,13 @@ void TestMyCards::everyPageFitsWithMyCards()
     QFETCH(int, chapter);
     QFETCH(int, set);
     const std::vector<BookCard> cards =
-        set == 2 ? std::vector<BookCard>{card("Department Store Card", 29.99L, 24999.99L, 624.80L),
+        set == 3 ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
+                                         card("Department Store Card", 26.99L, 18750, 470),
+                                         card("Gas Station Visa", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
+                                         card("Airline Miles", 19.24L, 15000, 375),
+                                         card("Hardware Store Card", 28.99L, 12500, 320),
+                                         card("Electronics Outlet", 27.49L, 23000, 600)}
+        : set == 2 ? std::vector<BookCard>{card("Department Store Card", 29.99L, 24999.99L, 624.80L),
                                          card("Gas Station Visa", 24.5L, 9800, 201)}
         : set == 1 ? std::vector<BookCard>{card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L),
                                      card("Department Store Card", 26.99L, 18750, 470),
@@ -772,6 +936,12 @@ void TestMyCards::everyPageFitsWithMyCards()
              : std::vector<BookCard>{card("Visa", 22.9L, 3200, 96)};
     Reader reader(cards, chapter);
     reader.store->SetChoice(ReadWith::MyCards); // chapters 2 and 7 have no switch, only Keep this card
+    if (set == 3) {
+        reader.store->SetChosen({0, 3, 6});
+        // The widest pledge the field takes.
+        if (auto *own = reader.frame->findChild<QSpinBox *>(QStringLiteral("OwnPledge")))
+            own->setValue(OwnPledgeLimit - 5);
+    }
     QStringList faults;
     for (int p = 1; p <= reader.frame->PageCount(); ++p) {
         reader.frame->ShowPage(p);
@@ -792,31 +962,6 @@ void TestMyCards::everyPageFitsWithMyCards()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void TestMyCards::chapterSevenReproducesItself()
-{
-    Reader book({}, 7);
-    Reader mine(TheBooksSampleCards(), 7);
-    mine.readWith(ReadWith::MyCards);
-    QVERIFY(qobject_cast<TChapter_007 *>(mine.frame.get())->ShowingMyCards());
-    const QString names = QStringLiteral("Showing your cards Card 1, Card 2, Card 3, Card 4 and Card 5");
-    for (int p = 1; p <= book.frame->PageCount(); ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        QCOMPARE(mine.page(), book.page());
-        QVERIFY2(!book.prose().contains(QLatin1String("{{")), qPrintable(QStringLiteral("page %1").arg(p)));
-        // The calculator is the reader's own either way: no line, no switch.
-        QCOMPARE(mine.showing(), p == 5 ? QString() : names);
-        QCOMPARE(child<QWidget>(*mine.frame, "ReadWith")->isVisible(), p != 5);
-        if (p == 3 || p == 4)
-            for (const char *button : {"BtnPlus10", "BtnPlus20", "BtnPlus05"}) {
-                for (Reader *r : {&book, &mine})
-                    child<QPushButton>(*r->frame, button)->click();
-                QCOMPARE(mine.page(), book.page());
-            }
-    }
-    QCOMPARE(child<QRadioButton>(*mine.frame, "ReadWithMyCards")->accessibleDescription(), names);
-    QCOMPARE(child<QLabel>(*mine.frame, "IntA05")->accessibleName(), QStringLiteral("Card 5, interest"));
-}
 
 void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
 {
@@ -931,59 +1076,6 @@ void TestMyCards::chapterSevenRandomCardsProseAgreesWithTheTables()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
-void TestMyCards::chapterEightReproducesItself()
-{
-    Reader book({}, 8);
-    Reader mine(TheBooksSampleCards(), 8);
-    mine.readWith(ReadWith::MyCards);
-    QVERIFY(qobject_cast<TChapter_008 *>(mine.frame.get())->ShowingMyCards());
-    // Every page up to the graphs (those below), and every explanation of
-    // the pies as the stages turn it.
-    for (int p = 1; p <= 6; ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        QCOMPARE(mine.page(), book.page());
-    }
-    book.frame->ShowPage(3);
-    mine.frame->ShowPage(3);
-    for (int stage = 1; stage <= 5; ++stage) {
-        for (Reader *r : {&book, &mine})
-            emit child<HoverGraphItem>(*r->frame, QStringLiteral("PieImage%1").arg(stage).toLatin1())->pointed();
-        QCOMPARE(mine.page(), book.page());
-    }
-    // Readout for readout, on every bar of the three graphs. The book's bars
-    // were drawn by hand to within a pixel of their months, and two of its
-    // last payments are a dollar off the plan's ($87.45 printed $88, $95.55
-    // printed $95): those alone may differ.
-    const auto withoutGeometry = [](QStringList lines) {
-        for (QString &l : lines)
-            l.replace(QRegularExpression(QStringLiteral("^(bar \\S+) \\d+,\\d+ \\d+x\\d+")), QStringLiteral("\\1"));
-        return lines;
-    };
-    QStringList differ;
-    for (int p = 7; p <= 9; ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        const QList<HoverGraphItem *> mineBars = mine.bars(), bookBars = book.bars();
-        QCOMPARE(mineBars.size(), bookBars.size());
-        for (qsizetype b = 0; b < mineBars.size(); ++b) {
-            QVERIFY(std::abs(mineBars[b]->x() - bookBars[b]->x()) <= 1 && std::abs(mineBars[b]->width() - bookBars[b]->width()) <= 1);
-            QCOMPARE(mineBars[b]->y(), bookBars[b]->y());
-            emit mineBars[b]->pointed();
-            emit bookBars[b]->pointed();
-            const QStringList a = withoutGeometry(mine.page()), e = withoutGeometry(book.page());
-            if (b == 0)
-                QCOMPARE(a.size(), e.size());
-            QCOMPARE(a.size(), e.size());
-            for (qsizetype k = 0; k < a.size(); ++k)
-                if (a[k] != e[k] && !differ.contains(e[k]))
-                    differ << e[k];
-        }
-    }
-    for (const QString &d : differ)
-        QVERIFY2(d.contains(QLatin1String("$88")) || d.contains(QLatin1String("$95")), qPrintable(d));
-    QVERIFY(!differ.isEmpty() && differ.size() <= 6);
-}
 
 void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
 {
@@ -999,14 +1091,31 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
             if (!ok)
                 faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
         };
-        // The three graphs' totals as their panels show them.
+        // One set in four with a pledge of the reader's own.
+        const int own = n % 4 == 3 ? 1 + int(random.bounded(OwnPledgeLimit)) : 0;
+        child<QSpinBox>(*reader.frame, "OwnPledge")->setValue(own);
+        const PledgeAmounts pledges = PledgesWith(own);
+        const QList<int> graphed{pledges[0], pledges[1], pledges[2]};
+        const QString pledgeList = QStringLiteral("with $%1, $%2 and $%3 of pledge money")
+                                       .arg(QString::fromStdString(IntToCommaStr(pledges[0])),
+                                            QString::fromStdString(IntToCommaStr(pledges[1])),
+                                            QString::fromStdString(IntToCommaStr(pledges[2])));
+        // The three graphs' totals as their panels show them, under the
+        // titles of their pledges.
         QStringList totals;
         for (int p = 7; p <= 9; ++p) {
             reader.frame->ShowPage(p);
             QString shown;
-            for (QLabel *l : reader.frame->findChildren<QLabel *>())
-                if (l->isVisible() && l->text().startsWith(QLatin1String("Total Interest Paid")))
+            bool titled = false;
+            for (QLabel *l : reader.frame->findChildren<QLabel *>()) {
+                if (!l->isVisible())
+                    continue;
+                if (l->text().startsWith(QLatin1String("Total Interest Paid")))
                     shown = l->text().mid(21);
+                titled |= l->text().trimmed() ==
+                          QStringLiteral("$%1 Pledge Money").arg(QString::fromStdString(IntToCommaStr(graphed[p - 7])));
+            }
+            check(titled, "the graph's title", p);
             totals << shown;
         }
         // The sorted table's names, top to bottom.
@@ -1021,18 +1130,31 @@ void TestMyCards::chapterEightRandomCardsProseAgreesWithTheGraphs()
             check(!prose.contains(QLatin1String("{{")), "an unfilled figure", p);
             check(reader.showing() == what, "no line naming the cards", p);
             if (p == 4) {
+                // The same money as $5, $10 and $20 on each card: the graph's
+                // total where a graph has that pledge, else the plan's.
+                const auto interestOf = [&](int pledge) {
+                    const qsizetype graph = graphed.indexOf(pledge);
+                    return graph >= 0 ? totals.value(graph)
+                                      : QString::fromStdString(WholeDollarsText(PledgeGraphFor(cards, pledge).interest));
+                };
                 const QRegularExpression pledged(QStringLiteral(R"(cost (\$[\d,]+) in interest\.)"));
                 const auto m = pledged.match(prose, prose.indexOf(QLatin1String("of pledge money with")));
                 if (m.hasMatch())
-                    check(m.captured(1) == totals.value(0), "the first pledge's interest " + m.captured(1), p);
+                    check(m.captured(1) == interestOf(5 * count), "the first pledge's interest " + m.captured(1), p);
+                check(prose.contains(QStringLiteral("$%1 of pledge money with").arg(5 * count)), "the first pledge", p);
+                check(prose.contains(QLatin1String("The graphs at the end")) == graphed.contains(5 * count),
+                      "where the plan is shown", p);
                 const QRegularExpression against(QStringLiteral(R"(against (\$[\d,]+) for \$(\d+) of pledge money)"));
                 int k = 1;
                 for (auto it = against.globalMatch(prose); it.hasNext(); ++k) {
                     const auto a = it.next();
-                    check(a.captured(1) == totals.value(k) && a.captured(2).toInt() == count * (k == 1 ? 10 : 20),
-                          "pledge " + a.captured(2), p);
+                    const int pledge = count * (k == 1 ? 10 : 20);
+                    check(a.captured(1) == interestOf(pledge) && a.captured(2).toInt() == pledge, "pledge " + a.captured(2), p);
                 }
-            } else if (p == 6 && count > 1) {
+            } else if (p == 6) {
+                check(prose.contains(pledgeList), "the pledges", p);
+            }
+            if (p == 6 && count > 1) {
                 const QRegularExpression order(QStringLiteral("the order is ([^;.]*)[;.]"));
                 const auto m = order.match(prose);
                 check(m.hasMatch() &&
@@ -1085,34 +1207,6 @@ void TestMyCards::keysSwitchAndReachTheReadersPies()
     QVERIFY(!child<QWidget>(w, "Pie4Panel")); // no more stages than cards
 }
 
-namespace {
-
-// Seven cards: by the highest rate, the planner's line takes Store, Gas,
-// Visa, Mastercard and Amex first.
-std::vector<BookCard> sevenCards()
-{
-    return {card("Visa", 22.9L, 3200, 96),   card("Store", 26.99L, 640, 25),     card("Discover", 15.5L, 5400, 108),
-            card("Amex", 19.24L, 1875, 56),  card("Gas", 24.5L, 980, 30),        card("Union", 13.9L, 2100, 60),
-            card("Mastercard", 21.49L, 4300, 120)};
-}
-
-// Checks or clears row `row` of the list as a click on its box would.
-void toggle(QListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-QList<int> checkedRows(const QListWidget *list)
-{
-    QList<int> rows;
-    for (int r = 0; r < list->count(); ++r)
-        if (list->item(r)->checkState() == Qt::Checked)
-            rows << r;
-    return rows;
-}
-
-} // namespace
 
 void TestMyCards::theReaderChoosesTheCardsOfChaptersSixToEight()
 {
@@ -1136,6 +1230,7 @@ void TestMyCards::theReaderChoosesTheCardsOfChaptersSixToEight()
     QCOMPARE(reader.heard(), QStringLiteral("Showing your cards Store, Gas and Union"));
     QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Gas and Union"));
     QCOMPARE(child<QRadioButton>(*reader.frame, "ReadWithMyCards")->accessibleDescription(), reader.showing());
+    QCOMPARE(list->accessibleDescription(), reader.showing());
     // The bars, the table heading and the prose follow.
     reader.frame->ShowPage(5);
     QCOMPARE(reader.barCards(), (QStringList{QStringLiteral("Store"), QStringLiteral("Gas"), QStringLiteral("Union")}));
@@ -1199,14 +1294,19 @@ void TestMyCards::aChoiceOfCardsIsKeptOnlyWhenChanged()
                  QStringLiteral("Showing your cards Store, Gas and Mastercard"));
     }
     {
-        // A choice that cannot be kept still holds, and the reader is told.
+        // A choice that cannot be kept still holds, also when the cards are
+        // read again after the planner, and the reader is told; what stands
+        // in the file's place is left as it is.
         Reader reader(sevenCards(), 8);
         reader.readWith(ReadWith::MyCards);
-        reader.platform.dataFolder = reader.folder.path() + QStringLiteral("/missing/deeper");
+        QVERIFY(QDir(reader.folder.path()).mkdir(QStringLiteral("cards-shown.txt")));
         toggle(child<QListWidget>(*reader.frame, "CardsShown"), 0);
         QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
         QCOMPARE(reader.platform.boxes.size(), qsizetype(1));
         QVERIFY(reader.platform.boxes.front().text.contains(QLatin1String("could not be kept")));
+        reader.store->Reload();
+        QCOMPARE(reader.showing(), QStringLiteral("Showing your cards Store, Amex, Gas and Mastercard"));
+        QVERIFY(QFileInfo(reader.chosenFile()).isDir());
     }
     {
         // With one card there is nothing to choose.
@@ -1246,29 +1346,63 @@ void TestMyCards::keysWorkTheCardsShown()
     QVERIFY(QApplication::focusWidget() != list);
 }
 
-QTEST_MAIN(TestMyCards)
-void TestMyCards::chapterFourReproducesItself()
+void TestMyCards::keysGraphAPledgeOfTheReadersOwn()
 {
-    Reader book({}, 4);
-    Reader mine({card("Card", 17.9L, 2100, 53)}, 4);
-    mine.readWith(ReadWith::MyCards);
-    QVERIFY(qobject_cast<TChapter_004 *>(mine.frame.get())->ShowingMyCards());
-    for (int p = 1; p <= book.frame->PageCount(); ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        QCOMPARE(mine.page(), book.page());
-        QCOMPARE(mine.showing(), QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month"));
-        QCOMPARE(book.showing(), QString());
-    }
-    QVERIFY(child<QLabel>(*mine.frame, "Image1")->isVisible());
-    // Another card: its own tables, and no picture of the book's card.
-    mine.keep({card("Visa", 22.9L, 3200, 96)});
-    mine.store->Reload();
-    const BookCard visa = card("Visa", 22.9L, 3200, 96);
-    QCOMPARE(mine.text("Pmt", 1).toStdString(), Schedules::ComputeScheduleFigures(visa).cardYears.december[0][2]);
-    QVERIFY(mine.text("Pmt", 1) != QLatin1String("$47.00"));
-    QVERIFY(!child<QLabel>(*mine.frame, "Image1")->isVisible());
+    Reader reader({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25), card("Discover", 15.5L, 5400, 108)}, 8);
+    ChapterFrame &w = *reader.frame;
+    w.ShowPage(5);
+    auto *own = child<QSpinBox>(w, "OwnPledge");
+    QVERIFY(!own->isVisible()); // the book's examples keep the book's pledges
+    reader.readWith(ReadWith::MyCards);
+    QVERIFY(own->isVisible());
+    QCOMPARE(own->accessibleName(), QStringLiteral("Pledge money of your own, a month"));
+    QCOMPARE(own->text(), QStringLiteral(" ")); // empty: the three standard graphs
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The page's one control before the bar: Shift+Tab from Quit.
+    child<QWidget>(w, "BtnQuit")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), own);
+    QTest::keyClicks(own, QStringLiteral("40"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 40);
+    QCOMPARE(reader.heard(), QStringLiteral("The pledge graphs show $25, $40 and $100 a month"));
+    QCOMPARE(QApplication::focusWidget(), own);
+    // $40 takes the place of $50: its graph, its bars and the prose.
+    w.ShowPage(6);
+    QVERIFY(reader.prose().contains(QLatin1String("with $25, $40 and $100 of pledge money")));
+    w.ShowPage(8);
+    const CardSetFigures f = ComputeCardSetFigures(reader.store->CardSet(), PledgesWith(40));
+    QStringList titles, names, expected;
+    for (QLabel *l : w.findChildren<QLabel *>())
+        if (l->isVisible() && l->text().contains(QLatin1String("Pledge Money")))
+            titles << l->text().trimmed();
+    QVERIFY(titles.contains(QStringLiteral("$40 Pledge Money")));
+    for (HoverGraphItem *bar : reader.bars())
+        names << bar->accessibleName();
+    for (const PledgeBarFigures &b : f.pledgeGraphs[1].bars)
+        expected << QString::fromStdString(b.accessibleName);
+    QCOMPARE(names, expected);
+    QVERIFY(names.first().contains(QLatin1String("$40")));
+    // Up to the cap and no further; back to empty gives the three standard graphs.
+    w.ShowPage(5);
+    own->setFocus();
+    QTest::keyClick(own, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(own, QStringLiteral("9999"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 999);
+    QCOMPARE(OwnPledgeLimit, 5000);
+    QTest::keyClick(own, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(own, QStringLiteral("0"));
+    QTest::keyClick(own, Qt::Key_Return);
+    QCOMPARE(own->value(), 0);
+    QCOMPARE(own->text(), QStringLiteral(" "));
+    QCOMPARE(reader.heard(), QStringLiteral("The pledge graphs show $25, $50 and $100 a month"));
+    w.ShowPage(6);
+    QVERIFY(reader.prose().contains(QLatin1String("with $25, $50 and $100 of pledge money")));
 }
+
+QTEST_MAIN(TestMyCards)
 
 // Chapter 4's prose read for figures against the tables beside it.
 void TestMyCards::chapterFourRandomCardsProseAgreesWithTheTables()
@@ -1415,29 +1549,6 @@ void TestMyCards::chapterFourRandomCardsProseAgreesWithTheTables()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
-void TestMyCards::chapterFiveReproducesItself()
-{
-    Reader book({}, 5);
-    Reader mine({card("Card", 17.9L, 2100, 53)}, 5);
-    mine.readWith(ReadWith::MyCards);
-    QVERIFY(qobject_cast<TChapter_005 *>(mine.frame.get())->ShowingMyCards());
-    for (int p = 1; p <= book.frame->PageCount(); ++p) {
-        book.frame->ShowPage(p);
-        mine.frame->ShowPage(p);
-        QCOMPARE(mine.page(), book.page());
-        QCOMPARE(mine.showing(), QStringLiteral("Showing your card Card: $2,100.00 at 17.90 %, $53.00 a month"));
-    }
-    // An amount of the reader's own goes into both purchases and the prose.
-    QVERIFY(!child<QWidget>(*book.frame, "PurchaseAmount")->isVisible());
-    mine.frame->ShowPage(1);
-    auto *amount = child<QDoubleSpinBox>(*mine.frame, "PurchaseAmount");
-    QVERIFY(amount->isVisible());
-    amount->setValue(125.5);
-    QCOMPARE(mine.text("Purchase", 1), QStringLiteral("+   $125.50"));
-    QCOMPARE(cents(mine.text("NewBal", 1)), cents(mine.text("NBal", 3)) + 12550);
-    QCOMPARE(cents(mine.text("Bal", 4)), cents(mine.text("NewBal", 1)));
-    QVERIFY(mine.prose().contains(QLatin1String("$125.50 of new purchases")));
-}
 
 // Chapter 5's prose read for figures against its tables.
 void TestMyCards::chapterFiveRandomCardsProseAgreesWithTheTables()

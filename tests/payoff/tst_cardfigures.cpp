@@ -5,6 +5,7 @@
 
 #include "numeric/NumberText.h"
 #include "payoff/CardSetFigures.h"
+#include "payoff/MyCards.h"
 #include "payoff/ScheduleFigures.h"
 
 #include <QtTest>
@@ -68,6 +69,10 @@ private slots:
     void fewerCardsGiveFewerBarsAndStages();
     void aPaymentThatNeverPaysOffIsSaid();
     void theLineNamesTheCardsShown();
+    void aPledgeOfTheReadersOwnTakesTheNearestPlace_data();
+    void aPledgeOfTheReadersOwnTakesTheNearestPlace();
+    void theKeptChoiceOfCardsIsReadByName_data();
+    void theKeptChoiceOfCardsIsReadByName();
 };
 
 void TestCardFigures::theBooksCardGivesChaptersThreeToFive()
@@ -266,6 +271,75 @@ void TestCardFigures::theLineNamesTheCardsShown()
     QCOMPARE(QString::fromStdString(ShowingCardsText({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25)})),
              QStringLiteral("Showing your cards Visa: $3,200.00 at 22.90 %, $96.00 a month; "
                             "Store: $640.00 at 26.99 %, $25.00 a month"));
+}
+
+void TestCardFigures::aPledgeOfTheReadersOwnTakesTheNearestPlace_data()
+{
+    QTest::addColumn<int>("own");
+    QTest::addColumn<QList<int>>("graphs");
+    QTest::newRow("none") << 0 << QList<int>{25, 50, 100};
+    QTest::newRow("the least") << 1 << QList<int>{1, 50, 100};
+    QTest::newRow("nearer $25") << 37 << QList<int>{37, 50, 100};
+    QTest::newRow("nearer $50") << 38 << QList<int>{25, 38, 100};
+    QTest::newRow("as near $50 as $100") << 75 << QList<int>{25, 75, 100};
+    QTest::newRow("a standard one") << 50 << QList<int>{25, 50, 100};
+    QTest::newRow("the most") << OwnPledgeLimit << QList<int>{25, 50, OwnPledgeLimit};
+    QTest::newRow("past the most") << OwnPledgeLimit + 1 << QList<int>{25, 50, 100};
+    QTest::newRow("negative") << -5 << QList<int>{25, 50, 100};
+}
+
+void TestCardFigures::aPledgeOfTheReadersOwnTakesTheNearestPlace()
+{
+    QFETCH(int, own);
+    QFETCH(QList<int>, graphs);
+    const PledgeAmounts pledges = PledgesWith(own);
+    QCOMPARE((QList<int>{pledges[0], pledges[1], pledges[2]}), graphs);
+    // The graph of the reader's pledge is that pledge's plan.
+    const std::vector<BookCard> cards{card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25)};
+    const CardSetFigures f = ComputeCardSetFigures(cards, pledges);
+    for (std::size_t g = 0; g < pledges.size(); ++g) {
+        QCOMPARE(f.pledgeGraphs[g].pledge, pledges[g]);
+        QCOMPARE(QString::fromStdString(f.pledgeGraphs[g].title).trimmed(),
+                 QStringLiteral("$%1 Pledge Money").arg(QString::fromStdString(IntToCommaStr(pledges[g]))));
+    }
+    // Chapter 7's $5, $10 and $20 on each of two cards are $10, $20 and $40
+    // of pledge money: none of them is a graph's but its own plan.
+    const PledgePlans same = SameMoneyPledges(f);
+    for (std::size_t k = 0; k < same.size(); ++k) {
+        QCOMPARE(same[k].pledge, 2 * ExtraChoiceDollars[k]);
+        QCOMPARE(ToCents(same[k].interest), ToCents(PledgeGraphFor(cards, same[k].pledge).interest));
+    }
+}
+
+void TestCardFigures::theKeptChoiceOfCardsIsReadByName_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QList<int>>("chosen");
+    // Cards 0 to 6: Visa, Store, Visa, Amex, Gas, Union, Mastercard; the
+    // planner's line takes Store, Gas, Visa (0), Visa (2) and Mastercard first.
+    QTest::newRow("nothing kept") << QString() << QList<int>{0, 1, 2, 4, 6};
+    QTest::newRow("three names") << "Union\nStore\nAmex\n" << QList<int>{1, 3, 5};
+    QTest::newRow("a name twice takes both cards") << "Visa\nVisa\n" << QList<int>{0, 2};
+    QTest::newRow("a name once takes the first") << "Visa\n" << QList<int>{0};
+    QTest::newRow("a name no longer kept") << "Discover\nGas\n" << QList<int>{4};
+    QTest::newRow("no name kept") << "Discover\n" << QList<int>{0, 1, 2, 4, 6};
+    QTest::newRow("lines ended by CR LF") << "Store\r\nGas\r\n" << QList<int>{1, 4};
+    QTest::newRow("more than five: the line decides")
+        << "Visa\nStore\nVisa\nAmex\nGas\nUnion\n" << QList<int>{0, 1, 2, 3, 4};
+}
+
+void TestCardFigures::theKeptChoiceOfCardsIsReadByName()
+{
+    QFETCH(QString, kept);
+    QFETCH(QList<int>, chosen);
+    const std::vector<BookCard> cards{card("Visa", 22.9L, 3200, 96),  card("Store", 26.99L, 640, 25),
+                                      card("Visa", 21.0L, 900, 30),   card("Amex", 19.24L, 1875, 56),
+                                      card("Gas", 24.5L, 980, 30),    card("Union", 13.9L, 2100, 60),
+                                      card("Mastercard", 21.49L, 4300, 120)};
+    const CardChoice read = CardChoiceFrom(cards, PlanOrder::HighestRate, kept.toStdString());
+    QCOMPARE(QList<int>(read.begin(), read.end()), chosen);
+    // Written and read again, the same choice.
+    QCOMPARE(CardChoiceFrom(cards, PlanOrder::HighestRate, CardChoiceText(cards, read)), read);
 }
 
 QTEST_APPLESS_MAIN(TestCardFigures)

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -90,6 +91,24 @@ bool shootSet(ShotContext &shot, const CardSet &set)
                     break;
                 }
             ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page8"));
+            if (!set.chosen.empty()) {
+                // The chooser, then a pledge of the reader's own in place of $50.
+                w->ShowPage(1);
+                ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page1"));
+                if (auto *own = w->findChild<QSpinBox *>(QStringLiteral("OwnPledge")))
+                    own->setValue(40);
+                w->ShowPage(4);
+                ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page4"));
+                w->ShowPage(5);
+                ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page5-pledge"));
+                w->ShowPage(8);
+                for (HoverGraphItem *bar : w->findChildren<HoverGraphItem *>())
+                    if (bar->isVisible() && !bar->objectName().startsWith(QLatin1String("Pie"))) {
+                        emit bar->pointed();
+                        break;
+                    }
+                ok &= shot.save(w.get(), prefix + QStringLiteral("chapter8-page8-pledge"));
+            }
         }
         QFile::remove(QDir(folder).filePath(QStringLiteral("read-with.txt")));
         QFile::remove(QDir(folder).filePath(QStringLiteral("cards-shown.txt")));
