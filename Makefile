@@ -24,7 +24,7 @@ run: build
 
 test: WERROR = ON
 test: BENCH = ON
-# CTEST_ARGS picks tests for ctest, as `.ci/debian13` does.
+# CTEST_ARGS picks tests for ctest (`-R tst_screenreader`, say).
 CTEST_ARGS ?=
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)

@@ -350,9 +350,10 @@ void TChapter_001::BtnCheckAnswerClick(bool byCheckButton)
 void TChapter_001::tellVerdict(bool newCaption)
 {
     // The verdict appears away from the focus, and a button's new caption is
-    // not read again while it keeps the focus: both are told by the notice.
+    // not read again while it keeps the focus (unless the bridge carries the
+    // change): both are told by the notice.
     QString text = Page02_Answer->text().simplified();
-    if (newCaption && BtnCheckAnswer->hasFocus())
+    if (newCaption && BtnCheckAnswer->hasFocus() && !SpokenNotice::focusSpeaksItsChanges())
         text += QStringLiteral(" ") + BtnCheckAnswer->text() + QStringLiteral(" button.");
     SpokenNotice::say(this, text);
 }

@@ -356,6 +356,10 @@ void TOrderForm1::showPrices()
         prices << panel->caption() + QStringLiteral(" ") + panel->text();
     invoiceHeading_->setAccessibleName(invoiceHeading_->text() + QStringLiteral(": ")
                                        + prices.join(QStringLiteral(", ")));
+    // A screen reader that reads a dialog's description in the place of its
+    // loose lines (Orca 48) hears the prices as the form opens too; one that
+    // reads the lines (Orca 43) reads them from the heading.
+    setAccessibleDescription(invoiceHeading_->accessibleName());
     // The prices change away from the field being typed in: the reader
     // hears the new ones.
     if (!changed.isEmpty())

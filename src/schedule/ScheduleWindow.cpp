@@ -243,10 +243,11 @@ void ScheduleWindow::showReadout(int month)
 {
     const QString text = ToQt(sheet_.Readout(month));
     readout_->setValue(text);
+    const bool changed = chart_->accessibleDescription() != text;
     chart_->setAccessibleDescription(text);
-    // Orca drops the description change, so a readout moved by the keys is
-    // told by the notice.
-    if (chart_->hasFocus())
+    // A readout moved by the keys is told by the notice where the focused
+    // chart cannot say its new description itself.
+    if (chart_->hasFocus() && !(changed && SpokenNotice::focusSpeaksItsChanges()))
         SpokenNotice::say(chart_, text);
 }
 

@@ -523,11 +523,13 @@ void SnowballPlanner::runPlan()
         calculate_->setFocus(Qt::OtherFocusReason);
     stop_->setEnabled(false);
     apply(v);
-    // Said once, through the window's notice (Orca drops a changed
-    // description), and kept on the button the reader pressed.
+    // Said once and kept on the button the reader pressed: by the window's
+    // notice, unless the focused button says its new description itself.
     const QString summary = ToQt(session_.RunSummary());
+    const bool changed = calculate_->accessibleDescription() != summary;
     calculate_->setAccessibleDescription(summary);
-    SpokenNotice::say(calculate_, summary);
+    if (!(changed && calculate_->hasFocus() && SpokenNotice::focusSpeaksItsChanges()))
+        SpokenNotice::say(calculate_, summary);
 }
 
 void SnowballPlanner::done(int result)

@@ -77,7 +77,7 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     QApplication::setWindowIcon(ProductIcon());
 
     std::unique_ptr<TChapter_000> contents(factories.createContents());
-    contents->setFarewellWindow(factories.createFarewell(contents.get()));
+    contents->setFarewellFactory([create = factories.createFarewell, owner = contents.get()] { return create(owner); });
     contents->setReminderWindow(factories.createReminder(contents.get()));
 
     // A plain wait on the clock: the splash is not redrawn and no input is

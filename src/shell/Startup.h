@@ -34,10 +34,10 @@ BookFactories StandardBookFactories(Platform &platform, ChapterWindowFactory cre
 BookFactories StandardBookFactories(Platform &platform);
 
 // Everything before the message loop: shows the splash, names the
-// application, builds the contents window (the main window) and the farewell
-// and reminder windows, holds the splash for SplashMinimum and removes it.
-// Returns the contents window, not yet shown; it owns the other windows, and
-// builds the order form itself once it has been painted.
+// application, builds the contents window (the main window) and the
+// reminder, holds the splash for SplashMinimum and removes it. Returns the
+// contents window, not yet shown; it owns the other windows, and builds the
+// order form and the farewell window itself once it has been painted.
 // A book reopened at a new zoom (`reopened`) shows no splash: the reader
 // has just seen it.
 std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories &factories, bool reopened = false);

@@ -245,8 +245,18 @@ void TChapter_000::FormActivate()
     (target ? target : BtnStart)->setFocus(Qt::OtherFocusReason);
     activating_ = false;
     // Not needed for the first sight of the book: built after it.
-    if (!orderForm_)
-        QTimer::singleShot(0, this, [this] { orderForm(); });
+    if (!orderForm_ || (!farewell_ && createFarewell_))
+        QTimer::singleShot(0, this, [this] {
+            orderForm();
+            farewellWindow();
+        });
+}
+
+Tgoodbye *TChapter_000::farewellWindow()
+{
+    if (!farewell_ && createFarewell_)
+        farewell_ = createFarewell_();
+    return farewell_;
 }
 
 TOrderForm1 *TChapter_000::orderForm()
@@ -435,7 +445,7 @@ void TChapter_000::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
-    if (farewell_)
-        farewell_->exec();
+    if (Tgoodbye *farewell = farewellWindow())
+        farewell->exec();
     event->accept();
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class ChapterBandButton;
 class MyCardsStore;
 class Platform;
@@ -31,8 +33,11 @@ public:
     // The farewell and reminder windows live for the whole run; they are
     // created after this window, as its children.
     void setFarewellWindow(Tgoodbye *farewell) { farewell_ = farewell; }
+    // Or the farewell is built by `create` once this window has been painted
+    // (it is needed only at the end), or when it is asked for before.
+    void setFarewellFactory(std::function<Tgoodbye *()> create) { createFarewell_ = std::move(create); }
     void setReminderWindow(TStaleDate *reminder) { reminder_ = reminder; }
-    Tgoodbye *farewellWindow() const { return farewell_; }
+    Tgoodbye *farewellWindow();
     TStaleDate *reminderWindow() const { return reminder_; }
     // The order form, one for the whole run, kept with what the reader typed
     // in it. Built once the contents are on the screen, or here when asked
@@ -112,6 +117,7 @@ private:
     ShowingTracker *showings_ = nullptr;
     QList<ChapterBandButton *> chapterButtons_;
     Tgoodbye *farewell_ = nullptr;
+    std::function<Tgoodbye *()> createFarewell_;
     TStaleDate *reminder_ = nullptr;
     TOrderForm1 *orderForm_ = nullptr;
     bool staleNoticeShown_ = false;

@@ -618,32 +618,36 @@ void ChapterFrame::stepTo(int page)
     }
     orderFocusChain();
 
-    // A button that kept the focus through the step cannot say the new page
-    // itself (Orca drops the description change Qt raised as the line was
-    // set), so the page is told by the window's notice; one that received
-    // the focus (Next Chapter in the place of Next Page) says it with its
-    // focus event, as does a control on the new page.
+    // A button that kept the focus through the step may not say the new
+    // page itself (Qt 6.4's bridge sends the description change in a form
+    // Orca drops), so the page is told by the window's notice; where the
+    // button says it, the notice adds only the page's heading. One that
+    // received the focus (Next Chapter in the place of Next Page) says it
+    // with its focus event, as does a control on the new page.
     auto *now = qobject_cast<QPushButton *>(focusWidget());
     if (page != from && now && now == before && navBar().contains(now)
         && now->accessibleDescription() == heading_->line()) {
         QAccessibleEvent event(now, QAccessible::DescriptionChanged);
         AccessibleEvents::raisedByQt(event);
-        SpokenNotice::say(this, pageAnnouncement());
+        SpokenNotice::say(this, SpokenNotice::focusSpeaksItsChanges() ? pageHeading() : pageAnnouncement());
     }
 }
 
 QString ChapterFrame::pageAnnouncement() const
 {
-    QString text = QStringLiteral("Page %1 of %2").arg(ToQt(PlainIntText(currentPage_)), ToQt(PlainIntText(PageCount())));
+    const QString text = QStringLiteral("Page %1 of %2").arg(ToQt(PlainIntText(currentPage_)), ToQt(PlainIntText(PageCount())));
+    const QString heading = pageHeading();
+    return heading.isEmpty() ? text : text + QStringLiteral(". ") + heading;
+}
+
+QString ChapterFrame::pageHeading() const
+{
     const QWidget *page = Notebook1->currentWidget();
     const QList<QLabel *> labels = page ? page->findChildren<QLabel *>() : QList<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (PageParts::isHeading(label) && label->isVisibleTo(this) && !label->text().trimmed().isEmpty()) {
-            text += QStringLiteral(". ") + label->text().simplified();
-            break;
-        }
-    }
-    return text;
+    for (const QLabel *label : labels)
+        if (PageParts::isHeading(label) && label->isVisibleTo(this) && !label->text().trimmed().isEmpty())
+            return label->text().simplified();
+    return QString();
 }
 
 void ChapterFrame::setNavigationEnabled(bool enabled)

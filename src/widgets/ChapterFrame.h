@@ -175,6 +175,8 @@ protected:
     void reject() override; // the close box ends the visit as Quit
 
 private:
+    // The shown page's heading, or empty.
+    QString pageHeading() const;
     void buildHeading();
     void buildNavigation();
     void buildWebPanel();

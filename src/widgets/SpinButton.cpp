@@ -44,12 +44,12 @@ void SpinButton::setArrowNames(const QString &up, const QString &down)
 void SpinButton::setValueText(const QString &text)
 {
     // The description of the focused arrow is what a screen reader says as
-    // the focus arrives; a step under the focus is told by the notice, as
-    // Orca drops the description change.
+    // the focus arrives; a step under the focus is told by the notice where
+    // the arrow cannot say its new description itself.
     const bool changed = up_->accessibleDescription() != text;
     up_->setAccessibleDescription(text);
     down_->setAccessibleDescription(text);
-    if (changed && (up_->hasFocus() || down_->hasFocus()))
+    if (changed && (up_->hasFocus() || down_->hasFocus()) && !SpokenNotice::focusSpeaksItsChanges())
         SpokenNotice::say(this, text);
 }
 

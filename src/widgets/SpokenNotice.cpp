@@ -3,6 +3,18 @@
 #include "widgets/AccessibleEvents.h"
 
 #include <QAccessible>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
+namespace {
+
+std::optional<bool> &assumed()
+{
+    static std::optional<bool> speaks;
+    return speaks;
+}
+
+} // namespace
 
 SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window)
 {
@@ -26,4 +38,17 @@ void SpokenNotice::say(QWidget *inWindow, const QString &text)
     notice->show();
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     AccessibleEvents::raisedByQt(shown);
+}
+
+bool SpokenNotice::focusSpeaksItsChanges()
+{
+    if (assumed())
+        return *assumed();
+    static const bool speaks = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return speaks;
+}
+
+void SpokenNotice::assumeFocusSpeaksItsChanges(std::optional<bool> speaks)
+{
+    assumed() = speaks;
 }

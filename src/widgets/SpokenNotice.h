@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 // Tells a screen reader of a change away from the focus, or one the focused
 // control cannot say itself: a page turned under Next Page, a verdict, a
 // readout under the arrow keys, the results of a run. Qt 6.4 sends a changed
@@ -22,6 +24,17 @@ public:
     static void say(QWidget *inWindow, const QString &text);
 
     QString message() const { return accessibleName(); }
+
+    // Whether a screen reader hears a focused control's new name or
+    // description from the control itself, so that a notice saying the
+    // same would be heard twice. Qt 6.4's bridge sends such a change without
+    // its text, which Orca drops; Qt 6.8's sends the text, which Orca speaks.
+    // Releases between count as the older: a line heard twice rather than
+    // not at all.
+    static bool focusSpeaksItsChanges();
+    // For tests: as if the bridge were the newer (true) or the older
+    // (false); nullopt goes back to the running Qt's.
+    static void assumeFocusSpeaksItsChanges(std::optional<bool> speaks);
 
 private:
     explicit SpokenNotice(QWidget *window);

@@ -21,11 +21,15 @@ Patterns are regular expressions, matched without regard to case against
 everything Orca said after the key. Run one check by its name with
 QUILLAMY_ORCA_ONLY="schedule" (a regular expression); QUILLAMY_ORCA_SHOTS=dir
 keeps the screenshots a check takes with reader.screenshot("name");
-QUILLAMY_ORCA_GO_ON=1 goes on past a miss to show every one in one run.
+QUILLAMY_ORCA_GO_ON=1 goes on past a miss to show every one in one run;
+QUILLAMY_ORCA_TRIES=2 gives a check that missed a second try with a fresh
+book (each try's transcript is printed, and a check passes only on a try
+in which Orca said everything).
 """
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -58,6 +62,13 @@ def any_orca(pattern):
     """The checks are written in the words of Debian 12's Orca; Debian 13's
     says "button" where the older one says "push button"."""
     return pattern.replace("push button", "(?:push )?button")
+
+
+def list_named(caption, entry):
+    """A list as the focus reaches it: Debian 12's Orca says its caption
+    ("Name: combo box"), Debian 13's its caption and chosen entry ("Name:
+    Print to File (PDF) combo box"). Both are regular expressions."""
+    return "%s(?: %s)? combo box" % (caption, entry)
 
 
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
@@ -352,6 +363,32 @@ def start_window_manager():
     return process
 
 
+def run_check(log, title, function, attempt):
+    """Runs one check with a fresh book, prints its transcript and says
+    whether Orca said everything, and if not, what it missed."""
+    if attempt > 1:
+        # A fresh book: nothing kept from the try before (cards, the zoom).
+        data = os.environ.get("XDG_DATA_HOME") or os.path.join(HOME, ".local", "share")
+        shutil.rmtree(os.path.join(data, "Quillamy"), ignore_errors=True)
+    reader = Reader(log, title)
+    failure = None
+    try:
+        function(reader)
+        if reader.misses:
+            raise CheckFailed("; ".join(reader.misses))
+    except CheckFailed as missed:
+        failure = str(missed)
+    finally:
+        reader.close_book()
+    outcome = "heard" if failure is None else "FAILED: %s" % failure
+    again = " (try %d)" % attempt if attempt > 1 else ""
+    print("== %s%s (%d keys): %s" % (title, again, reader.keys, outcome))
+    for label, said in reader.transcript:
+        print("   %-22s %s" % (label, " | ".join(said) if said else "(silence)"))
+    sys.stdout.flush()
+    return failure is None, failure
+
+
 def main():
     import screenreader_checks  # noqa: F401  the checks register themselves
     # A test runner's timeout ends the run with SIGTERM: Orca, the window
@@ -363,26 +400,18 @@ def main():
     part, parts = (int(x) for x in os.environ.get("QUILLAMY_ORCA_PART", "0/1").split("/"))
     wm = start_window_manager()
     orca, log = start_orca()
+    tries = max(1, int(os.environ.get("QUILLAMY_ORCA_TRIES", "1")))
     failures = []
     try:
         for number, (title, function) in enumerate(CHECKS):
             if number % parts != part or not only.search(title):
                 continue
-            reader = Reader(log, title)
-            outcome = "heard"
-            try:
-                function(reader)
-                if reader.misses:
-                    raise CheckFailed("; ".join(reader.misses))
-            except CheckFailed as failure:
-                outcome = "FAILED: %s" % failure
+            for attempt in range(1, tries + 1):
+                heard, failure = run_check(log, title, function, attempt)
+                if heard:
+                    break
+            if not heard:
                 failures.append("%s: %s" % (title, failure))
-            finally:
-                reader.close_book()
-            print("== %s (%d keys): %s" % (title, reader.keys, outcome))
-            for label, said in reader.transcript:
-                print("   %-22s %s" % (label, " | ".join(said) if said else "(silence)"))
-            sys.stdout.flush()
     finally:
         orca.kill()
         wm.kill()

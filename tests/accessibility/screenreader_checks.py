@@ -7,7 +7,7 @@ import os
 import re
 import time
 
-from screenreader import CheckFailed, check
+from screenreader import CheckFailed, check, list_named
 
 
 @check("the reminder and the contents")
@@ -60,7 +60,8 @@ def quiz(reader):
     reader.press("space", r"Years: 2")
     reader.press("Up", r"Years: 3")
     reader.tab_until(r"Check Answer push button")
-    reader.press("space", r"Wrong!!! Increase the number of years.*Check Again")
+    # the verdict and the new caption, in either order
+    reader.press("space", r"Wrong!!! Increase the number of years", r"Check Again")
 
 
 @check("chapter 3's Next Pmt")
@@ -156,8 +157,10 @@ def trip_chapter8_to_order(reader):
     reader.type("3")
     reader.press("Return", r"Total Amount Due \d")
     reader.tab_until(r"Print push button")
-    reader.press("space", r"Print dialog.*Name: combo box")
+    reader.press("space", r"Print dialog.*" + list_named(r"Name:", r"Print to File \(PDF\)"))
     pdf = os.path.join(os.environ["HOME"], "Kestrune - Order Form.pdf")
+    if os.path.exists(pdf):  # left by an earlier try
+        os.remove(pdf)
     reader.press("Return")
     deadline = time.time() + 30
     while not os.path.exists(pdf) and time.time() < deadline:
@@ -204,6 +207,8 @@ def planner_trip(reader):
     if len(re.findall(r"Paid off first", said)) != 1:
         raise CheckFailed("Orca said the results %d times: %s" % (len(re.findall(r"Paid off first", said)), said))
     saved = os.path.join(os.environ["HOME"], "my-cards.json")
+    if os.path.exists(saved):  # left by an earlier try
+        os.remove(saved)
     reader.press("alt+a", r"Save Cards As")
     reader.press("ctrl+a")
     reader.type(saved)

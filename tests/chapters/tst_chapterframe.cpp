@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QShowEvent>
@@ -635,13 +636,20 @@ void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton_data()
     QTest::addColumn<QString>("button"); // focused and pressed by Enter
     QTest::addColumn<QString>("focused"); // has the focus afterwards
     QTest::addColumn<QString>("line");   // the heading afterwards
-    QTest::newRow("ch3 Next Page") << 3 << 1 << "BtnNext" << "BtnNext"
-                                   << "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
-    QTest::newRow("ch7 Page Back") << 7 << 3 << "BtnBack" << "BtnBack" << "Chapter 7, The Effect of Adding $5 to Each Payment, page 2 of 5";
+    QTest::addColumn<bool>("buttonSays"); // the bridge carries the button's description change
+    QTest::addColumn<QString>("notice"); // what the window's notice says, if anything
+    const QString ch3 = "Chapter 3, Minimum Payments vs Constant Payments, page 2 of 11";
+    const QString ch7 = "Chapter 7, The Effect of Adding $5 to Each Payment, page 2 of 5";
+    QTest::newRow("ch3 Next Page") << 3 << 1 << "BtnNext" << "BtnNext" << ch3 << false << "Page 2 of 11";
+    QTest::newRow("ch7 Page Back") << 7 << 3 << "BtnBack" << "BtnBack" << ch7 << false
+                                   << "Page 2 of 5. The Five Sample Cards";
+    QTest::newRow("ch3 Next Page, the button says the page") << 3 << 1 << "BtnNext" << "BtnNext" << ch3 << true << "";
+    QTest::newRow("ch7 Page Back, the button says the page, the notice its heading")
+        << 7 << 3 << "BtnBack" << "BtnBack" << ch7 << true << "The Five Sample Cards";
     QTest::newRow("ch4 Next Page onto the last page, Next Chapter takes the focus")
-        << 4 << 9 << "BtnNext" << "BtnNextChapt" << "Chapter 4, Year to Date Totals, page 10 of 10";
+        << 4 << 9 << "BtnNext" << "BtnNextChapt" << "Chapter 4, Year to Date Totals, page 10 of 10" << false << "";
     QTest::newRow("ch2 Page Back onto page 1, Prev Chapter takes the focus")
-        << 2 << 2 << "BtnBack" << "BtnPrevChapt" << "Chapter 2, Terms and Definitions, page 1 of 8";
+        << 2 << 2 << "BtnBack" << "BtnPrevChapt" << "Chapter 2, Terms and Definitions, page 1 of 8" << false << "";
 }
 
 // A screen reader speaks the object with the focus, and the focus stays on
@@ -656,6 +664,10 @@ void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
     QFETCH(QString, button);
     QFETCH(QString, focused);
     QFETCH(QString, line);
+    QFETCH(bool, buttonSays);
+    QFETCH(QString, notice); // empty: the notice says nothing new
+    SpokenNotice::assumeFocusSpeaksItsChanges(buttonSays);
+    const auto bridge = qScopeGuard([] { SpokenNotice::assumeFocusSpeaksItsChanges(std::nullopt); });
     AccessibleSpy spy;
     FakePlatform platform;
     auto w = openChapter(chapter, platform);
@@ -664,6 +676,11 @@ void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
     w->ShowPage(page);
     QPushButton *pressed = child(*w, button.toLatin1().constData());
     pressed->setFocus(Qt::TabFocusReason);
+    const auto told = [&w] {
+        const auto *said = w->findChild<SpokenNotice *>();
+        return said ? said->message() : QString();
+    };
+    const QString toldBefore = told();
     spy.events.clear();
 
     QTest::keyClick(pressed, Qt::Key_Return);
@@ -680,14 +697,10 @@ void TestChapterFrame::pageTurnIsHeardOnTheFocusedButton()
         QCOMPARE(heard, QStringList{focused + QLatin1String(": ") + line});
     else
         QCOMPARE(heard, QStringList{});
-    // Orca drops that description change, so a button that kept the focus
-    // has the window's notice say the page ("Page 3 of 11", its heading).
-    if (focused == button) {
-        const auto *notice = w->findChild<SpokenNotice *>();
-        QVERIFY(notice);
-        const QString pageOf = line.mid(line.lastIndexOf(QLatin1String("page ")) + 1); // "age 3 of 11"
-        QVERIFY2(notice->message().startsWith(QLatin1Char('P') + pageOf), qPrintable(notice->message()));
-    }
+    // Where Orca drops that description change, a button that kept the
+    // focus has the window's notice say the page and its heading; where the
+    // button says the page, the notice adds only the heading.
+    QCOMPARE(told(), notice.isEmpty() ? toldBefore : notice);
     // Every button that turns pages or chapters says where the reader is.
     for (const char *name : {"BtnPrevChapt", "BtnBack", "BtnNext", "BtnNextChapt"})
         if (QPushButton *b = child(*w, name))

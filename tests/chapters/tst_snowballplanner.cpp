@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -595,6 +596,9 @@ void TestSnowballPlanner::chapterEightsCardsAreTheSample()
 
 void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
 {
+    // First as where the focused Calculate cannot say its new description.
+    SpokenNotice::assumeFocusSpeaksItsChanges(false);
+    const auto bridge = qScopeGuard([] { SpokenNotice::assumeFocusSpeaksItsChanges(std::nullopt); });
     Planner p;
     p.typeRow(0, {"Slow", "30", "10000", "250.01"});
     QStringList seen;
@@ -647,6 +651,15 @@ void TestSnowballPlanner::aLongPlanShowsItsProgressAndStops()
     click(p.button("BtnPlanCalculate"));
     QVERIFY(!p.w->result().Completed);
     QCOMPARE(QApplication::focusWidget(), p.button("BtnPlanCalculate"));
+    // Where it can, the figures are heard from Calculate, and the notice
+    // does not say them a second time.
+    SpokenNotice::assumeFocusSpeaksItsChanges(true);
+    p.platform.onPendingEvents = nullptr;
+    const QString toldBefore = spoken();
+    click(p.button("BtnPlanCalculate"));
+    QVERIFY(p.w->result().Completed);
+    QVERIFY(p.button("BtnPlanCalculate")->accessibleDescription().endsWith(p.label("PlanTotals")->text()));
+    QCOMPARE(spoken(), toldBefore);
 }
 
 void TestSnowballPlanner::theOldPlanStaysOnlyThroughTheRunsFirstFrame()

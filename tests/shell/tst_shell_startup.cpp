@@ -57,11 +57,11 @@ private slots:
 
 void StartupTest::splashCoversTheBuild_data()
 {
-    QTest::addColumn<int>("buildMs");     // time to build each of the four windows
+    QTest::addColumn<int>("buildMs");     // time to build each window the start-up builds
     QTest::addColumn<int>("splashStays"); // from the first clock reading
     QTest::newRow("instant") << 0 << 3000;
     QTest::newRow("fast") << 200 << 3000;
-    QTest::newRow("slow") << 1200 << 4800;
+    QTest::newRow("slow") << 1200 << 3600;
 }
 
 void StartupTest::splashCoversTheBuild()
@@ -114,8 +114,9 @@ void StartupTest::splashCoversTheBuild()
 
     std::unique_ptr<TChapter_000> contents = StartBook(platform, factories);
 
+    // The farewell, needed only at the end, is left to the contents window.
     QCOMPARE(log, (QStringList{"splash", "contents; splash shown, painted yes, events handled 1, application Quillamy",
-                               "farewell, owned by the contents yes", "reminder, owned by the contents yes"}));
+                               "reminder, owned by the contents yes"}));
     QCOMPARE(contents.get(), contentsBuilt.data());
     QCOMPARE(spy.hiddenAt, start + splashStays);
     QVERIFY(splash.isNull());
@@ -126,6 +127,7 @@ void StartupTest::splashCoversTheBuild()
 
     QVERIFY(!contents->isVisible());
     QVERIFY(contents->farewellWindow() && !contents->farewellWindow()->isVisible());
+    QCOMPARE(log.last(), QStringLiteral("farewell, owned by the contents yes"));
     QVERIFY(contents->reminderWindow() && !contents->reminderWindow()->isVisible());
     QVERIFY(chapters.visits.isEmpty());
 }

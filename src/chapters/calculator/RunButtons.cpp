@@ -29,6 +29,7 @@ RunButtons::RunButtons(QPushButton *calculate, QPushButton *stop, SetNavigationE
 void RunButtons::begin()
 {
     begun_ = true;
+    summaryChanged_ = false;
     startedAt_ = calculate_->window()->focusWidget();
     stop_->show();
     busyLook_->setBusy(true);
@@ -65,7 +66,12 @@ void RunButtons::announceOutcome(bool focusArrived)
     }
     // A focus arriving on Calculate reads its description, the figures.
     const QString summary = calculate_->accessibleDescription();
-    if (!focusArrived && !summary.isEmpty() && calculate_->window()->focusWidget() == startedAt_)
+    QWidget *focus = calculate_->window()->focusWidget();
+    // Where the bridge carries a description's change, a focused Calculate
+    // has said new figures already.
+    if (summaryChanged_ && focus == calculate_ && SpokenNotice::focusSpeaksItsChanges())
+        return;
+    if (!focusArrived && !summary.isEmpty() && focus == startedAt_)
         SpokenNotice::say(calculate_, summary);
 }
 
@@ -80,8 +86,10 @@ void RunButtons::setResultSummary(const QString &summary)
     if (calculate_->accessibleDescription() == summary)
         return;
     calculate_->setAccessibleDescription(summary);
+    if (begun_ && !summary.isEmpty())
+        summaryChanged_ = true;
     QAccessibleEvent changed(calculate_, QAccessible::DescriptionChanged);
-    AccessibleEvents::raise(changed);
+    AccessibleEvents::raisedByQt(changed);
 }
 
 void RunButtons::requestStop()

@@ -26,8 +26,10 @@ struct PayoffRun;
 //
 // What a completed run found is on Calculate's accessible description, and
 // told once by the window's notice when the focus is still where the run
-// began, which a screen reader does not read again; so is a stop
-// ("Calculation Aborted by User").
+// began, which a screen reader does not read again, unless the bridge
+// carries the description's change to a focused Calculate
+// (SpokenNotice::focusSpeaksItsChanges); so is a stop ("Calculation Aborted
+// by User").
 class RunButtons {
 public:
     using SetNavigationEnabled = std::function<void(bool enabled)>;
@@ -67,6 +69,7 @@ private:
     QLabel *abortLabel_ = nullptr;
     BusyLook *busyLook_;
     bool begun_ = false;
+    bool summaryChanged_ = false; // new figures set on Calculate since begin()
     QWidget *startedAt_ = nullptr; // the focus as the run began
     QPushButton *calculate_;
     QPushButton *stop_;
