@@ -3,6 +3,7 @@
 #include "accessibility/AccessibleInterfaces.h"
 #include "chapters/TChapter_007.h"
 #include "chapters/calculator/PercentGauge.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <memory>
 
 using namespace CalculatorDriver;
@@ -64,6 +66,8 @@ private slots:
     void longestPayoffTimeShownWhole();
     void focusBackOnCalculateAfterARun_data();
     void focusBackOnCalculateAfterARun();
+    void calculateBySpaceTellsItsFiguresOnce_data();
+    void calculateBySpaceTellsItsFiguresOnce();
     void calculateAndStopKeepTheirPlaces();
 };
 
@@ -398,6 +402,38 @@ void TestChapter7::focusBackOnCalculateAfterARun()
     if (end == int(RunEnd::Completed))
         QCOMPARE(c.field("MoneyPaid1")->text(), paid);
     QVERIFY(!c.field("MoneyPaid1")->text().isEmpty());
+}
+
+void TestChapter7::calculateBySpaceTellsItsFiguresOnce_data()
+{
+    QTest::addColumn<bool>("calculateSays"); // the bridge carries Calculate's description change
+    QTest::newRow("the notice tells them") << false;
+    QTest::newRow("Calculate tells them") << true;
+}
+
+// A run started by Space keeps the focus on Calculate, whose description
+// becomes the figures: heard once, from the window's notice or, where the
+// bridge carries the change, from Calculate alone.
+void TestChapter7::calculateBySpaceTellsItsFiguresOnce()
+{
+    QFETCH(bool, calculateSays);
+    SpokenNotice::assumeFocusSpeaksItsChanges(calculateSays);
+    const auto bridge = qScopeGuard([] { SpokenNotice::assumeFocusSpeaksItsChanges(std::nullopt); });
+    Chapter7 c;
+    c.w->ShowPage(5);
+    type(c.field("EditName"), "First Bank");
+    enter(*c.w, "30", "10000", "260");
+    const auto told = [&c] {
+        const auto *notice = c.w->findChild<SpokenNotice *>();
+        return notice ? notice->message() : QString();
+    };
+    const QString toldBefore = told();
+    c.button("BtnCalculate")->setFocus();
+    QTest::keyClick(c.button("BtnCalculate"), Qt::Key_Space);
+    QCOMPARE(c.w->focusWidget(), c.button("BtnCalculate"));
+    const QString figures = c.button("BtnCalculate")->accessibleDescription();
+    QVERIFY2(figures.contains("Money saved $"), qPrintable(figures));
+    QCOMPARE(told(), calculateSays ? toldBefore : figures);
 }
 
 void TestChapter7::calculateAndStopKeepTheirPlaces()
