@@ -59,12 +59,13 @@ const QString MovedText =
 // keys: pressing it (a click, Space, Enter, the reader's press action)
 // turns the description too, and Enter presses the spot rather than Next
 // Page. Only a focused spot draws anything: a black and a white ring just
-// inside it, one of which stands out from any colour of the picture, so a
-// keyboard reader sees where it is.
+// inside it, and once the keys are used the book's focus mark inside those,
+// each of its pixels read against the picture's pixel beside it.
 class HotSpot : public QAbstractButton {
 public:
-    HotSpot(int n, std::function<void(int)> turn, std::function<void(int, int)> step, QWidget *parent)
-        : QAbstractButton(parent), n_(n), turn_(std::move(turn)), step_(std::move(step))
+    HotSpot(int n, std::function<void(int)> turn, std::function<void(int, int)> step, const QLabel *picture,
+            QWidget *parent)
+        : QAbstractButton(parent), n_(n), turn_(std::move(turn)), step_(std::move(step)), picture_(picture)
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -100,6 +101,16 @@ protected:
         if (!hasFocus())
             return;
         QPainter p(this);
+        if (KeyboardFocusShown(this)) {
+            const QImage image = picture_->pixmap().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            // Inside the frame the picture draws at a part's edge.
+            DrawFocusMarkOver(p, rect().adjusted(2, 2, -2, -2), [&](const QPoint &at) {
+                const QPoint inPicture = ((pos() + at - picture_->pos()) * ratio);
+                return image.rect().contains(inPicture) ? image.pixelColor(inPicture) : QColor(Qt::white);
+            });
+            return;
+        }
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(Qt::white);
@@ -110,6 +121,7 @@ private:
     int n_;
     std::function<void(int)> turn_;
     std::function<void(int, int)> step_;
+    const QLabel *picture_;
 };
 
 } // namespace
@@ -221,7 +233,7 @@ void TChapter_009::buildMainScreen(QWidget *page)
         hotSpots_.at(next)->setFocus(Qt::TabFocusReason);
     };
     for (int n = 1; n <= HotSpotCount; ++n) {
-        auto *spot = new HotSpot(n, turn, step, page);
+        auto *spot = new HotSpot(n, turn, step, Image1, page);
         spot->setObjectName(QStringLiteral("PaintBox%1").arg(n));
         spot->setGeometry(HotSpotRect(n));
         spot->setAccessibleName(HotSpotHeading(n));

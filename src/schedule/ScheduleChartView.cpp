@@ -2,6 +2,7 @@
 
 #include "payoff/ScheduleSheet.h"
 #include "schedule/ScheduleChart.h"
+#include "widgets/Look.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -82,8 +83,14 @@ void ScheduleChartView::paintEvent(QPaintEvent *event)
     QChartView::paintEvent(event);
     if (!hasFocus())
         return;
-    // Where the keys act: a dotted outline inside the chart's edge.
+    // Where the keys act: the focus mark inside the chart's edge once the
+    // keys are used, a dotted outline otherwise.
     QPainter p(viewport());
+    if (KeyboardFocusShown(this)) {
+        const QColor ground = chart()->backgroundBrush().color();
+        DrawFocusMark(p, viewport()->rect(), ground, ground);
+        return;
+    }
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
     p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
 }

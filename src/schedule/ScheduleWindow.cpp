@@ -9,7 +9,6 @@
 #include "schedule/ScheduleChartView.h"
 #include "schedule/ScheduleGroupBand.h"
 #include "schedule/ScheduleModel.h"
-#include "schedule/CurrentCellDelegate.h"
 #include "widgets/SpokenNotice.h"
 #include "widgets/Look.h"
 #include "platform/ToQt.h"
@@ -117,7 +116,6 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     table_->setModel(model_);
-    table_->setItemDelegate(new CurrentCellDelegate(table_));
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -128,11 +128,7 @@ void ChapterBandButton::paintEvent(QPaintEvent *)
     p.setFont(titleFont);
     p.drawText(titleBox().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, title_);
 
-    if (KeyboardFocusShown(this)) {
-        // White inside black, so the outline stands out from every band.
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(1, 1, -2, -2));
-        p.setPen(Qt::white);
-        p.drawRect(r.adjusted(2, 2, -3, -3));
-    }
+    // Inside the black edge, over the bevel, so the edge stays the band's.
+    if (KeyboardFocusShown(this))
+        DrawFocusMark(p, r.adjusted(1, 1, -1, -1), Qt::black, face);
 }

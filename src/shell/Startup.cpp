@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "content/MakerSettings.h"
 #include "shell/ShellArt.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/Look.h"
 #include "shell/TChapter_000.h"
 #include "shell/TSplashScreen.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TChapter_000> StartBook(Platform &platform, const BookFactories 
     const std::int64_t start = platform.tickCount();
     // Before any window: Qt keeps the first interface it made for an object.
     InstallAccessibleInterfaces();
+    UseFocusMarks();
 
     std::unique_ptr<TSplashScreen> splash(reopened ? nullptr : factories.createSplash());
     if (splash) {

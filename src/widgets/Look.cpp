@@ -184,6 +184,37 @@ bool KeyboardFocusShown(const QWidget *widget)
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+void DrawFocusMark(QPainter &painter, const QRect &r, const QColor &ground, const QColor &face)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ContrastingInk(ground), 0));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(ContrastingInk(face), 0));
+    painter.drawRect(r.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+void DrawFocusMarkOver(QPainter &painter, const QRect &r, const std::function<QColor(const QPoint &)> &colourAt)
+{
+    for (int ring = 0; ring < 2; ++ring) {
+        const QRect k = r.adjusted(ring, ring, -ring, -ring);
+        const int away = ring == 0 ? 1 : -1;
+        const auto dot = [&](int x, int y, const QPoint &normal) {
+            painter.fillRect(x, y, 1, 1, ContrastingInk(colourAt(QPoint(x, y) + normal * away)));
+        };
+        for (int x = k.left(); x <= k.right(); ++x) {
+            dot(x, k.top(), {0, -1});
+            dot(x, k.bottom(), {0, 1});
+        }
+        for (int y = k.top() + 1; y < k.bottom(); ++y) {
+            dot(k.left(), y, {-1, 0});
+            dot(k.right(), y, {1, 0});
+        }
+    }
+}
+
 namespace {
 
 double relativeLuminance(const QColor &c)

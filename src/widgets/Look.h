@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <functional>
+
 class QPainter;
 class QRect;
 class QWidget;
@@ -85,6 +87,17 @@ bool ReleaseFocus(QWidget *control, QWidget *heir = nullptr);
 // there by the program (a window's first control) shows no outline until
 // the reader starts using the keys.
 bool KeyboardFocusShown(const QWidget *widget);
+
+// The keyboard focus mark: two one-pixel rings just inside r, the outer one
+// black or white against `ground` (what lies outside r), the inner one
+// against `face` (what lies inside the rings), so the mark is 2 px thick
+// and stands out at least 4.5 to 1 from both whatever their colours.
+void DrawFocusMark(QPainter &painter, const QRect &r, const QColor &ground, const QColor &face);
+// The same mark over a picture or over neighbours of many colours: each
+// pixel of the outer ring is black or white against what `colourAt` says
+// lies just outside it, each of the inner ring against what lies just
+// inside it (points in the painter's coordinates).
+void DrawFocusMarkOver(QPainter &painter, const QRect &r, const std::function<QColor(const QPoint &)> &colourAt);
 
 // The contrast ratio of two colours, 1 (none) to 21 (black on white), from
 // their relative luminance in the sRGB space, as accessibility guidelines

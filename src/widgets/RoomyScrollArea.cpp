@@ -1,5 +1,6 @@
 #include "widgets/RoomyScrollArea.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
@@ -11,7 +12,12 @@ namespace {
 // as much as the view holds.
 void BringIntoView(QScrollArea &area, const QWidget &control)
 {
-    const QRect r(control.mapTo(area.widget(), QPoint()), control.size());
+    QRect r(control.mapTo(area.widget(), QPoint()), control.size());
+    // A table wider than the view: its current cell, where the focus is.
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(&control); view && view->currentIndex().isValid()) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        r = QRect(view->viewport()->mapTo(area.widget(), cell.topLeft()), cell.size());
+    }
     const int xMargin = std::clamp((area.viewport()->width() - r.width()) / 2, 0, 20);
     const int yMargin = std::clamp((area.viewport()->height() - r.height()) / 2, 0, 20);
     area.ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + xMargin, r.height() / 2 + yMargin);

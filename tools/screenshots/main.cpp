@@ -13,6 +13,7 @@
 #include "shell/TStaleDate.h"
 #include "shell/Tgoodbye.h"
 #include "support/ThemePalettes.h"
+#include "widgets/FocusMarkStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     if (zoom != BookZoom::Normal)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom / 100.0));
     QApplication app(argc, argv);
+    UseFocusMarks(); // as the book does
     // The desktop a reader might have: a theme's palette and a desktop font
     // (the book's own windows keep their own).
     QCommandLineParser options;

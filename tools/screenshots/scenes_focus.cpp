@@ -1,0 +1,108 @@
+// The focus mark as a keyboard reader sees it: a chapter's Next Page, a
+// calculator's field, the "Read with" switch, a graph's bar and the
+// planner's Calculate, each focused as Tab focuses it, in the window and
+// close up.
+
+#include "CalculatorKeys.h"
+#include "Scenes.h"
+
+#include "chapters/ChapterFactory.h"
+#include "chapters/MyCardsStore.h"
+#include "chapters/TChapter_002.h"
+#include "platform/Platform.h"
+#include "schedule/SnowballPlanner.h"
+#include "schedule/SnowballPlannerFile.h"
+#include "widgets/ChapterFrame.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Focuses `name` in `window` as Tab does and writes the window and a close
+// view of the control (three times its size, pixel for pixel).
+bool shootFocus(ShotContext &shot, QWidget *window, const char *name, const QString &picture)
+{
+    auto *control = window->findChild<QWidget *>(QLatin1String(name));
+    if (!control) {
+        std::fprintf(stderr, "%s: no %s\n", qPrintable(picture), name);
+        return false;
+    }
+    window->show();
+    window->activateWindow();
+    control->setFocus(Qt::TabFocusReason);
+    window->setAttribute(Qt::WA_KeyboardFocusChange); // as after the reader's Tab
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    bool ok = shot.save(window, picture);
+    const QRect around(control->mapTo(window, QPoint(-12, -12)), control->size() + QSize(24, 24));
+    const QImage close = window->grab(around.intersected(window->rect())).toImage();
+    const QString path = shot.folder.filePath(picture + QStringLiteral("-close.png"));
+    ok &= close.scaled(close.size() * 3).save(path);
+    std::printf("%s\n", qPrintable(path));
+    return ok;
+}
+
+const SceneRegistration nextPage("focus-next-page", [](ShotContext &shot) {
+    std::unique_ptr<ChapterFrame> w(CreateChapterWindow(3, shot.platform, shot.contents));
+    w->show();
+    return shootFocus(shot, w.get(), "BtnNext", QStringLiteral("focus-chapter3-next-page"));
+});
+
+const SceneRegistration field("focus-calculator-field", [](ShotContext &shot) {
+    auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
+    w->show();
+    w->ShowPage(8);
+    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+                   QStringLiteral("125"));
+    return shootFocus(shot, w.get(), "EditApr", QStringLiteral("focus-chapter2-rate-field"));
+});
+
+const SceneRegistration bar("focus-graph-bar", [](ShotContext &shot) {
+    std::unique_ptr<ChapterFrame> w(CreateChapterWindow(6, shot.platform, shot.contents));
+    w->show();
+    w->ShowPage(5);
+    return shootFocus(shot, w.get(), "Card1", QStringLiteral("focus-chapter6-bar"));
+});
+
+const SceneRegistration calculate("focus-planner-calculate", [](ShotContext &shot) {
+    SnowballPlanner w(shot.platform);
+    w.show();
+    w.BtnSampleCardsClick();
+    return shootFocus(shot, &w, "BtnPlanCalculate", QStringLiteral("focus-planner-calculate"));
+});
+
+// The switch shows while the reader keeps cards: one is kept in a data
+// folder of the scene's own.
+const SceneRegistration readWith("focus-read-with", [](ShotContext &shot) {
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    bool ok = false;
+    {
+        const PlannerEntries entries = *WithCardKept({}, {"Visa", StoreReal(22.9L), StoreReal(3200), StoreReal(96)});
+        const QString folder = shot.platform.appDataFolder();
+        QFile file(QDir(folder).filePath(QLatin1String(PlannerAutosaveName)));
+        if (!folder.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(PlannerFileBytes(entries)) > 0) {
+            file.close();
+            MyCardsStore store(shot.platform);
+            ChapterServices services;
+            services.myCards = &store;
+            std::unique_ptr<ChapterFrame> w(CreateChapterWindow(3, shot.platform, shot.contents, services));
+            w->show();
+            ok = shootFocus(shot, w.get(), "ReadWithBook", QStringLiteral("focus-chapter3-read-with"));
+        }
+    }
+    if (before.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+    return ok;
+});
+
+} // namespace
