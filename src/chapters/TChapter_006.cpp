@@ -33,7 +33,6 @@ enum BarGroup { MinimumBars = 0, ConstantBars = 1 };
 const QPoint GraphAt(14, 30);
 const QPoint GraphTableAt(320, 30);
 const QRect ExplanationBox(316, 134, 300, 204);
-const QRect ReadoutBox(108, 47, 0, 15); // width from the figures
 const int ArrowX = 8;
 
 // The card table: an arrow column, then name, APR, balance and payment; the
@@ -218,7 +217,8 @@ HoverGraph *TChapter_006::buildGraph(QWidget *page, const CardGraph &f, const ch
 
     graph->addTitle(ToQt(titleName), 6, PixelFont(11, true), Qt::white);
     graph->setTitle(QStringLiteral("Minimum Payment Method"));
-    graph->addReadout(ToQt(readoutName), QRect(ReadoutBox.x(), ReadoutBox.y(), f.readoutWidth, ReadoutBox.height()),
+    const CardReadoutPlace readoutAt = ReadoutPlaceFor(f);
+    graph->addReadout(ToQt(readoutName), QRect(readoutAt.x, readoutAt.y, f.readoutWidth, CardReadoutHeight),
                       PixelFont(11, true), Colours::Yellow);
 
     for (const CardGraphBar &b : f.bars) {

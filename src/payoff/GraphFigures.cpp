@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,41 @@ CardGraphBar CardBar(CardGraphKind kind, int card, CardMethod method, int height
     b.accessibleName += minimum ? ", minimum payments: " : ", constant payments: ";
     b.accessibleName += b.figure;
     return b;
+}
+
+CardReadoutPlace ReadoutPlaceFor(const CardGraph &graph)
+{
+    const int width = graph.readoutWidth;
+    // The highest bar top under [x, x + width), or the base line.
+    const auto highestTop = [&graph, width](int x) {
+        int top = CardGraphBase;
+        for (const CardGraphBar &b : graph.bars)
+            if (!b.name.empty() && b.left < x + width && b.left + CardGraphBarWidth > x)
+                top = std::min(top, CardGraphBase - std::max(b.height, 1)); // as the chapter draws it
+        return top;
+    };
+    const int first = CardGraphAxisX + 2;
+    const int last = std::max(first, CardGraphBaseEnd - width);
+    // Every place along the line, nearest the readout's own first.
+    std::vector<int> xs;
+    xs.push_back(std::clamp(CardReadoutX, first, last));
+    for (int d = 1; CardReadoutX - d >= first || CardReadoutX + d <= last; ++d) {
+        if (CardReadoutX - d >= first && CardReadoutX - d <= last)
+            xs.push_back(CardReadoutX - d);
+        if (CardReadoutX + d <= last && CardReadoutX + d >= first)
+            xs.push_back(CardReadoutX + d);
+    }
+    for (const int x : xs)
+        if (highestTop(x) >= CardReadoutY + CardReadoutHeight)
+            return {x, CardReadoutY};
+    CardReadoutPlace lowest{xs.front(), -1};
+    for (const int x : xs)
+        if (const int y = highestTop(x) - CardReadoutHeight - 1; y > lowest.y)
+            lowest = {x, y};
+    // Below the axis's top tick the title is clear.
+    if (lowest.y >= CardGraphAxisTop)
+        return lowest;
+    return {xs.front(), CardGraphBase + 14};
 }
 
 const CardGraphPage *CardGraphPageFor(int page)

@@ -66,6 +66,23 @@ struct CardGraph {
 const CardGraph &InterestGraph();
 const CardGraph &TimeGraph();
 
+// The readout's own place in the graph panel; its width is the graph's.
+inline constexpr int CardReadoutX = 108;
+inline constexpr int CardReadoutY = 47;
+inline constexpr int CardReadoutHeight = 15;
+
+struct CardReadoutPlace {
+    int x = CardReadoutX;
+    int y = CardReadoutY;
+    bool operator==(const CardReadoutPlace &) const = default;
+};
+// Where `graph`'s readout goes so that no bar covers it, whatever the
+// figures: its own place unless a bar reaches into it; else the nearest
+// place along the same line clear of every bar; else just above the bars it
+// can sit over that are lowest; and where bars reach the top all along,
+// under the card names.
+CardReadoutPlace ReadoutPlaceFor(const CardGraph &graph);
+
 // Months to pay each card off, as the engine finds them.
 const std::array<int, GraphCardCount> &PayoffMonths(CardMethod method);
 

@@ -11,12 +11,34 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The reader chose this file, so each reason ends with what they can do
+// about it. The book's own data folder is not theirs to choose, which is why
+// WriteFailureReason itself gives no advice.
+QString ChosenFileFailure(int error)
+{
+    const QString reason = WriteFailureReason(error);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return reason + QStringLiteral(" Make room on it, or choose a folder on another disk.");
+    case EROFS: return reason + QStringLiteral(" Choose a folder on another disk.");
+    case EACCES:
+    case EPERM: return reason + QStringLiteral(" Choose a folder you may write to.");
+    case ENAMETOOLONG: return reason + QStringLiteral(" Choose a shorter name.");
+    case EIO: return reason + QStringLiteral(" Try again, or choose a folder on another disk.");
+    default: return reason;
+    }
+}
+
+} // namespace
+
 QString OutputTargetProblem(const QString &path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        return QStringLiteral("The folder %1 does not exist. Choose a folder that does.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     if (target.exists() && !target.isFile())
         return QStringLiteral("%1 is not an ordinary file (it is a device or a folder), and it is left as it is. "
                               "Choose a file name.")
@@ -31,15 +53,15 @@ QString FileFailureReason(const QFileDevice &file, qint64 bytes)
     const QString errorString = file.errorString();
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes)
-        return WriteFailureReason(ENOSPC);
+        return ChosenFileFailure(ENOSPC);
     for (const int code : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENAMETOOLONG, EIO})
         if (errorString.contains(QString::fromLocal8Bit(std::strerror(code))))
-            return WriteFailureReason(code);
+            return ChosenFileFailure(code);
     // Qt's save file refuses an existing file it may not write with a text
     // of its own.
     const QFileInfo target(file.fileName());
     if (target.exists() && !target.isWritable())
-        return WriteFailureReason(disk.isValid() && disk.isReadOnly() ? EROFS : EACCES);
+        return ChosenFileFailure(disk.isValid() && disk.isReadOnly() ? EROFS : EACCES);
     return QStringLiteral("The file could not be written.");
 }
 

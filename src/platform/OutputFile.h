@@ -14,14 +14,15 @@ class QFileDevice;
 
 class Files;
 
-// Empty when a file can be written at `path`; otherwise why not, as a
-// sentence: a folder that does not exist, or a target that is not an
+// Empty when a file can be written at `path`; otherwise why not and what to
+// choose instead: a folder that does not exist, or a target that is not an
 // ordinary file (a device such as /dev/full, a folder), which replacing
 // would destroy.
 QString OutputTargetProblem(const QString &path);
 
-// The reader's reason why writing `file` failed, from its error text ("The
-// disk is full." for "No space left on device"). A disk that fills up part
+// The reader's reason why writing `file` failed, from its error text, with
+// what they can do about it ("The disk is full. Make room on it, ..." for
+// "No space left on device"). A disk that fills up part
 // way through a write may leave no error text at all; the disk is then
 // asked whether it has room left for the `bytes` written so far.
 QString FileFailureReason(const QFileDevice &file, qint64 bytes);

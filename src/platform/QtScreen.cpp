@@ -4,16 +4,43 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 void QtScreen::processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+namespace {
+
+// Takes every key from the moment the book hands over, so that none goes to
+// a window about to close.
+class KeyStop final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: return true;
+        default: return false;
+        }
+    }
+};
+
+} // namespace
+
 bool QtScreen::reopenBook(const QStringList &arguments)
 {
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
         return false;
-    QCoreApplication::exit(0);
+    // The run ends once a screen reader has answered for the keys that asked
+    // for the new zoom; keys that come meanwhile are stopped before its
+    // filter would hold a copy of each again.
+    qApp->installEventFilter(new KeyStop(qApp));
+    QTimer::singleShot(KeyAnswerMs, qApp, [] { QCoreApplication::exit(0); });
     return true;
 }
 

@@ -96,10 +96,10 @@ SnowballPlanner::SnowballPlanner(Platform &platform, QWidget *parent)
     restoreKept();
     showEntries();
     showResults();
-    // Tall enough, where the screen allows, for a plan of chapter 8's five
-    // cards to show its bar graph without scrolling.
-    // On a smaller screen the window takes the screen and its page scrolls.
-    QSize size(PlanGraphWidth + 140, 1000);
+    // As wide as the page asks and tall enough for a plan of chapter 8's
+    // five cards to show its bar graph, where the screen allows; on a smaller
+    // screen the window takes the screen and its page scrolls.
+    QSize size(std::max(PlanGraphWidth + 140, sizeHint().width()), 1000);
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
     resize(size);

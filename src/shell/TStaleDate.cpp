@@ -2,6 +2,7 @@
 
 #include "widgets/CentreOnScreen.h"
 #include "content/MakerSettings.h"
+#include "platform/Screen.h"
 #include "shell/ShellArt.h"
 #include "widgets/Look.h"
 #include "widgets/PageParts.h"
@@ -95,8 +96,9 @@ void TStaleDate::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // Kept for its next showing, it needs no window on the screen meanwhile:
     // its native window and the buffer drawn for it (half a megabyte) go
-    // once the loop that showed it has ended, and come back when it shows.
-    QTimer::singleShot(0, this, [this] {
+    // once the screen reader has answered for the key that closed it, and
+    // come back when it shows.
+    QTimer::singleShot(KeyAnswerMs, this, [this] {
         if (!isVisible())
             destroy();
     });

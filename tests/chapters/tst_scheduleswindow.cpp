@@ -626,7 +626,7 @@ void TestSchedulesWindow::aPrinterThatCannotWriteSaysSo()
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].kind, FakePlatform::Box::Error);
     QCOMPARE(c.platform.boxes[0].text, "The payoff schedule could not be written to " + pdf + ".\nThe folder " +
-                                           dir.filePath("missing") + " does not exist.");
+                                           dir.filePath("missing") + " does not exist. Choose a folder that does.");
 }
 
 QTEST_MAIN(TestSchedulesWindow)

@@ -55,7 +55,19 @@ BookCard card(const char *name, Working apr, Working balance, Working payment)
     return {name, StoreReal(apr), StoreReal(balance), StoreReal(payment)};
 }
 
+// The book's interest graph with every bar `height` tall but those of the
+// cards in `others`, which are `otherHeight` tall.
+CardGraph barsOf(int height, const QList<int> &others = {}, int otherHeight = 0)
+{
+    CardGraph g = InterestGraph();
+    for (CardGraphBar &b : g.bars)
+        b.height = others.contains(b.card) ? otherHeight : height;
+    return g;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CardGraph)
 
 class TestCardFigures : public QObject {
     Q_OBJECT
@@ -69,6 +81,8 @@ private slots:
     void fewerCardsGiveFewerBarsAndStages();
     void aPaymentThatNeverPaysOffIsSaid();
     void theLineNamesTheCardsShown();
+    void aReadoutIsNeverCoveredByABar_data();
+    void aReadoutIsNeverCoveredByABar();
     void aPledgeOfTheReadersOwnTakesTheNearestPlace_data();
     void aPledgeOfTheReadersOwnTakesTheNearestPlace();
     void theKeptChoiceOfCardsIsReadByName_data();
@@ -271,6 +285,48 @@ void TestCardFigures::theLineNamesTheCardsShown()
     QCOMPARE(QString::fromStdString(ShowingCardsText({card("Visa", 22.9L, 3200, 96), card("Store", 26.99L, 640, 25)})),
              QStringLiteral("Showing your cards Visa: $3,200.00 at 22.90 %, $96.00 a month; "
                             "Store: $640.00 at 26.99 %, $25.00 a month"));
+}
+
+void TestCardFigures::aReadoutIsNeverCoveredByABar_data()
+{
+    QTest::addColumn<CardGraph>("graph");
+    QTest::addColumn<int>("x"); // -1: anywhere clear
+    QTest::addColumn<int>("y");
+    // The book's own graphs keep the readout where the book draws it.
+    QTest::newRow("the book's interest") << InterestGraph() << CardReadoutX << CardReadoutY;
+    QTest::newRow("the book's months") << TimeGraph() << CardReadoutX << CardReadoutY;
+    CardGraph oneTall = InterestGraph();
+    oneTall.bars[2].height = 200; // card 2's minimum bar, under the readout
+    QTest::newRow("one tall bar under it") << oneTall << -1 << CardReadoutY;
+    QTest::newRow("tall bars but for the last two cards") << barsOf(200, {4, 5}, 170) << -1
+                                                     << CardGraphBase - 170 - CardReadoutHeight - 1;
+    QTest::newRow("every bar at the top") << barsOf(200) << CardReadoutX << CardGraphBase + 14;
+    const CardSetFigures large = ComputeCardSetFigures(
+        {card("Capital Platinum Rewards", 29.99L, 24999.99L, 625.50L), card("Department Store", 26.99L, 18750, 470),
+         card("Gas Station", 24.5L, 9800, 245), card("Credit Union", 13.9L, 21000, 500),
+         card("Airline Miles", 19.24L, 15000, 375)});
+    QTest::newRow("five large cards' interest") << large.interestGraph << -1 << -1;
+    QTest::newRow("five large cards' months") << large.timeGraph << -1 << -1;
+}
+
+void TestCardFigures::aReadoutIsNeverCoveredByABar()
+{
+    QFETCH(CardGraph, graph);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const CardReadoutPlace at = ReadoutPlaceFor(graph);
+    if (x >= 0)
+        QCOMPARE(at.x, x);
+    if (y >= 0)
+        QCOMPARE(at.y, y);
+    const QRect readout(at.x, at.y, graph.readoutWidth, CardReadoutHeight);
+    // Within the panel, right of the scale and below the title.
+    QVERIFY(readout.left() > CardGraphAxisX && readout.right() < CardGraphWidth - 4);
+    QVERIFY(readout.top() >= CardGraphAxisTop && readout.bottom() < CardGraphHeight - 2);
+    for (const CardGraphBar &b : graph.bars) {
+        const QRect bar(b.left, CardGraphBase - std::max(b.height, 1), CardGraphBarWidth, std::max(b.height, 1));
+        QVERIFY2(b.name.empty() || !bar.intersects(readout), b.name.c_str());
+    }
 }
 
 void TestCardFigures::aPledgeOfTheReadersOwnTakesTheNearestPlace_data()

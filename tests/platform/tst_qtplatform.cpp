@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
@@ -46,6 +48,7 @@ private slots:
     void anErrorBoxWrapsALongTextInsideItself_data();
     void anErrorBoxWrapsALongTextInsideItself();
     void thePrintSystemsLibraryLoadsOnlyWhenAQueueIsAsked();
+    void aBookHandingOverTakesNoKeyAndEndsOnceKeysAreAnswered();
 };
 
 void TestQtPlatform::showAtOnceDrawsTheWindowBeforeReturning()
@@ -128,6 +131,30 @@ void TestQtPlatform::thePrintSystemsLibraryLoadsOnlyWhenAQueueIsAsked()
     QVERIFY(cups);
     QVERIFY(Loaded("libcups."));
     QCOMPARE(CupsLibrary::Get(), cups);
+}
+
+// Last: from here on this run takes no key. The copy it starts is this test
+// program, which only lists its tests.
+void TestQtPlatform::aBookHandingOverTakesNoKeyAndEndsOnceKeysAreAnswered()
+{
+    QtPlatform platform;
+    QLineEdit field;
+    platform.showAtOnce(&field);
+    field.setFocus();
+    QTest::keyClicks(&field, "ab");
+    QCOMPARE(field.text(), QString("ab"));
+
+    QElapsedTimer since;
+    since.start();
+    QVERIFY(platform.reopenBook({QStringLiteral("-functions")}));
+    // A screen reader would hold a copy of each of these keys until it
+    // answered; the book takes none of them.
+    QTest::keyClicks(&field, "cd");
+    QCOMPARE(field.text(), QString("ab"));
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0); // every loop of the run ends
+    QVERIFY2(since.elapsed() >= KeyAnswerMs - 10, qPrintable(QString::number(since.elapsed())));
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -6,6 +6,7 @@
 #include "chapters/MyCardsStore.h"
 #include "shell/ChapterBandButton.h"
 #include "content/MakerSettings.h"
+#include "platform/Screen.h"
 #include "widgets/ChapterFrame.h"
 #include "widgets/PictureButton.h"
 #include "widgets/SpokenNotice.h"
@@ -16,6 +17,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QTemporaryDir>
@@ -138,7 +140,12 @@ void ContentsTest::aClosedReminderLeavesNoWindowUntilShownAgain()
         QVERIFY(QTest::qWaitForWindowExposed(reminder));
         reminder->Button1->click();
         QVERIFY(!reminder->isVisible());
+        // Not before a screen reader has answered for the key that closed it:
+        // a key whose window has gone by then is never freed.
+        QElapsedTimer closed;
+        closed.start();
         QTRY_VERIFY(!reminder->windowHandle());
+        QVERIFY2(closed.elapsed() >= KeyAnswerMs - 10, qPrintable(QString::number(closed.elapsed())));
     }
 }
 
