@@ -24,10 +24,8 @@ done
 # keymap names, which carry no terminating zero, with strndup of their exact
 # length. That is correct, but strict string checks read it as an overflow,
 # so they are left off for the book on the X display alone.
-# Leaks are looked for by the window tests; here a book ended by its own
-# zoom (it starts its successor and leaves its event loops) is not held to it.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0:detect_leaks=0"
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/quillamy-orca.XXXXXX")
