@@ -115,6 +115,12 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     // Tab leaves the table; the arrow keys move within it.
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
+    // Every row is one line high, set from the font, not by measuring
+    // thousands of rows; set before the rows come, so that no row is resized
+    // one by one.
+    const QFontMetrics rows(DesktopFont(1.0, true));
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rows.height() + 4);
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -125,11 +131,7 @@ ScheduleWindow::ScheduleWindow(Platform &platform, const ScheduleSheet &sheet, Q
     QHeaderView *header = table_->horizontalHeader();
     header->setFont(DesktopFont(1.0, true));
     header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Every row is one line high, and each column as wide as its widest
-    // text: set from the font, not by measuring thousands of rows.
-    const QFontMetrics rows(DesktopFont(1.0, true));
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(rows.height() + 4);
+    // Each column as wide as its widest text, likewise from the font.
     const QFontMetrics heads(header->font());
     // The money columns share the width beyond their widest text.
     int tableWidth = 0, moneyWidth = 0;
