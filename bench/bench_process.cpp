@@ -220,6 +220,12 @@ int Child(const std::string &mode)
     closer.start(20);
     Sample(QStringLiteral("started"));
     Sample(QStringLiteral("contents"), SettleEach(*contents));
+    // The closed reminder gives up its window a moment after it closes; a
+    // reader is not through the chapters sooner.
+    QElapsedTimer moment;
+    moment.start();
+    while (contents->reminderWindow() && contents->reminderWindow()->windowHandle() && moment.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     for (int chapter = 1; chapter <= 9; ++chapter) {
         std::unique_ptr<ChapterFrame> window(CreateChapterWindow(chapter, platform, contents.get()));
         const bool painted = SettleEach(*window);

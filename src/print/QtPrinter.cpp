@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 // Passes the PDF on to the file and keeps what is needed to tell a whole
 // PDF: whether every write went through, the size, the first bytes and the
@@ -302,6 +304,15 @@ void QtPrinter::setFont(const PrintFont &font)
     painter_.setFont(f);
 }
 
+QtPrinter::Verdicts &QtPrinter::keptVerdicts(const QRawFont &raw) const
+{
+    using Key = std::tuple<QString, QString, qreal, bool, bool, int, int, int>;
+    static std::map<Key, Verdicts> kept;
+    const QPaintDevice &device = *painter_.device();
+    return kept[Key{raw.familyName(), raw.styleName(), raw.pixelSize(), font_.bold, font_.italic, device.devType(),
+                    device.logicalDpiX(), device.logicalDpiY()}];
+}
+
 QtPrinter::GlyphTable &QtPrinter::glyphTable()
 {
     if (table_)
@@ -315,6 +326,7 @@ QtPrinter::GlyphTable &QtPrinter::glyphTable()
     table->fine = table->raw;
     table->fine.setPixelSize(table->raw.pixelSize() * kFine);
     table->ascent = painter_.fontMetrics().ascent();
+    table->verdicts = &keptVerdicts(table->raw);
     QString printable;
     for (char c = kFirstPrintable; c <= kLastPrintable; ++c)
         printable += QLatin1Char(c);
@@ -369,15 +381,15 @@ const QtPrinter::GlyphTable *QtPrinter::tableFor(std::string_view text)
         return nullptr;
     // Every character alone (for a text of one) and every pair of
     // neighbours as the table says: then no pair kerns or joins, and the
-    // whole text is laid out as the table says. Each is asked of Qt once.
+    // whole text is laid out as the table says.
     if (text.size() == 1) {
-        signed char &known = table.single[Code(text[0])];
+        signed char &known = table.verdicts->single[Code(text[0])];
         if (known == 0)
             known = shapedAsTable(table, text) ? 1 : -1;
         return known > 0 ? &table : nullptr;
     }
     for (std::size_t i = 1; i < text.size(); ++i) {
-        signed char &known = table.pair[Code(text[i - 1]) * 128u + Code(text[i])];
+        signed char &known = table.verdicts->pair[Code(text[i - 1]) * 128u + Code(text[i])];
         if (known == 0)
             known = shapedAsTable(table, text.substr(i - 1, 2)) ? 1 : -1;
         if (known < 0)

@@ -48,9 +48,10 @@ class QSaveFile;
 // text of printable ASCII is laid out from a table of the font's glyphs,
 // which gives the same glyphs at the same places as Qt's text shaping
 // wherever each character and each pair of neighbours shapes as the table
-// says (asked of Qt once a font), and all such text in one font goes to the
-// page as one glyph run, placed in 1/64 pixels so that every move in it is
-// exact at any length. Any other text goes through Qt's shaping.
+// says (asked of Qt once a font while the book runs), and all such text in
+// one font goes to the page as one glyph run, placed in 1/64 pixels so that
+// every move in it is exact at any length. Any other text goes through Qt's
+// shaping.
 class QtPrinter final : public Printer, public PrintSurface {
 public:
     QtPrinter(QPrinter &printer, Files &files, Printing &printing, QString document);
@@ -82,10 +83,16 @@ public:
     void drawText(int x, int y, std::string_view text) override;
 
 private:
+    // For each character alone and each pair of them whether Qt shapes it
+    // as a glyph table says: 0 not yet asked, 1 as the table says, -1
+    // otherwise. Kept for the life of the program, a font file, size and
+    // device each, as asking costs a text layout a pair.
+    struct Verdicts {
+        std::array<signed char, 128> single{};
+        std::vector<signed char> pair = std::vector<signed char>(128 * 128, 0);
+    };
     // The glyph and advance of every printable ASCII character in one font
-    // (none for underlined type), and for each character alone and each
-    // pair of them whether Qt shapes it as the table says: 0 not yet asked,
-    // 1 as the table says, -1 otherwise.
+    // (none for underlined type).
     struct GlyphTable {
         PrintFont font;
         QRawFont raw;
@@ -95,9 +102,9 @@ private:
         quint32 glyph[128] = {};
         qreal advance[128] = {};
         qint64 fineAdvance[128] = {};
-        std::array<signed char, 128> single{};
-        std::vector<signed char> pair = std::vector<signed char>(128 * 128, 0);
+        Verdicts *verdicts = nullptr;
     };
+    Verdicts &keptVerdicts(const QRawFont &raw) const;
     GlyphTable &glyphTable();
     bool shapedAsTable(const GlyphTable &table, std::string_view text);
     // The current font's table when `text` can be laid out from it; null
