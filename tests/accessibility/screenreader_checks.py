@@ -179,10 +179,11 @@ def planner_cards(reader):
     for text in ("Visa", "22.9", "3200"):
         reader.type(text)
         reader.press("Tab")
-    # Return closes the editor on the payment, left empty; an arrow moves to
+    # Return closes the editor on the payment, left empty, and Orca says the
+    # cell, not the table again; an arrow moves to
     # the next cell without opening it, read by its card, its column and its
     # value.
-    reader.press("Return", r"Card 1 \(Visa\), payment, blank")
+    reader.press("Return", r"Card 1 \(Visa\), payment, blank", refuse=(r"table with",))
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
 
 
@@ -198,7 +199,7 @@ def planner_trip(reader):
         reader.type(text)
         if f + 1 < len(fields):
             reader.press("Tab")
-    reader.press("Return", r"Card 3 \(Discover\), payment, 108\.00")
+    reader.press("Return", r"Card 3 \(Discover\), payment, 108\.00", refuse=(r"table with",))
     reader.tab_until(r"Calculate push button")
     # The results once, after the run.
     said = reader.press("space", r"Highest rate first: debt-free in",
