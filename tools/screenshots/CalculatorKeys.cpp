@@ -17,5 +17,9 @@ void PressCalculate(QWidget *w)
 {
     // Chapter 7 calls it Go Figure.
     auto *button = w->findChild<QPushButton *>(QStringLiteral("BtnGoFigure"));
-    (button ? button : w->findChild<QPushButton *>(QStringLiteral("BtnCalculate")))->click();
+    if (!button)
+        button = w->findChild<QPushButton *>(QStringLiteral("BtnCalculate"));
+    // As a mouse press does: the button takes the focus, which a run keeps.
+    button->setFocus(Qt::MouseFocusReason);
+    button->click();
 }
