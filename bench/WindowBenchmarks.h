@@ -119,7 +119,21 @@ inline Settled SettlePainted(benchmark::State &state, Until until = Until::Paint
 }
 
 // A window built by `build`, shown and painted: the time a reader waits
-// from the click that opens it.
+// from the click that opens it. Every window benchmark, the bare window's
+// included, times the same steps in this order:
+//  1. the window built;
+//  2. show(): its native window created, given its properties and mapped
+//     (a new native window each time, none is reused);
+//  3. the event loop's passes until the window system has exposed it, it
+//     has been painted and sent to the window system, and a pass finds
+//     nothing left to do: the layouts, timers and repaints its showing and
+//     activation start (the focus and the active palette) are in the time.
+// Not timed: its destruction and the passes that follow it, and the window
+// system's copy of the last picture to the screen after the book sent it.
+// The figures are of a warm process: what is paid the first time only (the
+// font database for the first window, each new font's engine, a picture
+// read) falls in Google Benchmark's first, short trial run, which it does
+// not report.
 template <class Build>
 void OpenWindow(benchmark::State &state, Build build)
 {
@@ -138,7 +152,7 @@ void OpenWindow(benchmark::State &state, Build build)
 }
 
 // The baseline of every window: a bare window of one label, built, shown
-// and painted.
+// and painted, through the same steps as every book window.
 inline void BM_BareWindow(benchmark::State &state)
 {
     OpenWindow(state, [] { return std::make_unique<QLabel>(QStringLiteral("A bare window")); });

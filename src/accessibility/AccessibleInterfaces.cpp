@@ -1,5 +1,6 @@
 #include "accessibility/AccessibleInterfaces.h"
 
+#include "accessibility/BusyButtonAccessible.h"
 #include "accessibility/TableAccessible.h"
 #include "accessibility/HeadingAccessible.h"
 #include "accessibility/ListAccessible.h"
@@ -8,6 +9,7 @@
 #include "accessibility/TableCellAccessible.h"
 #include "accessibility/ValueAccessible.h"
 #include "widgets/AccessibleValue.h"
+#include "widgets/BusyLook.h"
 #include "widgets/ChapterFrame.h"
 #include "widgets/ChapterHeading.h"
 #include "widgets/ListName.h"
@@ -17,6 +19,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace {
@@ -63,6 +66,9 @@ QAccessibleInterface *bookInterface(const QString &, QObject *object)
         return new ValueAccessible(widget);
     if (auto *list = qobject_cast<QComboBox *>(object); list && (!list->isEditable() || IsNamedList(list)))
         return new ListAccessible(list);
+    if (auto *button = qobject_cast<QPushButton *>(object);
+        button && button->findChild<BusyLook *>(QString(), Qt::FindDirectChildrenOnly))
+        return new BusyButtonAccessible(button);
     return nullptr;
 }
 

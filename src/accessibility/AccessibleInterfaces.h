@@ -19,4 +19,6 @@
 //                                               ValueLabel, PercentGauge)
 //   a fixed QComboBox, or
 //   one named by NameList -> ListAccessible      (what it chooses, the entry shown)
+//   a QPushButton with a
+//   BusyLook             -> BusyButtonAccessible (busy while its run goes)
 void InstallAccessibleInterfaces();

@@ -232,7 +232,8 @@ void TChapter_002::runPayoff()
         return;
 
     PayoffPass pass(in, PayoffVariant::CardCalculator, PaymentMethod::pmDeclining, 0);
-    CalculatorRun hooks(platform(), [this](const PayoffRun &r) { ShowPayoffProgress(r); }, resultControls());
+    CalculatorRun hooks(platform(), [this](const PayoffRun &r) { ShowPayoffProgress(r); }, resultControls(),
+                        BtnGoFigure);
     try {
         runButtons_->track(&pass.Run());
         pass.Simulate(hooks);

@@ -716,7 +716,7 @@ void TChapter_007::RunExtraMoneyPayoff()
                 else
                     ShowWithExtra(r);
             },
-            painted);
+            painted, BtnCalculate);
         runButtons_->track(&payoff.Run());
         try {
             payoff.Simulate(hooks);

@@ -110,6 +110,11 @@ std::string CardResultsSpoken(const PayoffRun &run)
     return "Paid off in " + SpokenFigures(FiguresOf(run, PayoffVariant::CardCalculator));
 }
 
+std::string RunProgressSpoken(const PayoffRun &run)
+{
+    return "Calculating... month " + IntToCommaStr(run.Months) + ", " + std::to_string(run.Progress) + "% paid";
+}
+
 std::string ExtraMoneyResultsSpoken(const PayoffRun &without, const PayoffRun &with)
 {
     constexpr PayoffVariant variant = PayoffVariant::ExtraMoneyCalculator;

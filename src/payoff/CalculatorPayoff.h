@@ -91,3 +91,7 @@ std::string SpokenFigures(const ResultFigures &figures);
 // and for chapter 7 both runs and the money saved.
 std::string CardResultsSpoken(const PayoffRun &run);
 std::string ExtraMoneyResultsSpoken(const PayoffRun &withoutExtra, const PayoffRun &withExtra);
+
+// How far a long run has come, said now and then while it goes:
+// "Calculating... month 1,400, 92% paid".
+std::string RunProgressSpoken(const PayoffRun &run);

@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr std::int64_t ProgressSpokenEveryMs = 3000;
-
 using PlannerControls::Button;
 using PlannerControls::Caption;
 
@@ -514,7 +512,7 @@ void SnowballPlanner::runPlan()
         // A listener hears how far a long run has come now and then, not at
         // every frame.
         const std::int64_t now = platform_.tickCount();
-        if (now - lastSaid >= ProgressSpokenEveryMs) {
+        if (now - lastSaid >= SpokenNotice::ProgressEveryMs) {
             lastSaid = now;
             SpokenNotice::say(calculate_, progress_->text());
         }

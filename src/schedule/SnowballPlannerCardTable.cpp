@@ -4,10 +4,51 @@
 #include "schedule/SnowballPlannerCellDelegate.h"
 #include "widgets/SpokenNotice.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+namespace {
+
+// While it lives, the focus event Qt raises for `view` itself (not for one
+// of its cells) reaches no screen reader; every other event passes on.
+class ViewFocusUnsaid {
+public:
+    explicit ViewFocusUnsaid(QObject *view)
+    {
+        view_ = view;
+        previous_ = QAccessible::installUpdateHandler(&pass);
+    }
+    ~ViewFocusUnsaid()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        view_ = nullptr;
+    }
+    ViewFocusUnsaid(const ViewFocusUnsaid &) = delete;
+    ViewFocusUnsaid &operator=(const ViewFocusUnsaid &) = delete;
+
+private:
+    static void pass(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus && event->object() == view_ && event->child() < 0)
+            return;
+        if (previous_) {
+            previous_(event);
+            return;
+        }
+        // To the bridge, as with no handler installed.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&pass);
+    }
+
+    static inline QObject *view_ = nullptr;
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace
 
 SnowballPlannerCardTable::SnowballPlannerCardTable(SnowballPlannerCardsModel *cards, QWidget *parent)
     : QTableView(parent), cards_(cards)
@@ -37,10 +78,15 @@ void SnowballPlannerCardTable::keyPressEvent(QKeyEvent *event)
 
 void SnowballPlannerCardTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(editor, hint);
-    // Back from an editor the focus is the table's, and a screen reader
-    // names the table; the reader wants the cell typed, as it now reads. A
-    // refused text opens again instead, and speaks for itself.
+    {
+        // Back from an editor the focus is the table's, and a screen reader
+        // would name the whole table again ("Your cards. table with 3 rows
+        // 6 columns.") before anything else.
+        const ViewFocusUnsaid unsaid(this);
+        QTableView::closeEditor(editor, hint);
+    }
+    // The reader wants the cell typed, as it now reads. A refused text
+    // opens again instead, and speaks for itself.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus() && state() != EditingState && currentIndex().isValid())
             SpokenNotice::say(this, currentIndex().data(Qt::AccessibleTextRole).toString());

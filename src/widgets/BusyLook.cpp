@@ -1,5 +1,8 @@
 #include "widgets/BusyLook.h"
 
+#include "widgets/AccessibleEvents.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -8,6 +11,11 @@
 BusyLook::BusyLook(QPushButton *button) : QObject(button), button_(button)
 {
     button->installEventFilter(this);
+    // The book's interface for a button with this look says when it is
+    // busy; one made before the look was given is let go, so that the next
+    // ask finds it.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void BusyLook::setBusy(bool busy)
@@ -16,6 +24,10 @@ void BusyLook::setBusy(bool busy)
         return;
     busy_ = busy;
     button_->update();
+    QAccessible::State changed;
+    changed.busy = true;
+    QAccessibleStateChangeEvent event(button_, changed);
+    AccessibleEvents::raise(event);
 }
 
 bool BusyLook::eventFilter(QObject *watched, QEvent *event)

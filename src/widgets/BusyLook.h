@@ -7,7 +7,8 @@ class QPushButton;
 // Paints a push button as a disabled one while it stays enabled. A button
 // that has the focus cannot be disabled without Qt moving the focus away,
 // which a screen reader hears as steps it then skips; so a button that is
-// not to be pressed for a while keeps the focus and only looks unavailable.
+// not to be pressed for a while keeps the focus and only looks unavailable,
+// and tells assistive tools it is busy (the book's BusyButtonAccessible).
 class BusyLook final : public QObject {
     Q_OBJECT
 public:

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-FramePacer::FramePacer(Platform &platform, const QList<QWidget *> &held)
-    : platform_(platform), lastPaint_(platform.tickCount() - IntervalMs)
+FramePacer::FramePacer(Platform &platform, const QList<QWidget *> &held, int intervalMs)
+    : platform_(platform), intervalMs_(intervalMs), lastPaint_(platform.tickCount() - intervalMs)
 {
     for (QWidget *w : held) {
         held_.append(w);
@@ -22,7 +22,7 @@ FramePacer::~FramePacer()
         }
 }
 
-bool FramePacer::due() const { return platform_.tickCount() - lastPaint_ >= IntervalMs; }
+bool FramePacer::due() const { return platform_.tickCount() - lastPaint_ >= intervalMs_; }
 
 void FramePacer::paint()
 {

@@ -7,7 +7,8 @@
 class Platform;
 class QWidget;
 
-// Paints a long computation's progress at most once a frame. The widgets
+// Paints a long computation's progress at most once a frame (or once an
+// interval of its own). The widgets
 // given are held back from painting while it lives (or the pauses for input
 // that a run makes would paint them at every change); `paintIfDue` paints
 // them at once when a frame has passed since their last painting, the first
@@ -17,7 +18,7 @@ class FramePacer {
 public:
     static constexpr int IntervalMs = 16; // no screen shows frames faster
 
-    FramePacer(Platform &platform, const QList<QWidget *> &held);
+    FramePacer(Platform &platform, const QList<QWidget *> &held, int intervalMs = IntervalMs);
     ~FramePacer();
     FramePacer(const FramePacer &) = delete;
     FramePacer &operator=(const FramePacer &) = delete;
@@ -34,6 +35,7 @@ public:
 private:
     Platform &platform_;
     QList<QPointer<QWidget>> held_;
+    int intervalMs_;
     std::int64_t lastPaint_;
     int paints_ = 0;
 };

@@ -15,6 +15,10 @@
 class SpokenNotice : public QWidget {
     Q_OBJECT
 public:
+    // How often a long run says how far it has come: often enough to know
+    // it goes on, seldom enough to hear anything else.
+    static constexpr int ProgressEveryMs = 3000;
+
     // Says `text` through the notice of `inWindow`'s window, made at the
     // first message. Nothing is said while that window is hidden.
     static void say(QWidget *inWindow, const QString &text);

@@ -26,6 +26,7 @@ QUILLAMY_ORCA_TRIES=2 gives a check that missed a second try with a fresh
 book (each try's transcript is printed, and a check passes only on a try
 in which Orca said everything).
 """
+import json
 import os
 import re
 import shutil
@@ -204,6 +205,16 @@ class Reader:
             raise CheckFailed(what)
         self.misses.append(what)
 
+    def point(self, x, y, *hear, timeout=None):
+        """Moves the pointer to (x, y) on the screen, where mouse review
+        reads what it rests on."""
+        return self._await(len(self.log.spoken), "pointer to %d,%d" % (x, y), hear, timeout, (),
+                           lambda: xdotool("mousemove", "--sync", str(x), str(y)))
+
+    def click(self, *hear, timeout=None, refuse=()):
+        """Clicks the left button where the pointer is."""
+        return self._await(len(self.log.spoken), "click", hear, timeout, refuse, lambda: xdotool("click", "1"))
+
     def tab_until(self, pattern, key="Tab", limit=40):
         """Presses `key` until Orca says `pattern`; each press counts."""
         for _ in range(limit):
@@ -313,6 +324,14 @@ def start_orca():
         "orca['open'] = lambda path, mode='r': open(path, mode, buffering=1)\n"
         "sys.argv = ['orca'] + sys.argv[1:]\n"
         "sys.exit(orca['main']())\n")
+    # Mouse review on, as a reader who also uses a mouse may have it: Orca
+    # speaks what the pointer comes to rest on. The pointer moves only when a
+    # check moves it.
+    prefs = os.path.join(HOME, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+        json.dump({"general": {"enableMouseReview": True}, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"]}}}, f)
     process = subprocess.Popen(
         # No braille display here: Orca would look for one on every change.
         [sys.executable, "-c", launcher, "--debug-file", ORCA_LOG, "-u", os.path.join(HOME, "orca-prefs"),

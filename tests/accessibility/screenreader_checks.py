@@ -23,21 +23,25 @@ def contents(reader):
     reader.press("Home", r"Chapter 1: Quillamy Introduction")
 
 
-def fill_chapter7_card(reader):
+def fill_chapter7_card(reader, apr="17.9", balance="2100", payment="53"):
     reader.open_chapter(7)
     for _ in range(3):
         reader.press("space")
     reader.press("space", r"Creditor Name")
-    for text in ("Visa", "17.9", "2100"):
+    for text in ("Visa", apr, balance):
         reader.type(text)
         reader.press("Tab")
-    reader.type("53")
+    reader.type(payment)
 
 
 @check("chapter 7's calculator, Enter in a field")
 def chapter7_enter(reader):
     fill_chapter7_card(reader)
-    reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30)
+    # The focus stays in the field: no Stop step, and the figures said once.
+    said = reader.press("Return", r"\$2,487\.89", r"\$724\.53", timeout=30, refuse=(r"\bStop\b",))
+    if len(re.findall(r"Money saved \$724\.53", said, re.I)) != 1:
+        raise CheckFailed("after Return in the field the figures were not said once: " + said)
+    reader.press("shift+Tab", r"Current Balance")
 
 
 @check("a page turn under Next Page")
@@ -175,10 +179,11 @@ def planner_cards(reader):
     for text in ("Visa", "22.9", "3200"):
         reader.type(text)
         reader.press("Tab")
-    # Return closes the editor on the payment, left empty; an arrow moves to
+    # Return closes the editor on the payment, left empty, and Orca says the
+    # cell, not the table again; an arrow moves to
     # the next cell without opening it, read by its card, its column and its
     # value.
-    reader.press("Return", r"Card 1 \(Visa\), payment, blank")
+    reader.press("Return", r"Card 1 \(Visa\), payment, blank", refuse=(r"table with",))
     reader.press("Left", r"Card 1 \(Visa\), balance, 3200\.00")
 
 
@@ -194,7 +199,7 @@ def planner_trip(reader):
         reader.type(text)
         if f + 1 < len(fields):
             reader.press("Tab")
-    reader.press("Return", r"Card 3 \(Discover\), payment, 108\.00")
+    reader.press("Return", r"Card 3 \(Discover\), payment, 108\.00", refuse=(r"table with",))
     reader.tab_until(r"Calculate push button")
     # The results once, after the run.
     said = reader.press("space", r"Highest rate first: debt-free in",
@@ -242,3 +247,111 @@ def zoom(reader):
         reader.press_reopening("ctrl+plus", r"Zoom 125 %.*Page 2 of 5")
     finally:
         forget_zoom()
+
+
+def chapter2_card(reader, apr, balance, payment):
+    """Chapter 2's calculator page, its card typed in, the focus on its
+    payment."""
+    reader.open_chapter(2)
+    for page in range(2, 9):
+        reader.press("alt+n", r"Page %d of 8|Creditor Name" % page)
+    for text in ("Slow", apr, balance):
+        reader.type(text)
+        reader.press("Tab")
+    reader.type(payment)
+
+
+def push_button(name):
+    """The book's push button `name`, over AT-SPI as any assistive tool
+    finds it."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Quillamy":
+            continue
+        button = pyatspi.findDescendant(app, lambda o: o is not None and o.name == name
+                                        and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        if button is not None:
+            return button
+    raise CheckFailed("no %s push button over AT-SPI" % name)
+
+
+def busy(name):
+    """Whether the push button `name` is in the busy state."""
+    import pyatspi
+    return push_button(name).getState().contains(pyatspi.STATE_BUSY)
+
+
+@check("chapter 7's Calculate clicked, with Orca's mouse review")
+def chapter7_click(reader):
+    import pyatspi
+    fill_chapter7_card(reader)
+    reader.press("Tab")
+    box = push_button("Calculate").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    try:
+        reader.point(box.x + box.width // 2, box.y + box.height // 2)
+        said = reader.click(r"Without extra money: 15 years 3 months.*Money saved \$724\.53", timeout=30,
+                            refuse=(r"\bStop\b",))
+        if len(re.findall(r"Money saved \$724\.53", said, re.I)) != 1:
+            raise CheckFailed("after a click on Calculate the figures were not said once: " + said)
+    finally:
+        reader.point(0, 0)  # over no window, for the checks after
+
+
+@check("chapter 2's long run: progress, then Stop")
+def chapter2_stop(reader):
+    # A card that never gets much below its start: the run goes on until
+    # the reader stops it.
+    chapter2_card(reader, "30", "10000", "256")
+    reader.press("Tab", r"Calculate push button")
+    reader.press("space")
+    # Said every few seconds while it goes.
+    said = reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid.*Calculating\.\.\. month", timeout=10)
+    if len(re.findall(r"Calculating", said)) > 3:
+        raise CheckFailed("the run's progress was said more often than every few seconds: " + said)
+    # Calculate keeps the focus through the run, busy to assistive tools.
+    if not busy("Calculate"):
+        raise CheckFailed("Calculate is not busy over AT-SPI while its run goes")
+    reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+    if busy("Calculate"):
+        raise CheckFailed("Calculate is still busy over AT-SPI after its run")
+
+
+@check("chapter 7's long run, then Stop")
+def chapter7_stop(reader):
+    fill_chapter7_card(reader, "30", "10000", "256")
+    reader.tab_until(r"Calculate push button")
+    reader.press("space")
+    reader.listen(r"Calculating\.\.\. month [\d,]+, 92% paid", timeout=8)
+    reader.press("alt+s", r"Calculation Aborted by User", refuse=(r"\*",))
+
+
+def keep_cards(cards):
+    """Keeps `cards` (name, rate, balance, payment) in the book's private data
+    folder, as the planner keeps what the reader typed: the chapters can then
+    be read with them."""
+    import json
+    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.environ["HOME"], ".local", "share")
+    os.makedirs(os.path.join(data, "Quillamy"), exist_ok=True)
+    rows = [dict(zip(("name", "rate", "balance", "payment", "promo rate", "promo last"), card + ("", "")))
+            for card in cards]
+    kept = {"planner": "snowball cards", "version": 2, "cards": rows, "pledge": 0, "order": "highest rate",
+            "start": {"year": 2027, "month": 2}, "one-time payments": [], "pledge changes": [],
+            "comparison": "issuer minimum"}
+    with open(os.path.join(data, "Quillamy", "snowball-cards.json"), "w") as f:
+        json.dump(kept, f)
+
+
+@check("chapter 8's pies read with my cards")
+def my_cards_pies(reader):
+    keep_cards([("Visa", "22.9", "3200", "96"), ("Store", "26.99", "640", "25"), ("Discover", "15.5", "5400", "108")])
+    reader.open_chapter(8)
+    reader.press("space")
+    reader.press("space", r"Page 3 of 9")
+    reader.press("Tab", r"Stage 1: the \$158 a month in five slices")
+    reader.press("Tab", r"the book's examples")
+    reader.press("Right", r"my cards")
+    # Paid off highest rate first: Store (26.99 %), Visa, Discover; their
+    # payments, 25 + 96 + 108, make the month's $229.
+    # The pies of my cards come after the switch.
+    reader.press("Tab", r"Stage 1: the \$229 a month in three slices, Store \$25, Visa \$96, Discover \$108")
+    reader.press("End", r"Stage 3: 2 cards paid off \(Store and Visa\); the whole \$229 goes to Discover")

@@ -2,11 +2,14 @@
 #include "support/AccessibleSpy.h"
 #include "chapters/TChapter_002.h"
 #include "chapters/TChapter_007.h"
+#include "accessibility/AccessibleInterfaces.h"
 #include "chapters/calculator/CalculatorRun.h"
+#include "widgets/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
@@ -73,8 +76,11 @@ QString accessibleText(QObject *o, QAccessible::Text t)
 class TestCalculatorRun : public QObject {
     Q_OBJECT
 private slots:
-    void paintsAtMostEvery16ms_data();
-    void paintsAtMostEvery16ms();
+    void initTestCase() { InstallAccessibleInterfaces(); } // as the book does at start-up
+    void paintsAtMostFourTimesASecond_data();
+    void paintsAtMostFourTimesASecond();
+    void aLongRunSaysHowFarItHasComeEveryFewSeconds_data();
+    void aLongRunSaysHowFarItHasComeEveryFewSeconds();
     void finalFiguresAreOnScreen_data();
     void finalFiguresAreOnScreen();
     void resultFieldsAreNamedAndReadByTabAfterTheirCaptions_data();
@@ -91,16 +97,16 @@ private slots:
     void longNameShowsItsStartOnceLeft();
 };
 
-void TestCalculatorRun::paintsAtMostEvery16ms_data()
+void TestCalculatorRun::paintsAtMostFourTimesASecond_data()
 {
     QTest::addColumn<int>("msPerReport");
     QTest::addColumn<int>("paints");
     QTest::newRow("clock stands still") << 0 << 1;
-    QTest::newRow("5 ms a report") << 5 << 1 + 99 / 4; // every fourth report reaches 16 ms
-    QTest::newRow("20 ms a report") << 20 << 100;
+    QTest::newRow("16 ms a report") << 16 << 1 + 99 / 16; // every sixteenth report reaches 250 ms
+    QTest::newRow("300 ms a report") << 300 << 100;
 }
 
-void TestCalculatorRun::paintsAtMostEvery16ms()
+void TestCalculatorRun::paintsAtMostFourTimesASecond()
 {
     QFETCH(int, msPerReport);
     QFETCH(int, paints);
@@ -121,7 +127,41 @@ void TestCalculatorRun::paintsAtMostEvery16ms()
     QVERIFY(!field.updatesEnabled()); // held back between paintings
     run.paintNow();
     QCOMPARE(field.text(), QString("100")); // the run's end shows its last report
-    QCOMPARE(shown, paints + (msPerReport < 16 ? 1 : 0));
+    QCOMPARE(shown, paints + (msPerReport < CalculatorRun::FigureIntervalMs ? 1 : 0));
+}
+
+void TestCalculatorRun::aLongRunSaysHowFarItHasComeEveryFewSeconds_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::newRow("chapter 2") << 2;
+    QTest::newRow("chapter 7") << 7;
+}
+
+void TestCalculatorRun::aLongRunSaysHowFarItHasComeEveryFewSeconds()
+{
+    QFETCH(int, chapter);
+    FakePlatform platform;
+    const std::unique_ptr<ChapterFrame> w = calculator(chapter, platform);
+    enter(*w, "30", "10000", "256"); // never paid off: it runs until stopped
+    const auto said = [&] {
+        const auto *notice = w->findChild<SpokenNotice *>();
+        return notice ? notice->message() : QString();
+    };
+    QStringList progress;
+    int pauses = 0;
+    platform.onPendingEvents = [&] {
+        if (said().startsWith("Calculating") && (progress.isEmpty() || progress.last() != said()))
+            progress << said();
+        platform.now += 100;
+        if (++pauses == 100) // ten seconds
+            child(*w, "BtnStop")->click();
+    };
+    click(calculateButton(*w));
+    QCOMPARE(progress.size(), 3); // at 3, 6 and 9 s
+    const QRegularExpression spoken(R"(^Calculating\.\.\. month [1-9][\d,]*, [1-9]\d?% paid$)");
+    for (const QString &p : progress)
+        QVERIFY2(spoken.match(p).hasMatch(), qPrintable(p));
+    QCOMPARE(said(), QString("Calculation Aborted by User"));
 }
 
 void TestCalculatorRun::finalFiguresAreOnScreen_data()
@@ -260,19 +300,21 @@ void TestCalculatorRun::enterInAFieldRunsCalculateOnce()
     enter(*w, "17.9", "2100", "53");
     QLineEdit *typedIn = edit(*w, qPrintable(field));
     typedIn->setFocus(Qt::MouseFocusReason);
-    QPushButton *stop = child(*w, "BtnStop");
     int seen = 0;
-    bool stopFocused = true;
+    bool stayed = true;
     platform.onPendingEvents = [&] {
         ++seen;
-        if (stop->isVisible())
-            stopFocused &= w->focusWidget() == stop;
+        stayed &= w->focusWidget() == typedIn;
     };
     QTest::keyClick(typedIn, Qt::Key_Return);
     QCOMPARE(seen, pauses);
-    QVERIFY(stopFocused); // as when Calculate is pressed
+    // The focus stays in the field, as it stays on Calculate pressed, and
+    // the figures are told once the run is done.
+    QVERIFY(stayed);
     QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
-    QCOMPARE(w->focusWidget(), calculateButton(*w));
+    QCOMPARE(w->focusWidget(), typedIn);
+    QVERIFY(!typedIn->hasSelectedText());
+    QCOMPARE(w->findChild<SpokenNotice *>()->message(), calculateButton(*w)->accessibleDescription());
     QCOMPARE(w->CurrentPage(), w->PageCount());
     QVERIFY(platform.boxes.isEmpty());
 }
@@ -308,15 +350,19 @@ void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun()
     int seen = 0;
     QStringList focusDuringRun;
     bool greyed = true;
+    bool busy = true;
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(calculate);
     platform.onPendingEvents = [&] {
         if (++seen == 3) // a second press while the run goes starts nothing
             QTest::keyClick(calculate, Qt::Key(key));
         if (QWidget *f = w->focusWidget(); f != calculate)
             focusDuringRun << (f ? f->objectName() : QString("none"));
-        if (child(*w, "BtnStop")->isVisible())
+        if (child(*w, "BtnStop")->isVisible()) {
             greyed &= calculate->grab().toImage() == disabledLook;
+            busy &= button->state().busy; // and busy to assistive tools
+        }
     };
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(calculate);
+    QVERIFY(!button->state().busy);
     QTest::keyClick(calculate, Qt::Key(key));
     QVERIFY2(focusDuringRun.isEmpty(), qPrintable(focusDuringRun.join(QLatin1Char(' '))));
     QCOMPARE(seen, pauses);
@@ -324,6 +370,12 @@ void TestCalculatorRun::calculateKeepsTheFocusAndItsLookThroughARun()
     QCOMPARE(w->focusWidget(), calculate);
     QVERIFY(calculate->grab().toImage() != disabledLook);
     QVERIFY(!button->state().disabled);
+    QVERIFY(busy);
+    QVERIFY(!button->state().busy);
+    // Still read as Qt reads a push button.
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QString("Calculate"));
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(edit(*w, chapter == 2 ? "EditStdPayments" : "TotalPayments1")->text(), QString("183"));
 }
 

@@ -1,5 +1,6 @@
 #include "CalculatorDriver.h"
 #include "support/FrameControls.h"
+#include "widgets/SpokenNotice.h"
 #include "chapters/TChapter_002.h"
 #include "schedule/ScheduleWindow.h"
 #include "chapters/calculator/PayoffResultPanel.h"
@@ -417,14 +418,15 @@ void TestChapter2::zeroRateScheduleHasTheClosedFormsMonths()
     click(c.button("BtnGoFigure"));
     QCOMPARE(c.results(), (QStringList{"1", "11", "23", "$0.00", "$1,000.00", "$43.48"}));
     QVERIFY(c.button("BtnSchedule")->isEnabled());
-    // Enter in a field runs it the same, with the focus then on Calculate,
-    // whose description speaks the figures.
+    // Enter in a field runs it the same, the focus staying in the field
+    // and the figures told by the window's notice.
     c.field("EditBal")->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(c.field("EditBal"), Qt::Key_Enter);
-    QCOMPARE(c.w->focusWidget(), c.button("BtnGoFigure"));
-    QCOMPARE(c.button("BtnGoFigure")->accessibleDescription(),
-             QString("Paid off in 1 year 11 months, 23 payments, interest paid $0.00, money paid $1,000.00, "
-                     "average payment $43.48"));
+    QCOMPARE(c.w->focusWidget(), c.field("EditBal"));
+    const QString figures("Paid off in 1 year 11 months, 23 payments, interest paid $0.00, money paid $1,000.00, "
+                          "average payment $43.48");
+    QCOMPARE(c.button("BtnGoFigure")->accessibleDescription(), figures);
+    QCOMPARE(c.w->findChild<SpokenNotice *>()->message(), figures);
     QVERIFY(withSchedule<ScheduleWindow>(*c.w, [](ScheduleWindow &window) {
         const QAbstractItemModel *table = child<QTableView>(window, "ScheduleTable")->model();
         QStringList months;

@@ -813,6 +813,16 @@ void TestMyCards::chapterSixRandomCardsProseAgreesWithTheBars()
             if (!ok)
                 faults << QStringLiteral("%1, page %2: %3").arg(what).arg(page).arg(fault);
         };
+        // Whatever the figures, no bar covers a readout.
+        for (const auto &[page, readout] : {std::pair{5, "LabelValue"}, std::pair{8, "LabelTime"}}) {
+            reader.frame->ShowPage(page);
+            const QLabel *label = reader.frame->findChild<QLabel *>(readout);
+            check(label != nullptr, "no readout", page);
+            for (HoverGraphItem *bar : reader.bars())
+                check(!label || bar->parentWidget() != label->parentWidget() ||
+                          !bar->geometry().intersects(label->geometry()),
+                      bar->objectName() + " covers the readout", page);
+        }
         const auto sum = [&](const QMap<QString, QString> &m) {
             qint64 total = 0;
             for (const QString &v : m)

@@ -1,7 +1,7 @@
 // The focus mark as a keyboard reader sees it: a chapter's Next Page, a
-// calculator's field, the "Read with" switch, a graph's bar and the
-// planner's Calculate, each focused as Tab focuses it, in the window and
-// close up.
+// calculator's field, the "Read with" switch, a chapter button, a graph's
+// bar, a schedule's cell and the planner's Calculate, each focused as Tab
+// focuses it, in the window and close up.
 
 #include "CalculatorKeys.h"
 #include "Scenes.h"
@@ -12,12 +12,18 @@
 #include "platform/Platform.h"
 #include "schedule/SnowballPlanner.h"
 #include "schedule/SnowballPlannerFile.h"
+#include "shell/ChapterBandButton.h"
+#include "shell/TChapter_000.h"
 #include "widgets/ChapterFrame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -26,11 +32,10 @@ namespace {
 
 // Focuses `name` in `window` as Tab does and writes the window and a close
 // view of the control (three times its size, pixel for pixel).
-bool shootFocus(ShotContext &shot, QWidget *window, const char *name, const QString &picture)
+bool shootFocus(ShotContext &shot, QWidget *window, QWidget *control, const QString &picture)
 {
-    auto *control = window->findChild<QWidget *>(QLatin1String(name));
     if (!control) {
-        std::fprintf(stderr, "%s: no %s\n", qPrintable(picture), name);
+        std::fprintf(stderr, "%s: no control to focus\n", qPrintable(picture));
         return false;
     }
     window->show();
@@ -48,6 +53,11 @@ bool shootFocus(ShotContext &shot, QWidget *window, const char *name, const QStr
     return ok;
 }
 
+bool shootFocus(ShotContext &shot, QWidget *window, const char *name, const QString &picture)
+{
+    return shootFocus(shot, window, window->findChild<QWidget *>(QLatin1String(name)), picture);
+}
+
 const SceneRegistration nextPage("focus-next-page", [](ShotContext &shot) {
     std::unique_ptr<ChapterFrame> w(CreateChapterWindow(3, shot.platform, shot.contents));
     w->show();
@@ -61,6 +71,34 @@ const SceneRegistration field("focus-calculator-field", [](ShotContext &shot) {
     FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
                    QStringLiteral("125"));
     return shootFocus(shot, w.get(), "EditApr", QStringLiteral("focus-chapter2-rate-field"));
+});
+
+const SceneRegistration chapterButton("focus-contents-chapter-button", [](ShotContext &shot) {
+    auto *contents = static_cast<TChapter_000 *>(shot.contents);
+    return shootFocus(shot, contents, contents->chapterButton(3), QStringLiteral("focus-contents-chapter-button"));
+});
+
+// The schedule of a chapter 2 run, with the keys on a cell of its third month.
+const SceneRegistration scheduleCell("focus-schedule-cell", [](ShotContext &shot) {
+    auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
+    w->show();
+    w->ShowPage(8);
+    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+                   QStringLiteral("125"));
+    PressCalculate(w.get());
+    bool ok = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        auto *table = window ? window->findChild<QTableView *>(QStringLiteral("ScheduleTable")) : nullptr;
+        if (table) {
+            table->setCurrentIndex(table->model()->index(2, 3));
+            ok = shootFocus(shot, window, table, QStringLiteral("focus-schedule-cell"));
+        }
+        if (window)
+            window->close();
+    });
+    w->findChild<QPushButton *>(QStringLiteral("BtnSchedule"))->click();
+    return ok;
 });
 
 const SceneRegistration bar("focus-graph-bar", [](ShotContext &shot) {

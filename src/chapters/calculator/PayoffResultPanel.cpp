@@ -39,6 +39,13 @@ int widthFor(const QLineEdit *field, const QString &widest)
     return digit * int(widest.size()) + text.left() + text.right() + 2 * (frame + 2) + 1;
 }
 
+// A figure set again unchanged is still an event for a screen reader.
+void setIfChanged(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 } // namespace
 
 PayoffResultPanel::PayoffResultPanel(const QString &caption, const QString &extraLabel, int pixelSize,
@@ -126,17 +133,17 @@ QLineEdit *PayoffResultPanel::addField(Field field, const QString &name, QLabel 
 
 void PayoffResultPanel::showFigures(const ResultFigures &figures)
 {
-    fields_[Years]->setText(ToQt(figures.Years));
-    fields_[Months]->setText(ToQt(figures.Months));
-    fields_[TotalPayments]->setText(ToQt(figures.TotalPayments));
-    fields_[InterestPaid]->setText(ToQt(figures.InterestPaid));
-    fields_[MoneyPaid]->setText(ToQt(figures.MoneyPaid));
+    setIfChanged(fields_[Years], ToQt(figures.Years));
+    setIfChanged(fields_[Months], ToQt(figures.Months));
+    setIfChanged(fields_[TotalPayments], ToQt(figures.TotalPayments));
+    setIfChanged(fields_[InterestPaid], ToQt(figures.InterestPaid));
+    setIfChanged(fields_[MoneyPaid], ToQt(figures.MoneyPaid));
 }
 
 void PayoffResultPanel::setExtraText(const QString &text)
 {
     if (fields_[Extra])
-        fields_[Extra]->setText(text);
+        setIfChanged(fields_[Extra], text);
 }
 
 void PayoffResultPanel::clearFigures()

@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
@@ -31,10 +30,8 @@ void RunButtons::begin()
 {
     begun_ = true;
     summaryChanged_ = false;
-    startedOnCalculate_ = calculate_->window()->focusWidget() == calculate_;
+    startedAt_ = calculate_->window()->focusWidget();
     stop_->show();
-    if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
-        stop_->setFocus(Qt::OtherFocusReason); // Enter in a field started the run
     busyLook_->setBusy(true);
     calculate_->repaint();
     stop_->repaint();
@@ -53,32 +50,35 @@ void RunButtons::end(Platform &platform, bool processPending)
     busyLook_->setBusy(false);
     // A field the reader clicked into during the run keeps the focus.
     const QWidget *focus = calculate_->window()->focusWidget();
-    if (!focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible())
+    const bool focusMoves = !focus || focus == stop_ || !focus->isEnabled() || !focus->isVisible();
+    if (focusMoves)
         calculate_->setFocus(Qt::OtherFocusReason);
     setNavigationEnabled_(true);
-    announceOutcome();
+    announceOutcome(focusMoves);
 }
 
-void RunButtons::announceOutcome()
+void RunButtons::announceOutcome(bool focusArrived)
 {
     if (abortLabel_ && abortLabel_->isVisibleTo(calculate_->window())) {
         // The stars frame the text for the eye; read aloud they are noise.
         SpokenNotice::say(calculate_, abortLabel_->text().remove(QLatin1Char('*')).simplified());
         return;
     }
+    // A focus arriving on Calculate reads its description, the figures.
     const QString summary = calculate_->accessibleDescription();
-    // Where the bridge carries a description's change, the focused
-    // Calculate has said new figures already.
-    if (summaryChanged_ && SpokenNotice::focusSpeaksItsChanges())
+    QWidget *focus = calculate_->window()->focusWidget();
+    // Where the bridge carries a description's change, a focused Calculate
+    // has said new figures already.
+    if (summaryChanged_ && focus == calculate_ && SpokenNotice::focusSpeaksItsChanges())
         return;
-    if (startedOnCalculate_ && !summary.isEmpty() && calculate_->window()->focusWidget() == calculate_)
+    if (!focusArrived && !summary.isEmpty() && focus == startedAt_)
         SpokenNotice::say(calculate_, summary);
 }
 
 void RunButtons::endDirectRun()
 {
-    if (qobject_cast<QLineEdit *>(calculate_->window()->focusWidget()))
-        calculate_->setFocus(Qt::OtherFocusReason);
+    startedAt_ = calculate_->window()->focusWidget();
+    announceOutcome(false);
 }
 
 void RunButtons::setResultSummary(const QString &summary)

@@ -7,6 +7,7 @@ class Platform;
 class QLabel;
 class QPushButton;
 class QString;
+class QWidget;
 struct PayoffRun;
 
 // The Calculate and Stop buttons of a calculator and the payoff run between
@@ -17,21 +18,18 @@ struct PayoffRun;
 //
 // Calculate is not really disabled: Qt would move its focus to Stop and back,
 // and a screen reader skips such steps as superseded and then treats
-// Calculate as the focus it already had, never reading its figures. So a run
-// started on Calculate keeps the focus there throughout. A run started by
-// Enter in a field moves the focus to Stop, so Space stops it, and the focus
-// comes to Calculate when the run ends (unless the reader has meanwhile
-// clicked into a field, which keeps it); the focus never falls into a field
-// with its text selected, where the reader's next keys would replace it.
+// Calculate as the focus it already had, never reading its figures. So the
+// focus stays where the run began, on Calculate or in the field where Enter
+// started it, and the reader reaches Stop by Alt+S or Tab. If the focus has
+// moved on by the run's end (Stop pressed, a click into another field), it
+// goes to Calculate, or stays in the field clicked into.
 //
-// What a completed run found is spoken with Calculate: its accessible
-// description carries the figures, set before the focus comes back to it, so
-// a screen reader reads them as the focus arrives from a field. A run started
-// on Calculate itself (Space, Enter, a click) ends with the focus where it
-// began, which a screen reader does not read again, so the figures are told
-// by the window's notice, unless the bridge carries Calculate's description
-// change (SpokenNotice::focusSpeaksItsChanges); a stop ("Calculation Aborted
-// by User") is told by the notice.
+// What a completed run found is on Calculate's accessible description, and
+// told once by the window's notice when the focus is still where the run
+// began, which a screen reader does not read again, unless the bridge
+// carries the description's change to a focused Calculate
+// (SpokenNotice::focusSpeaksItsChanges); so is a stop ("Calculation Aborted
+// by User").
 class RunButtons {
 public:
     using SetNavigationEnabled = std::function<void(bool enabled)>;
@@ -47,8 +45,8 @@ public:
     // navigation.
     void end(Platform &platform, bool processPending);
 
-    // After a run that needed no Stop (a zero rate) started by Enter in a
-    // field: the focus goes to Calculate, where a run with Stop leaves it.
+    // After a run that needed no Stop (a zero rate): its figures are told
+    // as a run with Stop tells them.
     void endDirectRun();
 
     // The run that Stop and closing the window reach, or null.
@@ -66,13 +64,13 @@ public:
     void setAbortLabel(QLabel *label) { abortLabel_ = label; }
 
 private:
-    void announceOutcome();
+    void announceOutcome(bool focusArrived);
 
     QLabel *abortLabel_ = nullptr;
     BusyLook *busyLook_;
     bool begun_ = false;
     bool summaryChanged_ = false; // new figures set on Calculate since begin()
-    bool startedOnCalculate_ = false;
+    QWidget *startedAt_ = nullptr; // the focus as the run began
     QPushButton *calculate_;
     QPushButton *stop_;
     SetNavigationEnabled setNavigationEnabled_;
