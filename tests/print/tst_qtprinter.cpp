@@ -91,9 +91,10 @@ struct PlacedGlyph {
     double size = 0;
 };
 
-QList<PlacedGlyph> PlacedGlyphs(const QByteArray &pdf)
+// The content of each of a PDF's pages, unpacked, in page order.
+QList<QByteArray> PageContents(const QByteArray &pdf)
 {
-    QList<PlacedGlyph> placed;
+    QList<QByteArray> pages;
     for (qsizetype from = pdf.indexOf("stream\n"); from >= 0; from = pdf.indexOf("stream\n", from)) {
         const QByteArray head = pdf.mid(pdf.lastIndexOf(" obj", from), from - pdf.lastIndexOf(" obj", from));
         from += 7;
@@ -108,7 +109,16 @@ QList<PlacedGlyph> PlacedGlyphs(const QByteArray &pdf)
         // qUncompress wants zlib data behind the size it unpacks to.
         const quint32 room = quint32(packed.size()) * 64 + 1024;
         packed.prepend(char(room >> 24)).insert(1, char(room >> 16)).insert(2, char(room >> 8)).insert(3, char(room));
-        const QByteArray page = qUncompress(packed);
+        pages.append(qUncompress(packed));
+        from = next;
+    }
+    return pages;
+}
+
+QList<PlacedGlyph> PlacedGlyphs(const QByteArray &pdf)
+{
+    QList<PlacedGlyph> placed;
+    for (const QByteArray &page : PageContents(pdf)) {
         QList<QTransform> saved;
         QTransform ctm, line, text;
         double size = 0;
@@ -142,7 +152,6 @@ QList<PlacedGlyph> PlacedGlyphs(const QByteArray &pdf)
             if (!token.startsWith('/') && !token.startsWith('<'))
                 operands.clear();
         }
-        from = next;
     }
     return placed;
 }
@@ -158,6 +167,7 @@ private slots:
     void aDeviceIsNeverReplacedByAFile();
     void aQueueThatRefusesJobsSaysSo();
     void cancellingALongJobWritesNothing();
+    void eachJobDrawsItsOwnSheetsChart();
     void theOrderFormInRealTypeFitsEveryPaper_data();
     void theOrderFormInRealTypeFitsEveryPaper();
     void figuresMeasureAsQtShapesThem_data();
@@ -278,6 +288,38 @@ void TestQtPrinter::cancellingALongJobWritesNothing()
     QCOMPARE(watcher.seen, 3);
     QCOMPARE(contents(target), EarlierPdf);
     QCOMPARE(entries(dir.path()), QStringList{"schedule.pdf"});
+}
+
+void TestQtPrinter::eachJobDrawsItsOwnSheetsChart()
+{
+    // The chart is kept between jobs: a job of the same sheet draws the
+    // same first page, another sheet's job draws its own lines.
+    RecordingHooks hooks;
+    hooks.keepReports = false;
+    MonthRecorder months;
+    PayoffRun r = MakeRun(30, 10000, 400);
+    SimulatePayoff(r, PayoffVariant::CardCalculator, hooks, months);
+    const PayoffSheet other({"Harbor Bank", true}, *PayoffSchedule::FromRun(r, months));
+    const PayoffSheet sheet = longSchedule();
+
+    QTemporaryDir dir;
+    QList<QList<QByteArray>> firstPages;
+    for (const PayoffSheet *printed : {&sheet, &other, &sheet, &other}) {
+        const QString file = dir.filePath(QString::number(firstPages.size()) + ".pdf");
+        QVERIFY(!PrintScheduleToPdf(file, *printed, "Schedule"));
+        const QList<QByteArray> pages = PageContents(contents(file));
+        QVERIFY(!pages.isEmpty());
+        // The chart draws its lines point by point; the rest of the page is
+        // the same for both sheets.
+        QList<QByteArray> lines;
+        for (const QByteArray &line : pages.front().split('\n'))
+            if (line.endsWith(" l") || line.endsWith(" m"))
+                lines.append(line);
+        firstPages.append(lines);
+    }
+    QCOMPARE(firstPages[2], firstPages[0]);
+    QCOMPARE(firstPages[3], firstPages[1]);
+    QVERIFY(firstPages[1] != firstPages[0]);
 }
 
 void TestQtPrinter::theOrderFormInRealTypeFitsEveryPaper_data()
