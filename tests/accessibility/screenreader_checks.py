@@ -355,3 +355,27 @@ def my_cards_pies(reader):
     # The pies of my cards come after the switch.
     reader.press("Tab", r"Stage 1: the \$229 a month in three slices, Store \$25, Visa \$96, Discover \$108")
     reader.press("End", r"Stage 3: 2 cards paid off \(Store and Visa\); the whole \$229 goes to Discover")
+
+
+@check("chapter 8 with my cards: the cards shown, a pledge of my own and its graph")
+def my_cards_chosen(reader):
+    keep_cards([("Visa", "22.9", "3200", "96"), ("Store", "26.99", "640", "25"), ("Discover", "15.5", "5400", "108"),
+                ("Amex", "19.99", "2500", "60")])
+    reader.open_chapter(8)
+    reader.tab_until(r"the book's examples")
+    reader.press("Right", r"my cards")
+    reader.press("Tab", r"Cards shown")
+    reader.press("Down", r"Store: \$640\.00 at 26\.99 %, \$25\.00 a month")
+    # All four were shown; Store cleared leaves the other three, as kept.
+    reader.press("space", r"Showing your cards Visa, Discover and Amex")
+    for page in (2, 3, 4, 5):
+        reader.press("alt+n", r"Page %d of 9" % page)
+    reader.tab_until(r"Pledge money of your own, a month")
+    reader.type("40")
+    # $40 takes the place of the nearest standard pledge, $50.
+    reader.press("Return", r"The pledge graphs show \$25, \$40 and \$100 a month")
+    for page in (6, 7, 8):
+        reader.press("alt+n", r"Page %d of 9" % page)
+    # The second graph, highest rate first among the three: Visa, Amex, Discover.
+    reader.tab_until(r"\$40 Pledge Money.*Visa in the \$40 graph: 31 payments of \$136, then 1 payment of \$73")
+    reader.press("End", r"Discover in the \$40 graph: 11 payments of \$304, then 1 payment of \$48")
