@@ -1,5 +1,7 @@
 #include "CalculatorKeys.h"
 
+#include "widgets/ChapterFrame.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,4 +24,13 @@ void PressCalculate(QWidget *w)
     // As a mouse press does: the button takes the focus, which a run keeps.
     button->setFocus(Qt::MouseFocusReason);
     button->click();
+}
+
+void ShowHarborBankRun(ChapterFrame *chapter2)
+{
+    chapter2->show();
+    chapter2->ShowPage(8);
+    FillCalculator(chapter2, QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
+                   QStringLiteral("125"));
+    PressCalculate(chapter2);
 }

@@ -12,11 +12,7 @@ namespace {
 
 const SceneRegistration chapter2("calculator-chapter2", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
-    w->show();
-    w->ShowPage(8);
-    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-                   QStringLiteral("125"));
-    PressCalculate(w.get());
+    ShowHarborBankRun(w.get());
     bool ok = shot.save(w.get(), QStringLiteral("chapter2-calculated"));
     // The longest payoff time the counter can hold, shown whole.
     FillCalculator(w.get(), QStringLiteral("Slow Pay"), QStringLiteral("0"), QStringLiteral("21474836.47"),

@@ -81,11 +81,7 @@ const SceneRegistration chapterButton("focus-contents-chapter-button", [](ShotCo
 // The schedule of a chapter 2 run, with the keys on a cell of its third month.
 const SceneRegistration scheduleCell("focus-schedule-cell", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
-    w->show();
-    w->ShowPage(8);
-    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-                   QStringLiteral("125"));
-    PressCalculate(w.get());
+    ShowHarborBankRun(w.get());
     bool ok = false;
     QTimer::singleShot(0, w.get(), [&] {
         QWidget *window = QApplication::activeModalWidget();

@@ -104,11 +104,7 @@ std::optional<PayoffSchedule> run(double apr, double balance, double payment, Pa
 
 const SceneRegistration chapter2("schedule-chapter2", [](ShotContext &shot) {
     auto w = std::make_unique<TChapter_002>(shot.platform, shot.contents);
-    w->show();
-    w->ShowPage(8);
-    FillCalculator(w.get(), QStringLiteral("Harbor Bank"), QStringLiteral("18"), QStringLiteral("5000"),
-                   QStringLiteral("125"));
-    PressCalculate(w.get());
+    ShowHarborBankRun(w.get());
     return shootSchedule(shot, w.get(), 0.45, QStringLiteral("schedule-chapter2"));
 });
 
