@@ -9,9 +9,12 @@
 #include "widgets/SpokenNotice.h"
 #include "platform/Platform.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -98,6 +101,20 @@ void CardsShown::addChooser(QWidget *page, const QRect &labelBox, const QRect &b
     chooserLabel_->setBuddy(chooser_);
     connect(chooser_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         toggleChosen(chooser_->row(item));
+    });
+    // Qt names the current row only when it moves, and with no row selected
+    // a screen reader entering the list hears no card: name it once the
+    // list's own focus has been told.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != chooser_)
+            return;
+        QTimer::singleShot(0, chooser_, [list = chooser_] {
+            if (!list->hasFocus() || list->currentRow() < 0 || !QAccessible::isActive())
+                return;
+            QAccessibleEvent event(list, QAccessible::Focus);
+            event.setChild(list->currentRow());
+            QAccessible::updateAccessibility(&event);
+        });
     });
     fillChooser();
 }

@@ -364,7 +364,7 @@ def my_cards_chosen(reader):
     reader.open_chapter(8)
     reader.tab_until(r"the book's examples")
     reader.press("Right", r"my cards")
-    reader.press("Tab", r"Cards shown")
+    reader.press("Tab", r"Cards shown.*Visa: \$3,200\.00 at 22\.90 %, \$96\.00 a month")
     reader.press("Down", r"Store: \$640\.00 at 26\.99 %, \$25\.00 a month")
     # All four were shown; Store cleared leaves the other three, as kept.
     reader.press("space", r"Showing your cards Visa, Discover and Amex")
