@@ -163,6 +163,16 @@ struct Reader {
                 all += plain(l) + QLatin1Char('\n');
         return all;
     }
+    // The prose of every page in turn, on one line, blanks made plain.
+    QString everyPagesProse() const
+    {
+        QString all;
+        for (int p = 1; p <= frame->PageCount(); ++p) {
+            frame->ShowPage(p);
+            all += prose();
+        }
+        return all.simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+    }
 };
 
 BookCard card(const char *name, Working apr, Working balance, Working payment)
@@ -1423,21 +1433,11 @@ void TestMyCards::chapterFourRandomCardsProseAgreesWithTheTables()
     const auto money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        const qint64 aprHundredths = random.bounded(3000);
-        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-        const qint64 low = std::min(balance, interest + 1), span = balance - low;
-        const double u = random.generateDouble();
-        const qint64 payment = low + qint64(double(span) * u * u * u);
-        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        const BookCard c = randomCard(random, "Card", 1);
+        const qint64 balance = ToCents(c.Balance);
         reader.keep({c});
         reader.store->Reload();
-        QString prose;
-        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
-            reader.frame->ShowPage(p);
-            prose += reader.prose();
-        }
-        prose = prose.simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+        const QString prose = reader.everyPagesProse();
         const QString what = QString::fromStdString(CardSummaryText(c));
         const auto cell = [&](const char *prefix, int row) { return cents(reader.text(prefix, row)); };
         const auto share = [&](const char *prefix, int row) {
@@ -1569,21 +1569,11 @@ void TestMyCards::chapterFiveRandomCardsProseAgreesWithTheTables()
     const auto money = QStringLiteral(R"((\$[\d,]+\.\d\d))");
     QStringList faults;
     for (int n = 0; n < 200; ++n) {
-        const qint64 aprHundredths = random.bounded(3000);
-        const qint64 balance = 5000 + random.bounded(2500000 - 5000 + 1);
-        const qint64 interest = qRound64(double(balance) * double(aprHundredths) / 120000.0);
-        const qint64 low = std::min(balance, interest + 1), span = balance - low;
-        const double u = random.generateDouble();
-        const qint64 payment = low + qint64(double(span) * u * u * u);
-        const BookCard c = card("Card", Working(aprHundredths) / 100, Working(balance) / 100, Working(payment) / 100);
+        const BookCard c = randomCard(random, "Card", 1);
+        const qint64 balance = ToCents(c.Balance);
         reader.keep({c});
         reader.store->Reload();
-        QString prose;
-        for (int p = 1; p <= reader.frame->PageCount(); ++p) {
-            reader.frame->ShowPage(p);
-            prose += reader.prose();
-        }
-        prose = prose.simplified().replace(QChar(0x00A0), QLatin1Char(' '));
+        const QString prose = reader.everyPagesProse();
         const QString what = QString::fromStdString(CardSummaryText(c));
         const auto cell = [&](const char *prefix, int row) { return cents(reader.text(prefix, row)); };
         const auto skipCell = [&](const char *prefix, int row) {
